@@ -1,0 +1,215 @@
+#pragma once
+// Records name their fields once, in declaration order, for every reader and writer:
+//
+//   struct Story {
+//       int ID = 0; std::string TEXT; std::vector<int> NEXTs; EWAY WAY = EWAY::N;
+//       template <class V> void Fields(V& v) { v("ID", ID); v("TEXT", TEXT); v("NEXTs", NEXTs); v("WAY", WAY); }
+//   };
+//
+// WriteRecord gives ordered JSON (fields in declaration order under their names). ReadRecord fills a record in
+// place: a missing field keeps its value, an unknown field is ignored, and any error (wrong type, an enumeration
+// value the table doesn't hold) leaves the record exactly as it was and names the field.
+// Types outside this list get a RecordCodec<T> specialisation with Write and Read.
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/EnumTraits.h"
+
+using OrderedJson = nlohmann::ordered_json;
+
+// Save files keep enumerations as numbers; authored asset files as names.
+enum class EnumForm { Number, Name };
+
+struct RecordError {
+    std::string file;   // the file read, when known
+    std::string field;  // dotted path of the field, e.g. "CDats[2].DECKs[0].ID"
+    std::string message;
+    std::string Describe() const;
+};
+
+template <class T>
+struct RecordCodec;  // specialise for custom value types
+
+namespace record_detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+concept HasCodec = requires { sizeof(RecordCodec<T>); };
+template <class T>
+concept HasFields = requires(T& t) { t.Fields(std::declval<struct AnyVisitor&>()); };
+struct AnyVisitor {
+    template <class F>
+    void operator()(const char*, F&) {}
+};
+}  // namespace record_detail
+
+class RecordWriter {
+public:
+    explicit RecordWriter(EnumForm form = EnumForm::Number) : form_(form) {}
+
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        current_[name] = Encode(value);
+    }
+
+    template <class T>
+    OrderedJson Encode(const T& value) {
+        using namespace record_detail;
+        if constexpr (HasCodec<T>) {
+            return RecordCodec<T>::Write(value, *this);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return value;
+        } else if constexpr (std::is_enum_v<T>) {
+            if (form_ == EnumForm::Name) {
+                if constexpr (StoredEnum<T>) {
+                    auto n = EnumName(value);
+                    if (!n.empty()) return std::string(n);
+                }
+            }
+            return static_cast<long long>(value);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+            return value;
+        } else if constexpr (IsVector<T>::value) {
+            OrderedJson arr = OrderedJson::array();
+            for (const auto& item : value) arr.push_back(Encode(item));
+            return arr;
+        } else if constexpr (IsOptional<T>::value) {
+            return value ? Encode(*value) : OrderedJson(nullptr);
+        } else {
+            static_assert(HasFields<T>, "a stored type needs Fields(), a RecordCodec, or to be a plain value");
+            OrderedJson saved = std::move(current_);
+            current_ = OrderedJson::object();
+            const_cast<T&>(value).Fields(*this);
+            OrderedJson out = std::move(current_);
+            current_ = std::move(saved);
+            return out;
+        }
+    }
+
+    EnumForm form() const { return form_; }
+
+private:
+    EnumForm form_;
+    OrderedJson current_ = OrderedJson::object();
+};
+
+class RecordReader {
+public:
+    explicit RecordReader(const OrderedJson& root, EnumForm form = EnumForm::Number, std::string file = {})
+        : form_(form), file_(std::move(file)), node_(&root) {}
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        if (error_) return;
+        if (!node_->is_object()) return Fail("is not an object");
+        auto it = node_->find(name);
+        if (it == node_->end()) return;  // older files keep the current value
+        path_.push_back(std::string(path_.empty() ? "" : ".") + name);
+        Decode(*it, value);
+        path_.pop_back();
+    }
+
+    template <class T>
+    void Decode(const OrderedJson& j, T& value) {
+        using namespace record_detail;
+        if (error_) return;
+        if constexpr (HasCodec<T>) {
+            RecordCodec<T>::Read(j, value, *this);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (!j.is_boolean()) return Fail("expects true or false");
+            value = j.get<bool>();
+        } else if constexpr (std::is_enum_v<T>) {
+            static_assert(StoredEnum<T>, "a stored enumeration needs EnumTraits");
+            if (j.is_string()) {
+                auto v = EnumFromName<T>(j.get<std::string>());
+                if (!v) return Fail("unknown name \"" + j.get<std::string>() + "\"");
+                value = *v;
+            } else if (j.is_number_integer()) {
+                auto v = EnumFromNumber<T>(j.get<long long>());
+                if (!v) return Fail("no value " + std::to_string(j.get<long long>()));
+                value = *v;
+            } else {
+                return Fail("expects a name or a number");
+            }
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer()) return Fail("expects a whole number");
+            long long n = j.get<long long>();
+            if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+                return Fail("is out of range");
+            value = static_cast<T>(n);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!j.is_number()) return Fail("expects a number");
+            value = j.get<T>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!j.is_string()) return Fail("expects a text");
+            value = j.get<std::string>();
+        } else if constexpr (IsVector<T>::value) {
+            if (!j.is_array()) return Fail("expects a list");
+            T out;
+            out.resize(j.size());
+            for (size_t i = 0; i < j.size() && !error_; ++i) {
+                path_.push_back("[" + std::to_string(i) + "]");
+                Decode(j[i], out[i]);
+                path_.pop_back();
+            }
+            if (!error_) value = std::move(out);
+        } else if constexpr (IsOptional<T>::value) {
+            if (j.is_null()) {
+                value.reset();
+            } else {
+                typename T::value_type v{};
+                Decode(j, v);
+                if (!error_) value = std::move(v);
+            }
+        } else {
+            static_assert(HasFields<T>, "a stored type needs Fields(), a RecordCodec, or to be a plain value");
+            if (!j.is_object()) return Fail("expects an object");
+            const OrderedJson* saved = node_;
+            node_ = &j;
+            value.Fields(*this);
+            node_ = saved;
+        }
+    }
+
+    void Fail(const std::string& message);
+    EnumForm form() const { return form_; }
+    const std::optional<RecordError>& error() const { return error_; }
+
+private:
+    EnumForm form_;
+    std::string file_;
+    const OrderedJson* node_;
+    std::vector<std::string> path_;
+    std::optional<RecordError> error_;
+};
+
+template <class T>
+OrderedJson WriteRecord(const T& record, EnumForm form = EnumForm::Number) {
+    RecordWriter w(form);
+    return w.Encode(record);
+}
+
+// Reads into a copy first, so a failed read leaves `record` untouched.
+template <class T>
+std::optional<RecordError> ReadRecord(const OrderedJson& j, T& record, EnumForm form = EnumForm::Number,
+                                      const std::string& file = {}) {
+    T copy = record;
+    RecordReader r(j, form, file);
+    r.Decode(j, copy);
+    if (r.error()) return r.error();
+    record = std::move(copy);
+    return std::nullopt;
+}
