@@ -1,0 +1,22 @@
+// soulvessel-author: the authoring tools that rewrite the asset files; the game never runs them.
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+void Usage(std::ostream& out) {
+    out << "usage: soulvessel-author COMMAND [ARGS]\n"
+           "Authoring tools that read and rewrite the files under assets/.\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "help") {
+        Usage(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? 2 : 0;
+    }
+    std::cerr << "unknown command " << args[0] << "\n";
+    Usage(std::cerr);
+    return 2;
+}
