@@ -11,6 +11,7 @@
 // value the table doesn't hold) leaves the record exactly as it was and names the field.
 // Types outside this list get a RecordCodec<T> specialisation with Write and Read.
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -45,6 +46,10 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 concept HasCodec = requires { sizeof(RecordCodec<T>); };
 template <class T>
@@ -85,7 +90,7 @@ public:
             OrderedJson arr = OrderedJson::array();
             for (const auto& item : value) arr.push_back(Encode(item));
             return arr;
-        } else if constexpr (IsOptional<T>::value) {
+        } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
             return value ? Encode(*value) : OrderedJson(nullptr);
         } else {
             static_assert(HasFields<T>, "a stored type needs Fields(), a RecordCodec, or to be a plain value");
@@ -172,6 +177,16 @@ public:
             } else {
                 typename T::value_type v{};
                 Decode(j, v);
+                if (!error_) value = std::move(v);
+            }
+        } else if constexpr (IsShared<T>::value) {
+            // A shared record is read into a fresh object: the old one may be held elsewhere.
+            if (j.is_null()) {
+                value.reset();
+            } else {
+                using E = typename T::element_type;
+                auto v = value ? std::make_shared<E>(*value) : std::make_shared<E>();
+                Decode(j, *v);
                 if (!error_) value = std::move(v);
             }
         } else {
