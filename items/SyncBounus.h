@@ -1,0 +1,20 @@
+#pragma once
+// One reward of a soul driver, earned at a sync rate and bought with soul fragments. Only the catalogue's
+// copy carries ABILITY; an owned driver's copy keeps the threshold and the price.
+#include "items/ItemMonoRef.h"
+
+namespace ITEM {
+struct SyncBounus {
+    float CON_SYNCRATE = 0.0f;  // percent
+    ItemMonoRef ABILITY;
+    int SF = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("CON_SYNCRATE", CON_SYNCRATE);
+        v("ABILITY", ABILITY);
+        v("SF", SF);
+    }
+    bool operator==(const SyncBounus&) const = default;
+};
+}  // namespace ITEM
