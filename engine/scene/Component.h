@@ -1,0 +1,46 @@
+#pragma once
+// Something attached to a scene object. Components are created by GameObject::AddComponent<T>() (or a
+// template's factory) and destroyed with Destroy(component) or with their object.
+// A component's constructor runs before it is attached: use Awake for set-up that needs gameObject().
+// The Get* templates are defined in GameObject.h; include that (or Behaviour.h) to use them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+class GameObject;
+class Transform;
+
+class Component : public Object, public std::enable_shared_from_this<Component> {
+public:
+    ~Component() override;
+
+    // The object carrying this component. Throws RefEmptyError once the component was destroyed
+    // (a routine of a destroyed component may still run on another host).
+    GameObject* gameObject() const;
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T> Ref<T> GetComponent() const;
+    template <class T> std::vector<Ref<T>> GetComponents() const;
+    template <class T> Ref<T> GetComponentInParent(bool includeInactive = false) const;
+    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool destroyPending_ = false;
+};
+
+// Keeps a component's memory alive while a routine of it runs (see Routine.h).
+std::shared_ptr<Component> KeepComponentAlive(Component& c);
