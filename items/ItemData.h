@@ -105,4 +105,15 @@ struct ItemData {
 
 bool IsStackable(EITEMTYPE type);  // USE, USE_BATTLE, OTHER, ENHANCE
 bool IsGear(EITEMTYPE type);       // WEAPON, ARMOR_A, ARMOR_B, ACCE
+
+// The UID a newly made item gets: one above the highest UID held (stacks at AMOUNT 0 included) once that
+// reaches 1000, else 1000. 1 to 999 only ever come from a caller's own UID (a starting sub weapon carries
+// its wearer's CData.ID), so they never push the numbering below 1000.
+std::int64_t NextUID(const std::vector<ItemData>& itemDatas);
+
+// The first owned record with that UID / ITEMID, or null. The pointer lasts until the list changes.
+ItemData* FindByUID(std::vector<ItemData>& itemDatas, std::int64_t uid);
+const ItemData* FindByUID(const std::vector<ItemData>& itemDatas, std::int64_t uid);
+ItemData* FindByITEMID(std::vector<ItemData>& itemDatas, int itemId);
+const ItemData* FindByITEMID(const std::vector<ItemData>& itemDatas, int itemId);
 }  // namespace ITEM
