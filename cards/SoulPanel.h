@@ -14,7 +14,7 @@
 #include "cards/ESPSTATUS.h"
 #include "cards/ESPTYPE.h"
 #include "cards/KIND.h"
-#include "cards/SpriteColor.h"
+#include "engine/core/Color.h"
 #include "shell/ELANG.h"
 
 // One effect step of an action.
@@ -73,7 +73,7 @@ struct SoulPanel {
     std::string SPRITE_UND_L;
     std::string SPRITE_UND_R;
     std::string SPRITE_FOOTTER;
-    SpriteColor SPRITE_CENTER3_COLOR;
+    Color SPRITE_CENTER3_COLOR = Color::white();
     std::string ACT;  // animation trigger; QUICK cards append "Q", HEAVY cards "H"
     ::ESPSTATUS ESPSTATUS = ::ESPSTATUS::ATK;
     bool Range = false;

@@ -46,7 +46,7 @@ TEST(SoulPanelRecord, FreshRecordHoldsTheAuthoringDefaults) {
     EXPECT_FLOAT_EQ(sp.FXSIZE, 1);
     EXPECT_FLOAT_EQ(sp.ENEMYMAG, 1);
     EXPECT_FLOAT_EQ(sp.SPDper, 1);
-    EXPECT_EQ(sp.SPRITE_CENTER3_COLOR, (SpriteColor{1, 1, 1, 1}));
+    EXPECT_EQ(sp.SPRITE_CENTER3_COLOR, Color::white());
     EXPECT_EQ(sp.ESPSTATUS, ESPSTATUS::ATK);
     EXPECT_EQ(sp.KIND, KIND::DMG);
     EXPECT_EQ(sp.SPTYPE, ESPTYPE::NORMAL);
