@@ -1,6 +1,7 @@
 #include "items/ItemObjectsAssets.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -22,6 +23,12 @@ std::string Label(const OrderedJson& entry) {
 }
 
 std::string Label(const Item& item) { return "item " + std::to_string(item.ITEMID) + " " + item.NAME; }
+
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
 
 struct PendingReward {
     size_t entry;
@@ -124,7 +131,7 @@ std::vector<RecordError> ValidateItemObjects(const ItemObjects& catalogue, const
             float t = bonuses[k].CON_SYNCRATE;
             if (!(t >= 0.0f && t <= 100.0f) || std::nearbyint(t) != t)
                 errors.push_back({file, b + "CON_SYNCRATE",
-                                  "is " + std::to_string(t) + "; thresholds are whole percents from 0 to 100 (" +
+                                  "is " + Number(t) + "; thresholds are whole percents from 0 to 100 (" +
                                       Label(item) + ")"});
             if (!bonuses[k].ABILITY)
                 errors.push_back({file, b + "ABILITY", "names no reward item (" + Label(item) + ")"});

@@ -142,10 +142,10 @@ TEST(ItemCatalogue, ValidationRefusesWhatPlayCannotUse) {
         {"shop kind", Doc({Entry(6001, "SHOP", "みせ")}),
          "items.json: ALLITEMs[0].item.TYPE is SHOP, a list mode no item may have (item 6001 みせ)"},
         {"fractional threshold", Doc({Entry(6005), Driver(1594, {Bonus(20.5, 6005)})}),
-         "items.json: ALLITEMs[1].item.SOULDRIVER.SYNCBONUSs[0].CON_SYNCRATE is 20.500000; thresholds are whole "
+         "items.json: ALLITEMs[1].item.SOULDRIVER.SYNCBONUSs[0].CON_SYNCRATE is 20.5; thresholds are whole "
          "percents from 0 to 100 (item 1594 ドライバ)"},
         {"threshold above 100", Doc({Entry(6005), Driver(1594, {Bonus(120.0, 6005)})}),
-         "items.json: ALLITEMs[1].item.SOULDRIVER.SYNCBONUSs[0].CON_SYNCRATE is 120.000000"},
+         "items.json: ALLITEMs[1].item.SOULDRIVER.SYNCBONUSs[0].CON_SYNCRATE is 120;"},
         {"reward without an item", Doc({Driver(1594, {Bonus(20.0, nullptr)})}),
          "items.json: ALLITEMs[0].item.SOULDRIVER.SYNCBONUSs[0].ABILITY names no reward item (item 1594 ドライバ)"},
     };
