@@ -1,0 +1,74 @@
+// The shipped dungeon, town and cut-scene assets load, validate and reach each other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "cutscenes/CutSceneObject.h"
+#include "items/ItemObjectsAssets.h"
+#include "world/DungeonObject.h"
+#include "world/TownObject.h"
+#include "world/WorldReferences.h"
+
+namespace {
+
+std::string Describe(const std::vector<RecordError>& errors) {
+    std::string out;
+    for (const auto& e : errors) out += e.Describe() + "\n";
+    return out;
+}
+
+class SampleWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ITEM::LoadItemObjects(assets, items).empty());
+        ITEM::ItemCatalogueScope scope(items);
+        auto d = LoadDungeonObject(assets, dungeons);
+        auto t = LoadTownObject(assets, town);
+        auto c = LoadCutSceneObject(assets, cuts);
+        ASSERT_TRUE(d.empty()) << Describe(d);
+        ASSERT_TRUE(t.empty()) << Describe(t);
+        ASSERT_TRUE(c.empty()) << Describe(c);
+    }
+    std::filesystem::path assets = std::filesystem::path(SV_SOURCE_DIR) / "assets";
+    ITEM::ItemObjects items;
+    DungeonObject dungeons;
+    TownObject town;
+    CutSceneObject cuts;
+};
+
+}  // namespace
+
+TEST_F(SampleWorld, LoadsAndEveryReferenceBetweenTheAssetsHolds) {
+    auto errors = ValidateWorldReferences(dungeons, town, cuts, assets);
+    EXPECT_TRUE(errors.empty()) << Describe(errors);
+}
+
+TEST_F(SampleWorld, OneDungeonOfTwoFloorsAndTwoDistricts) {
+    ASSERT_EQ(dungeons.DGs.size(), 1u);
+    std::set<int> floors;
+    for (const auto& r : dungeons.DGs[0].ROOMs) floors.insert(r.FLOOR);
+    EXPECT_EQ(floors.size(), 2u);
+    EXPECT_EQ(town.MAPs.size(), 2u);
+}
+
+TEST_F(SampleWorld, TheDistrictsOfferEventsOfEveryMainType) {
+    using T = EV::EVENTTYPE;
+    std::set<T> types;
+    for (const auto& m : town.MAPs)
+        for (const auto& e : m.Events) types.insert(e.TYPE);
+    for (T t : {T::MAIN, T::ITEM_N, T::ENEMY_N, T::Move_R, T::Move_L, T::HEAL, T::CUTSECEN, T::FORCECUTSECEN})
+        EXPECT_TRUE(types.count(t)) << EnumName(t);
+}
+
+TEST_F(SampleWorld, ANewGameFindsItsOpeningAsAForcedTownEvent) {
+    const EV::Event* opening = nullptr;
+    for (const auto& m : town.MAPs)
+        for (const auto& e : m.Events)
+            if (e.FORCEEVENT == EV::EFORCEEVENT::OPENING) opening = &e;
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->TYPE, EV::EVENTTYPE::FORCECUTSECEN);
+    ASSERT_NE(cuts.Find(opening->ECUTID), nullptr);
+    EXPECT_EQ(opening->ECUTID, CUT::ECUTID::OPENING);
+    EXPECT_EQ(cuts.CSs.size(), 3u);
+}
