@@ -1,0 +1,95 @@
+// Save and load of a slot-sized record (about 200 KB of JSON) against the 16.7 ms frame budget.
+// "budget" is the share of one frame a single save (including the flush to disk) or load takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/SaveFile.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct BenchItem {
+    int UID = 0;
+    int ITEMID = 0;
+    int AMOUNT = 0;
+    int EXP = 0;
+    bool NEWFLG = false;
+    std::string NAME;
+    std::vector<int> SOULs;
+    template <class V>
+    void Fields(V& v) {
+        v("UID", UID);
+        v("ITEMID", ITEMID);
+        v("AMOUNT", AMOUNT);
+        v("EXP", EXP);
+        v("NEWFLG", NEWFLG);
+        v("NAME", NAME);
+        v("SOULs", SOULs);
+    }
+};
+
+struct BenchSlot {
+    int SLOT = 1;
+    std::string NAME = "ヤクモ";
+    std::vector<BenchItem> itemDatas;
+    std::vector<std::string> LOGs;
+    template <class V>
+    void Fields(V& v) {
+        v("SLOT", SLOT);
+        v("NAME", NAME);
+        v("itemDatas", itemDatas);
+        v("LOGs", LOGs);
+    }
+};
+
+BenchSlot MakeSlot() {
+    BenchSlot s;
+    for (int i = 0; i < 1400; ++i)
+        s.itemDatas.push_back({1000 + i, 1000 + i % 900, i % 7, 100, i % 2 == 0, "アイテム" + std::to_string(i), {i, i + 1, i + 2}});
+    for (int i = 0; i < 300; ++i) s.LOGs.push_back("ENEMY," + std::to_string(i) + ",スライム,3");
+    return s;
+}
+
+std::string BenchDir() {
+    auto dir = std::filesystem::temp_directory_path() / "soulvessel-bench-io";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+template <class F>
+void Measure(benchmark::State& state, F&& step) {
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        step();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["budget"] = benchmark::Counter(total / kFrameSeconds, benchmark::Counter::kAvgIterations);
+}
+
+void BM_SaveSlot(benchmark::State& state) {
+    SaveFile store(BenchDir());
+    BenchSlot slot = MakeSlot();
+    Measure(state, [&] {
+        if (store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
+    });
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
+}
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlot(benchmark::State& state) {
+    SaveFile store(BenchDir());
+    BenchSlot slot = MakeSlot();
+    if (store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
+    Measure(state, [&] {
+        if (store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
+    });
+}
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace

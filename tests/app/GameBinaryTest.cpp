@@ -1,0 +1,123 @@
+// Runs the game binary headless on small scripts, as a user would from the command line.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Run {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+class GameBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("sv-bin-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    Run Exec(const std::string& args) {
+        std::string cmd = std::string("cd '") + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                          SV_GAME_EXE + "' --save-dir '" + (dir_ / "saves").string() + "' " + args + " 2>&1";
+        Run r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+        int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    }
+
+    fs::path dir_;
+};
+}  // namespace
+
+TEST_F(GameBinary, ScriptExitStatusTellsPassFailAndScriptError) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;  // part of the output, "" for none
+    } cases[] = {
+        {"# a comment\nwait 0.5\nframes 3\n", 0, ""},
+        {"wait 0.1\nexpect-active NoSuchObject\n", 1, "s.txt:2: expected NoSuchObject to be active but"},
+        {"wait 0.1\nexpect-log no line says this\n", 1, "s.txt:2: expected a log line containing"},
+        {"frames 1\n\nfly away\n", 2, "s.txt:3: unknown command fly"},
+        {"wait\n", 2, "s.txt:1: wait needs seconds"},
+        {"tap\n", 2, "s.txt:1: tap needs an object name"},
+    };
+    for (const auto& c : cases) {
+        Write("s.txt", c.script);
+        Run r = Exec("--script s.txt");
+        EXPECT_EQ(r.status, c.status) << c.script << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << r.output;
+    }
+}
+
+TEST_F(GameBinary, UnreadableScriptIsAScriptError) {
+    Run r = Exec("--script missing.txt");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("missing.txt:0:"), std::string::npos) << r.output;
+}
+
+TEST_F(GameBinary, BadFlagsPrintUsageAndExitTwo) {
+    for (const char* args : {"--bogus", "--seed", "--seed x", "--size 100", "--size 0x0"}) {
+        Run r = Exec(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.output.find("usage: soulvessel"), std::string::npos) << args << r.output;
+    }
+    Run help = Exec("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+}
+
+TEST_F(GameBinary, ScreenshotIsAPngOfTheRequestedSizeWithContent) {
+    Write("s.txt", "wait 1\nscreenshot shot.png\n");
+    Run r = Exec("--size 270x500 --script s.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(fs::exists(dir_ / "shot.png"));
+
+    SDL_Surface* loaded = IMG_Load((dir_ / "shot.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 270);
+    EXPECT_EQ(s->h, 500);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < s->h; y += 5)
+        for (int x = 0; x < s->w; x += 5)
+            colours.insert(static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
+    SDL_FreeSurface(s);
+    EXPECT_GT(colours.size(), 1u) << "the picture is one flat colour";
+}
+
+TEST_F(GameBinary, DumpWritesTheSceneTree) {
+    Write("s.txt", "frames 2\ndump tree.json\n");
+    Run r = Exec("--script s.txt");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(dir_ / "tree.json");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\"name\""), std::string::npos);
+    EXPECT_NE(text.find("\"active\""), std::string::npos);
+}
