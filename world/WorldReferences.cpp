@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/EnemyObject.h"
 #include "cutscenes/CutSceneObject.h"
 #include "world/DungeonObject.h"
 #include "world/TownObject.h"
@@ -96,4 +97,49 @@ std::vector<RecordError> ValidateWorldReferences(const DungeonObject& dungeons, 
         }
     }
     return std::move(c.errors);
+}
+
+std::vector<RecordError> ValidateWorldEnemies(const DungeonObject& dungeons, const TownObject& town,
+                                              const CutSceneObject& cuts, const EnemyObject& sheet,
+                                              const std::filesystem::path& assetsDir) {
+    std::vector<RecordError> errors;
+    auto waves = [&](const std::vector<EV::ENEMYIDPOSGROUP>& list, const std::string& file, const std::string& at) {
+        auto more = ValidateWaveEnemies(list, sheet, file, at);
+        errors.insert(errors.end(), more.begin(), more.end());
+    };
+    auto objects = [&](const std::vector<DUN::RoomObj>& objs, const std::string& file, const std::string& list) {
+        for (size_t k = 0; k < objs.size(); ++k)
+            waves(objs[k].DISASTER_ENEMYGROUPs, file, list + "[" + std::to_string(k) + "].DISASTER_ENEMYGROUPs");
+    };
+    const std::string dfile = (assetsDir / kDungeonObjectFile).string();
+    const std::string tfile = (assetsDir / kTownObjectFile).string();
+    const std::string cfile = (assetsDir / kCutSceneObjectFile).string();
+
+    for (size_t i = 0; i < dungeons.DGs.size(); ++i) {
+        const auto& d = dungeons.DGs[i];
+        std::string at = "DGs[" + std::to_string(i) + "]";
+        waves(d.BASEENEMYGROUPs, dfile, at + ".BASEENEMYGROUPs");
+        objects(d.DEFAULTROOMOBJs, dfile, at + ".DEFAULTROOMOBJs");
+        for (size_t r = 0; r < d.ROOMs.size(); ++r) {
+            std::string rat = at + ".ROOMs[" + std::to_string(r) + "]";
+            waves(d.ROOMs[r].OW_ENMEYGROUPs, dfile, rat + ".OW_ENMEYGROUPs");
+            objects(d.ROOMs[r].ROOMOBJs, dfile, rat + ".ROOMOBJs");
+        }
+    }
+    for (size_t i = 0; i < town.MAPs.size(); ++i)
+        for (size_t k = 0; k < town.MAPs[i].Events.size(); ++k)
+            waves(town.MAPs[i].Events[k].ENMEYGROUPs, tfile,
+                  "MAPs[" + std::to_string(i) + "].Events[" + std::to_string(k) + "].ENMEYGROUPs");
+    for (size_t i = 0; i < cuts.CSs.size(); ++i)
+        for (size_t s = 0; s < cuts.CSs[i].BEHAVIORs.size(); ++s) {
+            const auto& b = cuts.CSs[i].BEHAVIORs[s];
+            std::string at = "CSs[" + std::to_string(i) + "].BEHAVIORs[" + std::to_string(s) + "]";
+            waves(b.ENMEYGROUPs, cfile, at + ".ENMEYGROUPs");
+            bool namesEnemy = (b.TYPE == EBHAVIORTYPE::INSTANTIATE && !b.FXFLG && !b.CHARAFLG && !b.OBJFLG) ||
+                              (b.TYPE == EBHAVIORTYPE::TALK && !b.CHARAFLG && b.CHARAID < 1000 && b.ENEMYID != ::ENEMYID::NONE);
+            if (namesEnemy && !sheet.Find(b.ENEMYID))
+                errors.push_back({cfile, at + ".ENEMYID",
+                                  "names " + std::string(EnumName(b.ENEMYID)) + ", which has no row in the enemy sheet"});
+        }
+    return errors;
 }

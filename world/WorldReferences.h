@@ -11,6 +11,13 @@
 class CutSceneObject;
 class DungeonObject;
 class TownObject;
+struct EnemyObject;
 
 std::vector<RecordError> ValidateWorldReferences(const DungeonObject& dungeons, const TownObject& town,
                                                  const CutSceneObject& cuts, const std::filesystem::path& assetsDir);
+
+// Every enemy that a wave (random encounters, room and gate groups, town battles, cut-scene battles and
+// chases) or a cut-scene step names has its row in the enemy sheet.
+std::vector<RecordError> ValidateWorldEnemies(const DungeonObject& dungeons, const TownObject& town,
+                                              const CutSceneObject& cuts, const EnemyObject& sheet,
+                                              const std::filesystem::path& assetsDir);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "battle/EnemyObject.h"
 #include "cutscenes/CutSceneObject.h"
 #include "items/ItemObjectsAssets.h"
 #include "world/DungeonObject.h"
@@ -41,6 +42,11 @@ protected:
 
 TEST_F(SampleWorld, LoadsAndEveryReferenceBetweenTheAssetsHolds) {
     auto errors = ValidateWorldReferences(dungeons, town, cuts, assets);
+    EXPECT_TRUE(errors.empty()) << Describe(errors);
+    EnemyObject sheet;
+    auto e = LoadEnemyObject((assets / "enemy/EnemyObject.json").string(), items, sheet);
+    ASSERT_TRUE(e.empty()) << Describe(e);
+    errors = ValidateWorldEnemies(dungeons, town, cuts, sheet, assets);
     EXPECT_TRUE(errors.empty()) << Describe(errors);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/EnemyObject.h"
 #include "cutscenes/CutSceneObject.h"
 #include "world/DungeonObject.h"
 #include "world/TownObject.h"
@@ -111,3 +112,32 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenReference{"cut scene ending at a missing town event",
                         [](World& w) { w.cuts.CSs[0].BEHAVIORs[1].CLEAR_AFTER_EVENTID = 9; },
                         "cutscenes/CutSceneObject.json", "CSs[0].BEHAVIORs[1]", "town event 9"}));
+
+TEST(WorldEnemies, AnEnemyWithoutASheetRowIsReportedWhereverItIsNamed) {
+    World w;
+    EnemyObject sheet;
+    sheet.ENEMYs.resize(1);
+    sheet.ENEMYs[0].ID = ENEMYID::Worm;
+    EV::ENEMYIDPOSGROUP wave;
+    wave.ENEMYs.resize(2);
+    wave.ENEMYs[0].ENEMYID = ENEMYID::Worm;
+    wave.ENEMYs[1].ENEMYID = ENEMYID::Imago;
+    w.dungeons.DGs[0].ROOMs[0].ROOMOBJs[0].DISASTER_ENEMYGROUPs = {wave};
+    w.town.MAPs[0].Events[0].ENMEYGROUPs = {wave};
+    CUT::Behavior enemy;  // none of the object flags: an enemy
+    enemy.TYPE = EBHAVIORTYPE::INSTANTIATE;
+    enemy.INSTANTOBJ = "CutEnemy";
+    enemy.ENEMYID = ENEMYID::Evilhand;
+    CUT::Behavior narration;  // a talk without speaker names no enemy
+    narration.TYPE = EBHAVIORTYPE::TALK;
+    narration.TALKSCRIPT = "……";
+    w.cuts.CSs[1].BEHAVIORs = {enemy, narration};
+
+    auto errors = ValidateWorldEnemies(w.dungeons, w.town, w.cuts, sheet, "assets");
+    std::vector<std::string> at;
+    for (const auto& e : errors) at.push_back(e.file + " " + e.field);
+    EXPECT_EQ(at, (std::vector<std::string>{
+                      "assets/world/DungeonObject.json DGs[0].ROOMs[0].ROOMOBJs[0].DISASTER_ENEMYGROUPs[0].ENEMYs[1].ENEMYID",
+                      "assets/world/TownObject.json MAPs[0].Events[0].ENMEYGROUPs[0].ENEMYs[1].ENEMYID",
+                      "assets/cutscenes/CutSceneObject.json CSs[1].BEHAVIORs[0].ENEMYID"}));
+}
