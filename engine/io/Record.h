@@ -166,7 +166,11 @@ public:
             T out;
             out.resize(j.size());
             for (size_t i = 0; i < j.size() && !error_; ++i) {
-                path_.push_back("[" + std::to_string(i) + "]");
+                // Built by appending: GCC 12 at -O2 flags "[" + to_string(i) as an overlapping copy.
+                std::string index(1, '[');
+                index += std::to_string(i);
+                index += ']';
+                path_.push_back(std::move(index));
                 Decode(j[i], out[i]);
                 path_.pop_back();
             }

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/io/SaveFile.h"
+#include "engine/io/TextFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Mood { Calm = 0, Angry = 3 };
+}  // namespace
+
+template <>
+struct EnumTraits<Mood> {
+    static std::span<const EnumEntry<Mood>> Entries() {
+        static const EnumEntry<Mood> e[] = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}};
+        return e;
+    }
+};
+
+namespace {
+
+struct Gear {
+    int ID = 0;
+    std::string NAME;
+    std::vector<int> SLOTs;
+    template <class V>
+    void Fields(V& v) {
+        v("ID", ID);
+        v("NAME", NAME);
+        v("SLOTs", SLOTs);
+    }
+    bool operator==(const Gear&) const = default;
+};
+
+struct Slot {
+    int SLOT = 0;
+    float RATE = 0;
+    bool FLG = false;
+    Mood MOOD = Mood::Calm;
+    std::vector<Gear> GEARs;
+    std::vector<std::string> LOGs;
+    template <class V>
+    void Fields(V& v) {
+        v("SLOT", SLOT);
+        v("RATE", RATE);
+        v("FLG", FLG);
+        v("MOOD", MOOD);
+        v("GEARs", GEARs);
+        v("LOGs", LOGs);
+    }
+    bool operator==(const Slot&) const = default;
+};
+
+Slot Sample() {
+    Slot s;
+    s.SLOT = 2;
+    s.RATE = 0.25f;
+    s.FLG = true;
+    s.MOOD = Mood::Angry;
+    s.GEARs = {{1001, "ソード", {1, 2}}, {3002, "Shield", {}}};
+    s.LOGs = {"a,b", "c"};
+    return s;
+}
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(SV_BINARY_DIR) / "io_save" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void WriteRaw(const std::string& file, const std::string& bytes) {
+        std::ofstream(dir / (file + ".json"), std::ios::binary) << bytes;
+    }
+    std::string ReadRaw(const std::string& file) {
+        std::string s;
+        TextFile::ReadAll((dir / (file + ".json")).string(), s);
+        return s;
+    }
+    fs::path dir;
+};
+
+TEST_F(SaveFileTest, NestedRecordRoundTripsWithFieldsInDeclarationOrder) {
+    SaveFile store(dir.string());
+    ASSERT_FALSE(store.Save("SoulData1", Sample(), "SoulData1"));
+
+    std::string text = ReadRaw("SoulData1");
+    std::vector<std::string> order = {"\"SoulData1\"", "\"SLOT\"", "\"RATE\"", "\"FLG\"", "\"MOOD\"",
+                                      "\"GEARs\"",     "\"ID\"",   "\"NAME\"", "\"SLOTs\"", "\"LOGs\""};
+    size_t at = 0;
+    for (const auto& key : order) {
+        size_t next = text.find(key, at);
+        ASSERT_NE(next, std::string::npos) << key << " missing or out of order in\n" << text;
+        at = next;
+    }
+    EXPECT_NE(text.find("\"MOOD\": 3"), std::string::npos) << "save files keep enumerations as numbers";
+
+    Slot back;
+    ASSERT_FALSE(store.Load("SoulData1", back, "SoulData1"));
+    EXPECT_EQ(back, Sample());
+}
+
+TEST_F(SaveFileTest, BrokenFilesReturnAnErrorAndLeaveTheRecordUntouched) {
+    std::string good;
+    {
+        SaveFile store(dir.string());
+        ASSERT_FALSE(store.Save("K", Sample(), "Good"));
+        good = ReadRaw("Good");
+    }
+    std::mt19937 rng(7);
+    std::string noise(4096, '\0');
+    for (auto& c : noise) c = static_cast<char>(rng());
+    std::string wrongType = good;
+    wrongType.replace(wrongType.find("\"NAME\": \"Shield\""), 16, "\"NAME\": 12");
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string field;  // the error names it, when a field is at fault
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), ""},
+        {"random bytes", noise, ""},
+        {"empty", "", ""},
+        {"not an object", "[1, 2]", ""},
+        {"field of the wrong type", wrongType, "K.GEARs[1].NAME"},
+        {"key missing", "{\"Other\": {}}", "K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteRaw("Broken", c.bytes);
+        SaveFile store(dir.string());
+        Slot live;
+        live.SLOT = 9;
+        live.GEARs = {{5, "keep", {7}}};
+        Slot before = live;
+        auto err = store.Load("K", live, "Broken");
+        ASSERT_TRUE(err);
+        EXPECT_EQ(live, before);
+        EXPECT_NE(err->file.find("Broken.json"), std::string::npos) << err->Describe();
+        EXPECT_EQ(err->field, c.field) << err->Describe();
+        EXPECT_EQ(store.KeyExists("K", "Broken"), c.field.size() > 1) << "only a readable file holds keys";
+    }
+}
+
+TEST_F(SaveFileTest, MissingFileIsAnErrorAndNotAKey) {
+    SaveFile store(dir.string());
+    Slot live = Sample();
+    auto err = store.Load("SoulData3", live, "SoulData3");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->Describe().find("SoulData3.json"), std::string::npos);
+    EXPECT_EQ(live, Sample());
+    EXPECT_FALSE(store.FileExists("SoulData3"));
+    EXPECT_FALSE(store.KeyExists("SoulData3", "SoulData3"));
+}
+
+TEST_F(SaveFileTest, OlderFileKeepsMissingFieldsAndIgnoresUnknownOnes) {
+    WriteRaw("Old", R"({"K": {"SLOT": 4, "RETIRED": [1, 2], "GEARs": [{"ID": 7}]}})");
+    SaveFile store(dir.string());
+    Slot live = Sample();
+    ASSERT_FALSE(store.Load("K", live, "Old"));
+    EXPECT_EQ(live.SLOT, 4);
+    EXPECT_EQ(live.MOOD, Mood::Angry);  // not in the file: kept
+    ASSERT_EQ(live.GEARs.size(), 1u);
+    EXPECT_EQ(live.GEARs[0].ID, 7);
+}
+
+TEST_F(SaveFileTest, InterruptedWriteLeavesThePreviousFileWhole) {
+    for (auto step : {SaveFile::WriteStep::Open, SaveFile::WriteStep::Write, SaveFile::WriteStep::Flush,
+                      SaveFile::WriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        SaveFile store(dir.string());
+        ASSERT_FALSE(store.Save("SoulData9", Sample(), "SoulData9"));
+        std::string before = ReadRaw("SoulData9");
+
+        store.failAt = [step](SaveFile::WriteStep s) { return s == step; };
+        Slot changed = Sample();
+        changed.SLOT = 77;
+        EXPECT_TRUE(store.Save("SoulData9", changed, "SoulData9"));
+
+        EXPECT_EQ(ReadRaw("SoulData9"), before);
+        EXPECT_FALSE(fs::exists(dir / "SoulData9.json.tmp"));
+        store.failAt = nullptr;
+        Slot back;
+        ASSERT_FALSE(store.Load("SoulData9", back, "SoulData9"));
+        EXPECT_EQ(back.SLOT, 2);
+    }
+}
+
+TEST_F(SaveFileTest, KeysShareAFileAndDeleteLeavesTheOthers) {
+    SaveFile store(dir.string());
+    EXPECT_FALSE(store.DeleteKey("A", "Shared")) << "deleting from a missing file is not an error";
+    ASSERT_FALSE(store.SaveJson("Lang", "Japanese (ja)", "Language"));
+    ASSERT_FALSE(store.Save("A", Sample(), "Shared"));
+    ASSERT_FALSE(store.Save("B", Gear{1, "x", {}}, "Shared"));
+    EXPECT_TRUE(store.FileExists("Shared"));
+    EXPECT_TRUE(store.KeyExists("A", "Shared"));
+    EXPECT_TRUE(store.KeyExists("B", "Shared"));
+    EXPECT_FALSE(store.KeyExists("Lang", "Shared"));
+
+    ASSERT_FALSE(store.DeleteKey("A", "Shared"));
+    EXPECT_FALSE(store.KeyExists("A", "Shared"));
+    Gear g;
+    ASSERT_FALSE(store.Load("B", g, "Shared"));
+    EXPECT_EQ(g.NAME, "x");
+
+    std::string lang;
+    ASSERT_FALSE(store.Load("Lang", lang, "Language"));
+    EXPECT_EQ(lang, "Japanese (ja)");
+}
+
+TEST_F(SaveFileTest, FileNamesThatLeaveTheFolderAreRefused) {
+    SaveFile store((dir / "inner").string());
+    for (const char* name : {"../escape", "a/b", "..", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(store.Save("K", 1, name));
+        int v = 0;
+        EXPECT_TRUE(store.Load("K", v, name));
+    }
+    EXPECT_FALSE(fs::exists(dir / "escape.json"));
+}
+
+TEST(RecordTextWriterTest, WritesWhatTheRecordWriterWrites) {
+    Slot s = Sample();
+    s.LOGs.push_back("quote \" back\\slash tab\t nl\n bell\x07 日本語");
+    s.GEARs.push_back({});
+    for (EnumForm form : {EnumForm::Number, EnumForm::Name}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        OrderedJson text = OrderedJson::parse(WriteRecordText(s, form, 1));
+        EXPECT_EQ(text, WriteRecord(s, form));
+        EXPECT_EQ(text.dump(), WriteRecord(s, form).dump()) << "same field order";
+    }
+}
+
+TEST(RecordTextWriterTest, BadValuesStillGiveAReadableFile) {
+    Slot s;
+    s.RATE = std::numeric_limits<float>::quiet_NaN();
+    s.LOGs = {std::string("ok\xff\xfe end"), std::string("\xe3\x81")};  // not UTF-8
+    OrderedJson j = OrderedJson::parse(WriteRecordText(s));
+    Slot back;
+    back.RATE = 5;
+    ASSERT_FALSE(ReadRecord(j, back));
+    EXPECT_EQ(back.RATE, 0.0f);
+    EXPECT_EQ(back.LOGs[0], "ok\xEF\xBF\xBD\xEF\xBF\xBD end");
+}
+
+TEST(RecordTextWriterTest, FloatsComeBackExactly) {
+    for (float f : {0.1f, 1.3f, 1e-7f, 3.4e38f, -0.0f, 16777217.0f}) {
+        Slot s;
+        s.RATE = f;
+        Slot back;
+        ASSERT_FALSE(ReadRecord(OrderedJson::parse(WriteRecordText(s)), back));
+        EXPECT_EQ(back.RATE, f);
+    }
+}
+
+TEST_F(SaveFileTest, AFileChangedByAnotherWriterIsReadAgain) {
+    SaveFile mine(dir.string()), other(dir.string());
+    ASSERT_FALSE(mine.Save("A", 1, "F"));
+    ASSERT_FALSE(other.Save("B", 2, "F"));
+    ASSERT_FALSE(mine.Save("C", 3, "F"));  // must keep B, which only `other` wrote
+    int b = 0;
+    ASSERT_FALSE(mine.Load("B", b, "F"));
+    EXPECT_EQ(b, 2);
+    EXPECT_TRUE(mine.KeyExists("A", "F"));
+    WriteRaw("F", "{}");
+    EXPECT_FALSE(mine.KeyExists("A", "F"));
+}
+
+TEST_F(SaveFileTest, SaveCreatesTheFolder) {
+    SaveFile store((dir / "new" / "deeper").string());
+    ASSERT_FALSE(store.Save("K", 5));
+    int v = 0;
+    ASSERT_FALSE(store.Load("K", v));
+    EXPECT_EQ(v, 5);
+}
+
+}  // namespace
