@@ -1,17 +1,15 @@
-// Save and load of a slot-sized record (about 200 KB of JSON) against the 16.7 ms frame budget.
-// "budget" is the share of one frame a single save (including the flush to disk) or load takes.
+// Save and load of a slot-sized record (about 200 KB of JSON) against the 16.7 ms frame budget; a save
+// includes the flush to disk and should take under a tenth of a frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchBudget.h"
 #include "engine/io/SaveFile.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct BenchItem {
     int UID = 0;
@@ -61,35 +59,24 @@ std::string BenchDir() {
     return dir.string();
 }
 
-template <class F>
-void Measure(benchmark::State& state, F&& step) {
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        step();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    state.counters["budget"] = benchmark::Counter(total / kFrameSeconds, benchmark::Counter::kAvgIterations);
-}
-
 void BM_SaveSlot(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot();
-    Measure(state, [&] {
+    for (auto _ : state)
         if (store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
-    });
+    ReportBudget(state);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
 }
-BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadSlot(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot();
     if (store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
-    Measure(state, [&] {
+    for (auto _ : state)
         if (store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
-    });
+    ReportBudget(state);
 }
-BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
