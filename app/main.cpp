@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/Driver.h"
+#include "app/Game.h"
+#include "app/ScriptRunner.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -15,5 +18,22 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::Usage();
         return 0;
     }
+
+    Game game(options);
+    std::string error;
+    if (!game.Boot(error)) {
+        std::cerr << "soulvessel: the game's data is broken:\n" << error << "\n";
+        return 3;
+    }
+    if (!options.script.empty()) {
+        Driver driver(game);
+        return ScriptRunner::RunFile(options.script, driver, std::cout, std::cerr);
+    }
+    if (options.headless) {
+        // Without a script there is nothing to drive: run until the game quits by itself.
+        while (!game.quitRequested()) game.Frame();
+        return 0;
+    }
+    game.RunWindow();
     return 0;
 }

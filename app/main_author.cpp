@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardAuthorTool.h"
+
 namespace {
 void Usage(std::ostream& out) {
     out << "usage: soulvessel-author COMMAND [ARGS]\n"
-           "Authoring tools that read and rewrite the files under assets/.\n";
+           "Authoring tools that read and rewrite the files under assets/.\n"
+           "Card table:\n";
+    CardAuthorUsage(out);
 }
 }  // namespace
 
@@ -16,6 +20,7 @@ int main(int argc, char** argv) {
         Usage(args.empty() ? std::cerr : std::cout);
         return args.empty() ? 2 : 0;
     }
+    if (IsCardAuthorCommand(args[0])) return CardAuthorTool(args);
     std::cerr << "unknown command " << args[0] << "\n";
     Usage(std::cerr);
     return 2;

@@ -4,8 +4,7 @@
 // The frame budget of a 60 Hz display.
 inline constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
-// Adds the counter "of_budget": time per iteration as a fraction of `budgetSeconds`.
+// Marks a benchmark with the budget its time is judged against; the bench program prints the ratio.
 inline void ReportBudget(benchmark::State& state, double budgetSeconds = kFrameBudgetSeconds) {
-    state.counters["of_budget"] = benchmark::Counter(static_cast<double>(state.iterations()) * budgetSeconds,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["budget_ms"] = budgetSeconds * 1000.0;
 }

@@ -14,7 +14,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct Run {
+struct RunResult {
     int status = -1;
     std::string output;  // stdout and stderr together
 };
@@ -35,10 +35,10 @@ protected:
         return p;
     }
 
-    Run Exec(const std::string& args) {
+    RunResult Exec(const std::string& args) {
         std::string cmd = std::string("cd '") + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                           SV_GAME_EXE + "' --save-dir '" + (dir_ / "saves").string() + "' " + args + " 2>&1";
-        Run r;
+        RunResult r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;
         std::array<char, 4096> buf;
@@ -68,32 +68,32 @@ TEST_F(GameBinary, ScriptExitStatusTellsPassFailAndScriptError) {
     };
     for (const auto& c : cases) {
         Write("s.txt", c.script);
-        Run r = Exec("--script s.txt");
+        RunResult r = Exec("--script s.txt");
         EXPECT_EQ(r.status, c.status) << c.script << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << r.output;
     }
 }
 
 TEST_F(GameBinary, UnreadableScriptIsAScriptError) {
-    Run r = Exec("--script missing.txt");
+    RunResult r = Exec("--script missing.txt");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("missing.txt:0:"), std::string::npos) << r.output;
 }
 
 TEST_F(GameBinary, BadFlagsPrintUsageAndExitTwo) {
     for (const char* args : {"--bogus", "--seed", "--seed x", "--size 100", "--size 0x0"}) {
-        Run r = Exec(args);
+        RunResult r = Exec(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.output.find("usage: soulvessel"), std::string::npos) << args << r.output;
     }
-    Run help = Exec("--help");
+    RunResult help = Exec("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
 }
 
 TEST_F(GameBinary, ScreenshotIsAPngOfTheRequestedSizeWithContent) {
     Write("s.txt", "wait 1\nscreenshot shot.png\n");
-    Run r = Exec("--size 270x500 --script s.txt");
+    RunResult r = Exec("--size 270x500 --script s.txt");
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(fs::exists(dir_ / "shot.png"));
 
@@ -114,7 +114,7 @@ TEST_F(GameBinary, ScreenshotIsAPngOfTheRequestedSizeWithContent) {
 
 TEST_F(GameBinary, DumpWritesTheSceneTree) {
     Write("s.txt", "frames 2\ndump tree.json\n");
-    Run r = Exec("--script s.txt");
+    RunResult r = Exec("--script s.txt");
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(dir_ / "tree.json");
     std::string text((std::istreambuf_iterator<char>(in)), {});

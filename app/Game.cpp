@@ -1,0 +1,64 @@
+#include "app/Game.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "app/GameScenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/core/Debug.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+
+Game::Game(AppOptions options)
+    : options_(std::move(options)),
+      engine_(static_cast<uint32_t>(options_.seedGiven ? options_.seed : 12345)),
+      headless_(options_.width, options_.height) {
+    Device::Install(&device_);
+    events_ = std::make_unique<EventSystem>(&engine_);
+    if (options_.headless) {
+        Audio::Install(&soundRecord_);
+    } else {
+        window_ = SdlRenderBackend::CreateWindow("Soul Vessel", options_.width, options_.height);
+        mixer_ = std::make_unique<MixerAudioBackend>();
+        if (mixer_->ok()) {
+            Audio::Install(mixer_.get());
+        } else {
+            Audio::Install(&soundRecord_);
+        }
+    }
+}
+
+Game::~Game() {
+    events_.reset();
+}
+
+bool Game::Boot(std::string& error) {
+    if (!GameScenes::Register(error)) return false;
+    SceneManager::LoadScene(kTitleScene);
+    lastTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool Game::quitRequested() const { return device_.quitRequested() || (window_ && window_->closeRequested()); }
+
+void Game::Frame() {
+    if (window_) {
+        window_->PumpEvents();
+        uint64_t now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()));
+        lastTicks_ = now;
+        // A stall (a dragged window) must not become one huge step.
+        engine_.Frame(std::clamp(dt, 0.0f, 0.1f));
+        RenderFrame(*window_);
+    } else {
+        engine_.Step();
+        RenderFrame(headless_);
+    }
+}
+
+void Game::RunWindow() {
+    while (!quitRequested()) Frame();
+}

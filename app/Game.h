@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/scene/Engine.h"
+
+class EventSystem;
+class MixerAudioBackend;
+class SdlRenderBackend;
+
+// One run of the game: the engine, its scenes, and where frames and sound go (a window, or nowhere).
+class Game {
+public:
+    explicit Game(AppOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Checks the shipped data and loads the first scene. False, with the reason, when the data is broken.
+    bool Boot(std::string& error);
+    // One frame: the window's input, the engine's frame (1/60 s headless), drawing.
+    void Frame();
+    // Frames until the window closes or the game quits.
+    void RunWindow();
+
+    bool quitRequested() const;
+    bool windowed() const { return window_ != nullptr; }
+    const AppOptions& options() const { return options_; }
+    Engine& engine() { return engine_; }
+    EventSystem& events() { return *events_; }
+    DesktopDevice& device() { return device_; }
+    NullAudioBackend& soundRecord() { return soundRecord_; }
+
+    static constexpr const char* kTitleScene = "Title";
+
+private:
+    // The engine comes after the sound and the device, so its objects go before them.
+    AppOptions options_;
+    DesktopDevice device_;
+    NullAudioBackend soundRecord_;
+    std::unique_ptr<MixerAudioBackend> mixer_;
+    Engine engine_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<SdlRenderBackend> window_;
+    NullRenderBackend headless_;
+    uint64_t lastTicks_ = 0;
+};
