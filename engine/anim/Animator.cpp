@@ -209,7 +209,8 @@ void Animator::FireEvents(const AnimationClipDef& clip, double from, double to, 
             bool after = includeStart ? at + kEps >= from : at > from + kEps;
             if (after && at <= to + kEps) {
                 Fire(e);
-                if (state_ != state || controller_ != keep) return;
+                // A handler may have moved the animator on, or switched it or its object off.
+                if (state_ != state || controller_ != keep || !isActiveAndEnabled()) return;
             }
         }
 }

@@ -1,14 +1,19 @@
 #include "engine/audio/NullAudioBackend.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 
 void NullAudioBackend::Record(AudioEvent::Kind kind, const Voice& v, float position, double now) {
+    if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
     events_.push_back({kind, v.clip, v.source, v.volume, v.pitch, v.loop, position, now});
 }
 
 VoiceId NullAudioBackend::Play(const VoiceRequest& r, double now) {
+    std::erase_if(voices_, [now](const auto& kv) { return kv.second.ends >= 0 && kv.second.ends < now; });
     VoiceId id = ++next_;
     Voice v{r.clip ? r.clip->name() : std::string(), r.source, r.volume, r.pitch, r.loop};
+    if (r.oneShot) v.ends = now + (r.clip ? r.clip->length() : 0) / std::max(r.pitch, 0.01f);
     Record(r.oneShot ? AudioEvent::Kind::OneShot : AudioEvent::Kind::Play, v, r.position, now);
     voices_[id] = std::move(v);
     return id;

@@ -20,6 +20,9 @@ struct AudioEvent {
 
 class NullAudioBackend : public AudioBackend {
 public:
+    // The record keeps the newest this many events.
+    static constexpr size_t kMaxEvents = 100000;
+
     VoiceId Play(const VoiceRequest& request, double now) override;
     void Stop(VoiceId voice, double now) override;
     void Pause(VoiceId voice, float position, double now) override;
@@ -40,6 +43,7 @@ private:
         std::string clip, source;
         float volume = 1, pitch = 1;
         bool loop = false;
+        double ends = -1;  // a one-shot is forgotten once it has played out
     };
     void Record(AudioEvent::Kind kind, const Voice& v, float position, double now);
     std::unordered_map<VoiceId, Voice> voices_;
