@@ -1,0 +1,491 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/FontLibrary.h"
+
+namespace {
+Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+SDL_FPoint Px(const Viewport& vp, Vector2 u) {
+    Vector2 p = vp.ToPixels(u);
+    return {p.x, p.y};
+}
+
+float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+SDL_BlendMode Blend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// Point (u, v) of a quad given by its corners (lower-left, upper-left, upper-right, lower-right), u along the
+// bottom edge, v upwards.
+SDL_FPoint QuadPoint(const SDL_FPoint p[4], float u, float v) {
+    SDL_FPoint bottom{p[0].x + (p[3].x - p[0].x) * u, p[0].y + (p[3].y - p[0].y) * u};
+    SDL_FPoint top{p[1].x + (p[2].x - p[1].x) * u, p[1].y + (p[2].y - p[1].y) * u};
+    return {bottom.x + (top.x - bottom.x) * v, bottom.y + (top.y - bottom.y) * v};
+}
+
+// A rounded box as a triangle fan: inset and radius in pixels.
+void RoundedBox(SDL_Renderer* r, const SDL_FPoint p[4], float inset, float radius, SDL_Color col) {
+    float w = Dist(p[0], p[3]), h = Dist(p[0], p[1]);
+    if (w <= 2 * inset || h <= 2 * inset) return;
+    float iu = inset / w, iv = inset / h;
+    float rad = std::min(radius, std::min(w, h) * 0.5f - inset);
+    float ru = std::max(rad, 0.0f) / w, rv = std::max(rad, 0.0f) / h;
+    std::vector<SDL_Vertex> v;
+    v.push_back({QuadPoint(p, 0.5f, 0.5f), col, {0, 0}});
+    const int seg = rad > 0.5f ? 5 : 1;
+    // corner centres in (u, v), counter-clockwise from the lower-right
+    const float cu[4] = {1 - iu - ru, 1 - iu - ru, iu + ru, iu + ru};
+    const float cv[4] = {iv + rv, 1 - iv - rv, 1 - iv - rv, iv + rv};
+    const float start[4] = {-90, 0, 90, 180};
+    for (int k = 0; k < 4; ++k)
+        for (int s = 0; s <= seg; ++s) {
+            float a = (start[k] + 90.0f * float(s) / float(seg)) * 3.14159265f / 180.0f;
+            v.push_back({QuadPoint(p, cu[k] + std::cos(a) * ru, cv[k] + std::sin(a) * rv), col, {0, 0}});
+        }
+    std::vector<int> idx;
+    int n = int(v.size()) - 1;
+    for (int i = 1; i <= n; ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i == n ? 1 : i + 1);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+std::unique_ptr<SdlRenderBackend>& ScreenshotBackend() {
+    static std::unique_ptr<SdlRenderBackend> b;
+    return b;
+}
+}  // namespace
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [k, t] : textCache_) SDL_DestroyTexture(t.tex);
+    if (glow_) SDL_DestroyTexture(glow_);
+    if (vignette_) SDL_DestroyTexture(vignette_);
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::string& title, int width, int height,
+                                                                 bool resizable) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+    b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!b->window_) {
+        Debug::LogError(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                          SDL_RENDERER_TARGETTEXTURE);
+    if (!b->renderer_) {
+        Debug::LogWarning(std::string("No hardware renderer, drawing in software: ") + SDL_GetError());
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+        b->software_ = true;
+    }
+    if (!b->renderer_) {
+        Debug::LogError(std::string("No renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SdlInput::Reset();
+    return b;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!b->surface_) {
+        Debug::LogError(std::string("No offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (!b->renderer_) {
+        Debug::LogError(std::string("No offscreen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    b->software_ = true;
+    return b;
+}
+
+Viewport SdlRenderBackend::viewport() const {
+    Viewport vp;
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        vp.pixelWidth = w;
+        vp.pixelHeight = h;
+    } else if (surface_) {
+        vp.pixelWidth = surface_->w;
+        vp.pixelHeight = surface_->h;
+    }
+    vp.viewSize = SceneRenderer::viewport().viewSize;
+    return vp;
+}
+
+bool SdlRenderBackend::PumpEvents() {
+    if (!window_) return !closeRequested_;
+    Viewport vp = viewport();
+    vp.viewSize = SceneRenderer::SceneViewSize();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            closeRequested_ = true;
+            continue;
+        }
+        SdlInput::Handle(e, vp, ww, wh);
+    }
+    return !closeRequested_;
+}
+
+SDL_Texture* SdlRenderBackend::TextureFor(const Texture* t) {
+    if (!t || !t->surface()) return nullptr;
+    auto it = textures_.find(t->serial());
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, t->surface());
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    textures_[t->serial()] = tex;
+    return tex;
+}
+
+const SdlRenderBackend::TextTex* SdlRenderBackend::TextFor(int face, int size, int style, const std::string& text) {
+    keyScratch_.clear();
+    keyScratch_ += char('0' + face);
+    keyScratch_ += char('0' + (style & 3));
+    keyScratch_ += std::to_string(size);
+    keyScratch_ += ':';
+    keyScratch_ += text;
+    auto it = textCache_.find(keyScratch_);
+    if (it != textCache_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex ? &it->second : nullptr;
+    }
+    TextTex t;
+    t.lastUsed = frame_;
+    if (TTF_Font* f = FontLibrary::Instance().Get(face, size, style)) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            if (t.tex) SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+    }
+    auto& slot = textCache_[keyScratch_];
+    slot = t;
+    return slot.tex ? &slot : nullptr;
+}
+
+void SdlRenderBackend::TrimCaches() {
+    // Strings not drawn for a while go; a busy screen redraws the same strings every frame.
+    if (textCache_.size() > 3000) {
+        for (auto it = textCache_.begin(); it != textCache_.end();) {
+            if (frame_ - it->second.lastUsed > 120) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = textCache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (textures_.size() > 1024) {
+        for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
+        textures_.clear();
+    }
+}
+
+SDL_Texture* SdlRenderBackend::GlowTexture() {
+    if (glow_) return glow_;
+    const int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float k = std::clamp(1 - d, 0.0f, 1.0f);
+            k = k * k;
+            Uint8 v = Uint8(k * 255);
+            // Additive glow: the colour carries the strength (alpha unused by the add blend).
+            px[y * (s->pitch / 4) + x] = (Uint32(255) << 24) | (Uint32(v) << 16) | (Uint32(v) << 8) | v;
+        }
+    glow_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (glow_) SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+    return glow_;
+}
+
+SDL_Texture* SdlRenderBackend::VignetteTexture() {
+    if (vignette_) return vignette_;
+    const int n = 128;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float d = std::sqrt(dx * dx * 0.9f + dy * dy * 0.9f);
+            float k = std::clamp((d - 0.6f) * 1.6f, 0.0f, 1.0f);
+            Uint8 a = Uint8(std::pow(k, 1.4f) * 210);
+            px[y * (s->pitch / 4) + x] = Uint32(a) << 24;
+        }
+    vignette_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (vignette_) SDL_SetTextureBlendMode(vignette_, SDL_BLENDMODE_BLEND);
+    return vignette_;
+}
+
+void SdlRenderBackend::SetClip(const ClipRect& clip) {
+    int x, y, w, h;
+    frameVp_.ViewPixels(x, y, w, h);
+    SDL_Rect r{x, y, w, h};
+    if (clip.on) {
+        Vector2 a = frameVp_.ToPixels({clip.xMin, clip.yMax}), b = frameVp_.ToPixels({clip.xMax, clip.yMin});
+        SDL_Rect c{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x) - std::floor(a.x)),
+                   int(std::ceil(b.y) - std::floor(a.y))};
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&r, &c, &out)) out = SDL_Rect{x, y, 0, 0};
+        r = out;
+    }
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::DrawText(const DrawCommand& c) {
+    if (!c.text || c.text->empty() || c.boxHeight <= 0) return;
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    float pixH = Dist(p[0], p[1]);
+    int size = std::clamp(int(std::lround(c.fontSize * pixH / c.boxHeight)), 1, 512);
+    if (pixH < 1.0f) return;
+    const TextTex* t = TextFor(c.face, size, c.fontStyle, *c.text);
+    if (!t) return;
+    SDL_Color col = ToSdl(c.color);
+    bool upright = std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f && p[2].x > p[1].x &&
+                   p[0].y > p[1].y;
+    SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
+    if (upright) {
+        // Pixel-exact: the string's own size at the box's top-left corner.
+        SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(t->tex, col.a);
+        SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), float(t->w), float(t->h)};
+        SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
+        SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->tex, 255);
+        return;
+    }
+    SDL_Vertex v[4] = {{p[0], col, {0, 1}}, {p[1], col, {0, 0}}, {p[2], col, {1, 0}}, {p[3], col, {1, 1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, t->tex, v, 4, idx, 6);
+}
+
+void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    float w = Dist(p[0], p[3]), h = Dist(p[0], p[1]);
+    if (w < 1 || h < 1) return;
+    float radius = c.rounded ? std::min(w, h) * 0.14f : std::min(w, h) * 0.06f;
+    Color edge(c.color.r * 0.55f, c.color.g * 0.55f, c.color.b * 0.55f, c.color.a);
+    float border = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
+    RoundedBox(renderer_, p, 0, radius, ToSdl(edge));
+    RoundedBox(renderer_, p, border, std::max(radius - border, 0.0f), ToSdl(c.color));
+    if (!c.text || c.text->empty() || w < 14 || h < 10) return;
+    // The name, centred, as large as fits (never below a readable size).
+    FontLibrary& lib = FontLibrary::Instance();
+    float size = std::clamp(h * 0.24f, 9.0f, 30.0f);
+    int face = FontLibrary::Latin;
+    for (unsigned char ch : *c.text)
+        if (ch >= 0x80) {
+            face = FontLibrary::CJK;
+            break;
+        }
+    int tw = lib.Measure(face, int(size), 0, *c.text);
+    float room = w - 2 * border - 6;
+    if (tw > room && tw > 0) size = size * room / float(tw);
+    if (size < 7) return;
+    const TextTex* t = TextFor(face, int(size), 0, *c.text);
+    if (!t) return;
+    float lum = 0.299f * c.color.r + 0.587f * c.color.g + 0.114f * c.color.b;
+    Uint8 ink = lum > 0.55f ? 25 : 250;
+    SDL_FPoint ctr = QuadPoint(p, 0.5f, 0.5f);
+    SDL_SetTextureColorMod(t->tex, ink, ink, ink);
+    SDL_SetTextureAlphaMod(t->tex, Byte(c.color.a));
+    SDL_FRect dst{std::round(ctr.x - t->w * 0.5f), std::round(ctr.y - t->h * 0.5f), float(t->w), float(t->h)};
+    SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
+    SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->tex, 255);
+}
+
+void SdlRenderBackend::DrawGlow(const DrawCommand& c) {
+    SDL_Texture* g = GlowTexture();
+    if (!g) return;
+    SDL_Color col = ToSdl(Color(c.color.r * c.color.a, c.color.g * c.color.a, c.color.b * c.color.a, 1));
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    SDL_Vertex v[4] = {{p[0], col, {0, 1}}, {p[1], col, {0, 0}}, {p[2], col, {1, 0}}, {p[3], col, {1, 1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, g, v, 4, idx, 6);
+}
+
+void SdlRenderBackend::DrawCommandList(const DrawList& list) {
+    std::vector<SDL_Vertex> verts;
+    for (const DrawCommand& c : list.commands) {
+        SetClip(c.clip);
+        switch (c.kind) {
+        case DrawKind::Mesh: {
+            if (c.vertexCount <= 0 || c.indexCount <= 0) break;
+            SDL_Texture* tex = TextureFor(c.texture);
+            if (c.texture && !tex) break;
+            verts.resize(size_t(c.vertexCount));
+            for (int i = 0; i < c.vertexCount; ++i) {
+                const DrawVertex& d = list.vertices[size_t(c.firstVertex + i)];
+                verts[size_t(i)] = {Px(frameVp_, d.position), ToSdl(d.color), {d.uv.x, d.uv.y}};
+            }
+            if (tex) SDL_SetTextureBlendMode(tex, Blend(c.blend));
+            SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
+            SDL_RenderGeometry(renderer_, tex, verts.data(), c.vertexCount, list.indices.data() + c.firstIndex,
+                               c.indexCount);
+            break;
+        }
+        case DrawKind::TextRun: DrawText(c); break;
+        case DrawKind::Placeholder: DrawPlaceholder(c); break;
+        case DrawKind::Glow: DrawGlow(c); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::ApplyOldTV(const DrawList& list) {
+    int x, y, w, h;
+    frameVp_.ViewPixels(x, y, w, h);
+    float k = std::clamp(list.filters.oldTVStrength, 0.0f, 1.0f);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Scan lines: a dark line every third pixel row.
+    std::vector<SDL_Rect> lines;
+    for (int row = y; row < y + h; row += 3) lines.push_back({x, row, w, 1});
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(70 * k));
+    SDL_RenderFillRects(renderer_, lines.data(), int(lines.size()));
+    // A slow flicker of the whole picture.
+    float flick = 0.5f + 0.5f * std::sin(list.filters.time * 37.0f) * std::sin(list.filters.time * 5.3f);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(18 * k * flick));
+    SDL_Rect all{x, y, w, h};
+    SDL_RenderFillRect(renderer_, &all);
+    if (SDL_Texture* v = VignetteTexture()) {
+        SDL_SetTextureAlphaMod(v, Uint8(255 * k));
+        SDL_RenderCopy(renderer_, v, nullptr, &all);
+    }
+}
+
+void SdlRenderBackend::Draw(const DrawList& list) {
+    if (!renderer_) return;
+    ++frame_;
+    frameVp_ = viewport();
+    frameVp_.viewSize = list.viewSize;
+    const float ca = list.filters.chromaticAberration;
+    if (ca > 0) {
+        // The frame is drawn once to a texture, then its colour channels are laid over each other apart.
+        if (!frameTarget_ || frameTargetW_ != frameVp_.pixelWidth || frameTargetH_ != frameVp_.pixelHeight) {
+            if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+            frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             frameVp_.pixelWidth, frameVp_.pixelHeight);
+            frameTargetW_ = frameVp_.pixelWidth;
+            frameTargetH_ = frameVp_.pixelHeight;
+        }
+        if (frameTarget_) SDL_SetRenderTarget(renderer_, frameTarget_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int x, y, w, h;
+    frameVp_.ViewPixels(x, y, w, h);
+    SDL_Color bg = ToSdl(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect view{x, y, w, h};
+    SDL_RenderFillRect(renderer_, &view);
+    DrawCommandList(list);
+    if (ca > 0 && frameTarget_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        float d = ca * 8.0f * std::max(frameVp_.scale(), 0.25f);
+        SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_ADD);
+        const struct {
+            Uint8 r, g, b;
+            float dx;
+        } passes[3] = {{255, 0, 0, -d}, {0, 255, 0, 0}, {0, 0, 255, d}};
+        for (const auto& ps : passes) {
+            SDL_SetTextureColorMod(frameTarget_, ps.r, ps.g, ps.b);
+            SDL_FRect dst{ps.dx, 0, float(frameVp_.pixelWidth), float(frameVp_.pixelHeight)};
+            SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
+        }
+        SDL_SetTextureColorMod(frameTarget_, 255, 255, 255);
+    }
+    if (list.filters.oldTV) ApplyOldTV(list);
+    TrimCaches();
+}
+
+void SdlRenderBackend::Present() {
+    if (window_ && renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::SavePng(const std::string& path, std::string* why) {
+    auto fail = [&](const std::string& m) {
+        if (why) *why = m;
+        return false;
+    };
+    if (!renderer_) return fail("no renderer");
+    SDL_Surface* shot = surface_;
+    SDL_Surface* owned = nullptr;
+    if (!shot) {
+        Viewport vp = viewport();
+        owned = SDL_CreateRGBSurfaceWithFormat(0, vp.pixelWidth, vp.pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!owned) return fail(SDL_GetError());
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch) != 0) {
+            SDL_FreeSurface(owned);
+            return fail(SDL_GetError());
+        }
+        shot = owned;
+    }
+    int rc = IMG_SavePNG(shot, path.c_str());
+    std::string err = rc != 0 ? IMG_GetError() : "";
+    if (owned) SDL_FreeSurface(owned);
+    if (rc != 0) return fail("cannot write " + path + ": " + err);
+    return true;
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path, int width, int height, std::string* why) {
+    auto& b = ScreenshotBackend();
+    if (!b || !b->surface_ || b->surface_->w != width || b->surface_->h != height) {
+        b.reset();
+        b = CreateOffscreen(width, height);
+    }
+    if (!b) {
+        if (why) *why = "no offscreen renderer";
+        return false;
+    }
+    Viewport keep = SceneRenderer::viewport();
+    RenderFrame(*b);
+    SceneRenderer::SetViewport(keep);
+    return b->SavePng(path, why);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The SDL2 drawing backend: a window (hardware renderer, the software one when that fails) or an offscreen
+// surface drawn by the software renderer. It is the only place canvas units become pixels (y down).
+// Text is drawn from SDL2_ttf with the same fonts the layout measured; strings are cached as textures.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    ~SdlRenderBackend() override;
+    // Null (logged) when SDL can't make one.
+    static std::unique_ptr<SdlRenderBackend> CreateWindow(const std::string& title, int width, int height,
+                                                          bool resizable = true);
+    static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height);
+
+    Viewport viewport() const override;
+    void Draw(const DrawList& list) override;
+    void Present() override;
+
+    // Window: handles the pending events, feeding Input; false once the window was asked to close.
+    bool PumpEvents();
+    bool closeRequested() const { return closeRequested_; }
+    bool isWindow() const { return window_ != nullptr; }
+    bool softwareRenderer() const { return software_; }
+    // Offscreen: the picture of the last frame (ARGB8888).
+    SDL_Surface* surface() const { return surface_; }
+    // The last frame as a PNG (the window's pixels read back, or the offscreen surface).
+    bool SavePng(const std::string& path, std::string* why = nullptr);
+    // Renders the current scene offscreen at that size and saves it as a PNG; works headless.
+    static bool SaveScreenshot(const std::string& path, int width = 540, int height = 1000, std::string* why = nullptr);
+
+    size_t cachedTextTextures() const { return textCache_.size(); }
+
+private:
+    SdlRenderBackend() = default;
+    struct TextTex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        int64_t lastUsed = 0;
+    };
+    SDL_Texture* TextureFor(const class Texture* t);
+    const TextTex* TextFor(int face, int size, int style, const std::string& text);
+    SDL_Texture* GlowTexture();
+    SDL_Texture* VignetteTexture();
+    void DrawCommandList(const DrawList& list);
+    void DrawText(const struct DrawCommand& c);
+    void DrawPlaceholder(const struct DrawCommand& c);
+    void DrawGlow(const struct DrawCommand& c);
+    void ApplyOldTV(const DrawList& list);
+    void SetClip(const struct ClipRect& clip);
+    void TrimCaches();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    SDL_Texture* frameTarget_ = nullptr;
+    int frameTargetW_ = 0, frameTargetH_ = 0;
+    SDL_Texture* glow_ = nullptr;
+    SDL_Texture* vignette_ = nullptr;
+    int vignetteW_ = 0, vignetteH_ = 0;
+    bool software_ = false;
+    bool closeRequested_ = false;
+    Viewport frameVp_;
+    int64_t frame_ = 0;
+    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    std::unordered_map<std::string, TextTex> textCache_;
+    std::string keyScratch_;
+};

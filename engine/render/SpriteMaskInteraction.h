@@ -1,0 +1,2 @@
+#pragma once
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };

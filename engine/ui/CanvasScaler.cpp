@@ -1,0 +1,15 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+float CanvasScaler::scaleFactor() const { return SceneRenderer::viewport().scale(); }
+
+void CanvasScaler::Apply() {
+    RectTransform* rt = RectTransform::Of(this);
+    if (!rt) return;
+    rt->anchorMin = rt->anchorMax = rt->pivot = Vector2(0.5f, 0.5f);
+    rt->sizeDelta = referenceResolution;
+    if (!rt->parent()) rt->localPosition = Vector3(0, 0, rt->localPosition.z);
+}

@@ -1,0 +1,116 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+}  // namespace
+
+RectTransform* RectTransform::Of(const GameObject* go) {
+    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+}
+
+RectTransform* RectTransform::Of(const Component* c) { return c ? Of(c->gameObject()) : nullptr; }
+
+Rect RectTransform::parentRect() const {
+    const auto* p = dynamic_cast<const RectTransform*>(parent());
+    return p ? p->rect() : Rect();
+}
+
+Rect RectTransform::rect() const {
+    Vector2 ps = parentRect().size();
+    Vector2 s = Mul(ps, anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    Vector2 ps = parentRect().size();
+    sizeDelta = size - Mul(ps, anchorMax - anchorMin);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 s = rect().size();
+    if (axis == Axis::Horizontal) s.x = size;
+    else s.y = size;
+    SetSize(s);
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
+    Vector2 a = anchorMin + Mul(anchorMax - anchorMin, pivot);
+    return pr.min() + Mul(pr.size(), a);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Rect pr = hasFollowed_ ? followed_ : parentRect();
+    return Vector2(localPosition) - AnchorReference(pr);
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+    FollowParent();
+    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+    Vector2 lp = AnchorReference(followed_) + p;
+    localPosition.x = lp.x;
+    localPosition.y = lp.y;
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta, pivot); }
+
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta, Vector2::one() - pivot); }
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - offsetMin();
+    sizeDelta -= offset;
+    SetAnchoredPosition(anchoredPosition() + Mul(offset, Vector2::one() - pivot));
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - offsetMax();
+    sizeDelta += offset;
+    SetAnchoredPosition(anchoredPosition() + Mul(offset, pivot));
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = rect();
+    out[0] = TransformPoint(Vector3(r.xMin(), r.yMin(), 0));
+    out[1] = TransformPoint(Vector3(r.xMin(), r.yMax(), 0));
+    out[2] = TransformPoint(Vector3(r.xMax(), r.yMax(), 0));
+    out[3] = TransformPoint(Vector3(r.xMax(), r.yMin(), 0));
+}
+
+void RectTransform::FollowParent() {
+    Rect pr = parentRect();
+    if (!hasFollowed_) {
+        followed_ = pr;
+        hasFollowed_ = true;
+        hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+        return;
+    }
+    if (pr == followed_) return;
+    Vector2 lp = AnchorReference(pr) + (Vector2(localPosition) - AnchorReference(followed_));
+    localPosition.x = lp.x;
+    localPosition.y = lp.y;
+    followed_ = pr;
+}
+
+void RectTransform::OnParentChanged() {
+    // A template's root is built without a rectangle above it and then placed: it keeps its offset from the
+    // anchors, as a placed template does. An element moved between rectangles keeps its world placement,
+    // which the Transform already kept.
+    bool wasLoose = !hadRectParent_;
+    Rect pr = parentRect();
+    if (wasLoose && hasFollowed_) {
+        Vector2 lp = AnchorReference(pr) + (Vector2(localPosition) - AnchorReference(followed_));
+        localPosition.x = lp.x;
+        localPosition.y = lp.y;
+    }
+    followed_ = pr;
+    hasFollowed_ = true;
+    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+}
+
+void RectTransform::CopyPlacementFrom(const Transform& other) {
+    Transform::CopyPlacementFrom(other);
+    followed_ = parentRect();
+    hasFollowed_ = true;
+    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+}

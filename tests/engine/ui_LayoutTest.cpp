@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiLayout.h"
+#include "tests/engine/ui_fixture.h"
+
+namespace {
+
+TEST_F(UiTest, HorizontalGroupPlacesFiveChildrenInARow) {
+    auto canvas = MakeCanvas("Canvas");
+    auto row = MakeRect("Row", *canvas, {0, 0}, {1000, 200});
+    auto h = row->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 10;
+    h->padding = {20, 20, 0, 0};
+    h->childAlignment = TextAnchor::MiddleLeft;
+    std::vector<RectTransform*> kids;
+    const float widths[5] = {100, 150, 100, 50, 100};
+    for (int i = 0; i < 5; ++i) {
+        auto k = MakeRect("Item" + std::to_string(i), *row, {300, 300}, {widths[i], 80 + 10.0f * i});
+        kids.push_back(RectTransform::Of(k.get()));
+    }
+    kids[2]->pivot = {0, 1};  // the pivot doesn't move the box
+    UiLayout::Run();
+    // Left edges from -500 + padding, 10 apart; each box centred vertically.
+    float left = -480;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        Vector3 c[4];
+        kids[size_t(i)]->GetWorldCorners(c);
+        EXPECT_NEAR(c[0].x, left, 1e-3f);
+        EXPECT_NEAR(c[2].x, left + widths[i], 1e-3f);
+        EXPECT_NEAR((c[0].y + c[2].y) / 2, 0, 1e-3f);
+        left += widths[i] + 10;
+    }
+    // An inactive child leaves no gap; centring puts the row's middle on the group's.
+    kids[1]->gameObject()->SetActive(false);
+    h->childAlignment = TextAnchor::MiddleCenter;
+    UiLayout::Run();
+    Vector3 first[4], last[4];
+    kids[0]->GetWorldCorners(first);
+    kids[4]->GetWorldCorners(last);
+    EXPECT_NEAR((first[0].x + last[2].x) / 2, 0, 1e-3f);
+    EXPECT_NEAR(last[2].x - first[0].x, 100 + 100 + 50 + 100 + 3 * 10, 1e-3f);
+}
+
+TEST_F(UiTest, VerticalListGrowsItsContentAndScrollsToItsEnds) {
+    auto canvas = MakeCanvas("Canvas");
+    auto view = MakeRect("Viewport", *canvas, {0, 0}, {400, 500});
+    view->AddComponent<Image>()->color = Color(0, 0, 0, 0.2f);
+    auto content = MakeRect("Content", *view, {0, 0}, {400, 0});
+    auto* crt = RectTransform::Of(content.get());
+    crt->anchorMin = {0, 1};
+    crt->anchorMax = {1, 1};
+    crt->pivot = {0.5f, 1};
+    crt->sizeDelta = {0, 0};
+    crt->SetAnchoredPosition({0, 0});
+    auto v = content->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 20;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 10; ++i) MakeRect("Entry" + std::to_string(i), *content, {0, 0}, {400, 100});
+    auto scroll = view->AddComponent<ScrollRect>();
+    scroll->content = crt;
+    UiLayout::Run();
+    EXPECT_NEAR(scroll->contentHeight(), 10 * 100 + 9 * 20, 1e-3f);
+    EXPECT_NEAR(scroll->viewportHeight(), 500, 1e-3f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);  // starts at the top
+
+    scroll->SetVerticalNormalizedPosition(0);
+    UiLayout::Run();
+    Vector3 c[4];
+    RectTransform::Of(GameObject::Find("Entry9").get())->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].y, -250, 1e-3f);  // the last entry rests on the viewport's bottom
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4f);
+
+    // Dragging past the top is held at the top.
+    events.Press({0, 0});
+    events.Move({0, -400});
+    events.Move({0, -3000});
+    events.Release({0, -3000});
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);
+}
+
+TEST_F(UiTest, SliderClampsRoundsAndReportsChanges) {
+    auto canvas = MakeCanvas("Canvas");
+    auto go = MakeRect("Slider", *canvas, {0, 0}, {400, 40});
+    go->AddComponent<Image>();
+    auto area = MakeRect("Fill Area", *go, {0, 0}, {400, 40});
+    auto fill = MakeRect("Fill", *area, {0, 0}, {0, 0});
+    auto* frt = RectTransform::Of(fill.get());
+    auto s = go->AddComponent<Slider>();
+    s->fillRect = frt;
+    std::vector<float> seen;
+    s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    s->SetMaxValue(12);
+    s->SetWholeNumbers(true);
+    s->SetValue(3.4f);
+    EXPECT_EQ(s->value(), 3);
+    EXPECT_FLOAT_EQ(frt->anchorMax.x, 0.25f);
+    s->SetValue(99);
+    EXPECT_EQ(s->value(), 12);
+    s->SetMaxValue(10);  // the range shrinks under the value
+    EXPECT_EQ(s->value(), 10);
+    s->SetValueWithoutNotify(5);
+    EXPECT_EQ(seen, (std::vector<float>{3, 12, 10}));
+    // A press at three quarters of the bar.
+    events.Tap({100, 0});
+    EXPECT_FLOAT_EQ(s->value(), 8);  // 7.5 rounds to the even 8
+}
+
+TEST_F(UiTest, GridFillsRowsOfCells) {
+    auto canvas = MakeCanvas("Canvas");
+    auto grid = MakeRect("Grid", *canvas, {0, 0}, {330, 400});
+    auto g = grid->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 50};
+    g->spacing = {15, 5};
+    std::vector<RectTransform*> kids;
+    for (int i = 0; i < 4; ++i) kids.push_back(RectTransform::Of(MakeRect("C" + std::to_string(i), *grid, {}, {1, 1}).get()));
+    UiLayout::Run();
+    EXPECT_EQ(g->columnCount(), 3);
+    Vector3 c[4];
+    kids[3]->GetWorldCorners(c);  // first cell of the second row
+    EXPECT_NEAR(c[0].x, -165, 1e-3f);
+    EXPECT_NEAR(c[2].y, 200 - 55, 1e-3f);
+    EXPECT_EQ(kids[3]->size(), Vector2(100, 50));
+}
+
+TEST_F(UiTest, AnchoredElementFollowsItsCanvasEdgeWhenTheReferenceSizeChanges) {
+    auto canvas = MakeCanvas("Canvas");
+    auto bar = MakeRect("TopBar", *canvas, {0, 0}, {0, 100});
+    auto* rt = RectTransform::Of(bar.get());
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {0, 100};
+    rt->SetAnchoredPosition({0, -10});
+    UiLayout::Run();
+    EXPECT_NEAR(rt->localPosition.y, 990, 1e-3f);
+    EXPECT_NEAR(rt->size().x, 1100, 1e-3f);
+    canvas->GetComponent<CanvasScaler>()->referenceResolution = {1100, 2396};
+    UiLayout::Run();
+    EXPECT_NEAR(rt->localPosition.y, 1188, 1e-3f);
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(0, -10));
+}
+
+}  // namespace
