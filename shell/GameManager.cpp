@@ -1,0 +1,614 @@
+#include "shell/GameManager.h"
+
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/device/Device.h"
+#include "engine/io/Resources.h"
+#include "engine/post/PostProcessVolume.h"
+#include "engine/render/OldTVFilter.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/time/Wait.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/GameManagerAsset.h"
+#include "shell/VibrationMng.h"
+
+void GameManager::Awake() { DontDestroyOnLoad(Ref<GameObject>(gameObject())); }
+
+namespace {
+AudioClipPtr ClipNamed(const std::string& name, bool music) {
+    if (name.empty()) return nullptr;
+    return AudioClip::Load(name, music);
+}
+}  // namespace
+
+void GameManager::ApplyAsset(const GameManagerAsset& a) {
+    DAY_COLOR_FRONT = a.DAY_COLOR_FRONT;
+    DAY_COLOR_MID = a.DAY_COLOR_MID;
+    DAY_COLOR_BACK = a.DAY_COLOR_BACK;
+    DAY_COLOR_FAR = a.DAY_COLOR_FAR;
+    DAY_COLOR_SKY = a.DAY_COLOR_SKY;
+    EVNING_COLOR_FRONT = a.EVNING_COLOR_FRONT;
+    EVNING_COLOR_MID = a.EVNING_COLOR_MID;
+    EVNING_COLOR_BACK = a.EVNING_COLOR_BACK;
+    EVNING_COLOR_FAR = a.EVNING_COLOR_FAR;
+    EVNING_COLOR_SKY = a.EVNING_COLOR_SKY;
+    NIGHT_COLOR_FRONT = a.NIGHT_COLOR_FRONT;
+    NIGHT_COLOR_MID = a.NIGHT_COLOR_MID;
+    NIGHT_COLOR_BACK = a.NIGHT_COLOR_BACK;
+    NIGHT_COLOR_FAR = a.NIGHT_COLOR_FAR;
+    NIGHT_COLOR_SKY = a.NIGHT_COLOR_SKY;
+    MIDNIGHT_COLOR_FRONT = a.MIDNIGHT_COLOR_FRONT;
+    MIDNIGHT_COLOR_MID = a.MIDNIGHT_COLOR_MID;
+    MIDNIGHT_COLOR_BACK = a.MIDNIGHT_COLOR_BACK;
+    MIDNIGHT_COLOR_FAR = a.MIDNIGHT_COLOR_FAR;
+    MIDNIGHT_COLOR_SKY = a.MIDNIGHT_COLOR_SKY;
+    EMORNING_COLOR_FRONT = a.EMORNING_COLOR_FRONT;
+    EMORNING_COLOR_MID = a.EMORNING_COLOR_MID;
+    EMORNING_COLOR_BACK = a.EMORNING_COLOR_BACK;
+    EMORNING_COLOR_FAR = a.EMORNING_COLOR_FAR;
+    EMORNING_COLOR_SKY = a.EMORNING_COLOR_SKY;
+
+    SelectSE = ClipNamed(a.SelectSE, false);
+    decisionSE_A = ClipNamed(a.decisionSE_A, false);
+    Enhance_Success = ClipNamed(a.Enhance_Success, false);
+    cancelSE_A = ClipNamed(a.cancelSE_A, false);
+    SaveSE = ClipNamed(a.SaveSE, false);
+    LordSE = ClipNamed(a.LordSE, false);
+    GetRewardSE = ClipNamed(a.GetRewardSE, false);
+    CountUpSE = ClipNamed(a.CountUpSE, false);
+    SkillLvUpSE = ClipNamed(a.SkillLvUpSE, false);
+    TALK_H = ClipNamed(a.TALK_H, false);
+    TALK_L = ClipNamed(a.TALK_L, false);
+    DATA = ClipNamed(a.DATA, false);
+    VENDING = ClipNamed(a.VENDING, false);
+    PURCHASE = ClipNamed(a.PURCHASE, false);
+    SoulPanelselect = ClipNamed(a.SoulPanelselect, false);
+    EscapeSE = ClipNamed(a.EscapeSE, false);
+    NEWBONUS = ClipNamed(a.NEWBONUS, false);
+    DUSTSE = ClipNamed(a.DUSTSE, false);
+    SWITCH_ANALOGSE = ClipNamed(a.SWITCH_ANALOGSE, false);
+    SWITCH_DEGITALSE = ClipNamed(a.SWITCH_DEGITALSE, false);
+    INFO_SE = ClipNamed(a.INFO_SE, false);
+    GET_SE = ClipNamed(a.GET_SE, false);
+    SUBMISSION_START_SE = ClipNamed(a.SUBMISSION_START_SE, false);
+    SUBMISSION_END_SE = ClipNamed(a.SUBMISSION_END_SE, false);
+    SGATE_SE = ClipNamed(a.SGATE_SE, false);
+
+    TitleBGM = ClipNamed(a.TitleBGM, true);
+    MainBGM = ClipNamed(a.MainBGM, true);
+    EventBGM = ClipNamed(a.EventBGM, true);
+    BGM_BATTLE_NORMAL = ClipNamed(a.BGM_BATTLE_NORMAL, true);
+    BGM_BATTLE_LASTWAVE = ClipNamed(a.BGM_BATTLE_LASTWAVE, true);
+    BGM_BATTLE_GATE = ClipNamed(a.BGM_BATTLE_GATE, true);
+    BGM_BATTLE_SGATE = ClipNamed(a.BGM_BATTLE_SGATE, true);
+    BGM_BATTLE_BOSS = ClipNamed(a.BGM_BATTLE_BOSS, true);
+    BGM_BATTLE_LAST = ClipNamed(a.BGM_BATTLE_LAST, true);
+    BGM_EVENT = ClipNamed(a.BGM_EVENT, true);
+    BGM_EVENT_A = ClipNamed(a.BGM_EVENT_A, true);
+    BGM_EVENT_B = ClipNamed(a.BGM_EVENT_B, true);
+    BGM_EVENT_C = ClipNamed(a.BGM_EVENT_C, true);
+    BGM_EVENT_D = ClipNamed(a.BGM_EVENT_D, true);
+    BGM_YAKUMO = ClipNamed(a.BGM_YAKUMO, true);
+    BGM_ENDING = ClipNamed(a.BGM_ENDING, true);
+    BGM_WIN = ClipNamed(a.BGM_WIN, true);
+    BGM_LOSE = ClipNamed(a.BGM_LOSE, true);
+
+    SELECTSLOT = a.SELECTSLOT;
+    DEBUG_MODE = a.DEBUG_MODE;
+    PRESSMODE = a.PRESSMODE;
+    if (AudioVolume) AudioVolume->SetValueWithoutNotify(a.AudioVolume);
+}
+
+SoulData* GameManager::Record() {
+    if (!ItemManager) ItemManager = GameObject::Find("ItemManager");
+    if (!ItemManager) {
+        Debug::LogError("GameManager: no object \"ItemManager\" carries the save record");
+        return nullptr;
+    }
+    SoulData* record = ItemManager->GetComponent<SoulData>().get();
+    if (!record) Debug::LogError("GameManager: \"ItemManager\" has no SoulData");
+    return record;
+}
+
+// ---------------------------------------------------------------- mode flags
+
+void GameManager::SwitchFLG_Title() {
+    TITLE_FLG = true;
+    MAIN_FLG = false;
+    BATTLE_FLG = false;
+    STORY_FLG = false;
+    audioSource->Stop();
+    audioSource->clip = TitleBGM;
+}
+
+void GameManager::SwitchFLG_Main(bool first) {
+    TITLE_FLG = false;
+    MAIN_FLG = true;
+    BATTLE_FLG = false;
+    STORY_FLG = false;
+    if (!first) {
+        audioSource->Stop();
+        audioSource->clip = MainBGM;
+    }
+}
+
+void GameManager::SwitchFLG_BattleToMain() {
+    TITLE_FLG = false;
+    MAIN_FLG = true;
+    BATTLE_FLG = false;
+    STORY_FLG = false;
+    // By name: another clip object of the town music counts as the town music and keeps playing.
+    const std::string current = audioSource->clip ? audioSource->clip->name() : std::string();
+    const std::string town = MainBGM ? MainBGM->name() : std::string();
+    if (current != town) {
+        audioSource->Stop();
+        audioSource->clip = MainBGM;
+        PlayBGM(false);
+    }
+}
+
+void GameManager::SwitchFLG_Battle() {
+    TITLE_FLG = false;
+    MAIN_FLG = false;
+    BATTLE_FLG = true;
+    STORY_FLG = false;
+}
+
+void GameManager::SwitchFLG_Story() {
+    TITLE_FLG = false;
+    MAIN_FLG = false;
+    BATTLE_FLG = false;
+    STORY_FLG = true;
+}
+
+void GameManager::SwitchFLG_EVENT(AudioClipPtr eventclip) {
+    TITLE_FLG = false;
+    MAIN_FLG = false;
+    BATTLE_FLG = false;
+    STORY_FLG = false;
+    EVENT_FLG = true;
+    audioSource->Stop();
+    audioSource->SetTime(0);
+    audioSource->clip = std::move(eventclip);
+}
+
+// ---------------------------------------------------------------- display options
+
+void GameManager::SwitchPPSA() {
+    SoulData* record = Record();
+    if (!record) return;
+    Ref<PostProcessVolume> volume = GetComponent<PostProcessVolume>();
+    if (!volume) {
+        Debug::LogWarning("GameManager: no post-process volume");
+        return;
+    }
+    if (!record->OP_PPSA) {
+        volume->SetEnabled(false);
+    } else {
+        volume->SetEnabled(true);
+        // The aberration belongs to the title intro only.
+        volume->chromaticAberration().active = false;
+    }
+}
+
+void GameManager::SwitchScroll(bool flg) {
+    // The scrolling backdrop component comes with the town; until then there is nothing to switch.
+    Debug::Log(std::string("GameManager.SwitchScroll(") + (flg ? "true" : "false") +
+               "): no scrolling backdrop on BGSCROLL yet");
+}
+
+void GameManager::SwitchCRT(bool flg) {
+    Ref<OldTVFilter> filter = MAINCAMERA ? MAINCAMERA->GetComponent<OldTVFilter>() : Ref<OldTVFilter>();
+    if (!filter) {
+        Debug::LogWarning("GameManager: no old-TV filter on MAINCAMERA");
+        return;
+    }
+    filter->SetEnabled(flg);
+}
+
+void GameManager::SwitchLight(bool flg) {
+    if (flg) return;
+    Ref<CanvasScaler> scaler = CANVAS->GetComponent<CanvasScaler>();
+    if (!scaler) {
+        Debug::LogWarning("GameManager: CANVAS has no canvas scaler");
+        return;
+    }
+    scaler->referenceResolution = Vector2(SCALE.x, SCALE.y - GetScaleY());
+}
+
+float GameManager::ScaleYFor(int EXP) {
+    switch (EXP) {
+        case -6: return -160;
+        case -5: return -100;
+        case -4: return -60;
+        case -3: return -20;
+        case -2: return 0;
+        case -1: return 20;
+        case 0: return 40;
+        case 1: return 60;
+        case 2: return 80;
+        case 3: return 100;
+        case 4: return 120;
+        default: return 80;
+    }
+}
+
+float GameManager::GetScaleY() {
+    SoulData* record = Record();
+    return ScaleYFor(record ? record->EXP : 2);
+}
+
+void GameManager::SwitchMute() {
+    if (!MUTEFLG) return;
+    audioSource->volume = 0;
+    BGMAUDIO->volume = 0;
+}
+
+void GameManager::SwitchWall(bool flg) { UiTOUCHWALL->SetActive(flg); }
+
+// ---------------------------------------------------------------- save slots
+
+void GameManager::SetSnapshotPath(int slot) {
+    if (autoSaveMgr) autoSaveMgr->path = "sc" + std::to_string(slot);
+}
+
+bool GameManager::Save(int slot) {
+    SoulData* record = Record();
+    if (!record || !saveFile) {
+        Debug::LogError("セーブデータ書き込みエラー: slot " + std::to_string(slot) + " has no record or save folder");
+        return false;
+    }
+    SetSnapshotPath(slot);
+    const std::string key = SlotKey(slot);
+    if (auto err = saveFile->Save(key, record->record(), key)) {
+        Debug::LogError("セーブデータ書き込みエラー: " + err->Describe());
+        return false;
+    }
+    if (slot >= 1 && slot <= 3) SaveLanguage();
+    return true;
+}
+
+bool GameManager::LoadSlotFile(int slot, SoulData& record) {
+    const std::string key = SlotKey(slot);
+    if (!saveFile->FileExists(key)) return false;
+    OrderedJson doc;
+    if (auto err = saveFile->ReadDocument(key, doc)) {
+        Debug::LogError("セーブデータ読み込みエラー: " + err->Describe());
+        return false;
+    }
+    auto it = doc.find(key);
+    if (it == doc.end()) return false;  // deleted or never saved
+    auto errors = ReadSoulData(*it, record.record(), saveFile->PathOf(key));
+    if (!errors.empty()) {
+        for (const auto& e : errors) Debug::LogError("セーブデータ読み込みエラー: " + e.Describe());
+        return false;
+    }
+    return true;
+}
+
+void GameManager::Load(int slot, bool empty) {
+    SoulData* record = Record();
+    if (!record || !saveFile) {
+        Debug::LogError("セーブデータ読み込みエラー: slot " + std::to_string(slot) + " has no record or save folder");
+        return;
+    }
+    if (!empty && LoadSlotFile(slot, *record)) return;
+    if (!LoadSlotFile(0, *record)) Debug::LogError("セーブデータ読み込みエラー: the new-game slot 0 can't be loaded");
+}
+
+void GameManager::Delete(int slot) {
+    if (!saveFile) return;
+    const std::string key = SlotKey(slot);
+    if (auto err = saveFile->DeleteKey(key, key)) Debug::LogError("セーブデータ削除エラー: " + err->Describe());
+    // The slot screen comes later; its panel is emptied there.
+    Debug::Log("GameManager.Delete: no slot screen to clear slot " + std::to_string(slot) + " yet");
+}
+
+Routine GameManager::CoSave(int slot) {
+    co_await NextFrame();
+    SetSnapshotPath(slot);
+    SoulData* record = Record();
+    if (!record || !saveFile) co_return;
+    if (auto err = saveFile->Save(SlotKey(slot), record->record(), SaveFile::kDefaultFile))
+        Debug::LogError("セーブデータ書き込みエラー: " + err->Describe());
+}
+
+void GameManager::SaveMono() {
+    PlaySE(ESE::SAVE, 1, true);
+    SetSnapshotPath(0);
+    if (!autoSaveMgr) return;
+    if (auto err = autoSaveMgr->Save()) Debug::LogError(err->Describe());
+}
+
+void GameManager::LordMono() {
+    SetSnapshotPath(0);
+    if (autoSaveMgr && autoSaveMgr->FileExists()) {
+        if (auto err = autoSaveMgr->Restore()) Debug::LogError(err->Describe());
+        const int items = GameObject::CountWithTag("ITEM");
+        Debug::Log("ItemManager:" + std::to_string(items));
+        if (items > 1) {
+            if (UiLORDERROR) UiLORDERROR->text = "LORD ERROR";
+            Debug::Log("LORD ERRPOR");
+        } else {
+            if (UiLORDERROR) UiLORDERROR->text = "";
+            Debug::Log("LORD SUCCESS");
+        }
+    } else if (autoSaveMgr) {
+        if (auto err = autoSaveMgr->Save()) Debug::LogError(err->Describe());
+        Debug::Log("FIRST SAVE");
+    }
+    StartCoroutine(WaitMain());
+}
+
+void GameManager::SaveLanguage() {
+    // The language file comes with the language choice.
+    Debug::Log("GameManager.SaveLanguage: the language file is not written yet");
+}
+
+Routine GameManager::WaitMain() {
+    // Entering play comes with the start-up sequence.
+    Debug::Log("GameManager.WaitMain: entering play is not built yet");
+    co_return;
+}
+
+// ---------------------------------------------------------------- effects
+
+float GameManager::GetVolume(float vol) const { return Silenced() ? 0 : vol; }
+
+AudioClipPtr GameManager::ClipOf(ESE eSE) const {
+    switch (eSE) {
+        case ESE::SELECT: return SelectSE;
+        case ESE::OK: return decisionSE_A;
+        case ESE::CANCEL: return cancelSE_A;
+        case ESE::SUCCESS: return Enhance_Success;
+        case ESE::SAVE: return SaveSE;
+        case ESE::LORD: return LordSE;
+        case ESE::ALERT: return cancelSE_A;
+        case ESE::REWARD: return GetRewardSE;
+        case ESE::COUNTUP: return CountUpSE;
+        case ESE::SKILLLVUP: return SkillLvUpSE;
+        case ESE::TALK_LOW: return TALK_L;
+        case ESE::TALK_HIGH: return TALK_H;
+        case ESE::DATA: return DATA;
+        case ESE::VENDING: return VENDING;
+        case ESE::PURCHASE: return PURCHASE;
+        case ESE::ESCAPE: return EscapeSE;
+        case ESE::NEWBONUS: return NEWBONUS;
+        case ESE::DUST: return DUSTSE;
+        case ESE::SWITCH_A: return SWITCH_ANALOGSE;
+        case ESE::SWITCH_D: return SWITCH_DEGITALSE;
+        case ESE::GET: return GET_SE;
+        case ESE::INFO: return INFO_SE;
+        case ESE::SUBM_START: return SUBMISSION_START_SE;
+        case ESE::SUBM_END: return SUBMISSION_END_SE;
+        case ESE::SGATE: return SGATE_SE;
+    }
+    return SelectSE;
+}
+
+void GameManager::PlaySE(ESE eSE, float vol, bool vibe) {
+    if (vibe) {
+        switch (eSE) {
+            case ESE::SELECT: VibeSelect(); break;
+            case ESE::CANCEL:
+            case ESE::ALERT: VibeCancel(); break;
+            case ESE::LORD:
+            case ESE::COUNTUP:
+            case ESE::SKILLLVUP:
+            case ESE::TALK_LOW:
+            case ESE::TALK_HIGH:
+            case ESE::DATA:
+            case ESE::ESCAPE:
+            case ESE::NEWBONUS: break;
+            default:
+                if (EnumIsValid(eSE)) VibeSuccess();
+                break;
+        }
+    }
+    SEAUDIO->PlayOneShot(ClipOf(eSE), GetVolume(vol));
+}
+
+void GameManager::OK_SE() {
+    VibeSuccess();
+    audioSource->PlayOneShot(decisionSE_A, GetVolume(1));
+}
+
+void GameManager::CANCEL_SE() {
+    VibeCancel();
+    audioSource->PlayOneShot(cancelSE_A, GetVolume(1));
+}
+
+void GameManager::PlaySELECT_SE() {
+    VibeSelect();
+    audioSource->PlayOneShot(SelectSE, GetVolume(1));
+}
+
+void GameManager::PlayEnhanceSuccess_SE() { audioSource->PlayOneShot(Enhance_Success, GetVolume(1)); }
+
+// ---------------------------------------------------------------- vibration
+
+void GameManager::VibeSelect() {
+    SoulData* record = Record();
+    if (record && record->VIBE && Device::Current().SupportsVibration()) StartCoroutine(CoVibe());
+}
+
+void GameManager::VibeSuccess() { VibeSelect(); }
+
+void GameManager::VibeCancel() { VibeSelect(); }
+
+Routine GameManager::CoVibe() {
+    if (vibeflg) co_return;  // one buzz at a time: the request is dropped
+    vibeflg = true;
+    VibrationMng::ShortVibration();
+    co_await Wait(0.05f);
+    vibeflg = false;
+}
+
+// ---------------------------------------------------------------- music
+
+float GameManager::BgmVolumeFor(ESOUND sound) {
+    switch (sound) {
+        case ESOUND::MIN: return 0.3f;
+        case ESOUND::MID: return 0.7f;
+        case ESOUND::MAX: return 1.0f;
+    }
+    return 0;
+}
+
+float GameManager::GetBgmVolume() {
+    SoulData* record = Record();
+    return record ? BgmVolumeFor(record->SOUND) : 0;
+}
+
+void GameManager::SetVolume() {
+    if (AUDIOFLG)
+        BGMAUDIO->volume = GetBgmVolume();
+    else
+        audioSource->volume = GetBgmVolume();
+}
+
+void GameManager::PlayBGM(bool dungeonload_flg) {
+    if (!ENDINGFLG) {
+        AUDIOFLG = false;
+        if (dungeonload_flg)
+            StartCoroutine(CoSetVolume(1));
+        else
+            SetVolume();
+        audioSource->Play();
+    }
+    SwitchMute();
+}
+
+Routine GameManager::CoPlayBGM(float wait) {
+    co_await Wait(wait);
+    PlayBGM(false);
+}
+
+void GameManager::PlayTitleBGM() { StartCoroutine(CoPlayBGM(0.2f)); }
+
+Routine GameManager::CoSetVolume(float wait) {
+    audioSource->volume = 0;
+    co_await Wait(wait);
+    // The player's music level, not the slider's authored value: a dungeon load must not ignore the option.
+    audioSource->volume = GetBgmVolume();
+    SwitchMute();
+}
+
+void GameManager::SetMute() {
+    AudioVolume->SetValue(0);
+    audioSource->volume = AudioVolume->value();
+}
+
+void GameManager::StopBGM() { audioSource->Stop(); }
+
+AudioClipPtr GameManager::ClipOf(EBGM eBGM) const {
+    switch (eBGM) {
+        case EBGM::BATTLE_NORMAL: return BGM_BATTLE_NORMAL;
+        case EBGM::BATTLE_LASTWAVE: return BGM_BATTLE_LASTWAVE;
+        case EBGM::BATTLE_BOSS: return BGM_BATTLE_BOSS;
+        case EBGM::BATTLE_LAST: return BGM_BATTLE_LAST;
+        case EBGM::EVENT: return BGM_EVENT;
+        case EBGM::EVENT_A: return BGM_EVENT_A;
+        case EBGM::EVENT_B: return BGM_EVENT_B;
+        case EBGM::EVENT_C: return BGM_EVENT_C;
+        case EBGM::EVENT_D: return BGM_EVENT_D;
+        case EBGM::YAKUMO: return BGM_YAKUMO;
+        case EBGM::ENDING: return BGM_ENDING;
+        case EBGM::WIN: return BGM_WIN;
+        case EBGM::LOSE: return BGM_LOSE;
+        case EBGM::BATTLE_GATE: return BGM_BATTLE_GATE;
+        case EBGM::BATTLE_SGATE: return BGM_BATTLE_SGATE;
+    }
+    return nullptr;
+}
+
+void GameManager::PlaySubBgm(EBGM eBGM, float /*volume*/, bool mainstop, AudioClipPtr AC) {
+    AudioClipPtr clip;
+    if (AC) {
+        clip = std::move(AC);
+        MainAudioTime = audioSource->time();
+    } else {
+        clip = ClipOf(eBGM);
+        // These follow a track that already stored the main position (or never return to it).
+        if (eBGM != EBGM::BATTLE_LASTWAVE && eBGM != EBGM::ENDING && eBGM != EBGM::WIN && eBGM != EBGM::LOSE)
+            MainAudioTime = audioSource->time();
+    }
+    if (mainstop) audioSource->Stop();
+    BGMAUDIO->Stop();
+
+    const int n = static_cast<int>(eBGM);
+    if (eBGM == EBGM::WIN || eBGM == EBGM::LOSE) {
+        BGMAUDIO->PlayOneShot(clip, Silenced() ? 0 : 0.7f);
+    } else if ((n >= 0 && n <= 10) || n == 13 || n == 14) {
+        BGMAUDIO->clip = clip;
+        BGMAUDIO->volume = GetBgmVolume();
+        BGMAUDIO->Play();
+    }
+    AUDIOFLG = true;
+    SwitchMute();
+}
+
+Routine GameManager::ReplayMainBGM() {
+    for (int i = 0; i < 10; ++i) {
+        co_await Wait(0.1f);
+        BGMAUDIO->volume -= 0.1f;
+    }
+    BGMAUDIO->volume = 0;
+    BGMAUDIO->Stop();
+    audioSource->volume = 0;
+    audioSource->SetTime(MainAudioTime);
+    if (AudioText) AudioText->text = audioSource->clip ? audioSource->clip->name() : std::string();
+    AUDIOFLG = false;
+    audioSource->Play();
+
+    const float v = GetBgmVolume();
+    if (MUTEFLG) {
+        audioSource->volume = v;
+        SwitchMute();
+        co_return;
+    }
+    const int steps = static_cast<int>(std::lround(v * 10));
+    for (int i = 0; i < steps; ++i) {
+        co_await Wait(0.025f);
+        audioSource->volume += 0.1f;
+    }
+    audioSource->volume = v;
+    SwitchMute();
+}
+
+void GameManager::PlayEnding() {
+    audioSource->clip = BGM_ENDING;
+    audioSource->Play();
+}
+
+// ---------------------------------------------------------------- the object
+
+Ref<GameObject> MakeGameManager(std::shared_ptr<SaveFile> store) {
+    // A rectangle at the root, so the build label can sit on the shell's own object.
+    ObjectBuilder root = ObjectBuilder::With<RectTransform>(GameManager::kObjectName);
+    auto main = root.Add<AudioSource>();
+    main->loop = true;
+    auto volume = root.Add<PostProcessVolume>();
+    auto label = root.Add<Text>();
+    auto gm = root.Add<GameManager>();
+
+    gm->audioSource = main;
+    gm->txtBno = label;
+    gm->SEAUDIO = root.Child("SEAUDIO").Add<AudioSource>();
+    auto sub = root.Child("BGMAUDIO").Add<AudioSource>();
+    sub->loop = true;
+    gm->BGMAUDIO = sub;
+    gm->AudioVolume = root.Child<RectTransform>("AudioVolume").Add<Slider>();
+    (void)volume;
+
+    if (auto asset = Resources::Load<GameManagerAsset>(GameManagerAsset::kPath))
+        gm->ApplyAsset(*asset);
+    else
+        Debug::LogError("GameManager: the authored values (assets/shell/GameManager.json) can't be loaded");
+
+    gm->saveFile = std::move(store);
+    if (gm->saveFile) gm->autoSaveMgr = std::make_shared<SceneSnapshot>(*gm->saveFile);
+    return root.object();
+}

@@ -1,0 +1,255 @@
+#pragma once
+// The persistent shell on the object "GameManager": mode flags, colours, options, sound and vibration, and the
+// save slots. Other components find the object once by name and use these fields and operations directly.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/io/SaveFile.h"
+#include "engine/io/SceneSnapshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "shell/CCHANGE.h"
+#include "shell/CTALKDATA.h"
+#include "shell/EBGM.h"
+#include "shell/EGAMEMODE.h"
+#include "shell/ELANG.h"
+#include "shell/ESE.h"
+#include "shell/SoulData.h"
+#include "shell/SoulDataText.h"
+
+struct EnemyObject;
+struct GameManagerAsset;
+struct SoulPanelObject;
+
+class GameManager : public Behaviour {
+public:
+    using ESE = ::ESE;
+    using EBGM = ::EBGM;
+    using ELANG = ::ELANG;
+
+    static constexpr const char* kObjectName = "GameManager";
+    static constexpr int kArtsMax = 99;
+    static constexpr int kArtsMaxDebug = 300;
+
+    // ---- colours every screen tints with ----
+    Color COLROR_Y{0.925f, 0.7f, 0, 1};
+    Color COLROR_WY{0.925f, 0.7f, 0, 0.7f};
+    Color COLROR_WWY{0.925f, 0.7f, 0, 0.3f};
+    Color COLROR_RB{0.2f, 0, 0, 1};
+    Color COLROR_B{0.29f, 0.21f, 0, 1};
+    Color COLROR_DB{0.094f, 0.072f, 0, 1};
+    Color COLROR_DBA{0.094f, 0.072f, 0, 0.7f};
+    Color COLROR_WB{0.29f, 0.22f, 0, 0.2f};
+    Color COLROR_WDB{0.094f, 0.072f, 0, 0.5f};
+    Color COLROR_ALERT{0.9f, 0, 0.3f, 1};
+    Color COLROR_RED{0.85f, 0, 0, 1};
+    Color COLROR_ALERTDARK{0.2f, 0.1f, 0.1f, 1};
+    Color COLROR_SKILLNEC{0.4f, 0.3f, 1, 1};
+    Color COLROR_BLUE{0.18f, 0.65f, 1, 1};
+    Color COLROR_BLUEDARK{0.05f, 0.1f, 0.5f, 1};
+    Color COLROR_BLUEDARK2{0.025f, 0.5f, 0.25f, 1};
+    Color COLROR_BLUEDARK3{0, 0, 0.16f, 0.34f};
+    Color COLROR_PETRO{0.5f, 0.5f, 0.5f, 1};
+    Color COLROR_WGATE{1, 0.5f, 0.5f, 1};
+
+    // ---- town backdrop tints by time of day and layer (authored) ----
+    Color DAY_COLOR_FRONT = Color::white(), DAY_COLOR_MID = Color::white(), DAY_COLOR_BACK = Color::white(),
+          DAY_COLOR_FAR = Color::white(), DAY_COLOR_SKY = Color::white();
+    Color EVNING_COLOR_FRONT = Color::white(), EVNING_COLOR_MID = Color::white(), EVNING_COLOR_BACK = Color::white(),
+          EVNING_COLOR_FAR = Color::white(), EVNING_COLOR_SKY = Color::white();
+    Color NIGHT_COLOR_FRONT = Color::white(), NIGHT_COLOR_MID = Color::white(), NIGHT_COLOR_BACK = Color::white(),
+          NIGHT_COLOR_FAR = Color::white(), NIGHT_COLOR_SKY = Color::white();
+    Color MIDNIGHT_COLOR_FRONT = Color::white(), MIDNIGHT_COLOR_MID = Color::white(),
+          MIDNIGHT_COLOR_BACK = Color::white(), MIDNIGHT_COLOR_FAR = Color::white(),
+          MIDNIGHT_COLOR_SKY = Color::white();
+    Color EMORNING_COLOR_FRONT = Color::white(), EMORNING_COLOR_MID = Color::white(),
+          EMORNING_COLOR_BACK = Color::white(), EMORNING_COLOR_FAR = Color::white(),
+          EMORNING_COLOR_SKY = Color::white();
+
+    // ---- build label ----
+    std::string buildno;
+    Ref<Text> txtBno;
+    Ref<Text> BUIDNO;
+
+    // ---- effect clips ----
+    AudioClipPtr SelectSE, decisionSE_A, Enhance_Success, cancelSE_A, SaveSE, LordSE, GetRewardSE, CountUpSE,
+        SkillLvUpSE, TALK_H, TALK_L, DATA, VENDING, PURCHASE, SoulPanelselect, EscapeSE, NEWBONUS, DUSTSE,
+        SWITCH_ANALOGSE, SWITCH_DEGITALSE, INFO_SE, GET_SE, SUBMISSION_START_SE, SUBMISSION_END_SE, SGATE_SE;
+
+    // ---- music clips ----
+    AudioClipPtr TitleBGM, MainBGM, EventBGM, BGM_BATTLE_NORMAL, BGM_BATTLE_LASTWAVE, BGM_BATTLE_GATE,
+        BGM_BATTLE_SGATE, BGM_BATTLE_BOSS, BGM_BATTLE_LAST, BGM_EVENT, BGM_EVENT_A, BGM_EVENT_B, BGM_EVENT_C,
+        BGM_EVENT_D, BGM_YAKUMO, BGM_ENDING, BGM_WIN, BGM_LOSE;
+
+    // ---- mode flags: written only by the SwitchFLG_ operations ----
+    bool CharInit_FLG = false;
+    bool TITLE_FLG = false;
+    bool MAIN_FLG = false;
+    bool BATTLE_FLG = false;
+    bool STORY_FLG = false;
+    bool EVENT_FLG = false;
+
+    // ---- sound sources and music state ----
+    Ref<AudioSource> audioSource;  // main music, also the four direct effects
+    Ref<AudioSource> SEAUDIO;      // effects of PlaySE
+    Ref<AudioSource> BGMAUDIO;     // sub track over the paused main music
+    bool AUDIOFLG = false;         // the sub track is the current music
+    float MainAudioTime = 0;       // main track position when a sub track began
+    Ref<Text> AudioText;           // shows the main clip's name when it resumes
+    Ref<Slider> AudioVolume;
+    bool vibeflg = false;          // a short vibration is running
+
+    // ---- scene objects ----
+    Ref<GameObject> TitleCanvas;
+    Ref<Text> TitleCanvasButton;
+    Ref<GameObject> MainCanvas;
+    Ref<GameObject> Light;  // the title light and its flicker
+    Ref<GameObject> Soul;
+    Ref<GameObject> SoulLight;
+    Ref<GameObject> UiSAVESLOT;
+    Ref<GameObject> UiCONFIRM;
+    std::shared_ptr<SceneSnapshot> autoSaveMgr;
+    Ref<GameObject> UiTOUCHTEXT;
+    Ref<GameObject> UiDATETIME;
+    Ref<GameObject> UiTitle;
+    Ref<GameObject> UiTitleCanvas;
+    Ref<GameObject> BGSCROLL;
+    Ref<GameObject> MAINCAMERA;
+    Ref<GameObject> LightOBJ;
+    int SELECTSLOT = 0;
+    Ref<GameObject> ItemManager;
+    Ref<GameObject> CharaManager;
+    Ref<GameObject> UiStartButton;
+    Ref<GameObject> UiREWARD;
+    Ref<GameObject> UiMISSION;
+    Ref<Text> UiLORDERROR;
+    Ref<GameObject> UiTOUCHWALL;
+    Ref<GameObject> CANVAS;
+    Ref<GameObject> CANVAS_LOG;
+    Ref<GameObject> BackManager;
+
+    // ---- pictures ----
+    Ref<Image> TitleLogo, Reserve, BikeUI, SBUI;
+    std::shared_ptr<Sprite> UNIONICON_NO, UNIONICON_HEAT, UNIONICON_ICE, UNIONICON_VOLT, UNIONICON_GALE,
+        UNIONICON_ROCK, UNIONICON_HEAL, UNIONICON_ALTANATE;
+    std::shared_ptr<Sprite> IMG_BOOK, IMG_YEN;
+
+    // ---- options, debug switches and shared data ----
+    EGAMEMODE GAMEMODE = EGAMEMODE::VERYEASY;
+    bool ENDINGFLG = false;
+    bool END_TO_TILTE_FLG = false;
+    bool MUTEFLG = false;
+    ELANG LANG = ELANG::JAPANESE;
+    std::shared_ptr<const SoulPanelObject> SBOBJ;
+    std::shared_ptr<const EnemyObject> EOBJ;
+    Vector2 SCALE{0, 0};
+    std::vector<SoulData::Tutorial> Tutorial;
+    std::vector<SoulData::Mission> Mission;
+    std::vector<SoulData::Mission> Dictionary;
+    std::vector<CTALKDATA> CTALKS;
+    std::vector<CCHANGE> CCUTTALKs;
+    std::vector<CCHANGE> COBJTALKs;
+    std::vector<CCHANGE> CCHANGEs;
+    std::vector<CCHANGE> CMATEIRALs;
+    std::vector<CCHANGE> CEVENTSs;
+    bool DEBUG_MODE = false;
+    bool RECOVERY_MODE = false;
+    bool PRESSMODE = false;
+    bool DEBUG_DROPMAX = false;
+    bool NO_ENCOUNT_DEBUG_MODE = false;
+    bool MUTEKI_DEBUG_MODE = false;
+
+    // The save folder's store; the slots, the language file and the scene snapshot go through it.
+    std::shared_ptr<SaveFile> saveFile;
+
+    void Awake() override;
+
+    // Authored values: palettes, clips, debug switches, the slot index, the volume slider's value.
+    void ApplyAsset(const GameManagerAsset& asset);
+
+    // ---- mode flags ----
+    void SwitchFLG_Title();
+    void SwitchFLG_Main(bool first);
+    void SwitchFLG_BattleToMain();
+    void SwitchFLG_Battle();
+    void SwitchFLG_Story();
+    void SwitchFLG_EVENT(AudioClipPtr eventclip);
+
+    // ---- display options and limits ----
+    void SwitchPPSA();
+    void SwitchScroll(bool flg);
+    void SwitchCRT(bool flg);
+    void SwitchLight(bool flg);
+    float GetScaleY();
+    static float ScaleYFor(int EXP);
+    void SwitchMute();
+    int GetArtsMax() const { return DEBUG_MODE ? kArtsMaxDebug : kArtsMax; }
+    void SwitchWall(bool flg);
+
+    // ---- save slots: key and file "SoulData" + slot ----
+    static std::string SlotKey(int slot) { return "SoulData" + std::to_string(slot); }
+    // False (and logged) when the write failed; the previous file is then still whole.
+    bool Save(int slot);
+    // A missing slot, or one that can't be read (logged), loads the template of slot 0.
+    void Load(int slot, bool empty);
+    void Delete(int slot);
+    Routine CoSave(int slot);
+    void SaveMono();
+    void LordMono();
+    void SaveLanguage();
+    Routine WaitMain();
+
+    // ---- effects ----
+    float GetVolume(float vol) const;
+    void PlaySE(ESE eSE, float vol = 1, bool vibe = true);
+    void OK_SE();
+    void CANCEL_SE();
+    void PlaySELECT_SE();
+    void PlayEnhanceSuccess_SE();
+    // The clip an effect plays (SelectSE for a value outside the table).
+    AudioClipPtr ClipOf(ESE eSE) const;
+
+    // ---- vibration ----
+    void VibeSelect();
+    void VibeSuccess();
+    void VibeCancel();
+    Routine CoVibe();
+
+    // ---- music ----
+    void PlayBGM(bool dungeonload_flg = false);
+    Routine CoPlayBGM(float wait);
+    void PlayTitleBGM();
+    void SetVolume();
+    float GetBgmVolume();
+    static float BgmVolumeFor(ESOUND sound);
+    Routine CoSetVolume(float wait);
+    void SetMute();
+    void StopBGM();
+    void PlaySubBgm(EBGM eBGM, float volume, bool mainstop, AudioClipPtr AC = nullptr);
+    Routine ReplayMainBGM();
+    void PlayEnding();
+    // The sub-track clip of a value (null outside the table).
+    AudioClipPtr ClipOf(EBGM eBGM) const;
+
+    // The save record on the object "ItemManager" (found by name when the field is still empty).
+    SoulData* Record();
+
+private:
+    bool Silenced() const { return MUTEFLG && !PRESSMODE; }
+    void SetSnapshotPath(int slot);
+    bool LoadSlotFile(int slot, SoulData& record);
+};
+
+// Builds the object "GameManager" (kept through scene loads) with its music source, the effect and sub-track
+// sources as children, its post-process volume and its build label, loads the authored values from
+// assets/shell/GameManager.json and points the slots at `store`. The scene references (title, canvases,
+// dialog, slot screen, ...) are wired by the scene that creates it.
+Ref<GameObject> MakeGameManager(std::shared_ptr<SaveFile> store);

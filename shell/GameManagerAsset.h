@@ -1,0 +1,160 @@
+#pragma once
+// The shell's authored values (assets/shell/GameManager.json): the time-of-day palettes, the clips each sound
+// plays, the debug switches and the slot index. Applied to GameManager when its object is built.
+#include <string>
+
+#include "engine/core/Color.h"
+
+struct GameManagerAsset {
+    static constexpr const char* kPath = "shell/GameManager";
+    // Time-of-day palettes, time by time, layer by layer.
+    Color DAY_COLOR_FRONT = Color::white();
+    Color DAY_COLOR_MID = Color::white();
+    Color DAY_COLOR_BACK = Color::white();
+    Color DAY_COLOR_FAR = Color::white();
+    Color DAY_COLOR_SKY = Color::white();
+    Color EVNING_COLOR_FRONT = Color::white();
+    Color EVNING_COLOR_MID = Color::white();
+    Color EVNING_COLOR_BACK = Color::white();
+    Color EVNING_COLOR_FAR = Color::white();
+    Color EVNING_COLOR_SKY = Color::white();
+    Color NIGHT_COLOR_FRONT = Color::white();
+    Color NIGHT_COLOR_MID = Color::white();
+    Color NIGHT_COLOR_BACK = Color::white();
+    Color NIGHT_COLOR_FAR = Color::white();
+    Color NIGHT_COLOR_SKY = Color::white();
+    Color MIDNIGHT_COLOR_FRONT = Color::white();
+    Color MIDNIGHT_COLOR_MID = Color::white();
+    Color MIDNIGHT_COLOR_BACK = Color::white();
+    Color MIDNIGHT_COLOR_FAR = Color::white();
+    Color MIDNIGHT_COLOR_SKY = Color::white();
+    Color EMORNING_COLOR_FRONT = Color::white();
+    Color EMORNING_COLOR_MID = Color::white();
+    Color EMORNING_COLOR_BACK = Color::white();
+    Color EMORNING_COLOR_FAR = Color::white();
+    Color EMORNING_COLOR_SKY = Color::white();
+    // Clip names of the effects and the music.
+    std::string SelectSE;
+    std::string decisionSE_A;
+    std::string Enhance_Success;
+    std::string cancelSE_A;
+    std::string SaveSE;
+    std::string LordSE;
+    std::string GetRewardSE;
+    std::string CountUpSE;
+    std::string SkillLvUpSE;
+    std::string TALK_H;
+    std::string TALK_L;
+    std::string DATA;
+    std::string VENDING;
+    std::string PURCHASE;
+    std::string SoulPanelselect;
+    std::string EscapeSE;
+    std::string NEWBONUS;
+    std::string DUSTSE;
+    std::string SWITCH_ANALOGSE;
+    std::string SWITCH_DEGITALSE;
+    std::string INFO_SE;
+    std::string GET_SE;
+    std::string SUBMISSION_START_SE;
+    std::string SUBMISSION_END_SE;
+    std::string SGATE_SE;
+    std::string TitleBGM;
+    std::string MainBGM;
+    std::string EventBGM;
+    std::string BGM_BATTLE_NORMAL;
+    std::string BGM_BATTLE_LASTWAVE;
+    std::string BGM_BATTLE_GATE;
+    std::string BGM_BATTLE_SGATE;
+    std::string BGM_BATTLE_BOSS;
+    std::string BGM_BATTLE_LAST;
+    std::string BGM_EVENT;
+    std::string BGM_EVENT_A;
+    std::string BGM_EVENT_B;
+    std::string BGM_EVENT_C;
+    std::string BGM_EVENT_D;
+    std::string BGM_YAKUMO;
+    std::string BGM_ENDING;
+    std::string BGM_WIN;
+    std::string BGM_LOSE;
+    int SELECTSLOT = 0;
+    bool DEBUG_MODE = false;
+    bool PRESSMODE = false;
+    float AudioVolume = 1;  // the volume slider's authored value
+
+    template <class V>
+    void Fields(V& v) {
+        v("DAY_COLOR_FRONT", DAY_COLOR_FRONT);
+        v("DAY_COLOR_MID", DAY_COLOR_MID);
+        v("DAY_COLOR_BACK", DAY_COLOR_BACK);
+        v("DAY_COLOR_FAR", DAY_COLOR_FAR);
+        v("DAY_COLOR_SKY", DAY_COLOR_SKY);
+        v("EVNING_COLOR_FRONT", EVNING_COLOR_FRONT);
+        v("EVNING_COLOR_MID", EVNING_COLOR_MID);
+        v("EVNING_COLOR_BACK", EVNING_COLOR_BACK);
+        v("EVNING_COLOR_FAR", EVNING_COLOR_FAR);
+        v("EVNING_COLOR_SKY", EVNING_COLOR_SKY);
+        v("NIGHT_COLOR_FRONT", NIGHT_COLOR_FRONT);
+        v("NIGHT_COLOR_MID", NIGHT_COLOR_MID);
+        v("NIGHT_COLOR_BACK", NIGHT_COLOR_BACK);
+        v("NIGHT_COLOR_FAR", NIGHT_COLOR_FAR);
+        v("NIGHT_COLOR_SKY", NIGHT_COLOR_SKY);
+        v("MIDNIGHT_COLOR_FRONT", MIDNIGHT_COLOR_FRONT);
+        v("MIDNIGHT_COLOR_MID", MIDNIGHT_COLOR_MID);
+        v("MIDNIGHT_COLOR_BACK", MIDNIGHT_COLOR_BACK);
+        v("MIDNIGHT_COLOR_FAR", MIDNIGHT_COLOR_FAR);
+        v("MIDNIGHT_COLOR_SKY", MIDNIGHT_COLOR_SKY);
+        v("EMORNING_COLOR_FRONT", EMORNING_COLOR_FRONT);
+        v("EMORNING_COLOR_MID", EMORNING_COLOR_MID);
+        v("EMORNING_COLOR_BACK", EMORNING_COLOR_BACK);
+        v("EMORNING_COLOR_FAR", EMORNING_COLOR_FAR);
+        v("EMORNING_COLOR_SKY", EMORNING_COLOR_SKY);
+        v("SelectSE", SelectSE);
+        v("decisionSE_A", decisionSE_A);
+        v("Enhance_Success", Enhance_Success);
+        v("cancelSE_A", cancelSE_A);
+        v("SaveSE", SaveSE);
+        v("LordSE", LordSE);
+        v("GetRewardSE", GetRewardSE);
+        v("CountUpSE", CountUpSE);
+        v("SkillLvUpSE", SkillLvUpSE);
+        v("TALK_H", TALK_H);
+        v("TALK_L", TALK_L);
+        v("DATA", DATA);
+        v("VENDING", VENDING);
+        v("PURCHASE", PURCHASE);
+        v("SoulPanelselect", SoulPanelselect);
+        v("EscapeSE", EscapeSE);
+        v("NEWBONUS", NEWBONUS);
+        v("DUSTSE", DUSTSE);
+        v("SWITCH_ANALOGSE", SWITCH_ANALOGSE);
+        v("SWITCH_DEGITALSE", SWITCH_DEGITALSE);
+        v("INFO_SE", INFO_SE);
+        v("GET_SE", GET_SE);
+        v("SUBMISSION_START_SE", SUBMISSION_START_SE);
+        v("SUBMISSION_END_SE", SUBMISSION_END_SE);
+        v("SGATE_SE", SGATE_SE);
+        v("TitleBGM", TitleBGM);
+        v("MainBGM", MainBGM);
+        v("EventBGM", EventBGM);
+        v("BGM_BATTLE_NORMAL", BGM_BATTLE_NORMAL);
+        v("BGM_BATTLE_LASTWAVE", BGM_BATTLE_LASTWAVE);
+        v("BGM_BATTLE_GATE", BGM_BATTLE_GATE);
+        v("BGM_BATTLE_SGATE", BGM_BATTLE_SGATE);
+        v("BGM_BATTLE_BOSS", BGM_BATTLE_BOSS);
+        v("BGM_BATTLE_LAST", BGM_BATTLE_LAST);
+        v("BGM_EVENT", BGM_EVENT);
+        v("BGM_EVENT_A", BGM_EVENT_A);
+        v("BGM_EVENT_B", BGM_EVENT_B);
+        v("BGM_EVENT_C", BGM_EVENT_C);
+        v("BGM_EVENT_D", BGM_EVENT_D);
+        v("BGM_YAKUMO", BGM_YAKUMO);
+        v("BGM_ENDING", BGM_ENDING);
+        v("BGM_WIN", BGM_WIN);
+        v("BGM_LOSE", BGM_LOSE);
+        v("SELECTSLOT", SELECTSLOT);
+        v("DEBUG_MODE", DEBUG_MODE);
+        v("PRESSMODE", PRESSMODE);
+        v("AudioVolume", AudioVolume);
+    }
+};
