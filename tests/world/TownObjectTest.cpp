@@ -8,7 +8,10 @@
 
 #include "items/ItemMonoObject.h"
 #include "items/ItemMonoRef.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "world/EventObject.h"
+#include "world/MapManager.h"
 #include "world/TownObject.h"
 
 namespace {
@@ -141,4 +144,16 @@ TEST(EventObject, SortListOrdersByEventIdKeepingTheOrderOfEqualIds) {
     std::string order;
     for (const auto& e : list.EVENTs) order += e.NAME + " ";
     EXPECT_EQ(order, "a1 a2 b c ");
+}
+
+TEST(MapManager, ADistrictMapObjectCountsOnItsOwnCopyOfTheAuthoredEvents) {
+    Engine engine;
+    TownObject town;
+    ASSERT_TRUE(Read(ValidDoc(), town).empty());
+    auto map = GameObject::Create("Map_suzaku_1_1")->AddComponent<MapManager>();
+    map->Set(*town.Find(EV::ADRESS::suzaku_1_1));
+    EXPECT_EQ(map->aDRESS, EV::ADRESS::suzaku_1_1);
+    ASSERT_EQ(map->Events.size(), 4u);
+    map->Events[3].CLEAR_COUNT += 1;
+    EXPECT_EQ(town.MAPs[0].Events[3].CLEAR_COUNT, 0);
 }
