@@ -39,7 +39,11 @@ public:
     // stderr echo: Log and above by default; tests may quiet it.
     static void SetEcho(bool on);
 
-    // What is running now; set by the engine around every handler.
-    static const std::string& CurrentHandler();
-    static void SetCurrentHandler(std::string what);
+    // What is running now ("" outside handlers); the engine names every handler it runs with a label
+    // and the object it runs on, described only when a line is logged.
+    static std::string CurrentHandler();
+    static void SetHandlerContext(std::string_view label, const void* subject);
+    static std::string_view HandlerLabel();
+    static const void* HandlerSubject();
+    static void SetSubjectDescriber(std::string (*describe)(const void* subject));
 };

@@ -21,6 +21,7 @@ public:
     // The object carrying this component. Throws RefEmptyError once the component was destroyed
     // (a routine of a destroyed component may still run on another host).
     GameObject* gameObject() const;
+    GameObject* gameObjectOrNull() const { return owner_; }  // nullptr once destroyed, never throws
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -38,6 +39,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Transform;
     GameObject* owner_ = nullptr;
     bool destroyPending_ = false;
 };

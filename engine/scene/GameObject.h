@@ -8,7 +8,8 @@
 //   Destroy(go);            // at the end of this frame, with its children
 //   Destroy(go, 2.0f);      // after 2 s of game time
 //
-// Lookups return Refs, empty when nothing matches. Raw pointers (transform(), GetChild) are valid until
+// Lookups return Refs, empty when nothing matches. Something destroyed this frame is still found
+// until the frame ends. Raw pointers (transform(), GetChild) are valid until
 // the end of the frame; keep Refs in fields.
 #include <memory>
 #include <string>
@@ -59,8 +60,8 @@ public:
 
     // First active object with the name, in creation order; a path "A/B/C" walks children from a root A.
     static Ref<GameObject> Find(std::string_view nameOrPath);
-    // Whether any object has that name, active or not.
-    static bool Exists(std::string_view name);
+    // Whether an object has that name: an active one (as Find), or any with includeInactive.
+    static bool Exists(std::string_view name, bool includeInactive = false);
     static Ref<GameObject> FindWithTag(std::string_view tag);                         // active only
     static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);  // active only
     static int CountWithTag(std::string_view tag, bool includeInactive = false);
@@ -129,8 +130,7 @@ Ref<T> GameObject::AddComponent(A&&... args) {
 template <class T>
 Ref<T> GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (!c->destroyPending_)
-            if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
+        if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
     return {};
 }
 
@@ -138,8 +138,7 @@ template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : components_)
-        if (!c->destroyPending_)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
+        if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
     return out;
 }
 
@@ -157,7 +156,6 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (c->destroyPending_) continue;
         if (auto* p = dynamic_cast<T*>(c.get())) {
             out.emplace_back(p);
             if (firstOnly) return;
@@ -189,8 +187,7 @@ std::vector<Ref<T>> GameObject::FindObjectsOfType(bool includeInactive) {
     for (GameObject* g : AllObjects()) {
         if (!includeInactive && !g->activeInHierarchy_) continue;
         for (const auto& c : g->components_)
-            if (!c->destroyPending_)
-                if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
+            if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
     }
     return out;
 }
@@ -200,8 +197,7 @@ Ref<T> GameObject::FindObjectOfType(bool includeInactive) {
     for (GameObject* g : AllObjects()) {
         if (!includeInactive && !g->activeInHierarchy_) continue;
         for (const auto& c : g->components_)
-            if (!c->destroyPending_)
-                if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
+            if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
     }
     return {};
 }

@@ -12,20 +12,26 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/RefEmptyError.h"
 
+class Object;
+
 namespace handler_detail {
 void LogFault(std::string_view what, const char* message, bool refEmpty);
-class Scope {  // names the running handler for log lines
+class Scope {  // names the running handler for log lines (what must outlive the scope)
 public:
-    explicit Scope(std::string_view what);
+    Scope(std::string_view what, const void* subject);
     ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
 private:
-    std::string saved_;
+    std::string_view savedLabel_;
+    const void* savedSubject_;
 };
 }  // namespace handler_detail
 
+// `subject`: the scene object or component the handler runs on, named in log lines.
 template <class F>
-bool RunHandler(std::string_view what, F&& fn) {
-    handler_detail::Scope scope(what);
+bool RunHandler(std::string_view what, const Object* subject, F&& fn) {
+    handler_detail::Scope scope(what, subject);
     try {
         std::forward<F>(fn)();
         return true;
@@ -40,6 +46,11 @@ bool RunHandler(std::string_view what, F&& fn) {
 }
 
 template <class F>
+bool RunHandler(std::string_view what, F&& fn) {
+    return RunHandler(what, nullptr, std::forward<F>(fn));
+}
+
+template <class F>
 bool RunHandler(F&& fn) {
-    return RunHandler("handler", std::forward<F>(fn));
+    return RunHandler("handler", nullptr, std::forward<F>(fn));
 }

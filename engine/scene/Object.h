@@ -25,3 +25,5 @@ protected:
 private:
     ObjectId id_;
 };
+
+std::string DescribeObject(const void* subject);  // for log lines

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/AsyncOperation.h"
@@ -47,6 +48,7 @@ public:
     RoutineHandle Start(ObjectId host, Routine routine, std::string name, std::string label);
     void Stop(RoutineHandle h);
     void StopAllOn(ObjectId host);
+    void StopAllOnHosts(const std::unordered_set<uint64_t>& packedHostIds);
     void StopByName(ObjectId host, const std::string& name);
     void StopEverything();  // engine shutdown
     bool IsRunning(RoutineHandle h) const;
@@ -60,13 +62,14 @@ public:
 
 private:
     routine_detail::Task* Find(RoutineHandle h) const;
-    bool Ready(routine_detail::Task& t, int64_t frame, double scaled, double unscaled) const;
+    bool Ready(routine_detail::Task& t, int64_t frame, double scaled, double unscaled);
     void Step(routine_detail::Task& t);  // resumes its top frame inside a handler boundary
     void Finish(routine_detail::Task& t);
     void Compact();
 
-    std::vector<std::unique_ptr<routine_detail::Task>> tasks_;
-    std::vector<uint32_t> generations_;  // per index, for handles
+    std::vector<std::unique_ptr<routine_detail::Task>> order_;  // start order
+    std::vector<routine_detail::Task*> slots_;                  // by handle index
+    std::vector<uint32_t> generations_;
     std::vector<uint32_t> freeIndices_;
     routine_detail::Task* current_ = nullptr;
     bool resuming_ = false;

@@ -1,0 +1,65 @@
+// One frame of the engine core under a busy scene: 2,000 active behaviours, 500 running step routines
+// and 500 tweens. Reported as a share of the 16.7 ms frame budget (goal: under 5 %).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/time/Wait.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+
+class Busy : public Behaviour {
+public:
+    float acc = 0;
+    void Update() override { acc += Time::deltaTime(); }
+    void LateUpdate() override { acc *= 0.999f; }
+    Routine Tick(int n) {
+        for (;;) {
+            acc += static_cast<float>(n);
+            if (n % 2)
+                co_await NextFrame();
+            else
+                co_await Wait(0.05f);
+        }
+    }
+};
+
+void BM_CoreFrame(benchmark::State& state) {
+    Debug::SetEcho(false);
+    Engine engine;
+    std::vector<Ref<Busy>> all;
+    all.reserve(2000);
+    for (int i = 0; i < 2000; ++i) {
+        auto g = GameObject::Create("Busy");
+        all.push_back(g->AddComponent<Busy>());
+    }
+    for (int i = 0; i < 500; ++i) all[static_cast<size_t>(i)]->StartCoroutine(all[static_cast<size_t>(i)]->Tick(i));
+    for (int i = 0; i < 500; ++i) {
+        Transform* t = all[static_cast<size_t>(1000 + i)]->transform();
+        Tween::LocalMove(t, {100, 50, 0}, 1.0f + 0.001f * static_cast<float>(i)).SetLoops(-1, LoopType::Yoyo);
+    }
+    engine.Step();  // Start for everyone
+    double seconds = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+    }
+    state.counters["budget_pct"] = frames ? seconds / static_cast<double>(frames) / (1.0 / 60.0) * 100.0 : 0.0;
+    state.counters["routines"] = static_cast<double>(engine.routines.RunningCount());
+    state.counters["tweens"] = static_cast<double>(Tween::PlayingCount());
+    Debug::SetEcho(true);
+}
+BENCHMARK(BM_CoreFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,563 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <unordered_set>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+
+namespace scene_detail {
+std::map<std::string, SceneManager::Builder, std::less<>>& Builders();
+}
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int kKeptScene = 1;
+constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
+
+// Pre-order list of a subtree.
+void Collect(GameObject* g, std::vector<GameObject*>& out) {
+    out.push_back(g);
+    for (Transform* c : g->transform()->children()) Collect(c->gameObject(), out);
+}
+
+std::vector<std::shared_ptr<Component>> Snapshot(const GameObject* g) { return g->components(); }
+}  // namespace
+
+Engine::Engine(uint32_t seed) : random(seed), fxRandom(seed ^ 0x5BD1E995u), tweens_(std::make_unique<TweenManager>()) {
+    previous_ = g_current;
+    g_current = this;
+    active_ = Scene{"Untitled", nextSceneHandle_++};
+    Debug::SetSubjectDescriber(&DescribeObject);
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    routines.StopEverything();
+    tweens_->KillAll(false);
+    std::vector<GameObject*> roots;
+    for (const auto& g : objects_)
+        if (g->alive() && !g->transform()->parent()) roots.push_back(g.get());
+    for (GameObject* g : roots) DestroyNow(g);
+    routines.StopEverything();
+    tweens_->KillAll(false);
+    destroys_.clear();
+    loads_.clear();
+    systems_.clear();
+    objects_.clear();
+    tweens_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        std::fprintf(stderr, "No Engine exists: create one before using scene objects, time or tweens\n");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+// ---------------------------------------------------------------- frames
+
+void Engine::Frame(float dt) {
+    if (inFrame_) {
+        Debug::LogError("Engine::Frame called inside a frame; ignored");
+        return;
+    }
+    inFrame_ = true;
+    if (!(dt >= 0)) dt = 0;  // also NaN
+    time.unscaledDeltaTime = std::min(dt, time.maximumDeltaTime);
+    time.deltaTime = time.unscaledDeltaTime * time.timeScale;
+    time.time += time.deltaTime;
+    time.unscaledTime += time.unscaledDeltaTime;
+    ++time.frameCount;
+
+    RunSystems(FramePhase::Input);
+    UpdatePass(false);
+    RunSystems(FramePhase::AfterUpdate);
+    routines.Resume(time.frameCount, time.time, time.unscaledTime);
+    tweens_->Advance(time.deltaTime, time.unscaledDeltaTime);
+    RunSystems(FramePhase::AfterTweens);
+    UpdatePass(true);
+    RunSystems(FramePhase::AfterLateUpdate);
+    RunDestroys(false);
+    AdvanceSceneLoads();
+    RunSystems(FramePhase::EndOfFrame);
+    Compact();
+    inFrame_ = false;
+}
+
+void Engine::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Step();
+}
+
+void Engine::RunSeconds(float seconds) {
+    double target = time.unscaledTime + seconds - 1e-6;
+    while (time.unscaledTime < target) Step();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        Step();
+    }
+    return pred();
+}
+
+int Engine::AddSystem(FramePhase phase, std::string name, std::function<void()> fn) {
+    int id = nextSystemId_++;
+    systems_.push_back(System{id, phase, std::move(name), std::move(fn)});
+    return id;
+}
+
+void Engine::RemoveSystem(int id) {
+    for (auto& s : systems_)
+        if (s.id == id) s.fn = nullptr;  // erased after the pass; a system may remove itself
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].phase != phase || !systems_[i].fn) continue;
+        auto fn = systems_[i].fn;  // the list may grow inside
+        RunHandler(systems_[i].name, [&] { fn(); });
+    }
+}
+
+void Engine::UpdatePass(bool late) {
+    inUpdatePass_ = true;
+    if (!late) {
+        std::vector<Behaviour*> starts;
+        starts.swap(startQueue_);
+        for (Behaviour* b : starts) {
+            if (b->started_ || !b->onEnableDelivered_) {
+                if (!b->started_ && b->alive()) startQueue_.push_back(b);  // disabled before its Start
+                continue;
+            }
+            b->started_ = true;
+            RunHandler("Start", b, [b] { b->Start(); });
+        }
+    }
+    for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        Behaviour* b = updateList_[i];
+        if (!b || !b->started_) continue;
+        if (late)
+            RunHandler("LateUpdate", b, [b] { b->LateUpdate(); });
+        else
+            RunHandler("Update", b, [b] { b->Update(); });
+    }
+    inUpdatePass_ = false;
+}
+
+void Engine::Compact() {
+    if (removedFromUpdate_) {
+        size_t w = 0;
+        for (size_t r = 0; r < updateList_.size(); ++r) {
+            Behaviour* b = updateList_[r];
+            if (!b) continue;
+            b->updateIndex_ = static_cast<int>(w);
+            updateList_[w++] = b;
+        }
+        updateList_.resize(w);
+        removedFromUpdate_ = false;
+    }
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),
+                   systems_.end());
+    if (removedObjects_) {
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& g) { return !g->alive(); }),
+                       objects_.end());
+        removedObjects_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- objects and lifecycle
+
+GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_ptr<Transform> transform) {
+    if (parent && (!parent->alive() || !parent->gameObject()->alive())) parent = nullptr;
+    std::unique_ptr<GameObject> g(new GameObject());
+    GameObject* raw = g.get();
+    raw->name = std::move(name);
+    raw->scene_ = active_.handle;
+    transform->owner_ = raw;
+    raw->transform_ = transform.get();
+    raw->components_.push_back(std::move(transform));
+    if (parent) raw->transform_->LinkParent(parent, -1);
+    raw->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
+    if (buildDepth_ > 0) {
+        raw->building_ = true;
+        builtObjects_.push_back(raw);
+    }
+    objects_.push_back(std::move(g));
+    if (parent) parent->OnChildrenChanged();
+    return raw;
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    if (buildDepth_ <= 0 || --buildDepth_ > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(builtObjects_);
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(built.size());
+    for (GameObject* g : built) {
+        g->building_ = false;
+        refs.emplace_back(g);
+    }
+    for (auto& r : refs) {
+        GameObject* g = r.get();
+        if (!g || g->destroyPending_ || !g->activeInHierarchy_) continue;
+        for (auto& c : Snapshot(g)) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || !b->alive() || c->owner_ != g) continue;
+            if (!b->awoken_) Awaken(b);
+            if (b->enabled_ && g->activeInHierarchy_ && b->alive()) Enable(b);
+        }
+    }
+}
+
+void Engine::OnAttached(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    GameObject* g = c->owner_;
+    if (!b || g->building_ || !g->activeInHierarchy_) return;
+    Awaken(b);
+    if (b->enabled_ && g->activeInHierarchy_ && b->alive()) Enable(b);
+}
+
+void Engine::Awaken(Behaviour* b) {
+    if (b->awoken_) return;
+    b->awoken_ = true;
+    RunHandler("Awake", b, [b] { b->Awake(); });
+}
+
+void Engine::Enable(Behaviour* b) {
+    if (b->onEnableDelivered_ || shuttingDown_) return;
+    b->onEnableDelivered_ = true;
+    b->updateIndex_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(b);
+    if (!b->started_) startQueue_.push_back(b);
+    RunHandler("OnEnable", b, [b] { b->OnEnable(); });
+}
+
+void Engine::Disable(Behaviour* b) {
+    if (!b->onEnableDelivered_) return;
+    b->onEnableDelivered_ = false;
+    if (b->updateIndex_ >= 0 && b->updateIndex_ < static_cast<int>(updateList_.size()) &&
+        updateList_[static_cast<size_t>(b->updateIndex_)] == b) {
+        updateList_[static_cast<size_t>(b->updateIndex_)] = nullptr;
+        removedFromUpdate_ = true;
+    }
+    b->updateIndex_ = -1;
+    RunHandler("OnDisable", b, [b] { b->OnDisable(); });
+}
+
+void Engine::SetEnabled(Behaviour* b, bool on) {
+    b->enabled_ = on;
+    GameObject* g = b->owner_;
+    if (!g || g->building_ || !g->activeInHierarchy_ || !b->awoken_) return;
+    if (on)
+        Enable(b);
+    else
+        Disable(b);
+}
+
+void Engine::SetActive(GameObject* g, bool on) {
+    if (g->activeSelf_ == on) return;
+    g->activeSelf_ = on;
+    HierarchyChanged(g);
+}
+
+void Engine::HierarchyChanged(GameObject* g) {
+    Transform* p = g->transform_->parent();
+    bool now = g->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (now == g->activeInHierarchy_) return;
+    if (now)
+        Activate(g);
+    else
+        Deactivate(g);
+}
+
+void Engine::Activate(GameObject* g) {
+    // Flags first (a child is active when it is active itself), then the callbacks in tree order.
+    std::vector<GameObject*> changed;
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf_ || o->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = true;
+        changed.push_back(o);
+        auto& ch = o->transform_->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    for (auto& r : refs) {
+        GameObject* o = r.get();
+        if (!o || o->building_ || !o->activeInHierarchy_) continue;
+        for (auto& c : Snapshot(o)) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || !b->alive() || c->owner_ != o) continue;
+            if (!b->awoken_) Awaken(b);
+            if (b->enabled_ && o->activeInHierarchy_ && b->alive()) Enable(b);
+        }
+    }
+}
+
+void Engine::Deactivate(GameObject* g) {
+    std::vector<GameObject*> changed;
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = false;
+        changed.push_back(o);
+        auto& ch = o->transform_->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    std::unordered_set<uint64_t> hosts;
+    for (auto& r : refs) {
+        GameObject* o = r.get();
+        if (!o) continue;
+        for (auto& c : Snapshot(o)) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b) continue;
+            hosts.insert(b->id().Packed());
+            if (!o->activeInHierarchy_ && b->alive()) Disable(b);
+        }
+    }
+    routines.StopAllOnHosts(hosts);
+}
+
+void Engine::RequestDestroy(GameObject* g, float delay) {
+    if (!g || !g->alive() || g->destroyPending_) return;
+    if (delay > 0) {
+        destroys_.push_back(PendingDestroy{Ref<GameObject>(g), {}, time.time + delay});
+        return;
+    }
+    // Outside a frame (set-up code, tests between frames) it waits for the next frame's end.
+    g->destroyPending_ = true;
+    destroys_.push_back(PendingDestroy{Ref<GameObject>(g), {}, -1});
+}
+
+void Engine::RequestDestroy(Component* c, float delay) {
+    if (!c || !c->alive() || c->destroyPending_) return;
+    if (delay > 0) {
+        destroys_.push_back(PendingDestroy{{}, Ref<Component>(c), time.time + delay});
+        return;
+    }
+    c->destroyPending_ = true;
+    destroys_.push_back(PendingDestroy{{}, Ref<Component>(c), -1});
+}
+
+void Engine::RunDestroys(bool all) {
+    // Destroys requested by OnDestroy handlers run in the same pass.
+    for (int round = 0; round < 100; ++round) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& d : destroys_) {
+            if (all || d.at < 0 || d.at <= time.time + 1e-9)
+                due.push_back(d);
+            else
+                later.push_back(d);
+        }
+        destroys_.swap(later);
+        if (due.empty()) break;
+        for (auto& d : due) {
+            if (GameObject* g = d.object.get()) DestroyNow(g);
+            if (Component* c = d.component.get()) DestroyComponentNow(c);
+        }
+    }
+}
+
+void Engine::DestroyNow(GameObject* g) {
+    if (!g->alive()) return;
+    std::vector<GameObject*> tree;
+    Collect(g, tree);
+    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+    for (auto& r : refs)
+        if (GameObject* o = r.get()) o->destroyPending_ = true;
+    // OnDisable for what was running, then OnDestroy for what woke.
+    for (auto& r : refs) {
+        GameObject* o = r.get();
+        if (!o) continue;
+        for (auto& c : Snapshot(o))
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive()) Disable(b);
+    }
+    std::unordered_set<uint64_t> hosts;
+    for (auto& r : refs) {
+        GameObject* o = r.get();
+        if (!o) continue;
+        for (auto& c : Snapshot(o)) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b) continue;
+            hosts.insert(b->id().Packed());
+            if (b->awoken_ && b->alive()) {
+                b->awoken_ = false;  // OnDestroy once
+                RunHandler("OnDestroy", b, [b] { b->OnDestroy(); });
+            }
+        }
+    }
+    // Whatever was put under the tree meanwhile goes with it.
+    if (g->alive()) {
+        std::vector<GameObject*> now;
+        Collect(g, now);
+        for (GameObject* o : now)
+            if (std::find(tree.begin(), tree.end(), o) == tree.end()) {
+                tree.push_back(o);
+                for (auto& c : o->components())
+                    if (dynamic_cast<Behaviour*>(c.get())) hosts.insert(c->id().Packed());
+            }
+    }
+    routines.StopAllOnHosts(hosts);
+    std::unordered_set<const Behaviour*> dying;
+    for (GameObject* o : tree) {
+        if (!o->alive()) continue;
+        for (auto& c : o->components()) {
+            tweens_->KillTarget(c->id(), false);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                dying.insert(b);
+                if (b->onEnableDelivered_) {  // re-enabled by a handler: take it out without callbacks
+                    b->onEnableDelivered_ = false;
+                    if (b->updateIndex_ >= 0 && static_cast<size_t>(b->updateIndex_) < updateList_.size() &&
+                        updateList_[static_cast<size_t>(b->updateIndex_)] == b) {
+                        updateList_[static_cast<size_t>(b->updateIndex_)] = nullptr;
+                        removedFromUpdate_ = true;
+                    }
+                }
+            }
+        }
+        tweens_->KillTarget(o->id(), false);
+    }
+    if (!dying.empty())
+        startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                         [&](Behaviour* b) { return dying.count(b) > 0; }),
+                          startQueue_.end());
+    Transform* parent = g->transform_->parent();
+    g->transform_->Unlink();
+    if (parent) parent->OnChildrenChanged();
+    for (GameObject* o : tree) {
+        if (!o->alive()) continue;
+        if (o != g) {
+            Transform* p = o->transform_->parent();
+            // A child moved out during OnDestroy still goes; detach it from its new parent.
+            if (p && std::find(tree.begin(), tree.end(), p->gameObject()) == tree.end()) o->transform_->Unlink();
+        }
+        for (auto& c : o->components()) c->ReleaseSlot();
+        o->ReleaseSlot();
+    }
+    // Frames of routines may still hold components; they must not reach their object.
+    for (GameObject* o : tree)
+        for (auto& c : o->components()) c->owner_ = nullptr;
+    removedObjects_ = true;
+    if (!inFrame_) Compact();
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (!c->alive() || !c->owner_) return;
+    GameObject* g = c->owner_;
+    Ref<Component> keep(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Disable(b);
+        if (b->awoken_ && b->alive()) {
+            b->awoken_ = false;
+            RunHandler("OnDestroy", b, [b] { b->OnDestroy(); });
+        }
+        routines.StopAllOn(b->id());
+        startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), b), startQueue_.end());
+        if (b->onEnableDelivered_) {
+            b->onEnableDelivered_ = false;
+            if (b->updateIndex_ >= 0 && static_cast<size_t>(b->updateIndex_) < updateList_.size() &&
+                updateList_[static_cast<size_t>(b->updateIndex_)] == b) {
+                updateList_[static_cast<size_t>(b->updateIndex_)] = nullptr;
+                removedFromUpdate_ = true;
+            }
+        }
+    }
+    if (!c->alive()) return;
+    tweens_->KillTarget(c->id(), false);
+    c->ReleaseSlot();
+    auto& v = g->components_;
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it->get() == c) {
+            std::shared_ptr<Component> hold = std::move(*it);  // freed after the list is consistent
+            v.erase(it);
+            hold->owner_ = nullptr;
+            break;
+        }
+}
+
+void Engine::KeepThroughLoads(GameObject* g) {
+    GameObject* root = g->transform_->root()->gameObject();
+    root->scene_ = kKeptScene;
+}
+
+Scene Engine::SceneOf(const GameObject* g) const {
+    const GameObject* root = g->transform_->root()->gameObject();
+    if (root->scene_ == kKeptScene) return Scene{kKeptSceneName, kKeptScene};
+    return active_;
+}
+
+// ---------------------------------------------------------------- scenes
+
+AsyncOperation Engine::LoadSceneAsync(std::string_view name, bool immediate) {
+    AsyncOperation op;
+    if (scene_detail::Builders().find(name) == scene_detail::Builders().end()) {
+        Debug::LogError("Scene \"" + std::string(name) + "\" is not registered");
+        op.state()->isDone = true;  // nothing will load; waits on it end at once
+        return op;
+    }
+    if (immediate && !inFrame_) {
+        SwitchScene(std::string(name));
+        op.state()->progress = 1;
+        op.state()->isDone = true;
+        return op;
+    }
+    loads_.push_back(SceneLoad{std::string(name), op, 0, immediate});
+    return op;
+}
+
+void Engine::AdvanceSceneLoads() {
+    if (loads_.empty()) return;
+    SceneLoad& l = loads_.front();
+    auto& st = *l.op.state();
+    if (l.immediate || (l.framesLoaded >= 3 && st.allowSceneActivation)) {
+        std::string name = l.name;
+        AsyncOperation op = l.op;
+        loads_.erase(loads_.begin());
+        SwitchScene(name);
+        op.state()->progress = 1;
+        op.state()->isDone = true;
+        return;
+    }
+    if (l.framesLoaded < 3) {
+        ++l.framesLoaded;
+        st.progress = static_cast<float>(l.framesLoaded * 3) / 10.0f;
+    }
+}
+
+void Engine::SwitchScene(const std::string& name) {
+    std::vector<GameObject*> roots;
+    for (const auto& g : objects_)
+        if (g->alive() && !g->transform_->parent() && g->scene_ != kKeptScene) roots.push_back(g.get());
+    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    for (auto& r : refs)
+        if (GameObject* g = r.get()) DestroyNow(g);
+    Compact();
+    active_ = Scene{name, nextSceneHandle_++};
+    auto it = scene_detail::Builders().find(name);
+    BeginBuild();
+    std::string label = "scene " + name;
+    RunHandler(label, [&] { it->second(); });
+    EndBuild();
+}

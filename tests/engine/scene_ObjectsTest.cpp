@@ -1,0 +1,337 @@
+// Scene objects: hierarchy and placement, finding, templates, lifecycle, deferred destroy, checked refs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "tests/engine/core_fixture.h"
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+void Note(const std::string& s) {
+    if (g_events) g_events->push_back(s);
+}
+
+// Records its callbacks as "<name>.<callback>".
+class Probe : public Behaviour {
+public:
+    std::string label;
+    int updates = 0;
+    void Awake() override { Note(label + ".Awake"); }
+    void OnEnable() override { Note(label + ".OnEnable"); }
+    void Start() override { Note(label + ".Start"); }
+    void Update() override {
+        ++updates;
+        Note(label + ".Update");
+    }
+    void LateUpdate() override { Note(label + ".LateUpdate"); }
+    void OnDisable() override { Note(label + ".OnDisable"); }
+    void OnDestroy() override { Note(label + ".OnDestroy"); }
+};
+
+Ref<Probe> AddProbe(Ref<GameObject> g, std::string label) {
+    // On an active object Awake runs inside AddComponent, before the label is set.
+    auto p = g->AddComponent<Probe>();
+    p->label = std::move(label);
+    return p;
+}
+
+class SceneObjects : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_events = &events;
+    }
+    void TearDown() override {
+        g_events = nullptr;
+        EngineTest::TearDown();
+    }
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+TEST_F(SceneObjects, WorldPlacementFollowsParentsAndReparentingKeepsWhatIsAsked) {
+    auto a = GameObject::Create("A");
+    a->transform()->localPosition = {100, 50, 0};
+    a->transform()->localScale = {2, 2, 1};
+    a->transform()->SetLocalEulerAngles({0, 0, 90});
+    auto b = GameObject::Create("B", a->transform());
+    b->transform()->localPosition = {10, 0, 0};
+    // Scaled to 20, turned counter-clockwise onto +y, then moved.
+    EXPECT_TRUE(Vector3::Approximately(b->transform()->position(), {100, 70, 0}));
+
+    auto c = GameObject::Create("C");
+    c->transform()->localPosition = {-30, 0, 0};
+    b->transform()->SetParent(c->transform(), true);
+    EXPECT_TRUE(Vector3::Approximately(b->transform()->position(), {100, 70, 0}));
+    EXPECT_TRUE(Vector3::Approximately(b->transform()->localPosition, {130, 70, 0}));
+    EXPECT_NEAR(b->transform()->localScale.x, 2.0f, 1e-5f);
+
+    b->transform()->SetParent(a->transform(), false);
+    EXPECT_TRUE(Vector3::Approximately(b->transform()->localPosition, {130, 70, 0}));
+    // A loop in the hierarchy is refused.
+    expectFaults = true;
+    a->transform()->SetParent(b->transform(), true);
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+TEST_F(SceneObjects, RawQuaternionsCountAsNormalisedRotations) {
+    auto g = GameObject::Create("Figure");
+    g->transform()->localRotation = Quaternion(0, 0, 0, 0);
+    EXPECT_TRUE(g->transform()->localRotation == Quaternion::identity());
+    auto child = GameObject::Create("Hand", g->transform());
+    child->transform()->localPosition = {10, 5, 0};
+    EXPECT_TRUE(Vector3::Approximately(child->transform()->position(), {10, 5, 0}));
+
+    g->transform()->localRotation = Quaternion(0, 180, 0, 0);  // half turn about the vertical axis
+    EXPECT_TRUE(g->transform()->localRotation == Quaternion::Euler(0, 180, 0));
+    EXPECT_FALSE(g->transform()->localRotation == Quaternion(0, 0, 0, 0));
+    EXPECT_TRUE(Vector3::Approximately(child->transform()->position(), {-10, 5, 0}));
+    EXPECT_TRUE(Vector3::Approximately(g->transform()->localEulerAngles(), {0, 180, 0}));
+    EXPECT_TRUE(Vector3::Approximately(Quaternion::Euler(0, 0, 270).eulerAngles(), {0, 0, 270}, 1e-3f));
+}
+
+TEST_F(SceneObjects, SiblingOrderAndChildLookups) {
+    auto root = GameObject::Create("Content");
+    auto x = GameObject::Create("X", root->transform());
+    auto y = GameObject::Create("Y", root->transform());
+    auto z = GameObject::Create("Z", y->transform());
+    EXPECT_EQ(y->transform()->GetSiblingIndex(), 1);
+    x->transform()->SetAsLastSibling();
+    EXPECT_EQ(root->transform()->GetChild(0), y->transform());
+    EXPECT_EQ(root->transform()->GetChild(1), x->transform());
+    x->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(root->transform()->GetChild(0), x->transform());
+    EXPECT_EQ(root->transform()->Find("Y/Z"), z->transform());
+    EXPECT_EQ(root->transform()->Find("Y/W"), nullptr);
+    EXPECT_EQ(GameObject::Find("Content/Y/Z"), z);
+    EXPECT_THROW(root->transform()->GetChild(5), std::out_of_range);
+}
+
+TEST_F(SceneObjects, FindSeesOnlyActiveObjectsExistsCanSeeTheRest) {
+    auto hidden = GameObject::Create("BattleManager");
+    hidden->SetActive(false);
+    EXPECT_FALSE(GameObject::Find("BattleManager"));
+    EXPECT_FALSE(GameObject::Exists("BattleManager"));
+    EXPECT_TRUE(GameObject::Exists("BattleManager", true));
+
+    auto parent = GameObject::Create("Panel");
+    auto inside = GameObject::Create("Label", parent->transform());
+    parent->SetActive(false);
+    EXPECT_FALSE(GameObject::Find("Label"));
+    EXPECT_TRUE(inside->activeSelf());
+    EXPECT_FALSE(inside->activeInHierarchy());
+
+    auto first = GameObject::Create("Twin");
+    auto second = GameObject::Create("Twin");
+    EXPECT_EQ(GameObject::Find("Twin"), first);
+    first->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Twin"), second);
+
+    hidden->tag = "ITEM";
+    second->tag = "ITEM";
+    inside->tag = "ITEM";
+    EXPECT_EQ(GameObject::CountWithTag("ITEM"), 1);
+    EXPECT_EQ(GameObject::CountWithTag("ITEM", true), 3);
+    EXPECT_EQ(GameObject::FindWithTag("ITEM"), second);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("ITEM").size(), 1u);
+}
+
+TEST_F(SceneObjects, TemplateCopiesAreNamedCloneAndWakeAfterTheirFieldsAreWired) {
+    struct Card : Behaviour {
+        Ref<GameObject> label;
+        bool labelSeenInAwake = false;
+        void Awake() override { labelSeenInAwake = static_cast<bool>(label); }
+    };
+    Templates::Register("Card", [] {
+        ObjectBuilder root("Card");
+        auto card = root.Add<Card>();
+        card->label = root.Child("Label").At({0, 20, 0}).object();
+        root.At({5, 6, 0});
+        return root.object();
+    });
+    auto canvas = GameObject::Create("Canvas");
+    canvas->transform()->localPosition = {100, 0, 0};
+
+    auto a = Instantiate(Template("Card"), canvas->transform());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, "Card(Clone)");
+    EXPECT_EQ(GameObject::Find("Card(Clone)"), a);
+    EXPECT_TRUE(a->GetComponent<Card>()->labelSeenInAwake);
+    EXPECT_TRUE(Vector3::Approximately(a->transform()->localPosition, {5, 6, 0}));  // its layout values
+
+    auto b = Instantiate(Template("Card"), canvas->transform(), true);  // keeps its world placement
+    EXPECT_TRUE(Vector3::Approximately(b->transform()->position(), {5, 6, 0}));
+    EXPECT_NE(a->GetComponent<Card>()->label, b->GetComponent<Card>()->label);
+
+    expectFaults = true;
+    EXPECT_FALSE(Instantiate(Template("NoSuchThing")));
+    EXPECT_TRUE(Debug::CapturedContains("NoSuchThing"));
+    Templates::Unregister("Card");
+}
+
+TEST_F(SceneObjects, CallbacksRunInTheirDocumentedOrder) {
+    auto g = GameObject::Create("G");
+    g->SetActive(false);  // so the label is set before Awake
+    auto p = AddProbe(g, "p");
+    EXPECT_TRUE(events.empty());
+    g->SetActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    events.clear();
+    engine.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.Start", "p.Update", "p.LateUpdate"}));
+    events.clear();
+    p->SetEnabled(false);
+    engine.Step();
+    p->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.OnDisable", "p.OnEnable", "p.Update", "p.LateUpdate"}));
+    events.clear();
+    Destroy(g);
+    engine.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(SceneObjects, DestroyingAParentTakesItsSubtreeAtTheEndOfTheFrame) {
+    auto root = GameObject::Create("Root");
+    root->SetActive(false);
+    auto child = GameObject::Create("Child", root->transform());
+    auto grandchild = GameObject::Create("Grandchild", child->transform());
+    AddProbe(root, "root");
+    AddProbe(child, "child");
+    Ref<Probe> gp = AddProbe(grandchild, "grandchild");
+    root->SetActive(true);
+    auto keeper = GameObject::Create("Keeper");
+    events.clear();
+
+    struct Destroyer : Behaviour {
+        Ref<GameObject> victim;
+        bool sawItAfterDestroy = false;
+        void Update() override {
+            if (!victim) return;
+            Destroy(victim);
+            sawItAfterDestroy = static_cast<bool>(victim) && static_cast<bool>(GameObject::Find("Grandchild"));
+            victim = nullptr;
+        }
+    };
+    auto d = keeper->AddComponent<Destroyer>();
+    d->victim = root;
+    engine.Step();  // Start for the destroyer only
+    engine.Step();
+    EXPECT_TRUE(d->sawItAfterDestroy);  // still there until the frame ends
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(grandchild);
+    EXPECT_FALSE(gp);
+    EXPECT_FALSE(GameObject::Exists("Grandchild", true));
+    for (const char* who : {"root", "child", "grandchild"}) {
+        auto dis = std::find(events.begin(), events.end(), std::string(who) + ".OnDisable");
+        auto des = std::find(events.begin(), events.end(), std::string(who) + ".OnDestroy");
+        ASSERT_NE(dis, events.end()) << who;
+        ASSERT_NE(des, events.end()) << who;
+        EXPECT_LT(dis, des) << who;
+    }
+}
+
+TEST_F(SceneObjects, DelayedDestroyWaitsForGameTime) {
+    auto g = GameObject::Create("SelfDestruct");
+    Destroy(g, 2.0f);
+    engine.RunSeconds(1.9f);
+    EXPECT_TRUE(g);
+    engine.RunSeconds(0.15f);
+    EXPECT_FALSE(g);
+}
+
+TEST_F(SceneObjects, AComponentCanBeDestroyedAlone) {
+    auto g = GameObject::Create("G");
+    auto p = AddProbe(g, "p");
+    Destroy(p);
+    EXPECT_TRUE(g->GetComponent<Probe>());  // until the frame ends
+    engine.Step();
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(g->GetComponent<Probe>());
+    EXPECT_TRUE(g);
+    expectFaults = true;
+    Destroy(Ref<Transform>(g->transform()));
+    engine.Step();
+    EXPECT_NE(g->transform(), nullptr);
+}
+
+TEST_F(SceneObjects, AnEmptyRefAbortsOnlyTheHandlerThatReachedThroughIt) {
+    expectFaults = true;
+    struct Reacher : Behaviour {
+        Ref<GameObject> target;
+        int before = 0, after = 0;
+        void Update() override {
+            ++before;
+            target->SetActive(true);  // empty: this Update stops here
+            ++after;
+        }
+    };
+    auto g = GameObject::Create("G");
+    auto r = g->AddComponent<Reacher>();
+    auto victim = GameObject::Create("Victim");
+    r->target = victim;
+    auto other = AddProbe(GameObject::Create("Other"), "other");
+    engine.Step();
+    EXPECT_EQ(r->after, 1);
+    Destroy(victim);
+    engine.Step();  // destroyed at this frame's end
+    EXPECT_FALSE(r->target);
+    engine.Step();
+    EXPECT_EQ(r->before, 3);
+    EXPECT_EQ(r->after, 2);
+    EXPECT_EQ(other->updates, 3);  // the next behaviour still ran
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("GameObject"), std::string::npos);
+    EXPECT_NE(faults[0].find("Reacher"), std::string::npos);
+    EXPECT_GE(Debug::CapturedCount(LogType::Error), 1u);
+    // Outside any handler the error reaches the caller.
+    EXPECT_THROW(r->target->SetActive(false), RefEmptyError);
+}
+
+TEST_F(SceneObjects, ComponentsAreFoundUpAndDownTheHierarchy) {
+    struct Marker : Behaviour {};
+    auto top = GameObject::Create("Top");
+    auto mid = GameObject::Create("Mid", top->transform());
+    auto low = GameObject::Create("Low", mid->transform());
+    auto m = top->AddComponent<Marker>();
+    auto lowMarker = low->AddComponent<Marker>();
+    EXPECT_EQ(low->GetComponentInParent<Marker>(), lowMarker);
+    EXPECT_EQ(mid->GetComponentInParent<Marker>(), m);
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>().size(), 2u);
+    low->SetActive(false);
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+TEST_F(SceneObjects, ATransformSubclassReplacesThePlainTransformInPlace) {
+    struct Rect : Transform {
+        float width = 100;
+    };
+    auto parent = GameObject::Create("Parent");
+    auto g = GameObject::Create("G", parent->transform());
+    GameObject::Create("Before", parent->transform())->transform()->SetAsFirstSibling();
+    auto kid = GameObject::Create("Kid", g->transform());
+    g->transform()->localPosition = {1, 2, 3};
+    Ref<Transform> old = g->transform();
+    auto rect = g->AddComponent<Rect>();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(g->transform(), rect.get());
+    EXPECT_EQ(g->GetComponent<Transform>(), rect);
+    EXPECT_EQ(rect->localPosition, Vector3(1, 2, 3));
+    EXPECT_EQ(rect->parent(), parent->transform());
+    EXPECT_EQ(rect->GetSiblingIndex(), 1);
+    EXPECT_EQ(kid->transform()->parent(), rect.get());
+    auto made = GameObject::Create<Rect>("Made", rect.get());
+    EXPECT_NE(dynamic_cast<Rect*>(made->transform()), nullptr);
+}
