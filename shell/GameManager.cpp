@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/GameManagerAsset.h"
 #include "shell/VibrationMng.h"
+#include "world/Background.h"
 
 void GameManager::Awake() { DontDestroyOnLoad(Ref<GameObject>(gameObject())); }
 
@@ -194,9 +195,12 @@ void GameManager::SwitchPPSA() {
 }
 
 void GameManager::SwitchScroll(bool flg) {
-    // The scrolling backdrop component comes with the town; until then there is nothing to switch.
-    Debug::Log(std::string("GameManager.SwitchScroll(") + (flg ? "true" : "false") +
-               "): no scrolling backdrop on BGSCROLL yet");
+    Ref<Background> scroll = BGSCROLL ? BGSCROLL->GetComponent<Background>() : Ref<Background>();
+    if (!scroll) {
+        Debug::LogWarning("GameManager: no scrolling backdrop on BGSCROLL");
+        return;
+    }
+    scroll->SetEnabled(flg);
 }
 
 void GameManager::SwitchCRT(bool flg) {

@@ -29,6 +29,7 @@
 #include "shell/GameManager.h"
 #include "shell/SoulDataAssets.h"
 #include "shell/VibrationMng.h"
+#include "world/Background.h"
 
 namespace fs = std::filesystem;
 
@@ -261,7 +262,15 @@ TEST_F(ShellScene, PostProcessingOptionNeverReactivatesTheAberration) {
     EXPECT_FALSE(volume->chromaticAberration().active);
 }
 
-TEST_F(ShellScene, OldTvFilterAndTouchWallFollowTheirSwitches) {
+TEST_F(ShellScene, OldTvFilterScrollingBackdropAndTouchWallFollowTheirSwitches) {
+    auto backdrop = GameObject::Create("BGSCROLL");
+    auto scroll = backdrop->AddComponent<Background>();
+    gm->BGSCROLL = backdrop;
+    gm->SwitchScroll(false);
+    EXPECT_FALSE(scroll->enabled());
+    gm->SwitchScroll(true);
+    EXPECT_TRUE(scroll->enabled());
+
     auto camera = GameObject::Create("Main Camera");
     auto filter = camera->AddComponent<OldTVFilter>();
     gm->MAINCAMERA = camera;
