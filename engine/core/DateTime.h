@@ -66,7 +66,6 @@ public:
     DateTime operator+(const TimeSpan& s) const { return AddTicks(s.ticks); }
     auto operator<=>(const DateTime&) const = default;
 
-    // Stored in files as the text "yyyy/MM/dd HH:mm:ss.fffffff" (see RecordCodec in DateTime.cpp users).
 private:
     int64_t ticks_ = 0;
 };

@@ -4,8 +4,8 @@
 // A later tween on the same target and property takes over (the earlier one is killed, no callback).
 // Properties: "position" (moves, jumps, paths), "rotation", "scale", "punchPosition"/"shakePosition",
 // "punchScale"/"shakeScale", "punchRotation"/"shakeRotation"; Tween::To names its own.
-// Durations are seconds of scaled game time unless SetUpdate(true). Default ease: OutQuad
-// (Linear for paths' own speed profile is not implied: the ease applies along the path's length).
+// Durations are seconds of scaled game time unless SetUpdate(true). Default ease: OutQuad (paths too:
+// the ease applies along the path's length). Sequences run their timeline linearly.
 //
 //   Tween::LocalMove(tr, {0, 2800, 0}, 0.7f).SetEase(Ease::InCirc);
 //   Tween::LocalMoveX(tr, tr->localPosition.x - 160, 0.2f);
