@@ -45,11 +45,12 @@ void DrawList::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], Color col
     bool merge = !commands.empty();
     if (merge) {
         const DrawCommand& last = commands.back();
-        merge = last.kind == DrawKind::Mesh && last.texture == texture && last.blend == blend &&
+        merge = last.kind == DrawKind::Mesh && last.quads && last.texture == texture && last.blend == blend &&
                 last.clip.on == clip.on && (!clip.on || (last.clip.xMin == clip.xMin && last.clip.yMin == clip.yMin &&
                                                          last.clip.xMax == clip.xMax && last.clip.yMax == clip.yMax));
     }
     DrawCommand* cmd = merge ? &commands.back() : &BeginMesh(texture, clip, blend);
+    cmd->quads = true;
     int base = int(vertices.size()) - cmd->firstVertex;  // indices count from the command's first vertex
     for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color});
     const int idx[6] = {0, 1, 2, 0, 2, 3};

@@ -74,6 +74,7 @@ std::unique_ptr<SdlRenderBackend>& ScreenshotBackend() {
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
     for (auto& [k, t] : textCache_) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : placeholderCache_) SDL_DestroyTexture(t.tex);
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
@@ -208,6 +209,16 @@ void SdlRenderBackend::TrimCaches() {
             }
         }
     }
+    if (placeholderCache_.size() > 1000) {
+        for (auto it = placeholderCache_.begin(); it != placeholderCache_.end();) {
+            if (frame_ - it->second.lastUsed > 120) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = placeholderCache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     if (textures_.size() > 1024) {
         for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
         textures_.clear();
@@ -300,16 +311,13 @@ void SdlRenderBackend::DrawText(const DrawCommand& c) {
     SDL_RenderGeometry(renderer_, t->tex, v, 4, idx, 6);
 }
 
-void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
-    SDL_FPoint p[4];
-    for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
-    float w = Dist(p[0], p[3]), h = Dist(p[0], p[1]);
-    if (w < 1 || h < 1) return;
+void SdlRenderBackend::DrawPlaceholderShape(const DrawCommand& c, const SDL_FPoint* p, float w, float h) {
     float radius = c.rounded ? std::min(w, h) * 0.14f : std::min(w, h) * 0.06f;
-    Color edge(c.color.r * 0.55f, c.color.g * 0.55f, c.color.b * 0.55f, c.color.a);
+    Color edge(c.color.r * 0.55f, c.color.g * 0.55f, c.color.b * 0.55f, 1);
+    Color fill(c.color.r, c.color.g, c.color.b, 1);
     float border = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
     RoundedBox(renderer_, p, 0, radius, ToSdl(edge));
-    RoundedBox(renderer_, p, border, std::max(radius - border, 0.0f), ToSdl(c.color));
+    RoundedBox(renderer_, p, border, std::max(radius - border, 0.0f), ToSdl(fill));
     if (!c.text || c.text->empty() || w < 14 || h < 10) return;
     // The name, centred, as large as fits (never below a readable size).
     FontLibrary& lib = FontLibrary::Instance();
@@ -330,11 +338,125 @@ void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
     Uint8 ink = lum > 0.55f ? 25 : 250;
     SDL_FPoint ctr = QuadPoint(p, 0.5f, 0.5f);
     SDL_SetTextureColorMod(t->tex, ink, ink, ink);
-    SDL_SetTextureAlphaMod(t->tex, Byte(c.color.a));
+    SDL_SetTextureAlphaMod(t->tex, 255);
     SDL_FRect dst{std::round(ctr.x - t->w * 0.5f), std::round(ctr.y - t->h * 0.5f), float(t->w), float(t->h)};
     SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
     SDL_SetTextureColorMod(t->tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t->tex, 255);
+}
+
+void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    float w = Dist(p[0], p[3]), h = Dist(p[0], p[1]);
+    if (w < 1 || h < 1 || c.tint.a <= 0.001f) return;
+    // Drawn once into a texture of its pixel size, then copied (tinted, turned, flipped) every frame.
+    int iw = int(std::lround(w)), ih = int(std::lround(h));
+    keyScratch_.clear();
+    keyScratch_ += c.text ? *c.text : std::string();
+    keyScratch_ += '|' + std::to_string(iw) + 'x' + std::to_string(ih) + (c.rounded ? 'r' : 's');
+    SDL_Color base = ToSdl(c.color);
+    keyScratch_ += char(base.r);
+    keyScratch_ += char(base.g);
+    keyScratch_ += char(base.b);
+    auto it = placeholderCache_.find(keyScratch_);
+    if (it == placeholderCache_.end()) {
+        TextTex t;
+        t.w = iw;
+        t.h = ih;
+        t.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iw, ih);
+        if (t.tex) {
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(renderer_, &clip);
+            bool clipped = SDL_RenderIsClipEnabled(renderer_);
+            SDL_SetRenderTarget(renderer_, t.tex);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            const SDL_FPoint box[4] = {{0, float(ih)}, {0, 0}, {float(iw), 0}, {float(iw), float(ih)}};
+            DrawPlaceholderShape(c, box, float(iw), float(ih));
+            SDL_SetRenderTarget(renderer_, previous);
+            SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        }
+        it = placeholderCache_.emplace(keyScratch_, t).first;
+    }
+    it->second.lastUsed = frame_;
+    SDL_Texture* tex = it->second.tex;
+    if (!tex) {
+        DrawPlaceholderShape(c, p, w, h);
+        return;
+    }
+    SDL_Color tint = ToSdl(c.tint);
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    // Turn and flips from the corners: lower-left -> lower-right is the picture's x axis, lower -> upper its y.
+    SDL_FPoint ctr = QuadPoint(p, 0.5f, 0.5f);
+    float ax = p[3].x - p[0].x, ay = p[3].y - p[0].y;
+    float bx = p[1].x - p[0].x, by = p[1].y - p[0].y;
+    double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979;
+    bool mirrored = ax * by - ay * bx > 0;  // y up on the screen means a negative cross product
+    SDL_FRect dst{ctr.x - w * 0.5f, ctr.y - h * 0.5f, w, h};
+    if (std::fabs(angle) < 0.01 && !mirrored)
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+}
+
+void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* tex) {
+    // Upright quads of one colour go through the renderer's rectangle paths, which are far cheaper than
+    // triangles in software; anything turned or shaded goes as geometry.
+    std::vector<SDL_Vertex> verts;
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    for (int q = 0; q + 3 < c.vertexCount; q += 4) {
+        const DrawVertex* v = &list.vertices[size_t(c.firstVertex + q)];
+        SDL_FPoint p[4];
+        for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, v[i].position);
+        bool upright = std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f &&
+                       std::fabs(p[2].x - p[3].x) < 0.01f && std::fabs(p[3].y - p[0].y) < 0.01f;
+        bool flat = v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
+        bool uvUpright = std::fabs(v[0].uv.x - v[1].uv.x) < 1e-6f && std::fabs(v[1].uv.y - v[2].uv.y) < 1e-6f;
+        if (upright && flat && (!tex || uvUpright)) {
+            SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                          std::fabs(p[2].y - p[0].y)};
+            if (dst.w <= 0 || dst.h <= 0) continue;
+            SDL_Color col = ToSdl(v[0].color);
+            if (!tex) {
+                SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
+                SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+                continue;
+            }
+            float u0 = v[1].uv.x, u1 = v[2].uv.x, vt = v[1].uv.y, vb = v[0].uv.y;  // upper-left / upper-right / lower
+            int flip = SDL_FLIP_NONE;
+            // Which way the picture runs on the screen decides the flips.
+            bool screenFlipX = (u1 < u0) != (p[2].x < p[1].x);
+            bool screenFlipY = (vb < vt) != (p[0].y < p[1].y);
+            if (screenFlipX) flip |= SDL_FLIP_HORIZONTAL;
+            if (screenFlipY) flip |= SDL_FLIP_VERTICAL;
+            SDL_Rect src{int(std::lround(std::min(u0, u1) * tw)), int(std::lround(std::min(vt, vb) * th)),
+                         int(std::lround(std::fabs(u1 - u0) * tw)), int(std::lround(std::fabs(vb - vt) * th))};
+            if (src.w <= 0 || src.h <= 0) continue;
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            else
+                SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            continue;
+        }
+        verts.clear();
+        for (int i = 0; i < 4; ++i) verts.push_back({p[i], ToSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
+        SDL_RenderGeometry(renderer_, tex, verts.data(), 4, idx, 6);
+    }
 }
 
 void SdlRenderBackend::DrawGlow(const DrawCommand& c) {
@@ -357,12 +479,16 @@ void SdlRenderBackend::DrawCommandList(const DrawList& list) {
             if (c.vertexCount <= 0 || c.indexCount <= 0) break;
             SDL_Texture* tex = TextureFor(c.texture);
             if (c.texture && !tex) break;
+            if (tex) SDL_SetTextureBlendMode(tex, Blend(c.blend));
+            if (c.quads) {
+                DrawQuads(list, c, tex);
+                break;
+            }
             verts.resize(size_t(c.vertexCount));
             for (int i = 0; i < c.vertexCount; ++i) {
                 const DrawVertex& d = list.vertices[size_t(c.firstVertex + i)];
                 verts[size_t(i)] = {Px(frameVp_, d.position), ToSdl(d.color), {d.uv.x, d.uv.y}};
             }
-            if (tex) SDL_SetTextureBlendMode(tex, Blend(c.blend));
             SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
             SDL_RenderGeometry(renderer_, tex, verts.data(), c.vertexCount, list.indices.data() + c.firstIndex,
                                c.indexCount);

@@ -53,6 +53,8 @@ private:
     void DrawCommandList(const DrawList& list);
     void DrawText(const struct DrawCommand& c);
     void DrawPlaceholder(const struct DrawCommand& c);
+    void DrawPlaceholderShape(const struct DrawCommand& c, const struct SDL_FPoint* p, float w, float h);
+    void DrawQuads(const class DrawList& list, const struct DrawCommand& c, SDL_Texture* tex);
     void DrawGlow(const struct DrawCommand& c);
     void ApplyOldTV(const DrawList& list);
     void SetClip(const struct ClipRect& clip);
@@ -72,5 +74,6 @@ private:
     int64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     std::unordered_map<std::string, TextTex> textCache_;
+    std::unordered_map<std::string, TextTex> placeholderCache_;  // drawn once per name, size and colour
     std::string keyScratch_;
 };

@@ -43,6 +43,8 @@ void SpriteRenderer::Emit(UiDrawContext& ctx) {
     Color c = color;
     if (material) c = c * material->color;
     const Texture* tex = drawTexture();
+    Color tinted = c;
+    tinted.a *= ctx.alpha;
     if (!tex) c = sprite->placeholderColor * c;
     c.a *= ctx.alpha;
     if (c.a <= 0.001f) return;
@@ -54,7 +56,8 @@ void SpriteRenderer::Emit(UiDrawContext& ctx) {
         cmd.kind = DrawKind::Placeholder;
         cmd.clip = ctx.clip;
         for (int i = 0; i < 4; ++i) cmd.corners[i] = w[i];
-        cmd.color = c;
+        cmd.color = sprite->placeholderColor;
+        cmd.tint = tinted;
         cmd.text = &sprite->name;
         cmd.rounded = false;
         return;

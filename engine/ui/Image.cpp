@@ -27,6 +27,8 @@ void Image::Emit(UiDrawContext& ctx) {
     if (!rt) return;
     Rect r = rt->rect();
     Color c = color * tint;
+    Color own = c;  // before the placeholder's colour
+    own.a *= ctx.alpha;
     if (sprite && sprite->placeholder()) c = sprite->placeholderColor * c;
     c.a *= ctx.alpha;
     if (c.a <= 0.001f || r.width <= 0 || r.height <= 0) return;
@@ -111,7 +113,8 @@ void Image::Emit(UiDrawContext& ctx) {
         cmd.kind = DrawKind::Placeholder;
         cmd.clip = ctx.clip;
         for (int i = 0; i < 4; ++i) cmd.corners[i] = corners[i];
-        cmd.color = c;
+        cmd.color = sprite->placeholderColor;
+        cmd.tint = own;
         cmd.text = &sprite->name;
         return;
     }
