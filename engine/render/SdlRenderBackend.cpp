@@ -300,7 +300,11 @@ void SdlRenderBackend::DrawText(const DrawCommand& c) {
         // Pixel-exact: the string's own size at the box's top-left corner.
         SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(t->tex, col.a);
-        SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), float(t->w), float(t->h)};
+        // At the box's top-left corner, as wide as the layout measured it (the pixel size is a rounded
+        // scale of the layout size, so the two differ by a few per cent at most).
+        float boxW = p[2].x - p[1].x;
+        float w = std::fabs(boxW - float(t->w)) <= std::max(2.0f, 0.06f * boxW) ? boxW : float(t->w);
+        SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), std::round(w), float(t->h)};
         SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
         SDL_SetTextureColorMod(t->tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(t->tex, 255);
