@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/io/Resources.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -36,7 +37,8 @@ Game::~Game() {
 }
 
 bool Game::Boot(std::string& error) {
-    if (!GameScenes::Register(error)) return false;
+    if (!GameData::Load(Resources::Root(), data_, error)) return false;
+    GameScenes::Register();
     SceneManager::LoadScene(kTitleScene);
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/GameData.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/render/RenderBackend.h"
@@ -34,12 +35,14 @@ public:
     EventSystem& events() { return *events_; }
     DesktopDevice& device() { return device_; }
     NullAudioBackend& soundRecord() { return soundRecord_; }
+    const GameData& data() const { return data_; }
 
     static constexpr const char* kTitleScene = "Title";
 
 private:
     // The engine comes after the sound and the device, so its objects go before them.
     AppOptions options_;
+    GameData data_;
     DesktopDevice device_;
     NullAudioBackend soundRecord_;
     std::unique_ptr<MixerAudioBackend> mixer_;

@@ -9,10 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-bool GameScenes::Register(std::string&) {
+void GameScenes::Register() {
     SceneManager::Register("Title", BuildTitle);
     SceneManager::Register("Main", BuildMain);
-    return true;
 }
 
 void GameScenes::BuildTitle() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "shell/GameManager.h"
 
@@ -39,4 +40,10 @@ void CanvasScaleManager::Apply(int w, int h) {
         gm->SCALE = reference;
     else
         Debug::LogWarning("CanvasScaleManager: no \"GameManager\" to take the canvas size");
+}
+
+void CanvasScaleManager::ScreenSize(int& w, int& h) {
+    const Viewport& screen = SceneRenderer::viewport();
+    w = screen.pixelWidth;
+    h = screen.pixelHeight;
 }

@@ -56,6 +56,13 @@ public:
         return value;
     }
 
+    // Puts an asset that was read and checked elsewhere (the boot's loaders) in the cache, so that
+    // Load<T>(path) returns that very object.
+    template <class T>
+    static void Preload(std::string_view path, std::shared_ptr<const T> value) {
+        Typed()[std::string(typeid(T).name()) + '|' + std::string(path)] = std::move(value);
+    }
+
     // Every data asset in a folder and its subfolders, by path order. A missing folder is logged.
     template <class T>
     static std::vector<std::shared_ptr<const T>> LoadAll(std::string_view folder) {

@@ -1,0 +1,69 @@
+#include "app/GameData.h"
+
+#include "cards/SoulChainObject.h"
+#include "cards/SoulPanelAssets.h"
+#include "cards/SoulPanelObject.h"
+#include "cutscenes/CutSceneObject.h"
+#include "engine/io/Resources.h"
+#include "items/ItemObjects.h"
+#include "items/ItemObjectsAssets.h"
+#include "shell/SoulDataAssets.h"
+#include "world/DungeonObject.h"
+#include "world/TownObject.h"
+#include "world/WorldReferences.h"
+
+namespace {
+void Collect(std::vector<RecordError>& all, std::vector<RecordError> more) {
+    all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+}  // namespace
+
+bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error) {
+    auto cards = std::make_shared<SoulPanelObject>();
+    auto recipes = std::make_shared<SoulChainObject>();
+    auto items = std::make_shared<ITEM::ItemObjects>();
+    auto records = std::make_shared<RecordAssets>();
+    auto dungeons = std::make_shared<DungeonObject>();
+    auto town = std::make_shared<TownObject>();
+    auto cuts = std::make_shared<CutSceneObject>();
+
+    // Order matters: items name cards, and everything after them names items.
+    std::vector<RecordError> errors = LoadCardAssets(assetsDir, *cards, *recipes);
+    Collect(errors, ITEM::LoadItemObjects(assetsDir, *items, cards.get()));
+    {
+        ITEM::ItemCatalogueScope scope(*items);
+        Collect(errors, LoadRecordAssets(assetsDir, *items, *records));
+        Collect(errors, LoadDungeonObject(assetsDir, *dungeons));
+        Collect(errors, LoadTownObject(assetsDir, *town));
+        Collect(errors, LoadCutSceneObject(assetsDir, *cuts));
+    }
+    if (errors.empty()) {
+        Collect(errors, ValidateWorldReferences(*dungeons, *town, *cuts, assetsDir));
+        Collect(errors, ValidateWorldEnemies(*dungeons, *town, *cuts, records->enemies, assetsDir));
+    }
+    if (!errors.empty()) {
+        error.clear();
+        for (const auto& e : errors) error += e.Describe() + "\n";
+        return false;
+    }
+
+    out.cards = cards;
+    out.recipes = recipes;
+    out.items = items;
+    out.records = records;
+    out.dungeons = dungeons;
+    out.town = town;
+    out.cuts = cuts;
+    Resources::Preload<SoulPanelObject>(kCardsResource, cards);
+    Resources::Preload<SoulChainObject>(kRecipesResource, recipes);
+    Resources::Preload<ITEM::ItemObjects>(ITEM::kItemObjectsResource, items);
+    Resources::Preload<CharaObject>(kCharaObjectResource,
+                                    std::shared_ptr<const CharaObject>(records, &records->charas));
+    Resources::Preload<EnemyObject>(kEnemiesResource, std::shared_ptr<const EnemyObject>(records, &records->enemies));
+    Resources::Preload<SoulDataRecord>(kNewGameResource,
+                                       std::shared_ptr<const SoulDataRecord>(records, &records->newGame));
+    Resources::Preload<DungeonObject>(kDungeonsResource, dungeons);
+    Resources::Preload<TownObject>(kTownResource, town);
+    Resources::Preload<CutSceneObject>(kCutScenesResource, cuts);
+    return true;
+}

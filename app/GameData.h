@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class CutSceneObject;
+class DungeonObject;
+class TownObject;
+struct SoulPanelObject;
+struct SoulChainObject;
+struct RecordAssets;
+namespace ITEM {
+class ItemObjects;
+}
+
+// The shipped data, read and cross-checked once at start-up. A broken file stops the game before it
+// shows anything, with the file and the entry named, rather than failing later in play.
+// Each family is also put in the resource cache under its resource path.
+struct GameData {
+    std::shared_ptr<const SoulPanelObject> cards;
+    std::shared_ptr<const SoulChainObject> recipes;
+    std::shared_ptr<const ITEM::ItemObjects> items;
+    std::shared_ptr<const RecordAssets> records;
+    std::shared_ptr<const DungeonObject> dungeons;
+    std::shared_ptr<const TownObject> town;
+    std::shared_ptr<const CutSceneObject> cuts;
+
+    // False with every problem, one a line, in `error`.
+    static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);
+
+    // Resource paths of the families that have no path of their own in the game's code.
+    static constexpr const char* kCardsResource = "ScriptableObjects/SoulPanel";
+    static constexpr const char* kRecipesResource = "ScriptableObjects/SoulChain";
+    static constexpr const char* kEnemiesResource = "ScriptableObjects/Enemy";
+    static constexpr const char* kNewGameResource = "ScriptableObjects/SoulData0";
+    static constexpr const char* kDungeonsResource = "ScriptableObjects/Dungeon";
+    static constexpr const char* kTownResource = "ScriptableObjects/Town";
+    static constexpr const char* kCutScenesResource = "ScriptableObjects/CutScene";
+};
