@@ -2,7 +2,8 @@
 // and 500 tweens. Reported as a share of the 16.7 ms frame budget (goal: under 5 %).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench/BenchBudget.h"
+
 #include <memory>
 #include <vector>
 
@@ -47,15 +48,8 @@ void BM_CoreFrame(benchmark::State& state) {
         Tween::LocalMove(t, {100, 50, 0}, 1.0f + 0.001f * static_cast<float>(i)).SetLoops(-1, LoopType::Yoyo);
     }
     engine.Step();  // Start for everyone
-    double seconds = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        engine.Step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++frames;
-    }
-    state.counters["budget_pct"] = frames ? seconds / static_cast<double>(frames) / (1.0 / 60.0) * 100.0 : 0.0;
+    for (auto _ : state) engine.Step();
+    ReportBudget(state);
     state.counters["routines"] = static_cast<double>(engine.routines.RunningCount());
     state.counters["tweens"] = static_cast<double>(Tween::PlayingCount());
     Debug::SetEcho(true);
