@@ -1,0 +1,8 @@
+#pragma once
+// The town screen manager on the object "CityManager". Only the running event's copy is declared so far.
+#include "engine/scene/Behaviour.h"
+
+class CityManager : public Behaviour {
+public:
+    Ref<GameObject> BPrefab;  // the current event's copy; empty when no event runs
+};
