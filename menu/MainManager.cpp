@@ -1,7 +1,20 @@
 #include "menu/MainManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
+#include "shell/SoulData.h"
 
 void MainManager::CloseMission() { Debug::Log("MainManager.CloseMission: no main menu yet"); }
 
 void MainManager::CloseStorage() { Debug::Log("MainManager.CloseStorage: no main menu yet"); }
+
+bool MainManager::IsCLEARCUT(CUT::ECUTID cUTID) {
+    Ref<GameObject> holder = GameObject::Find("ItemManager");
+    Ref<SoulData> record = holder ? holder->GetComponent<SoulData>() : Ref<SoulData>();
+    if (!record) {
+        Debug::LogError("MainManager.IsCLEARCUT: no save record on \"ItemManager\"");
+        return false;
+    }
+    return std::ranges::find(record->CLEAREVENTs, cUTID) != record->CLEAREVENTs.end();
+}

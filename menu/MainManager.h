@@ -1,6 +1,7 @@
 #pragma once
 // The main-menu controller on the object "MainManager". Only what the back key reaches is declared so far;
 // its operations log and do nothing until the main menu is built.
+#include "cutscenes/ECUTID.h"
 #include "engine/scene/Behaviour.h"
 
 class MainManager : public Behaviour {
@@ -10,4 +11,6 @@ public:
 
     void CloseMission();
     void CloseStorage();
+    // Whether the cut is in the save record's cleared list (the record on "ItemManager").
+    bool IsCLEARCUT(CUT::ECUTID cUTID);
 };

@@ -2,17 +2,26 @@
 
 #include <cmath>
 
+#include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
 #include "engine/device/Device.h"
 #include "engine/io/Resources.h"
+#include "engine/loc/LocalizationSettings.h"
 #include "engine/post/PostProcessVolume.h"
 #include "engine/render/OldTVFilter.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "items/ItemManager.h"
+#include "menu/MainManager.h"
 #include "shell/GameManagerAsset.h"
+#include "shell/LanguageTable.h"
+#include "shell/TextReflesh.h"
 #include "shell/VibrationMng.h"
+#include "shell/WordLookup.h"
+#include "shell/WordTables.h"
 #include "world/Background.h"
 
 void GameManager::Awake() { DontDestroyOnLoad(Ref<GameObject>(gameObject())); }
@@ -346,10 +355,6 @@ void GameManager::LordMono() {
     StartCoroutine(WaitMain());
 }
 
-void GameManager::SaveLanguage() {
-    // The language file comes with the language choice.
-    Debug::Log("GameManager.SaveLanguage: the language file is not written yet");
-}
 
 Routine GameManager::WaitMain() {
     // Entering play comes with the start-up sequence.
@@ -587,6 +592,148 @@ void GameManager::PlayEnding() {
     audioSource->Play();
 }
 
+// ---------------------------------------------------------------- language
+
+std::string GameManager::StoredLanguage() const {
+    if (!saveFile || !saveFile->KeyExists(kLanguageKey, kLanguageFile)) return {};
+    std::string name;
+    // The file is outside input: anything but a text is logged and counts as no language stored.
+    if (auto err = saveFile->Load(kLanguageKey, name, kLanguageFile)) {
+        Debug::LogError("言語ファイル読み込みエラー: " + err->Describe());
+        return {};
+    }
+    return name;
+}
+
+void GameManager::SetLanguage() {
+    LocalizationSettings& loc = LocalizationSettings::Instance();
+    const std::string stored = StoredLanguage();
+    if (stored.empty()) {
+        loc.SelectLocale(LanguageTable::PositionFor(Device::Current().systemLanguage()));
+    } else if (int at = loc.IndexOfName(stored); at >= 0) {
+        loc.SelectLocale(at);
+    }  // a name none of the locales has leaves the selection as it was
+
+    const Locale* selected = loc.SelectedLocale();
+    const LanguageRow& row = LanguageTable::RowOfLocaleName(selected ? std::string_view(selected->name) : "");
+    LANG = row.LANG;
+    Ref<ConfirmManager> dialog = UiCONFIRM ? UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    if (dialog) {
+        if (dialog->UiLANGUAGE_TEXT) dialog->UiLANGUAGE_TEXT->text = std::string(row.code);
+        dialog->LanguageSwitchOff();
+        if (const Ref<GameObject>& radio = (*dialog).*row.radio)
+            if (auto image = radio->GetComponent<Image>()) image->sprite = dialog->RadioCheckImage;
+    } else {
+        Debug::LogWarning("GameManager.SetLanguage: no language dialog on UiCONFIRM to mark");
+    }
+    AddRefleshText();
+}
+
+void GameManager::SaveLanguage() {
+    if (!saveFile) {
+        Debug::LogError("言語ファイル書き込みエラー: no save folder");
+        return;
+    }
+    const std::string name(LanguageTable::SaveName(LANG));
+    if (auto err = saveFile->Save(kLanguageKey, name, kLanguageFile))
+        Debug::LogError("言語ファイル書き込みエラー: " + err->Describe());
+}
+
+void GameManager::SetRefleshText() { AddRefleshText(); }
+
+void GameManager::SetRefleshText(Ref<GameObject> obj) { AddRefleshText(std::move(obj)); }
+
+void GameManager::AddRefleshText() { TextReflesh::AttachAll(); }
+
+void GameManager::AddRefleshText(Ref<GameObject> obj) {
+    if (obj) TextReflesh::AttachUnder(*obj);
+}
+
+void GameManager::DeleteRefleshText() { TextReflesh::DeleteAll(); }
+
+// ---------------------------------------------------------------- word tables and lookups
+
+void GameManager::ApplyWordTables(const WordTables& t) {
+    CCHANGEs = t.CCHANGEs;
+    CEVENTSs = t.CEVENTSs;
+    CMATEIRALs = t.CMATEIRALs;
+    CCUTTALKs = t.CCUTTALKs;
+    COBJTALKs = t.COBJTALKs;
+    CTALKS = t.CTALKS;
+    Tutorial = t.Tutorial;
+    Mission = t.Mission;
+    Dictionary = t.Dictionary;
+}
+
+std::string GameManager::ConvT_WORD(std::string_view text, std::string_view A, std::string_view B,
+                                    std::string_view C) const {
+    return WordLookup::Word(CCHANGEs, LANG, text, A, B, C);
+}
+
+std::string GameManager::ConvT_EVENT(std::string_view text, std::string_view A, std::string_view B,
+                                     std::string_view C) const {
+    return WordLookup::Word(CEVENTSs, LANG, text, A, B, C);
+}
+
+std::string GameManager::ConvT_MATERIAL(std::string_view text, std::string_view A, std::string_view B,
+                                        std::string_view C) const {
+    return WordLookup::Word(CMATEIRALs, LANG, text, A, B, C);
+}
+
+std::string GameManager::ConvT_CUTTALK(std::string_view text, std::string_view A, std::string_view B,
+                                       std::string_view C) const {
+    return WordLookup::Word(CCUTTALKs, LANG, text, A, B, C);
+}
+
+std::string GameManager::ConvT_OBJTALK(std::string_view text, std::string_view A, std::string_view B,
+                                       std::string_view C) const {
+    return WordLookup::Word(COBJTALKs, LANG, text, A, B, C);
+}
+
+std::string GameManager::ConvT_SBName(ESPID kind) const { return WordLookup::CardName(SBOBJ.get(), LANG, kind); }
+
+const ITEM::ItemObjects* GameManager::Catalogue() {
+    if (!ItemManager) ItemManager = GameObject::Find("ItemManager");
+    Ref<::ItemManager> factory = ItemManager ? ItemManager->GetComponent<::ItemManager>() : Ref<::ItemManager>();
+    if (!factory || !factory->IOBJ) {
+        Debug::LogError("GameManager: no item catalogue on \"ItemManager\"");
+        return nullptr;
+    }
+    return factory->IOBJ.get();
+}
+
+std::string GameManager::ConvT_ItemName(int ITEMID) { return WordLookup::ItemName(Catalogue(), LANG, ITEMID); }
+
+std::string GameManager::ConvT_ItemDescA(int ITEMID) { return WordLookup::ItemDescA(Catalogue(), LANG, ITEMID); }
+
+std::string GameManager::ConvT_ItemDescB(int ITEMID) { return WordLookup::ItemDescB(Catalogue(), LANG, ITEMID); }
+
+std::string GameManager::ConvT_ItemDescB(ESPID kind) { return WordLookup::ItemDescB(Catalogue(), LANG, kind); }
+
+std::string GameManager::ConvT_TrTitle(ECONFIRM id) const { return WordLookup::TrTitle(Tutorial, LANG, id); }
+
+std::string GameManager::ConvT_MisTitle(int ID, int SUB_ID) const {
+    return WordLookup::MisTitle(Mission, LANG, ID, SUB_ID);
+}
+
+std::string GameManager::ConvT_MisStory(int ID, int SUB_ID) const {
+    return WordLookup::MisStory(Mission, LANG, ID, SUB_ID);
+}
+
+std::string GameManager::ConvT_DicTitle(int ID, int SUB_ID) const {
+    return WordLookup::DicTitle(Dictionary, LANG, ID, SUB_ID);
+}
+
+std::string GameManager::ConvT_DicStory(int ID, int SUB_ID) {
+    Ref<GameObject> menu = GameObject::Find("MainManager");
+    Ref<MainManager> main = menu ? menu->GetComponent<MainManager>() : Ref<MainManager>();
+    if (!main) Debug::LogError("GameManager.ConvT_DicStory: no MainManager to ask which episodes are cleared");
+    auto cleared = [main](CUT::ECUTID cut) { return main && main->IsCLEARCUT(cut); };
+    return WordLookup::DicStory(Dictionary, LANG, ID, SUB_ID, cleared, CCHANGEs);
+}
+
+std::string GameManager::ConvT_EnemyName(const Enemy* enemy) const { return WordLookup::EnemyName(enemy, LANG); }
+
 // ---------------------------------------------------------------- the object
 
 Ref<GameObject> MakeGameManager(std::shared_ptr<SaveFile> store) {
@@ -611,6 +758,11 @@ Ref<GameObject> MakeGameManager(std::shared_ptr<SaveFile> store) {
         gm->ApplyAsset(*asset);
     else
         Debug::LogError("GameManager: the authored values (assets/shell/GameManager.json) can't be loaded");
+
+    if (auto words = Resources::Load<WordTables>(WordTables::kPath))
+        gm->ApplyWordTables(*words);
+    else
+        Debug::LogError("GameManager: the word tables (assets/shell/WordTables.json) can't be loaded");
 
     gm->saveFile = std::move(store);
     if (gm->saveFile) gm->autoSaveMgr = std::make_shared<SceneSnapshot>(*gm->saveFile);

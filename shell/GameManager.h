@@ -3,6 +3,7 @@
 // save slots. Other components find the object once by name and use these fields and operations directly.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "cards/ESPID.h"
+#include "dialogs/ECONFIRM.h"
 #include "shell/CCHANGE.h"
 #include "shell/CTALKDATA.h"
 #include "shell/EBGM.h"
@@ -25,9 +28,14 @@
 #include "shell/SoulData.h"
 #include "shell/SoulDataText.h"
 
+struct Enemy;
 struct EnemyObject;
 struct GameManagerAsset;
 struct SoulPanelObject;
+struct WordTables;
+namespace ITEM {
+class ItemObjects;
+}
 
 class GameManager : public Behaviour {
 public:
@@ -204,7 +212,6 @@ public:
     Routine CoSave(int slot);
     void SaveMono();
     void LordMono();
-    void SaveLanguage();
     Routine WaitMain();
 
     // ---- effects ----
@@ -242,14 +249,56 @@ public:
     // The save record on the object "ItemManager" (found by name when the field is still empty).
     SoulData* Record();
 
+    // ---- language: the language file (key "Lang" in file "Language") and text refresh ----
+    static constexpr const char* kLanguageKey = "Lang";
+    static constexpr const char* kLanguageFile = "Language";
+    // The stored language, else the device's; sets the facility's locale, LANG and the language dialog's marks.
+    void SetLanguage();
+    // Writes the name of LANG's locale ("" for a language without one).
+    void SaveLanguage();
+    void SetRefleshText();
+    void SetRefleshText(Ref<GameObject> obj);
+    void AddRefleshText();
+    void AddRefleshText(Ref<GameObject> obj);
+    void DeleteRefleshText();
+
+    // ---- word tables and lookups: every displayed text passes through these at the moment it is shown ----
+    void ApplyWordTables(const WordTables& tables);
+    std::string ConvT_WORD(std::string_view text, std::string_view A = {}, std::string_view B = {},
+                           std::string_view C = {}) const;
+    std::string ConvT_EVENT(std::string_view text, std::string_view A = {}, std::string_view B = {},
+                            std::string_view C = {}) const;
+    std::string ConvT_MATERIAL(std::string_view text, std::string_view A = {}, std::string_view B = {},
+                               std::string_view C = {}) const;
+    std::string ConvT_CUTTALK(std::string_view text, std::string_view A = {}, std::string_view B = {},
+                              std::string_view C = {}) const;
+    std::string ConvT_OBJTALK(std::string_view text, std::string_view A = {}, std::string_view B = {},
+                              std::string_view C = {}) const;
+    std::string ConvT_SBName(ESPID kind) const;
+    std::string ConvT_ItemName(int ITEMID);
+    std::string ConvT_ItemDescA(int ITEMID);
+    std::string ConvT_ItemDescB(int ITEMID);
+    std::string ConvT_ItemDescB(ESPID kind);
+    std::string ConvT_TrTitle(ECONFIRM id) const;
+    std::string ConvT_MisTitle(int ID, int SUB_ID) const;
+    std::string ConvT_MisStory(int ID, int SUB_ID) const;
+    std::string ConvT_DicTitle(int ID, int SUB_ID) const;
+    std::string ConvT_DicStory(int ID, int SUB_ID);
+    std::string ConvT_EnemyName(const Enemy* enemy) const;
+
 private:
     bool Silenced() const { return MUTEFLG && !PRESSMODE; }
     void SetSnapshotPath(int slot);
     bool LoadSlotFile(int slot, SoulData& record);
+    // The item catalogue of the item factory on the object "ItemManager"; null (logged) without one.
+    const ITEM::ItemObjects* Catalogue();
+    // The stored language name; "" when none is stored or the file can't be read (logged).
+    std::string StoredLanguage() const;
 };
 
 // Builds the object "GameManager" (kept through scene loads) with its music source, the effect and sub-track
 // sources as children, its post-process volume and its build label, loads the authored values from
-// assets/shell/GameManager.json and points the slots at `store`. The scene references (title, canvases,
-// dialog, slot screen, ...) are wired by the scene that creates it.
+// assets/shell/GameManager.json and the word tables from assets/shell/WordTables.json, and points the slots
+// at `store`. The scene references (title, canvases, dialog, slot screen, ...) are wired by the scene that
+// creates it.
 Ref<GameObject> MakeGameManager(std::shared_ptr<SaveFile> store);

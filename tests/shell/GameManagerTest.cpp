@@ -311,11 +311,17 @@ TEST_F(ShellScene, SlotIsOneKeyInAFileOfTheSameName) {
 }
 
 TEST_F(ShellScene, OnlyThePlayersSlotsStoreTheLanguage) {
+    gm->LANG = ELANG::KOREAN;
     for (int slot : {0, 1, 2, 3, 7, 9}) {
-        Debug::ClearCaptured();
+        ASSERT_FALSE(store->DeleteKey(GameManager::kLanguageKey, GameManager::kLanguageFile));
         ASSERT_TRUE(gm->Save(slot));
-        EXPECT_EQ(Debug::CapturedContains("SaveLanguage"), slot >= 1 && slot <= 3) << "slot " << slot;
+        EXPECT_EQ(store->KeyExists(GameManager::kLanguageKey, GameManager::kLanguageFile), slot >= 1 && slot <= 3)
+            << "slot " << slot;
     }
+    ASSERT_TRUE(gm->Save(2));
+    std::string stored;
+    ASSERT_FALSE(store->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
+    EXPECT_EQ(stored, "Korean (ko)");
 }
 
 TEST_F(ShellScene, LoadFillsTheSameRecordAndEmptyLoadsTheTemplate) {

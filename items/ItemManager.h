@@ -1,0 +1,12 @@
+#pragma once
+// The item factory on the object "ItemManager", beside the save record. Declared so far with its catalogue
+// only, which the shell's item-name lookups read; making items comes with the item screens.
+#include <memory>
+
+#include "engine/scene/Behaviour.h"
+#include "items/ItemObjects.h"
+
+class ItemManager : public Behaviour {
+public:
+    std::shared_ptr<const ITEM::ItemObjects> IOBJ;
+};
