@@ -15,8 +15,7 @@
 
 Game::Game(AppOptions options)
     : options_(std::move(options)),
-      engine_(static_cast<uint32_t>(options_.seedGiven ? options_.seed : 12345)),
-      headless_(options_.width, options_.height) {
+      engine_(static_cast<uint32_t>(options_.seedGiven ? options_.seed : 12345)) {
     Device::Install(&device_);
     events_ = std::make_unique<EventSystem>(&engine_);
     if (options_.headless) {
@@ -56,8 +55,8 @@ void Game::Frame() {
         engine_.Frame(std::clamp(dt, 0.0f, 0.1f));
         RenderFrame(*window_);
     } else {
+        // Headless draws nothing: layout runs in the frame, so the scene's state is complete anyway.
         engine_.Step();
-        RenderFrame(headless_);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "app/GameData.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/device/DesktopDevice.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/scene/Engine.h"
 
 class EventSystem;
@@ -49,6 +48,5 @@ private:
     Engine engine_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<SdlRenderBackend> window_;
-    NullRenderBackend headless_;
     uint64_t lastTicks_ = 0;
 };
