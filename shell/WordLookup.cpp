@@ -1,7 +1,9 @@
 #include "shell/WordLookup.h"
 
 #include "cards/SoulPanelObject.h"
+#include "engine/loc/LocalizationSettings.h"
 #include "items/ItemObjects.h"
+#include "shell/LanguageTable.h"
 
 namespace {
 // Equal once every backslash of `authored` is dropped; `text` is taken as it is.
@@ -205,4 +207,13 @@ std::string WordLookup::DicStory(const std::vector<SoulData::Mission>& dictionar
         break;
     }
     return result.empty() ? entry->STORY : result;
+}
+
+std::map<std::string, std::string> WordLookup::LocalizerEntries(const std::vector<CCHANGE>& table,
+                                                                std::string_view base) {
+    std::map<std::string, std::string> entries;
+    const LocalizationSettings& loc = LocalizationSettings::Instance();
+    for (const auto& row : LanguageTable::Rows())
+        if (const Locale* locale = loc.LocaleAt(row.position)) entries[locale->code] = Word(table, row.LANG, base);
+    return entries;
 }

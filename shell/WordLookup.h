@@ -6,6 +6,7 @@
 //   WordLookup::Word(gm.CCHANGEs, ELANG::ENGLISH, "@Aをすてた", "ポーション")
 //   WordLookup::MisTitle(gm.Mission, ELANG::FRENCH, 3, 0)
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,11 @@ public:
                                 const ClearedTest& isCleared, const std::vector<CCHANGE>& words);
     // The block standing for the first locked sub-entry.
     static std::string LockMarker(const std::vector<CCHANGE>& words, ELANG lang);
+
+    // A text laid out by a template and bound to the localisation facility takes its words from the same
+    // table: locale code -> the word lookup of `base` in that locale's language (Japanese: `base`).
+    static std::map<std::string, std::string> LocalizerEntries(const std::vector<CCHANGE>& table,
+                                                               std::string_view base);
 
     static constexpr std::string_view kEpisodeLocked = "<EPISODE LOCKED>";
 };

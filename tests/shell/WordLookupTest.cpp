@@ -262,6 +262,15 @@ TEST(WordLookup, DictionaryStoryJoinsClearedSubEntriesAndMarksTheFirstLockedOne)
         EXPECT_EQ(WordLookup::DicStory(dictionary, c.lang, c.id, c.sub, cleared, Words()), c.expected) << c.why;
 }
 
+TEST(WordLookup, LocalisedTextEntriesComeFromTheWordTable) {
+    const auto entries = WordLookup::LocalizerEntries(Words(), "ガード");
+    ASSERT_EQ(entries.size(), 11u);
+    EXPECT_EQ(entries.at("ja"), "ガード");
+    EXPECT_EQ(entries.at("en"), "Guard");
+    EXPECT_EQ(entries.at("fr"), "Garde");
+    EXPECT_EQ(entries.at("ko"), "ガード");  // no Korean word: the base text
+}
+
 // ---------------------------------------------------------------- fixed words
 
 TEST(ChangeString, FixedJapaneseWords) {
