@@ -1,21 +1,31 @@
 #include "shell/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
+#include "dialogs/SaveSlotManager.h"
 #include "engine/core/Debug.h"
 #include "engine/device/Device.h"
 #include "engine/io/Resources.h"
 #include "engine/loc/LocalizationSettings.h"
+#include "engine/post/PostProcessLayer.h"
 #include "engine/post/PostProcessVolume.h"
+#include "engine/render/Light.h"
 #include "engine/render/OldTVFilter.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "items/ItemManager.h"
+#include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
+#include "shell/BackManager.h"
+#include "shell/FlickeringLight.h"
 #include "shell/GameManagerAsset.h"
 #include "shell/LanguageTable.h"
 #include "shell/TextReflesh.h"
@@ -23,6 +33,8 @@
 #include "shell/WordLookup.h"
 #include "shell/WordTables.h"
 #include "world/Background.h"
+#include "world/CityManager.h"
+#include "world/EventManager.h"
 
 void GameManager::Awake() { DontDestroyOnLoad(Ref<GameObject>(gameObject())); }
 
@@ -355,11 +367,241 @@ void GameManager::LordMono() {
     StartCoroutine(WaitMain());
 }
 
+// ---------------------------------------------------------------- start-up, title and main
+
+namespace {
+template <class T>
+Ref<T> On(const Ref<GameObject>& go) {
+    return go ? go->GetComponent<T>() : Ref<T>();
+}
+
+template <class T>
+Ref<T> Named(const char* name) {
+    return On<T>(GameObject::Find(name));
+}
+}  // namespace
+
+void GameManager::StartUp() {
+    // The engine takes one touch at a time, and Awake keeps this object through scene loads.
+    CANVAS_LOG->SetActive(false);
+    UiStartButton->SetActive(false);
+    txtBno = GetComponent<Text>();
+    buildno = Device::Current().ApplicationVersion();
+    audioSource = GetComponent<AudioSource>();
+    SwitchFLG_Title();
+    StartCoroutine(CoPlayBGM(0.2f));
+    if (Ref<PostProcessLayer> layer = Named<PostProcessLayer>("Main Camera"))
+        layer->SetEnabled(true);
+    else
+        Debug::LogWarning("GameManager: no post-process layer on \"Main Camera\"");
+    if (Ref<PostProcessVolume> volume = GetComponent<PostProcessVolume>()) volume->SetEnabled(true);
+    StartCoroutine(CoChromatic());
+    UiCONFIRM->SetActive(false);
+    UiSAVESLOT->SetActive(false);
+    UiDATETIME->SetActive(false);
+    BUIDNO->text = buildno + Device::Current().BuildId();
+    ItemManager = GameObject::Find("ItemManager");
+    // Slot 0 always matches the template of the build that runs.
+    Save(0);
+}
+
+Routine GameManager::CoChromatic() {
+    Ref<PostProcessVolume> volume = GetComponent<PostProcessVolume>();
+    if (!volume) {
+        Debug::LogError("GameManager.CoChromatic: no post-process volume for the title intro");
+        co_return;
+    }
+    // Only the intensity moves: options that switched the aberration off keep it off.
+    volume->chromaticAberration().intensity = 0.1f;
+    while (volume && volume->chromaticAberration().intensity < 1.0f) {
+        volume->chromaticAberration().intensity += 0.1f;
+        co_await Wait(0.03f);
+    }
+    while (volume && volume->chromaticAberration().intensity > 0.18f) {
+        volume->chromaticAberration().intensity -= 0.05f;
+        co_await Wait(0.05f);
+    }
+    UiStartButton->SetActive(true);
+}
+
+void GameManager::GoToMain() {
+    SetLanguage();
+    if (Ref<::CharaManager> hub = Named<::CharaManager>(::CharaManager::kObjectName))
+        hub->SetSoulDatas();
+    else
+        Debug::LogError("GameManager.GoToMain: no \"CharaManager\" to collect the save record");
+    OpenSAVESLOTMAIN();
+}
+
+void GameManager::OpenSAVESLOTMAIN() {
+    Ref<SaveSlotManager> screen = On<SaveSlotManager>(UiSAVESLOT);
+    if (!screen) {
+        Debug::LogError("GameManager: UiSAVESLOT carries no slot screen");
+        return;
+    }
+    screen->SLFLG = false;
+    UiSAVESLOT->SetActive(true);
+    screen->UiLANGUAGE_BUTTON->SetActive(true);
+    screen->TouchLockSwitch(true);
+    screen->Open(true, false, false);
+}
+
+void GameManager::OpenSAVESLOT(bool flg, bool ending) {
+    Ref<SaveSlotManager> screen = On<SaveSlotManager>(UiSAVESLOT);
+    if (!screen) {
+        Debug::LogError("GameManager: UiSAVESLOT carries no slot screen");
+        return;
+    }
+    screen->SLFLG = flg;
+    UiSAVESLOT->SetActive(true);
+    screen->UiLANGUAGE_BUTTON->SetActive(false);
+    screen->TouchLockSwitch(true);
+    screen->Open(false, false, ending);
+}
+
+void GameManager::OpenSOULSAVESLOT(bool flg) {
+    Ref<SaveSlotManager> screen = On<SaveSlotManager>(UiSAVESLOT);
+    if (!screen) {
+        Debug::LogError("GameManager: UiSAVESLOT carries no slot screen");
+        return;
+    }
+    screen->SLFLG = flg;
+    UiSAVESLOT->SetActive(true);
+    screen->TouchLockSwitch(true);
+    screen->Open(false, true, false);
+}
 
 Routine GameManager::WaitMain() {
-    // Entering play comes with the start-up sequence.
-    Debug::Log("GameManager.WaitMain: entering play is not built yet");
-    co_return;
+    RECOVERY_MODE = false;
+    if (Ref<ButtonManager> hub = Named<ButtonManager>("ButtonManager")) hub->DebugChangeCount = 0;
+    CharaManager = GameObject::Find(::CharaManager::kObjectName);
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->interactable = false;
+    UiTOUCHTEXT->SetActive(false);
+    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(false);
+
+    Ref<::CharaManager> hub = On<::CharaManager>(CharaManager);
+    Ref<SoulData> current = hub ? hub->GetSoulData() : Ref<SoulData>();
+    Ref<MainManager> menu = Named<MainManager>("MainManager");
+    if (!current || !menu) {
+        Debug::LogError("GameManager.WaitMain: no save record or main menu to enter play with");
+        co_return;
+    }
+    if (!current->ITEM_INIT) {
+        menu->StartCoroutine(menu->ForceFade(0.2f, 1.5f));
+        SwitchFLG_Main(true);  // a new game keeps the title music into the town
+        co_await Wait(0.2f);
+    } else {
+        menu->StartCoroutine(menu->ForceFade(0.2f, current->DUNGEON_FLG ? 1.5f : 0.5f));
+        SwitchFLG_Main(false);
+    }
+
+    for (int i = 10; i >= 1; --i) {
+        if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->alpha = static_cast<float>(i) / 10;
+        if (Ref<::Light> glow = On<::Light>(Light)) glow->intensity = static_cast<float>(i);
+        co_await Wait(0.0001f);
+    }
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->alpha = 1;
+    if (Ref<::Light> glow = On<::Light>(Light)) glow->SetEnabled(false);
+    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(false);
+
+    if (menu) menu->StartMain();
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(MainCanvas)) group->interactable = true;
+    UiSAVESLOT->SetActive(false);
+    UiTitle->SetActive(false);
+
+    if (SoulData* record = Record()) {
+        SwitchPPSA();
+        SwitchScroll(record->OP_SCROLL);
+        SwitchCRT(record->OP_CRT);
+        SwitchLight(record->OP_LIGHT);
+        SwitchMute();
+    }
+    if (Ref<Canvas> canvas = On<Canvas>(MainCanvas)) canvas->sortingOrder = 0;
+    if (Ref<Canvas> canvas = On<Canvas>(TitleCanvas)) canvas->sortingOrder = -5;
+    TitleCanvas->SetActive(false);
+}
+
+void GameManager::GoToTitle(bool end) {
+    Ref<MainManager> menu = Named<MainManager>("MainManager");
+    if (menu) {
+        menu->UiTUTORIAL_STEPINFO->SetActive(false);
+        menu->DUNGEON_RESUME_FLG = false;
+        menu->DUNGEON_CHECK_RESUME_FLG = false;
+    }
+    if (Ref<CanvasScaler> scaler = On<CanvasScaler>(CANVAS)) scaler->referenceResolution = SCALE;
+
+    BGMAUDIO->Stop();
+    MainAudioTime = 0;
+    audioSource->SetTime(0);
+    audioSource->clip = TitleBGM;
+
+    UiDATETIME->SetActive(false);
+    UiStartButton->SetActive(false);
+    if (menu) menu->UiMISSION_BUTTON->SetActive(false);
+
+    if (Ref<CityManager> city = Named<CityManager>("CityManager"))
+        if (Ref<EventManager> panel = On<EventManager>(city->EventData)) panel->ReadyFlg = false;
+    if (Ref<::CharaManager> hub = Named<::CharaManager>(::CharaManager::kObjectName)) {
+        hub->charaDatas.clear();
+        hub->Wave = 0;
+        hub->WaveALL = 0;
+    }
+    PlaySE(ESE::SELECT, 1, true);
+    if (menu) menu->StartCoroutine(menu->GoTitle());
+
+    SwitchFLG_Title();
+    PlayBGM(false);
+    // Its first step runs now; the light and flicker set below come after it.
+    StartCoroutine(WaitTitle());
+    Load(0, true);
+
+    TitleCanvas->SetActive(true);
+    if (Ref<::Light> glow = On<::Light>(Light)) {
+        glow->SetEnabled(true);
+        glow->intensity = 100;
+    }
+    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(true);
+
+    if (Ref<Canvas> canvas = On<Canvas>(TitleCanvas)) canvas->sortingOrder = 30;
+    if (Ref<Canvas> canvas = On<Canvas>(MainCanvas)) canvas->sortingOrder = -5;
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(MainCanvas)) group->interactable = false;
+    if (menu && menu->CanvasButton) menu->CanvasButton->overrideSorting = false;
+    UiTitle->SetActive(true);
+
+    if (Ref<PostProcessLayer> layer = On<PostProcessLayer>(MAINCAMERA)) layer->SetEnabled(true);
+    if (Ref<PostProcessVolume> volume = GetComponent<PostProcessVolume>()) volume->SetEnabled(true);
+    StartCoroutine(CoChromatic());
+
+    if (end) Review();
+    // The back key on the title quits at once.
+    if (Ref<::BackManager> stack = On<::BackManager>(BackManager)) stack->SetClear();
+}
+
+Routine GameManager::WaitTitle() {
+    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(false);
+    for (int i = 0; i < 20; ++i) {
+        if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas))
+            group->alpha = std::min(static_cast<float>(i) / 10, 1.0f);
+        if (Ref<::Light> glow = On<::Light>(Light)) glow->intensity = static_cast<float>(i);
+        co_await Wait(0.00005f);
+    }
+    UiTOUCHTEXT->SetActive(true);
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->interactable = true;
+}
+
+void GameManager::Review() {
+    switch (Device::Current().platform()) {
+        case PlatformKind::IPhone: break;
+        case PlatformKind::Android: StartCoroutine(CoReview()); break;
+        case PlatformKind::Desktop: Debug::Log("Review Call"); break;
+    }
+}
+
+Routine GameManager::CoReview() {
+    // The device's flow answers each step before it returns.
+    if (!Device::Current().RequestReviewFlow().ok) co_return;
+    if (!Device::Current().LaunchReviewFlow().ok) co_return;
+    co_await NextFrame();
 }
 
 // ---------------------------------------------------------------- effects

@@ -214,6 +214,24 @@ public:
     void LordMono();
     Routine WaitMain();
 
+    // ---- start-up, the title, entering play and the return to the title ----
+    // What the shell does when the game scene is built, once the scene has wired its references: title mode,
+    // the title music 0.2 s later, the title intro, the build label, and slot 0 rewritten from the scene's
+    // record before the player can touch anything.
+    void StartUp();
+    // The title intro: the aberration swells and fades, then the start button shows (about 1.1 s).
+    Routine CoChromatic();
+    void GoToMain();
+    void OpenSAVESLOTMAIN();
+    void OpenSAVESLOT(bool flg, bool ending);
+    void OpenSOULSAVESLOT(bool flg);
+    void GoToTitle(bool end);
+    Routine WaitTitle();
+    void Review();
+    // The store's review flow: request, then launch; an error ends it silently.
+    Routine CoReview();
+    void GoToBattle() {}
+
     // ---- effects ----
     float GetVolume(float vol) const;
     void PlaySE(ESE eSE, float vol = 1, bool vibe = true);
