@@ -9,9 +9,12 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SaveFile.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "items/ItemMonoRef.h"
+#include "items/ItemObjects.h"
 
 Game::Game(AppOptions options)
     : options_(std::move(options)),
@@ -33,11 +36,14 @@ Game::Game(AppOptions options)
 
 Game::~Game() {
     events_.reset();
+    catalogueScope_.reset();
 }
 
 bool Game::Boot(std::string& error) {
     if (!GameData::Load(Resources::Root(), data_, error)) return false;
-    GameScenes::Register();
+    catalogueScope_ = std::make_unique<ITEM::ItemCatalogueScope>(*data_.items);
+    store_ = std::make_shared<SaveFile>(options_.saveDir.empty() ? AppOptions::DefaultSaveDir() : options_.saveDir);
+    GameScenes::Register(data_, store_);
     SceneManager::LoadScene(kTitleScene);
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;

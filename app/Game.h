@@ -10,7 +10,11 @@
 
 class EventSystem;
 class MixerAudioBackend;
+class SaveFile;
 class SdlRenderBackend;
+namespace ITEM {
+class ItemCatalogueScope;
+}
 
 // One run of the game: the engine, its scenes, and where frames and sound go (a window, or nowhere).
 class Game {
@@ -35,6 +39,8 @@ public:
     DesktopDevice& device() { return device_; }
     NullAudioBackend& soundRecord() { return soundRecord_; }
     const GameData& data() const { return data_; }
+    // The save folder's store, shared with the shell; empty until Boot.
+    const std::shared_ptr<SaveFile>& saveStore() const { return store_; }
 
     static constexpr const char* kTitleScene = "Title";
 
@@ -48,5 +54,8 @@ private:
     Engine engine_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<SdlRenderBackend> window_;
+    std::shared_ptr<SaveFile> store_;
+    // Item ids read from slot files resolve against the shipped catalogue for the whole run.
+    std::unique_ptr<ITEM::ItemCatalogueScope> catalogueScope_;
     uint64_t lastTicks_ = 0;
 };

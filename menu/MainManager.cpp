@@ -1,6 +1,7 @@
 #include "menu/MainManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "shell/SoulData.h"
@@ -8,6 +9,19 @@
 void MainManager::CloseMission() { Debug::Log("MainManager.CloseMission: no main menu yet"); }
 
 void MainManager::CloseStorage() { Debug::Log("MainManager.CloseStorage: no main menu yet"); }
+
+Routine MainManager::ForceFade(float fadein, float wait) {
+    Debug::Log("MainManager.ForceFade(" + std::to_string(fadein) + ", " + std::to_string(wait) +
+               "): no fade panel yet");
+    co_return;
+}
+
+void MainManager::StartMain() { Debug::Log("MainManager.StartMain: no main menu yet"); }
+
+Routine MainManager::GoTitle() {
+    Debug::Log("MainManager.GoTitle: no main menu yet");
+    co_return;
+}
 
 bool MainManager::IsCLEARCUT(CUT::ECUTID cUTID) {
     Ref<GameObject> holder = GameObject::Find("ItemManager");

@@ -1,0 +1,48 @@
+#pragma once
+// Boots the real game headless, with a fresh save folder and a fixed seed, and drives it like a player.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/Game.h"
+#include "engine/core/Debug.h"
+
+class Scenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        saveDir_ = std::filesystem::temp_directory_path() /
+                   (std::string("sv-scenario-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(saveDir_);
+        Debug::ClearCaptured();
+    }
+    void TearDown() override {
+        driver_.reset();
+        game_.reset();
+        std::filesystem::remove_all(saveDir_);
+    }
+
+    // Boots; a test may change the options first.
+    void Boot() {
+        options.headless = true;
+        options.saveDir = saveDir_.string();
+        game_ = std::make_unique<Game>(options);
+        std::string error;
+        ASSERT_TRUE(game_->Boot(error)) << error;
+        driver_ = std::make_unique<Driver>(*game_);
+    }
+
+    Game& game() { return *game_; }
+    Driver& play() { return *driver_; }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+
+    AppOptions options;
+
+private:
+    std::filesystem::path saveDir_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Driver> driver_;
+};
