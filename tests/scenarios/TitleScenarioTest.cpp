@@ -1,4 +1,7 @@
 // The road from start-up to the title and the start button, played headless like a player would.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -17,6 +20,23 @@ namespace {
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
     return go ? go->GetComponent<GameManager>() : Ref<GameManager>();
+}
+
+// Gold pixels (the title's text colour) in a band of rows of a screenshot.
+int GoldPixelsInRows(const std::string& png, int top, int bottom) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return -1;
+    int gold = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, s->h); ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            if (p[0] > 170 && p[1] > 110 && p[2] < 90) ++gold;
+        }
+    SDL_FreeSurface(s);
+    return gold;
 }
 
 // Frames until the game scene "Main" exists, one at a time, so the caller sees its very first frame.
@@ -120,4 +140,23 @@ TEST_F(Scenario, StartButtonOpensTheSlotScreenInLoadModeWhereTheRoadEndsForNow) 
     ASSERT_TRUE(play().Tap("UiStartButton"));
     Ref<CharaManager> hub = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
     EXPECT_EQ(hub->soulDatas.size(), 1u);
+}
+
+TEST_F(Scenario, TitleShowsItsNameThenTheTapPromptWhenTheIntroEnds) {
+    Boot();
+    ASSERT_TRUE(RunUntilMainExists(play()));
+    play().RunSeconds(0.5f);
+    const std::string during = (saveDir() / "intro.png").string();
+    std::string why;
+    ASSERT_TRUE(play().Screenshot(during, why)) << why;
+    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 1));
+    const std::string after = (saveDir() / "title.png").string();
+    ASSERT_TRUE(play().Screenshot(after, why)) << why;
+
+    // 540 x 1000 pixels: the name sits about 300 px from the top, the prompt about 750 px, nothing else is gold.
+    const int h = game().options().height;
+    EXPECT_GT(GoldPixelsInRows(during, h * 26 / 100, h * 34 / 100), 500);
+    EXPECT_EQ(GoldPixelsInRows(during, h * 72 / 100, h * 78 / 100), 0) << "no prompt during the intro";
+    EXPECT_GT(GoldPixelsInRows(after, h * 72 / 100, h * 78 / 100), 200);
+    EXPECT_EQ(GoldPixelsInRows(after, h * 40 / 100, h * 70 / 100), 0);
 }
