@@ -9,10 +9,12 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
+#include "engine/loc/LocalizationSettings.h"
 #include "engine/io/SaveFile.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "shell/LanguageTable.h"
 #include "items/ItemMonoRef.h"
 #include "items/ItemObjects.h"
 
@@ -44,6 +46,8 @@ bool Game::Boot(std::string& error) {
     catalogueScope_ = std::make_unique<ITEM::ItemCatalogueScope>(*data_.items);
     store_ = std::make_shared<SaveFile>(options_.saveDir.empty() ? AppOptions::DefaultSaveDir() : options_.saveDir);
     GameScenes::Register(data_, store_);
+    // Texts that follow the locale start in the device's language; the start button settles it for good.
+    LocalizationSettings::Instance().SelectLocale(LanguageTable::PositionFor(device_.systemLanguage()));
     SceneManager::LoadScene(kTitleScene);
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;

@@ -6,6 +6,7 @@
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/SaveFile.h"
+#include "engine/loc/Localizer.h"
 #include "engine/post/PostProcessLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -33,6 +34,7 @@
 #include "shell/SoulData.h"
 #include "shell/SoulDataAssets.h"
 #include "shell/TitleManager.h"
+#include "shell/WordLookup.h"
 #include "world/Background.h"
 #include "world/CityManager.h"
 #include "world/EventManager.h"
@@ -149,6 +151,14 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     Size(hint, {1000, 90});
     Ref<Text> prompt = Label(hint, "TitleCanvasButton", "<TAP TO START>", 56, {0, 0, 0}, {1000, 90});
     prompt->color = kGold;
+    // The prompt follows the locale: the title shows it before the player picks a language.
+    auto promptLoc = prompt->gameObject()->AddComponent<Localizer>();
+    promptLoc->entries = WordLookup::LocalizerEntries(gm->CCHANGEs, "<TAP TO START>");
+    promptLoc->fallback = "<TAP TO START>";
+    promptLoc->apply = [prompt](const std::string& s) {
+        if (prompt) prompt->text = s;
+    };
+    promptLoc->Refresh();
 
     // ---- the game canvas ----
     auto game = ScreenCanvas("MainCanvas", -5);

@@ -25,13 +25,16 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_EmptySceneFrame(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "sv-bench-frame";
     AppOptions options;
     options.headless = true;
+    options.saveDir = (dir / "saves").string();  // the title writes slot 0; keep it off the player's saves
     Game game(options);
     std::string error;
     if (!game.Boot(error)) state.SkipWithError(error.c_str());
     for (auto _ : state) game.Frame();
     ReportBudget(state);
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
