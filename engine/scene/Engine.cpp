@@ -128,8 +128,10 @@ void Engine::RemoveSystem(int id) {
 void Engine::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < systems_.size(); ++i) {
         if (systems_[i].phase != phase || !systems_[i].fn) continue;
-        auto fn = systems_[i].fn;  // the list may grow inside
-        RunHandler(systems_[i].name, [&] { fn(); });
+        // The list may grow inside, moving its entries: the handler keeps its own copies.
+        auto fn = systems_[i].fn;
+        std::string name = systems_[i].name;
+        RunHandler(name, [&] { fn(); });
     }
 }
 

@@ -335,3 +335,15 @@ TEST_F(SceneObjects, ATransformSubclassReplacesThePlainTransformInPlace) {
     auto made = GameObject::Create<Rect>("Made", rect.get());
     EXPECT_NE(dynamic_cast<Rect*>(made->transform()), nullptr);
 }
+
+TEST_F(SceneObjects, ASystemThatAddsSystemsStillLogsUnderItsOwnName) {
+    // The first animator or particle system made from a tap adds its system while the input system runs.
+    engine.AddSystem(FramePhase::Input, "Taps", [this] {
+        for (int i = 0; i < 32; ++i) engine.AddSystem(FramePhase::EndOfFrame, "late", [] {});
+        Debug::Log("tapped");
+    });
+    engine.Step();
+    ASSERT_FALSE(Debug::Captured().empty());
+    EXPECT_EQ(Debug::Captured().back().message, "tapped");
+    EXPECT_EQ(Debug::Captured().back().stackTrace, "Taps");
+}
