@@ -19,6 +19,10 @@ void Graphic::ViewCorners(const UiDrawContext& ctx, Vector2 out[4]) const {
 bool Graphic::ContainsWorldPoint(Vector2 world) const {
     RectTransform* rt = rectTransform();
     if (!rt) return false;
+    // Shrunk to nothing (a pop-up scaled from zero): it covers no point, though the inverse maps every point
+    // onto its pivot.
+    Vector3 s = rt->lossyScale();
+    if (s.x == 0 || s.y == 0) return false;
     Vector3 local = rt->InverseTransformPoint(Vector3(world.x, world.y, rt->position().z));
     return rt->rect().Contains(Vector2(local.x, local.y));
 }

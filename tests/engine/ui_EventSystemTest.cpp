@@ -68,6 +68,15 @@ TEST_F(HitTest, TapGoesToTheTopmostElementThatTakesIt) {
              c->sortingOrder = -1;
          },
          {50, 0}, 1, 0},
+        {"a button shrunk to nothing takes nothing",
+         [](HitTest& t) { t.front->transform()->localScale = Vector3(0, 0, 1); }, {-200, 0}, 1, 0},
+        {"a button under a parent shrunk to nothing takes nothing",
+         [](HitTest& t) {
+             auto holder = MakeRect("Holder", *t.frontCanvas, {0, 0}, {10, 10});
+             t.front->transform()->SetParent(holder->transform(), false);
+             holder->transform()->localScale = Vector3(0, 0, 1);
+         },
+         {-200, 0}, 1, 0},
         {"an inactive button takes nothing", [](HitTest& t) { t.front->gameObject()->SetActive(false); }, {50, 0}, 1, 0},
         {"a disabled button component still blocks but does nothing",
          [](HitTest& t) { t.front->SetEnabled(false); }, {50, 0}, 0, 0},
