@@ -142,6 +142,8 @@ int FontLibrary::Measure(int face, int size, int style, std::string_view utf8) {
         std::string s(utf8);
         if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) w = 0;
     }
+    // Counters and typed lines measure a new string every frame: start over rather than grow for ever.
+    if (measures_.size() >= kMaxMeasures) measures_.clear();
     measures_.emplace(keyScratch_, w);
     return w;
 }

@@ -65,6 +65,7 @@ private:
     std::unordered_map<uint64_t, TTF_Font*> fonts_;
     std::unordered_map<char32_t, int8_t> faceOf_;
     std::unordered_map<uint64_t, bool> provides_;
+    static constexpr size_t kMaxMeasures = 20000;
     std::unordered_map<std::string, int> measures_;
     std::string keyScratch_;
 };

@@ -33,6 +33,18 @@ TEST(TextLayoutFonts, EveryScriptFindsAFaceThatHasIt) {
     for (char32_t c : {U'猫', U'한', U'ह', U'é'}) EXPECT_TRUE(lib.Provides(lib.FaceFor(c), c)) << uint32_t(c);
 }
 
+TEST(TextLayoutFonts, MeasuringEveryNumberOfALongSessionKeepsTheCacheBounded) {
+    // Counters and typed lines measure a new string every frame; the cache must not keep them all.
+    FontLibrary& lib = FontLibrary::Instance();
+    ASSERT_TRUE(lib.Ready()) << lib.Problem();
+    lib.ClearMeasures();
+    int first = lib.Measure(FontLibrary::Latin, 30, 0, "12,345");
+    const int kStrings = 30000;
+    for (int i = 0; i < kStrings; ++i) lib.Measure(FontLibrary::Latin, 30, 0, std::to_string(i));
+    EXPECT_LT(lib.CachedMeasures(), size_t(kStrings));
+    EXPECT_EQ(lib.Measure(FontLibrary::Latin, 30, 0, "12,345"), first);
+}
+
 TEST(TextLayoutTruncation, EnglishKeepsWholeLinesAndCountsWhatFits) {
     const std::string text = "The quick brown fox jumps over the lazy dog again and again";
     TextLayoutResult r;
