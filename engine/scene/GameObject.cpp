@@ -67,6 +67,12 @@ Ref<GameObject> GameObject::Find(std::string_view path) {
     bool fromRoot = !path.empty() && path.front() == '/';
     if (fromRoot) path.remove_prefix(1);
     size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {  // "/Name": a root of that name
+        for (const auto& g : e.objects())
+            if (g->alive() && g->activeInHierarchy_ && !g->transform_->parent() && g->name == path)
+                return Ref<GameObject>(g.get());
+        return {};
+    }
     std::string_view first = path.substr(0, slash), rest = path.substr(slash + 1);
     for (const auto& g : e.objects()) {
         if (!g->alive() || g->name != first) continue;

@@ -347,3 +347,14 @@ TEST_F(SceneObjects, ASystemThatAddsSystemsStillLogsUnderItsOwnName) {
     EXPECT_EQ(Debug::Captured().back().message, "tapped");
     EXPECT_EQ(Debug::Captured().back().stackTrace, "Taps");
 }
+
+TEST_F(SceneObjects, PathsFromTheRootFindRootsAndTheirChildren) {
+    auto nested = GameObject::Create("Holder");
+    auto inner = GameObject::Create("Canvas", nested->transform());
+    auto root = GameObject::Create("Canvas");
+    auto button = GameObject::Create("OK", root->transform());
+    EXPECT_EQ(GameObject::Find("/Canvas"), root);
+    EXPECT_EQ(GameObject::Find("/Canvas/OK"), button);
+    EXPECT_EQ(GameObject::Find("Holder/Canvas"), inner);
+    EXPECT_FALSE(GameObject::Find("/OK"));
+}
