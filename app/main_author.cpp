@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/EnemySheetAuthorTool.h"
 #include "cards/CardAuthorTool.h"
+#include "shell/TranslationAuthorTool.h"
 
 namespace {
 void Usage(std::ostream& out) {
@@ -11,6 +13,8 @@ void Usage(std::ostream& out) {
            "Authoring tools that read and rewrite the files under assets/.\n"
            "Card table:\n";
     CardAuthorUsage(out);
+    TranslationAuthorUsage(out);
+    EnemySheetAuthorUsage(out);
 }
 }  // namespace
 
@@ -21,6 +25,8 @@ int main(int argc, char** argv) {
         return args.empty() ? 2 : 0;
     }
     if (IsCardAuthorCommand(args[0])) return CardAuthorTool(args);
+    if (IsTranslationAuthorCommand(args[0])) return TranslationAuthorTool(args);
+    if (IsEnemySheetAuthorCommand(args[0])) return EnemySheetAuthorTool(args);
     std::cerr << "unknown command " << args[0] << "\n";
     Usage(std::cerr);
     return 2;
