@@ -1,5 +1,6 @@
 // The enemy sheet's authoring tools: the columns they fill and the balancing dump.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -87,7 +88,7 @@ class EnemyDump : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("sv_enemydump_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("sv_enemydump_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "work");
         DateTime::SetNowSource([] { return DateTime(2026, 1, 2, 3, 4, 5); });

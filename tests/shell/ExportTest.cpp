@@ -1,6 +1,7 @@
 // The authoring dumps: their exact lines, their files beside the working folder, and the talk tables the
 // talk exports reseed without losing translations.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -42,7 +43,7 @@ class Dumps : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("sv_export_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("sv_export_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "work");
