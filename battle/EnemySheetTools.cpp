@@ -9,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/TextFile.h"
 #include "items/ItemMonoObject.h"
 
@@ -178,22 +179,8 @@ std::optional<RecordError> EnemySheetTools::WriteSheetFile(const std::filesystem
     if (!ReadAssetFile(file.string(), authored) && authored.is_object())
         for (auto it = doc.begin(); it != doc.end();)
             it = authored.contains(it.key()) ? std::next(it) : doc.erase(it);
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2, ' ', false, OrderedJson::error_handler_t::replace) << "\n";
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return RecordError{file.string(), "", "can't be written"};
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return RecordError{file.string(), "", "can't be replaced: " + ec.message()};
-    }
+    AtomicFile::Result written =
+        AtomicFile::Replace(file.string(), doc.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n");
+    if (!written.ok()) return RecordError{file.string(), "", written.error};
     return std::nullopt;
 }

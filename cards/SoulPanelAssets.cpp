@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/io/AtomicFile.h"
+
 namespace {
 std::string PathIn(const std::filesystem::path& assetsDir, const char* relative) {
     return (assetsDir / relative).string();
@@ -123,22 +125,8 @@ OrderedJson SoulPanelObjectToJson(const SoulPanelObject& table) {
 std::optional<RecordError> WriteSoulPanelObject(const std::filesystem::path& assetsDir, const SoulPanelObject& table) {
     // Written beside the old file and renamed over it, so a failed write leaves the table whole.
     const std::string path = PathIn(assetsDir, kSoulPanelObjectFile);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << SoulPanelObjectToJson(table).dump(1, '\t', false, OrderedJson::error_handler_t::replace) << "\n";
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return RecordError{path, "", "can't be written"};
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return RecordError{path, "", "can't be replaced: " + ec.message()};
-    }
+    AtomicFile::Result written = AtomicFile::Replace(
+        path, SoulPanelObjectToJson(table).dump(1, '\t', false, OrderedJson::error_handler_t::replace) + "\n");
+    if (!written.ok()) return RecordError{path, "", written.error};
     return std::nullopt;
 }

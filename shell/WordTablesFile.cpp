@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "battle/AssetFile.h"
+#include "engine/io/AtomicFile.h"
 
 namespace {
 constexpr size_t kWidth = 100;
@@ -104,22 +105,7 @@ std::optional<RecordError> WordTablesFile::Write(const std::filesystem::path& fi
 }
 
 std::optional<RecordError> WordTablesFile::ReplaceFile(const std::filesystem::path& file, const std::string& text) {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return RecordError{file.string(), "", "can't be written"};
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return RecordError{file.string(), "", "can't be replaced: " + ec.message()};
-    }
+    AtomicFile::Result written = AtomicFile::Replace(file.string(), text);
+    if (!written.ok()) return RecordError{file.string(), "", written.error};
     return std::nullopt;
 }

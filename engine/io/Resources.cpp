@@ -50,9 +50,8 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 }  // namespace
 
 void Resources::SetRoot(std::string dir) {
-    RootDir() = dir;
-    Texture::SetAssetRoot(std::move(dir));  // pictures come from the same folder
-    ClearCache();
+    RootDir() = std::move(dir);
+    ClearCache();  // pictures too: they come from the same folder
 }
 
 const std::string& Resources::Root() { return RootDir(); }

@@ -1,8 +1,6 @@
 #include "engine/io/SaveFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,18 +25,6 @@ RecordError Error(const std::string& file, const std::string& message, const std
 
 std::string Errno() { return std::strerror(errno); }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -117,7 +103,6 @@ std::optional<RecordError> SaveFile::ReadKeys(const std::string& file, KeyTexts&
 std::optional<RecordError> SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
     std::string path = PathOf(file);
     if (path.empty()) return Error(file, "is not a plain file name");
-    auto fails = [this](WriteStep s) { return failAt && failAt(s); };
     cache_.erase(file);
 
     size_t size = 4;
@@ -136,30 +121,10 @@ std::optional<RecordError> SaveFile::WriteKeys(const std::string& file, KeyTexts
 
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    std::string tmp = path + ".tmp";
-    errno = 0;
-    int fd = fails(WriteStep::Open) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Error(path, "can't be written: open failed " + Errno());
-
-    auto abandon = [&](const std::string& why) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        return Error(path, "can't be written: " + why);
-    };
-    if (fails(WriteStep::Write) || !WriteAll(fd, text.data(), text.size())) return abandon("write failed " + Errno());
-    if (fails(WriteStep::Flush) || ::fsync(fd) != 0) return abandon("flush failed " + Errno());
-    int rc = ::close(fd);
-    fd = -1;
-    if (rc != 0) return abandon("close failed " + Errno());
-    if (fails(WriteStep::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) return abandon("rename failed " + Errno());
-
-    if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(keys)};
-    // The rename is only durable once the folder itself is flushed.
-    int dir = fails(WriteStep::FlushFolder) ? -1 : ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return Error(path, "was written but the folder can't be flushed");
-    rc = ::fsync(dir);
-    ::close(dir);
-    if (rc != 0) return Error(path, "was written but the folder can't be flushed: " + Errno());
+    AtomicFile::Result written = AtomicFile::Replace(path, text, failAt);
+    if (written.replaced)
+        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(keys)};
+    if (!written.ok()) return Error(path, written.error);
     return std::nullopt;
 }
 

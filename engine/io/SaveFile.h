@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Record.h"
 #include "engine/io/RecordTextWriter.h"
 
@@ -27,7 +28,7 @@ public:
     static constexpr const char* kExtension = ".json";
 
     // Steps of a write, for tests that make one of them fail.
-    enum class WriteStep { Open, Write, Flush, Rename, FlushFolder };
+    using WriteStep = AtomicFile::Step;
 
     explicit SaveFile(std::string folder);
 

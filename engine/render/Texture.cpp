@@ -3,26 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Resources.h"
 
 namespace {
-std::string& Root() {
-    static std::string root = [] {
-        const char* env = std::getenv("SV_ASSETS_DIR");
-        if (env && *env) return std::string(env);
-#ifdef SV_SOURCE_DIR
-        return std::string(SV_SOURCE_DIR) + "/assets";
-#else
-        return std::string("assets");
-#endif
-    }();
-    return root;
-}
-
 std::map<std::string, std::weak_ptr<Texture>, std::less<>>& Cache() {
     static std::map<std::string, std::weak_ptr<Texture>, std::less<>> cache;
     return cache;
@@ -46,12 +33,7 @@ Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Texture::SetAssetRoot(std::string dir) {
-    Root() = std::move(dir);
-    ClearCache();
-}
-
-const std::string& Texture::AssetRoot() { return Root(); }
+const std::string& Texture::AssetRoot() { return Resources::Root(); }
 
 void Texture::ClearCache() { Cache().clear(); }
 
@@ -78,7 +60,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view resourcePath) {
     auto it = cache.find(resourcePath);
     if (it != cache.end())
         if (auto t = it->second.lock()) return t;
-    std::string path = Root() + "/" + std::string(resourcePath);
+    std::string path = Resources::Root() + "/" + std::string(resourcePath);
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) path += ".png";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;

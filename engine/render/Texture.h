@@ -19,8 +19,7 @@ public:
     static std::shared_ptr<Texture> Load(std::string_view resourcePath);
     // A texture made from pixels in memory (tests, generated pictures); takes the surface.
     static std::shared_ptr<Texture> FromSurface(std::string name, SDL_Surface* surface);
-    // Where resource paths are looked up; SV_ASSETS_DIR or the source tree's assets/ by default.
-    static void SetAssetRoot(std::string dir);
+    // Where resource paths are looked up: the resources' folder (Resources::Root).
     static const std::string& AssetRoot();
     static void ClearCache();
 
