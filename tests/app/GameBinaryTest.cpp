@@ -35,8 +35,8 @@ protected:
         return p;
     }
 
-    RunResult Exec(const std::string& args) {
-        std::string cmd = std::string("cd '") + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+    RunResult Exec(const std::string& args, const std::string& env = {}) {
+        std::string cmd = std::string("cd '") + dir_.string() + "' && " + env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                           SV_GAME_EXE + "' --save-dir '" + (dir_ / "saves").string() + "' " + args + " 2>&1";
         RunResult r;
         FILE* p = popen(cmd.c_str(), "r");
@@ -120,4 +120,24 @@ TEST_F(GameBinary, DumpWritesTheSceneTree) {
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("\"name\""), std::string::npos);
     EXPECT_NE(text.find("\"active\""), std::string::npos);
+}
+
+TEST_F(GameBinary, BrokenShippedDataStopsTheGameWithTheFileAndEntry) {
+    // A copy of the shipped data in which one card record names a kind that doesn't exist.
+    fs::path assets = dir_ / "assets";
+    fs::copy(fs::path(SV_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    fs::path cards = assets / "cards" / "SoulPanelObject.json";
+    std::ifstream in(cards);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string kind = "\"SPID\": \"PUNCH\"";
+    auto at = text.find(kind);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, kind.size(), "\"SPID\": \"NO_SUCH_CARD\"");
+    std::ofstream(cards) << text;
+
+    Write("s.txt", "frames 1\n");
+    RunResult r = Exec("--script s.txt", "SV_ASSETS_DIR='" + assets.string() + "'");
+    EXPECT_EQ(r.status, 3) << r.output;
+    EXPECT_NE(r.output.find("SoulPanelObject.json"), std::string::npos) << r.output;
 }
