@@ -56,4 +56,42 @@ void BM_CoreFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreFrame)->Unit(benchmark::kMicrosecond);
 
+class Dies : public Behaviour {
+public:
+    int* destroyed = nullptr;
+    void OnDestroy() override { ++*destroyed; }
+};
+
+// A big panel going away in one frame: a root with 40 rows of 50 cells (2,041 objects), each with a
+// behaviour, every tenth cell tweening. Timed: the frame that destroys it.
+void BM_DestroyTree(benchmark::State& state) {
+    Debug::SetEcho(false);
+    Engine engine;
+    int destroyed = 0;
+    auto add = [&](GameObject* g) { g->AddComponent<Dies>()->destroyed = &destroyed; };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto root = GameObject::Create("Panel");
+        add(root.get());
+        for (int r = 0; r < 40; ++r) {
+            auto row = GameObject::Create("Row", root->transform());
+            add(row.get());
+            for (int c = 0; c < 50; ++c) {
+                auto cell = GameObject::Create("Cell", row->transform());
+                add(cell.get());
+                if (c % 10 == 0) Tween::LocalMove(cell->transform(), {10, 0, 0}, 1.0f).SetLoops(-1, LoopType::Yoyo);
+            }
+        }
+        engine.Step();
+        Destroy(root);
+        state.ResumeTiming();
+        engine.Step();
+    }
+    ReportBudget(state);
+    state.counters["objects"] = 2041;
+    state.counters["left"] = static_cast<double>(engine.objectCount());
+    Debug::SetEcho(true);
+}
+BENCHMARK(BM_DestroyTree)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
@@ -46,6 +47,7 @@ Engine::~Engine() {
     std::vector<GameObject*> roots;
     for (const auto& g : objects_)
         if (g->alive() && !g->transform()->parent()) roots.push_back(g.get());
+    destroyingMany_ = true;  // objects stay allocated until the end, so the raw roots stay valid
     for (GameObject* g : roots) DestroyNow(g);
     routines.StopEverything();
     tweens_->KillAll(false);
@@ -411,22 +413,31 @@ void Engine::DestroyNow(GameObject* g) {
         }
     }
     // Whatever was put under the tree meanwhile goes with it.
+    std::unordered_set<const GameObject*> inTree(tree.begin(), tree.end());
     if (g->alive()) {
         std::vector<GameObject*> now;
         Collect(g, now);
         for (GameObject* o : now)
-            if (std::find(tree.begin(), tree.end(), o) == tree.end()) {
+            if (inTree.insert(o).second) {
                 tree.push_back(o);
                 for (auto& c : o->components())
                     if (dynamic_cast<Behaviour*>(c.get())) hosts.insert(c->id().Packed());
             }
     }
     routines.StopAllOnHosts(hosts);
+    // One pass over the tweens for the whole tree; they die object by object, components before the
+    // object itself, as if each were killed on its own.
+    std::unordered_map<uint64_t, size_t> killRank;
+    for (GameObject* o : tree) {
+        if (!o->alive()) continue;
+        for (auto& c : o->components()) killRank.emplace(c->id().Packed(), killRank.size());
+        killRank.emplace(o->id().Packed(), killRank.size());
+    }
+    tweens_->KillTargets(killRank);
     std::unordered_set<const Behaviour*> dying;
     for (GameObject* o : tree) {
         if (!o->alive()) continue;
         for (auto& c : o->components()) {
-            tweens_->KillTarget(c->id(), false);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 dying.insert(b);
                 if (b->onEnableDelivered_) {  // re-enabled by a handler: take it out without callbacks
@@ -439,7 +450,6 @@ void Engine::DestroyNow(GameObject* g) {
                 }
             }
         }
-        tweens_->KillTarget(o->id(), false);
     }
     if (!dying.empty())
         startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
@@ -453,7 +463,7 @@ void Engine::DestroyNow(GameObject* g) {
         if (o != g) {
             Transform* p = o->transform_->parent();
             // A child moved out during OnDestroy still goes; detach it from its new parent.
-            if (p && std::find(tree.begin(), tree.end(), p->gameObject()) == tree.end()) o->transform_->Unlink();
+            if (p && !inTree.count(p->gameObject())) o->transform_->Unlink();
         }
         for (auto& c : o->components()) c->ReleaseSlot();
         o->ReleaseSlot();
@@ -462,7 +472,7 @@ void Engine::DestroyNow(GameObject* g) {
     for (GameObject* o : tree)
         for (auto& c : o->components()) c->owner_ = nullptr;
     removedObjects_ = true;
-    if (!inFrame_) Compact();
+    if (!inFrame_ && !destroyingMany_) Compact();
 }
 
 void Engine::DestroyComponentNow(Component* c) {
@@ -553,8 +563,10 @@ void Engine::SwitchScene(const std::string& name) {
     for (const auto& g : objects_)
         if (g->alive() && !g->transform_->parent() && g->scene_ != kKeptScene) roots.push_back(g.get());
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    destroyingMany_ = true;  // one compaction for all the roots
     for (auto& r : refs)
         if (GameObject* g = r.get()) DestroyNow(g);
+    destroyingMany_ = false;
     Compact();
     active_ = Scene{name, nextSceneHandle_++};
     auto it = scene_detail::Builders().find(name);

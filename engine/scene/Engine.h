@@ -141,4 +141,5 @@ private:
     bool shuttingDown_ = false;
     bool removedFromUpdate_ = false;
     bool removedObjects_ = false;
+    bool destroyingMany_ = false;  // compaction waits until a batch of destroys is over
 };

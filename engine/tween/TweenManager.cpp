@@ -72,6 +72,28 @@ int TweenManager::KillTarget(ObjectId target, bool complete) {
     return n;
 }
 
+int TweenManager::KillTargets(const std::unordered_map<uint64_t, size_t>& rankOfTarget) {
+    if (rankOfTarget.empty()) return 0;
+    int n = 0;
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::pair<size_t, std::shared_ptr<TweenCore>>> due;
+        for (const auto& t : tweens_) {
+            if (t->killed || t->inSequence) continue;
+            auto it = t->target ? rankOfTarget.find(t->target.Packed()) : rankOfTarget.end();
+            if (it == rankOfTarget.end() && t->owner) it = rankOfTarget.find(t->owner.Packed());
+            if (it != rankOfTarget.end()) due.emplace_back(it->second, t);
+        }
+        if (due.empty()) break;
+        std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [rank, t] : due) {
+            if (t->killed || t->inSequence) continue;
+            t->KillNow();
+            ++n;
+        }
+    }
+    return n;
+}
+
 int TweenManager::CompleteTarget(ObjectId target) {
     int n = 0;
     for (size_t i = 0; i < tweens_.size(); ++i) {

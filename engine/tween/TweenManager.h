@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     void Detach(TweenCore* t);                      // moved into a sequence
     void Advance(float scaledDt, float unscaledDt);
     int KillTarget(ObjectId target, bool complete);
+    // Kills, without completing, the tweens on any of the ranked targets (packed ids), lowest rank first
+    // and in start order within a rank. Tweens put on them by OnKill handlers go too.
+    int KillTargets(const std::unordered_map<uint64_t, size_t>& rankOfTarget);
     int CompleteTarget(ObjectId target);
     bool Tweening(ObjectId target) const;
     void KillAll(bool complete);
