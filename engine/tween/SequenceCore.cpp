@@ -35,21 +35,34 @@ void SequenceCore::Prepend(std::shared_ptr<TweenCore> t) {
     Recompute();
 }
 
+void SequenceCore::Rewind() {
+    for (auto& it : items_) {
+        it.done = false;
+        if (it.tween && it.tween->started && !it.tween->killed) {
+            it.tween->completed = false;
+            it.tween->GotoPosition(0, false);
+        }
+    }
+}
+
 void SequenceCore::GotoPosition(double position, bool fireCallbacks) {
     int loop = 0;
     float e = EasedAt(position, loop);
     if (loop != lastLoop_) {
+        // A frame that crosses loop ends first plays out the loops it passes, so their last parts and
+        // callbacks still run, once per loop.
+        for (int l = lastLoop_; l < loop && !killed; ++l) {
+            if (l > lastLoop_) Rewind();
+            PlayTo(end_, fireCallbacks);
+        }
         // A new loop replays everything from the start.
         lastLoop_ = loop;
-        for (auto& it : items_) {
-            it.done = false;
-            if (it.tween && it.tween->started && !it.tween->killed) {
-                it.tween->completed = false;
-                it.tween->GotoPosition(0, false);
-            }
-        }
+        Rewind();
     }
-    double seqPos = static_cast<double>(e) * end_;
+    PlayTo(static_cast<double>(e) * end_, fireCallbacks);
+}
+
+void SequenceCore::PlayTo(double seqPos, bool fireCallbacks) {
     // Items are visited in insertion order; a callback may kill the sequence.
     for (size_t i = 0; i < items_.size() && !killed; ++i) {
         Item& it = items_[i];

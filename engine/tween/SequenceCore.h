@@ -30,6 +30,8 @@ public:
 private:
     static double Length(const TweenCore& t) { return t.delay + static_cast<double>(t.FullDuration()); }
     void Recompute();
+    void Rewind();                                      // every item back to the loop start
+    void PlayTo(double seqPos, bool fireCallbacks);    // runs the items reached by seqPos
     std::vector<Item> items_;
     double end_ = 0;
     double lastStart_ = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -149,6 +150,41 @@ TEST_F(Tweens, SequencesPlayTheirPartsInOrder) {
     engine.RunFrames(20);
     EXPECT_EQ(log, (std::vector<std::string>{"x", "cb", "end"}));
     EXPECT_FLOAT_EQ(t->localScale.x, 3.0f);
+}
+
+TEST_F(Tweens, ALoopingSequenceFinishesEveryLoopAFrameCrosses) {
+    // 0.1 s move to x = 10, then a callback at the end. Each loop is shorter than one (capped) frame.
+    struct Case {
+        const char* what;
+        LoopType type;
+        int loops;
+        std::vector<float> frames;
+        int loopsEnded;
+        float x;
+        int completions;
+    };
+    const Case cases[] = {
+        {"into the second loop", LoopType::Restart, 2, {1.0f / 60, 0.1f}, 1, 10.0f * (1.0f / 60) / 0.1f, 0},
+        {"from the first loop past the end", LoopType::Restart, 2, {1.0f / 60, 0.25f}, 2, 10.0f, 1},
+        {"through both loops at once", LoopType::Restart, 2, {0.3f}, 2, 10.0f, 1},
+        {"frames that never land on a loop end", LoopType::Restart, 3, std::vector<float>(50, 0.007f), 3, 10.0f, 1},
+        {"yoyo through three loops at once", LoopType::Yoyo, 3, {0.32f}, 3, 10.0f, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        auto t = Make();
+        int callbacks = 0, moves = 0, completions = 0;
+        Sequence s = Tween::NewSequence();
+        s.Append(Tween::LocalMoveX(t, 10, 0.1f).SetEase(Ease::Linear).OnComplete([&] { ++moves; }))
+            .AppendCallback([&] { ++callbacks; });
+        s.SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
+        for (float dt : c.frames) e.Frame(dt);
+        EXPECT_EQ(callbacks, c.loopsEnded);
+        EXPECT_EQ(moves, c.loopsEnded);
+        EXPECT_NEAR(t->localPosition.x, c.x, 0.01f);
+        EXPECT_EQ(completions, c.completions);
+    }
 }
 
 TEST_F(Tweens, JumpsArcAboveTheLineAndLandOnTheTarget) {
