@@ -220,12 +220,17 @@ void Engine::EndBuild() {
     for (auto& r : refs) {
         GameObject* g = r.get();
         if (!g || g->destroyPending_ || !g->activeInHierarchy_) continue;
-        for (auto& c : Snapshot(g)) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b || !b->alive() || c->owner_ != g) continue;
-            if (!b->awoken_) Awaken(b);
-            if (b->enabled_ && g->activeInHierarchy_ && b->alive()) Enable(b);
-        }
+        AwakenAndEnable(g);
+    }
+}
+
+// Awake (once) and OnEnable for the behaviours of an object that just became live and active.
+void Engine::AwakenAndEnable(GameObject* g) {
+    for (auto& c : Snapshot(g)) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->alive() || c->owner_ != g) continue;
+        if (!b->awoken_) Awaken(b);
+        if (b->enabled_ && g->activeInHierarchy_ && b->alive()) Enable(b);
     }
 }
 
@@ -307,12 +312,7 @@ void Engine::Activate(GameObject* g) {
     for (auto& r : refs) {
         GameObject* o = r.get();
         if (!o || o->building_ || !o->activeInHierarchy_) continue;
-        for (auto& c : Snapshot(o)) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b || !b->alive() || c->owner_ != o) continue;
-            if (!b->awoken_) Awaken(b);
-            if (b->enabled_ && o->activeInHierarchy_ && b->alive()) Enable(b);
-        }
+        AwakenAndEnable(o);
     }
 }
 

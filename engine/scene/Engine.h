@@ -119,6 +119,7 @@ private:
     void Activate(GameObject* g);      // subtree became active in the hierarchy
     void Deactivate(GameObject* g);    // subtree left the active hierarchy
     void Awaken(Behaviour* b);
+    void AwakenAndEnable(GameObject* g);
     void Enable(Behaviour* b);
     void Disable(Behaviour* b);
     void Compact();
