@@ -197,28 +197,26 @@ const SdlRenderBackend::TextTex* SdlRenderBackend::TextFor(int face, int size, i
     return slot.tex ? &slot : nullptr;
 }
 
+namespace {
+// Drops the textures of a string cache not drawn for a while, once it holds more than `limit`.
+template <class Cache>
+void DropUnused(Cache& cache, size_t limit, int64_t frame) {
+    if (cache.size() <= limit) return;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > 120) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+}  // namespace
+
 void SdlRenderBackend::TrimCaches() {
-    // Strings not drawn for a while go; a busy screen redraws the same strings every frame.
-    if (textCache_.size() > 3000) {
-        for (auto it = textCache_.begin(); it != textCache_.end();) {
-            if (frame_ - it->second.lastUsed > 120) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-                it = textCache_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    if (placeholderCache_.size() > 1000) {
-        for (auto it = placeholderCache_.begin(); it != placeholderCache_.end();) {
-            if (frame_ - it->second.lastUsed > 120) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-                it = placeholderCache_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    // A busy screen redraws the same strings every frame; what it stopped drawing goes.
+    DropUnused(textCache_, 3000, frame_);
+    DropUnused(placeholderCache_, 1000, frame_);
     if (textures_.size() > 1024) {
         for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
         textures_.clear();
