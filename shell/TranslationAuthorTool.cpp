@@ -112,48 +112,28 @@ const std::vector<Command>& Imports() {
     return kCommands;
 }
 
+// A dump of the word tables by one of the exports' operations; what it wrote is reported.
+template <bool (GameManagerExports::*Dump)()>
+bool TableDump(Data& d, TranslationObject&) {
+    GameManagerExports x;
+    x.tables = &d.tables;
+    bool ok = (x.*Dump)();
+    d.written = x.written;
+    return ok;
+}
+
 const std::vector<Command>& Exports() {
     static const std::vector<Command> kCommands = {
         {"tutorial", "", "tutorial titles to ../GameManager_TR_<time>.csv", kTables, 0,
-         [](Data& d, TranslationObject&) {
-             GameManagerExports x;
-             x.tables = &d.tables;
-             bool ok = x.ALL_Tutorial();
-             d.written = x.written;
-             return ok;
-         }},
+         TableDump<&GameManagerExports::ALL_Tutorial>},
         {"mission", "", "mission titles and stories to ../GameManager_MS_<time>.csv", kTables, 0,
-         [](Data& d, TranslationObject&) {
-             GameManagerExports x;
-             x.tables = &d.tables;
-             bool ok = x.ALL_Mission();
-             d.written = x.written;
-             return ok;
-         }},
+         TableDump<&GameManagerExports::ALL_Mission>},
         {"dictionary", "", "dictionary titles and stories to ../GameManager_DS_<time>.csv", kTables, 0,
-         [](Data& d, TranslationObject&) {
-             GameManagerExports x;
-             x.tables = &d.tables;
-             bool ok = x.ALL_Dictionary();
-             d.written = x.written;
-             return ok;
-         }},
+         TableDump<&GameManagerExports::ALL_Dictionary>},
         {"battletalk", "", "battle talk to ../GameManager_CTALKDATA_<time>.csv", kTables, 0,
-         [](Data& d, TranslationObject&) {
-             GameManagerExports x;
-             x.tables = &d.tables;
-             bool ok = x.ALL_CTALKDATA();
-             d.written = x.written;
-             return ok;
-         }},
+         TableDump<&GameManagerExports::ALL_CTALKDATA>},
         {"words", "", "the five word tables to ../GameManager_<table>_<time>.csv", kTables, 0,
-         [](Data& d, TranslationObject&) {
-             GameManagerExports x;
-             x.tables = &d.tables;
-             bool ok = x.ALL_CCHANGE();
-             d.written = x.written;
-             return ok;
-         }},
+         TableDump<&GameManagerExports::ALL_CCHANGE>},
         {"rooms", "", "room drops, gates and shops to ../DUNGEON_A_<time>.csv", kDungeons, 0,
          [](Data& d, TranslationObject&) {
              DungeonObjectExports x;
