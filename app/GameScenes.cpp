@@ -32,7 +32,7 @@
 #include "shell/GameManager.h"
 #include "shell/LogManager.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "shell/TitleManager.h"
 #include "shell/WordLookup.h"
 #include "world/Background.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
-#include "items/ItemObjects.h"
+#include "items/records/ItemObjects.h"
 
 class ItemManager : public Behaviour {
 public:

@@ -17,16 +17,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "cards/ESPID.h"
-#include "dialogs/ECONFIRM.h"
-#include "shell/CCHANGE.h"
-#include "shell/CTALKDATA.h"
-#include "shell/EBGM.h"
-#include "shell/EGAMEMODE.h"
-#include "shell/ELANG.h"
-#include "shell/ESE.h"
+#include "cards/records/ESPID.h"
+#include "dialogs/records/ECONFIRM.h"
+#include "shell/records/CCHANGE.h"
+#include "shell/records/CTALKDATA.h"
+#include "shell/records/EBGM.h"
+#include "shell/records/EGAMEMODE.h"
+#include "shell/records/ELANG.h"
+#include "shell/records/ESE.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataText.h"
+#include "shell/records/SoulDataText.h"
 
 struct Enemy;
 struct EnemyObject;
@@ -159,9 +159,9 @@ public:
     std::shared_ptr<const SoulPanelObject> SBOBJ;
     std::shared_ptr<const EnemyObject> EOBJ;
     Vector2 SCALE{0, 0};
-    std::vector<SoulData::Tutorial> Tutorial;
-    std::vector<SoulData::Mission> Mission;
-    std::vector<SoulData::Mission> Dictionary;
+    std::vector<SoulDataRecord::Tutorial> Tutorial;
+    std::vector<SoulDataRecord::Mission> Mission;
+    std::vector<SoulDataRecord::Mission> Dictionary;
     std::vector<CTALKDATA> CTALKS;
     std::vector<CCHANGE> CCUTTALKs;
     std::vector<CCHANGE> COBJTALKs;
