@@ -29,3 +29,6 @@ public:
     void PushCANCEL() { Debug::Log("ConfirmManager.PushCANCEL: no dialog yet"); }
     void PushOK() { Debug::Log("ConfirmManager.PushOK: no dialog yet"); }
 };
+
+// The dialog's canvas "UiCONFIRM".
+Ref<GameObject> MakeConfirmManager();

@@ -26,3 +26,5 @@ public:
     // Whether the cut is in the save record's cleared list (the record on "ItemManager").
     bool IsCLEARCUT(CUT::ECUTID cUTID);
 };
+
+Ref<GameObject> MakeMainManager();
