@@ -31,7 +31,7 @@
 #include "shell/TextReflesh.h"
 #include "shell/VibrationMng.h"
 #include "shell/WordLookup.h"
-#include "shell/WordTables.h"
+#include "shell/records/WordTables.h"
 #include "world/Background.h"
 #include "world/CityManager.h"
 #include "world/EventManager.h"

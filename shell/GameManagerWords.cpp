@@ -4,7 +4,7 @@
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/WordLookup.h"
-#include "shell/WordTables.h"
+#include "shell/records/WordTables.h"
 
 // ---------------------------------------------------------------- word tables and lookups
 
