@@ -192,7 +192,7 @@ TEST(SoulPanelTools, SetEnemyWaitStepsByBannerTime) {
     }
 }
 
-TEST(SoulPanelTools, WiatSetTakesClipLengthsAndLogsMissingClips) {
+TEST(SoulPanelTools, WaitSetTakesClipLengthsAndLogsMissingClips) {
     SoulPanelObject table;
     SoulPanel slash = Card(ESPID::SLASH, "スラッシュ");
     slash.ACT = "SLASH";
