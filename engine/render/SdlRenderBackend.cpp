@@ -25,6 +25,12 @@ SDL_FPoint Px(const Viewport& vp, Vector2 u) {
 
 float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Whether a quad's corners (lower-left, upper-left, upper-right, lower-right) make an axis-aligned rectangle.
+bool Upright(const SDL_FPoint p[4]) {
+    return std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f &&
+           std::fabs(p[2].x - p[3].x) < 0.01f && std::fabs(p[3].y - p[0].y) < 0.01f;
+}
+
 SDL_BlendMode Blend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 // Point (u, v) of a quad given by its corners (lower-left, upper-left, upper-right, lower-right), u along the
@@ -78,6 +84,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    if (splitTexture_) SDL_DestroyTexture(splitTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -223,45 +230,43 @@ void SdlRenderBackend::TrimCaches() {
     }
 }
 
-SDL_Texture* SdlRenderBackend::GlowTexture() {
-    if (glow_) return glow_;
-    const int n = 64;
+namespace {
+// A square texture whose pixels depend only on their distance from the centre (0 there, 1 at the middle of
+// an edge): the lights' glow and the old TV's vignette.
+template <class Shade>
+SDL_Texture* RadialTexture(SDL_Renderer* renderer, int n, SDL_BlendMode blend, Shade shade) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float k = std::clamp(1 - d, 0.0f, 1.0f);
-            k = k * k;
-            Uint8 v = Uint8(k * 255);
-            // Additive glow: the colour carries the strength (alpha unused by the add blend).
-            px[y * (s->pitch / 4) + x] = (Uint32(255) << 24) | (Uint32(v) << 16) | (Uint32(v) << 8) | v;
+            px[y * (s->pitch / 4) + x] = shade(std::sqrt(dx * dx + dy * dy));
         }
-    glow_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
-    if (glow_) SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+    if (tex) SDL_SetTextureBlendMode(tex, blend);
+    return tex;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderBackend::GlowTexture() {
+    if (!glow_)
+        glow_ = RadialTexture(renderer_, 64, SDL_BLENDMODE_ADD, [](float d) {
+            float k = std::clamp(1 - d, 0.0f, 1.0f);
+            Uint8 v = Uint8(k * k * 255);
+            // Additive: the colour carries the strength (alpha unused by the add blend).
+            return (Uint32(255) << 24) | (Uint32(v) << 16) | (Uint32(v) << 8) | v;
+        });
     return glow_;
 }
 
 SDL_Texture* SdlRenderBackend::VignetteTexture() {
-    if (vignette_) return vignette_;
-    const int n = 128;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    auto* px = static_cast<Uint32*>(s->pixels);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-            float d = std::sqrt(dx * dx * 0.9f + dy * dy * 0.9f);
-            float k = std::clamp((d - 0.6f) * 1.6f, 0.0f, 1.0f);
-            Uint8 a = Uint8(std::pow(k, 1.4f) * 210);
-            px[y * (s->pitch / 4) + x] = Uint32(a) << 24;
-        }
-    vignette_ = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (vignette_) SDL_SetTextureBlendMode(vignette_, SDL_BLENDMODE_BLEND);
+    if (!vignette_)
+        vignette_ = RadialTexture(renderer_, 128, SDL_BLENDMODE_BLEND, [](float d) {
+            float k = std::clamp((std::sqrt(0.9f) * d - 0.6f) * 1.6f, 0.0f, 1.0f);
+            return Uint32(Uint8(std::pow(k, 1.4f) * 210)) << 24;
+        });
     return vignette_;
 }
 
@@ -418,8 +423,7 @@ void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& c, SDL
         const DrawVertex* v = &list.vertices[size_t(c.firstVertex + q)];
         SDL_FPoint p[4];
         for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, v[i].position);
-        bool upright = std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f &&
-                       std::fabs(p[2].x - p[3].x) < 0.01f && std::fabs(p[3].y - p[0].y) < 0.01f;
+        bool upright = Upright(p);
         bool flat = v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
         bool uvUpright = std::fabs(v[0].uv.x - v[1].uv.x) < 1e-6f && std::fabs(v[1].uv.y - v[2].uv.y) < 1e-6f;
         if (upright && flat && (!tex || uvUpright)) {
@@ -428,7 +432,9 @@ void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& c, SDL
             if (dst.w <= 0 || dst.h <= 0) continue;
             SDL_Color col = ToSdl(v[0].color);
             if (!tex) {
-                SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
+                // Opaque over anything is a plain fill, which software does several times faster.
+                bool opaque = c.blend == BlendMode::Alpha && col.a == 255;
+                SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : Blend(c.blend));
                 SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
                 SDL_RenderFillRectF(renderer_, &dst);
                 continue;
@@ -467,6 +473,15 @@ void SdlRenderBackend::DrawGlow(const DrawCommand& c) {
     SDL_Color col = ToSdl(Color(c.color.r * c.color.a, c.color.g * c.color.a, c.color.b * c.color.a, 1));
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    if (Upright(p)) {
+        // One tinted copy: in software several times cheaper than the same square as triangles.
+        SDL_SetTextureColorMod(g, col.r, col.g, col.b);
+        SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                      std::fabs(p[2].y - p[0].y)};
+        SDL_RenderCopyF(renderer_, g, nullptr, &dst);
+        SDL_SetTextureColorMod(g, 255, 255, 255);
+        return;
+    }
     SDL_Vertex v[4] = {{p[0], col, {0, 1}}, {p[1], col, {0, 0}}, {p[2], col, {1, 0}}, {p[3], col, {1, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, g, v, 4, idx, 6);
@@ -531,7 +546,13 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     frameVp_ = viewport();
     frameVp_.viewSize = list.viewSize;
     const float ca = list.filters.chromaticAberration;
-    if (ca > 0) {
+    // How far the red and blue copies of the picture go apart, in pixels.
+    const float split = ca > 0 ? ca * 8.0f * std::max(frameVp_.scale(), 0.25f) : 0.0f;
+    // The software renderer puts copies at whole pixels, dropping the fraction: there the split is a
+    // whole-pixel shift of two channels, nothing at all below one pixel (the title's resting intensity at
+    // the usual sizes), and done in one pass over the finished picture instead of three copies of it.
+    const bool throughTarget = split > 0 && !software_;
+    if (throughTarget) {
         // The frame is drawn once to a texture, then its colour channels are laid over each other apart.
         if (!frameTarget_ || frameTargetW_ != frameVp_.pixelWidth || frameTargetH_ != frameVp_.pixelHeight) {
             if (frameTarget_) SDL_DestroyTexture(frameTarget_);
@@ -552,25 +573,54 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     SDL_Rect view{x, y, w, h};
     SDL_RenderFillRect(renderer_, &view);
     DrawCommandList(list);
-    if (ca > 0 && frameTarget_) {
+    if (throughTarget && frameTarget_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        float d = ca * 8.0f * std::max(frameVp_.scale(), 0.25f);
         SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_ADD);
         const struct {
             Uint8 r, g, b;
             float dx;
-        } passes[3] = {{255, 0, 0, -d}, {0, 255, 0, 0}, {0, 0, 255, d}};
+        } passes[3] = {{255, 0, 0, -split}, {0, 255, 0, 0}, {0, 0, 255, split}};
         for (const auto& ps : passes) {
             SDL_SetTextureColorMod(frameTarget_, ps.r, ps.g, ps.b);
             SDL_FRect dst{ps.dx, 0, float(frameVp_.pixelWidth), float(frameVp_.pixelHeight)};
             SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
         }
         SDL_SetTextureColorMod(frameTarget_, 255, 255, 255);
+    } else if (software_ && int(split) > 0) {
+        SplitChannels(int(split));
     }
     if (list.filters.oldTV) ApplyOldTV(list);
     TrimCaches();
+}
+
+void SdlRenderBackend::SplitChannels(int shift) {
+    const int w = frameVp_.pixelWidth, h = frameVp_.pixelHeight;
+    if (w <= 0 || h <= 0) return;
+    if (!splitTexture_ || splitW_ != w || splitH_ != h) {
+        if (splitTexture_) SDL_DestroyTexture(splitTexture_);
+        splitTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        splitW_ = w;
+        splitH_ = h;
+        if (!splitTexture_) return;
+        SDL_SetTextureBlendMode(splitTexture_, SDL_BLENDMODE_NONE);
+    }
+    splitPixels_.resize(size_t(w) * size_t(h));
+    const SDL_Rect all{0, 0, w, h};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, splitPixels_.data(), w * 4) != 0) return;
+    // Red comes from `shift` pixels to the right, blue from `shift` to the left; where the shifted copy
+    // does not reach, that channel is dark, as with copies laid over a black screen.
+    const int k = std::min(shift, w);
+    for (int row = 0; row < h; ++row) {
+        Uint32* px = splitPixels_.data() + size_t(row) * size_t(w);
+        for (int i = 0; i < w; ++i)
+            px[i] = (px[i] & 0xFF00FFFFu) | (i + k < w ? px[i + k] & 0x00FF0000u : 0u);
+        for (int i = w - 1; i >= 0; --i)
+            px[i] = (px[i] & 0xFFFFFF00u) | (i - k >= 0 ? px[i - k] & 0x000000FFu : 0u);
+    }
+    SDL_UpdateTexture(splitTexture_, nullptr, splitPixels_.data(), w * 4);
+    SDL_RenderCopy(renderer_, splitTexture_, nullptr, &all);
 }
 
 void SdlRenderBackend::Present() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -57,6 +58,8 @@ private:
     void DrawQuads(const class DrawList& list, const struct DrawCommand& c, SDL_Texture* tex);
     void DrawGlow(const struct DrawCommand& c);
     void ApplyOldTV(const DrawList& list);
+    // The colour split done on the drawn picture: red from `shift` pixels right, blue from `shift` left.
+    void SplitChannels(int shift);
     void SetClip(const struct ClipRect& clip);
     void TrimCaches();
 
@@ -67,7 +70,9 @@ private:
     int frameTargetW_ = 0, frameTargetH_ = 0;
     SDL_Texture* glow_ = nullptr;
     SDL_Texture* vignette_ = nullptr;
-    int vignetteW_ = 0, vignetteH_ = 0;
+    SDL_Texture* splitTexture_ = nullptr;  // the split picture on its way back
+    int splitW_ = 0, splitH_ = 0;
+    std::vector<uint32_t> splitPixels_;
     bool software_ = false;
     bool closeRequested_ = false;
     Viewport frameVp_;
