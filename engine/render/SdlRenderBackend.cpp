@@ -115,6 +115,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::stri
         Debug::LogError(std::string("No renderer: ") + SDL_GetError());
         return nullptr;
     }
+    // SDL's software renderer reports vertical sync when asked for it, but its presents never wait.
+    SDL_RendererInfo info;
+    b->vsync_ = !b->software_ && SDL_GetRendererInfo(b->renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SdlInput::Reset();
     return b;
 }
@@ -624,7 +628,24 @@ void SdlRenderBackend::SplitChannels(int shift) {
 }
 
 void SdlRenderBackend::Present() {
-    if (window_ && renderer_) SDL_RenderPresent(renderer_);
+    if (!window_ || !renderer_) return;
+    if (!vsync_) HoldFrameRate();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::HoldFrameRate() {
+    // Without the display's vertical sync (the software renderer has none) frames would follow each other
+    // as fast as they are drawn, a core kept busy for pictures nobody sees: each waits for its 1/60 s.
+    const Uint64 freq = SDL_GetPerformanceFrequency(), period = freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextPresent_ > now) {
+        Uint64 ms = (nextPresent_ - now) * 1000 / freq;
+        if (ms > 0) SDL_Delay(Uint32(ms));
+        while ((now = SDL_GetPerformanceCounter()) < nextPresent_) {
+        }
+    }
+    // A late frame starts the count again instead of hurrying the next ones.
+    nextPresent_ = now > nextPresent_ + period ? now + period : nextPresent_ + period;
 }
 
 bool SdlRenderBackend::SavePng(const std::string& path, std::string* why) {

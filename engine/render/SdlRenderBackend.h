@@ -60,6 +60,7 @@ private:
     void ApplyOldTV(const DrawList& list);
     // The colour split done on the drawn picture: red from `shift` pixels right, blue from `shift` left.
     void SplitChannels(int shift);
+    void HoldFrameRate();
     void SetClip(const struct ClipRect& clip);
     void TrimCaches();
 
@@ -75,6 +76,8 @@ private:
     std::vector<uint32_t> splitPixels_;
     bool software_ = false;
     bool closeRequested_ = false;
+    bool vsync_ = false;          // presenting waits for the display
+    uint64_t nextPresent_ = 0;    // without it: when the next frame may show (performance counter)
     Viewport frameVp_;
     int64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
