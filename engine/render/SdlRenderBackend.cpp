@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenFilterPixels.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/FontLibrary.h"
 
@@ -71,6 +72,9 @@ void RoundedBox(SDL_Renderer* r, const SDL_FPoint p[4], float inset, float radiu
     SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
+// The old TV's slow flicker of the whole picture, 0..1.
+float OldTVFlicker(float time) { return 0.5f + 0.5f * std::sin(time * 37.0f) * std::sin(time * 5.3f); }
+
 std::unique_ptr<SdlRenderBackend>& ScreenshotBackend() {
     static std::unique_ptr<SdlRenderBackend> b;
     return b;
@@ -84,7 +88,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
-    if (splitTexture_) SDL_DestroyTexture(splitTexture_);
+    if (filterTexture_) SDL_DestroyTexture(filterTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -267,10 +271,8 @@ SDL_Texture* SdlRenderBackend::GlowTexture() {
 
 SDL_Texture* SdlRenderBackend::VignetteTexture() {
     if (!vignette_)
-        vignette_ = RadialTexture(renderer_, 128, SDL_BLENDMODE_BLEND, [](float d) {
-            float k = std::clamp((std::sqrt(0.9f) * d - 0.6f) * 1.6f, 0.0f, 1.0f);
-            return Uint32(Uint8(std::pow(k, 1.4f) * 210)) << 24;
-        });
+        vignette_ = RadialTexture(renderer_, kVignetteSize, SDL_BLENDMODE_BLEND,
+                                  [](float d) { return Uint32(VignetteAlpha(d)) << 24; });
     return vignette_;
 }
 
@@ -534,8 +536,7 @@ void SdlRenderBackend::ApplyOldTV(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(70 * k));
     SDL_RenderFillRects(renderer_, lines.data(), int(lines.size()));
     // A slow flicker of the whole picture.
-    float flick = 0.5f + 0.5f * std::sin(list.filters.time * 37.0f) * std::sin(list.filters.time * 5.3f);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(18 * k * flick));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(18 * k * OldTVFlicker(list.filters.time)));
     SDL_Rect all{x, y, w, h};
     SDL_RenderFillRect(renderer_, &all);
     if (SDL_Texture* v = VignetteTexture()) {
@@ -554,7 +555,8 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     const float split = ca > 0 ? ca * 8.0f * std::max(frameVp_.scale(), 0.25f) : 0.0f;
     // The software renderer puts copies at whole pixels, dropping the fraction: there the split is a
     // whole-pixel shift of two channels, nothing at all below one pixel (the title's resting intensity at
-    // the usual sizes), and done in one pass over the finished picture instead of three copies of it.
+    // the usual sizes). In software it and the old TV are done in one pass over the finished picture
+    // (FilterPixels) instead of several full-screen copies and fills.
     const bool throughTarget = split > 0 && !software_;
     if (throughTarget) {
         // The frame is drawn once to a texture, then its colour channels are laid over each other apart.
@@ -592,39 +594,49 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
         }
         SDL_SetTextureColorMod(frameTarget_, 255, 255, 255);
-    } else if (software_ && int(split) > 0) {
-        SplitChannels(int(split));
+    } else if (software_ && (int(split) > 0 || list.filters.oldTV)) {
+        FilterPixels(list, int(split));
     }
-    if (list.filters.oldTV) ApplyOldTV(list);
+    if (list.filters.oldTV && !software_) ApplyOldTV(list);
     TrimCaches();
 }
 
-void SdlRenderBackend::SplitChannels(int shift) {
+void SdlRenderBackend::FilterPixels(const DrawList& list, int shift) {
     const int w = frameVp_.pixelWidth, h = frameVp_.pixelHeight;
     if (w <= 0 || h <= 0) return;
-    if (!splitTexture_ || splitW_ != w || splitH_ != h) {
-        if (splitTexture_) SDL_DestroyTexture(splitTexture_);
-        splitTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        splitW_ = w;
-        splitH_ = h;
-        if (!splitTexture_) return;
-        SDL_SetTextureBlendMode(splitTexture_, SDL_BLENDMODE_NONE);
+    if (!filterTexture_ || filterW_ != w || filterH_ != h) {
+        if (filterTexture_) SDL_DestroyTexture(filterTexture_);
+        filterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        filterW_ = w;
+        filterH_ = h;
+        if (!filterTexture_) return;
+        SDL_SetTextureBlendMode(filterTexture_, SDL_BLENDMODE_NONE);
     }
-    splitPixels_.resize(size_t(w) * size_t(h));
+    filterPixels_.resize(size_t(w) * size_t(h));
     const SDL_Rect all{0, 0, w, h};
-    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, splitPixels_.data(), w * 4) != 0) return;
-    // Red comes from `shift` pixels to the right, blue from `shift` to the left; where the shifted copy
-    // does not reach, that channel is dark, as with copies laid over a black screen.
-    const int k = std::min(shift, w);
-    for (int row = 0; row < h; ++row) {
-        Uint32* px = splitPixels_.data() + size_t(row) * size_t(w);
-        for (int i = 0; i < w; ++i)
-            px[i] = (px[i] & 0xFF00FFFFu) | (i + k < w ? px[i + k] & 0x00FF0000u : 0u);
-        for (int i = w - 1; i >= 0; --i)
-            px[i] = (px[i] & 0xFFFFFF00u) | (i - k >= 0 ? px[i - k] & 0x000000FFu : 0u);
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, filterPixels_.data(), w * 4) != 0) return;
+    SplitColourChannels(filterPixels_.data(), w, h, w, shift);
+    if (list.filters.oldTV) {
+        OldTVPass pass;
+        frameVp_.ViewPixels(pass.x, pass.y, pass.width, pass.height);
+        // The view inside the picture (it always is; a rounding at odd sizes must not reach past it).
+        pass.x = std::max(pass.x, 0);
+        pass.y = std::max(pass.y, 0);
+        pass.width = std::min(pass.width, w - pass.x);
+        pass.height = std::min(pass.height, h - pass.y);
+        const float k = std::clamp(list.filters.oldTVStrength, 0.0f, 1.0f);
+        pass.scanLineAlpha = Uint8(70 * k);
+        pass.flickerAlpha = Uint8(18 * k * OldTVFlicker(list.filters.time));
+        pass.vignetteAlpha = Uint8(255 * k);
+        if (vignetteMapW_ != pass.width || vignetteMapH_ != pass.height) {
+            vignetteMap_ = StretchVignette(pass.width, pass.height);
+            vignetteMapW_ = pass.width;
+            vignetteMapH_ = pass.height;
+        }
+        ApplyOldTVPixels(filterPixels_.data(), w, pass, vignetteMap_);
     }
-    SDL_UpdateTexture(splitTexture_, nullptr, splitPixels_.data(), w * 4);
-    SDL_RenderCopy(renderer_, splitTexture_, nullptr, &all);
+    SDL_UpdateTexture(filterTexture_, nullptr, filterPixels_.data(), w * 4);
+    SDL_RenderCopy(renderer_, filterTexture_, nullptr, &all);
 }
 
 void SdlRenderBackend::Present() {

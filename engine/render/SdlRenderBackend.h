@@ -58,8 +58,8 @@ private:
     void DrawQuads(const class DrawList& list, const struct DrawCommand& c, SDL_Texture* tex);
     void DrawGlow(const struct DrawCommand& c);
     void ApplyOldTV(const DrawList& list);
-    // The colour split done on the drawn picture: red from `shift` pixels right, blue from `shift` left.
-    void SplitChannels(int shift);
+    // Software: the colour split by `shift` pixels and the old TV, done on the drawn picture's pixels.
+    void FilterPixels(const DrawList& list, int shift);
     void HoldFrameRate();
     void SetClip(const struct ClipRect& clip);
     void TrimCaches();
@@ -71,9 +71,11 @@ private:
     int frameTargetW_ = 0, frameTargetH_ = 0;
     SDL_Texture* glow_ = nullptr;
     SDL_Texture* vignette_ = nullptr;
-    SDL_Texture* splitTexture_ = nullptr;  // the split picture on its way back
-    int splitW_ = 0, splitH_ = 0;
-    std::vector<uint32_t> splitPixels_;
+    SDL_Texture* filterTexture_ = nullptr;  // the filtered picture on its way back
+    int filterW_ = 0, filterH_ = 0;
+    std::vector<uint32_t> filterPixels_;
+    std::vector<uint8_t> vignetteMap_;  // the vignette stretched over the view
+    int vignetteMapW_ = 0, vignetteMapH_ = 0;
     bool software_ = false;
     bool closeRequested_ = false;
     bool vsync_ = false;          // presenting waits for the display
