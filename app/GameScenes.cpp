@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/CharaManager.h"
+#include "battle/records/CharaManagerSettings.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/SaveFile.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
+#include "items/records/ItemManagerSettings.h"
 #include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
@@ -100,11 +102,14 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     auto items = ObjectBuilder("ItemManager").Tag("ITEM");
     Ref<SoulData> record = items.Add<SoulData>();
     record->record() = data.records->newGame;  // the scene's initial record: the new-game template
-    items.Add<ItemManager>()->IOBJ = data.items;
+    Ref<ItemManager> factory = items.Add<ItemManager>();
+    factory->IOBJ = data.items;
+    factory->COBJ = std::shared_ptr<const CharaObject>(data.records, &data.records->charas);
+    factory->Configure(*data.itemSettings);
     DontDestroyOnLoad(items.object());
 
     Ref<GameManager> gm = MakeGameManager(std::move(store))->GetComponent<GameManager>();
-    MakeCharaManager();
+    MakeCharaManager()->GetComponent<CharaManager>()->Configure(*data.charaSettings);
     Ref<MainManager> mm = GameObject::Create("MainManager")->AddComponent<MainManager>();
     Ref<GameObject> cityObject = GameObject::Create("CityManager");
     Ref<CityManager> city = cityObject->AddComponent<CityManager>();
