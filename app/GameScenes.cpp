@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
+#include "items/YenManager.h"
 #include "items/records/ItemManagerSettings.h"
 #include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
@@ -178,6 +179,7 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     Stretch(buttonCanvas);
     Ref<Canvas> buttonCanvasComponent = buttonCanvas.Add<Canvas>();
     auto missionButton = buttonCanvas.Child<RectTransform>("UiMISSION_BUTTON").Active(false);
+    MakeYenManager(game.transform());
     auto wall = game.Child<RectTransform>("UiTOUCHWALL").Active(false);
     Stretch(wall);
     wall.Add<Image>()->color = Color(0, 0, 0, 0);

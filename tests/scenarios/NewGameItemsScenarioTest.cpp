@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "items/ItemManager.h"
 #include "items/ItemMonoObject.h"
+#include "items/YenManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -131,4 +132,18 @@ TEST_F(Scenario, EveryPlayableCharacterStartsWithAPlayableDeck) {
         EXPECT_LE(on, c->ABI_SLOT) << c->NAME;
         EXPECT_GT(c->HP, 0) << c->NAME;
     }
+}
+
+TEST_F(Scenario, MoneyCounterShowsTheRecordsMoneyOnTheGameCanvas) {
+    Boot();
+    ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
+    Ref<YenManager> yen = GameObject::Find(YenManager::kObjectName)->GetComponent<YenManager>();
+    ASSERT_TRUE(yen);
+    Find().record->YEN = 9999999;
+    yen->Show();
+    Find().shell->TitleCanvas->SetActive(false);
+    play().RunFrames(1);
+    EXPECT_EQ(play().TextOf("YenData").value_or(""), "9999999");
+    std::string why;
+    EXPECT_TRUE(play().Screenshot((saveDir() / "yen.png").string(), why)) << why;
 }
