@@ -8,7 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "items/ItemManager.h"
-#include "items/ItemMonoObject.h"
+#include "items/records/ItemMonoObject.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 

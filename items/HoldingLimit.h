@@ -4,8 +4,8 @@
 // and unlearned arts at 99.
 #include <vector>
 
-#include "items/Item.h"
-#include "items/ItemData.h"
+#include "items/records/Item.h"
+#include "items/records/ItemData.h"
 
 namespace ITEM {
 // The four limits of the item object; a scene may set others.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "items/Item.h"
-#include "items/ItemData.h"
-#include "shell/EGAMEMODE.h"
+#include "items/records/Item.h"
+#include "items/records/ItemData.h"
+#include "shell/records/EGAMEMODE.h"
 
 namespace ITEM {
 // Which column of the rare-bonus ranges applies: before the story is cleared, after it, and after it on HARD.

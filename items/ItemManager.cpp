@@ -2,21 +2,23 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/CharaManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
-#include "items/ItemMonoObject.h"
-#include "items/ItemObjectsAssets.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/ItemObjectsAssets.h"
 #include "items/PermanentStatusUp.h"
 #include "items/records/ItemManagerSettings.h"
-#include "items/SyncBounus.h"
+#include "items/records/SyncBounus.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 
 using ITEM::EITEMTYPE;
 using ITEM::Item;
@@ -388,4 +390,16 @@ void ItemManager::MakeRejoinGenzo(CData& c) {
     else Debug::LogError("MakeRejoinGenzo: no CharaManager to rebuild " + c.NAME);
     c.HP = c.MAXHP + c.HPX;
     c.SP = c.MAXSP + c.SPX;
+}
+
+Ref<GameObject> MakeItemManager(const SoulDataRecord& record, std::shared_ptr<const ITEM::ItemObjects> catalogue,
+                                std::shared_ptr<const CharaObject> charas, const ITEM::ItemManagerSettings* settings) {
+    auto items = ObjectBuilder("ItemManager").Tag("ITEM");
+    items.Add<SoulData>()->record() = record;
+    Ref<ItemManager> factory = items.Add<ItemManager>();
+    factory->IOBJ = std::move(catalogue);
+    if (charas) factory->COBJ = std::move(charas);
+    if (settings) factory->Configure(*settings);
+    DontDestroyOnLoad(items.object());
+    return items.object();
 }

@@ -8,18 +8,19 @@
 #include <memory>
 #include <vector>
 
-#include "battle/CData.h"
-#include "battle/CharaObject.h"
+#include "battle/records/CData.h"
+#include "battle/records/CharaObject.h"
 #include "engine/scene/Behaviour.h"
 #include "items/HoldingLimit.h"
-#include "items/ItemData.h"
+#include "items/records/ItemData.h"
 #include "items/ItemInfoFill.h"
-#include "items/ItemMonoRef.h"
-#include "items/ItemObjects.h"
-#include "menu/EquipMenu.h"
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjects.h"
+#include "menu/records/EquipMenu.h"
 
 class GameManager;
 class SoulData;
+struct SoulDataRecord;
 namespace ITEM {
 struct ItemManagerSettings;
 }
@@ -94,3 +95,9 @@ private:
     SoulData* Record() const;
     bool DebugMode();
 };
+
+// The object "ItemManager": the save record (SoulData, starting as `record`) beside the item factory over the
+// catalogue and the character templates, with the scene's settings when given. It survives scene loads.
+Ref<GameObject> MakeItemManager(const SoulDataRecord& record, std::shared_ptr<const ITEM::ItemObjects> catalogue,
+                                std::shared_ptr<const CharaObject> charas = nullptr,
+                                const ITEM::ItemManagerSettings* settings = nullptr);

@@ -4,8 +4,8 @@
 // and ground attack factors 255.0, ABI_SLOT 30. Other kinds change nothing; there is no lower bound.
 #include <vector>
 
-#include "battle/CData.h"
-#include "items/StatusUP.h"
+#include "battle/records/CData.h"
+#include "items/records/StatusUP.h"
 
 namespace ITEM {
 // Applies every entry in order; true when at least one hit its cap (the rest are still applied).

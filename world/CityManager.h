@@ -8,3 +8,5 @@ public:
     Ref<GameObject> BPrefab;    // the current event's copy; empty when no event runs
     Ref<GameObject> EventData;  // carries the selected-event panel (EventManager)
 };
+
+Ref<GameObject> MakeCityManager();

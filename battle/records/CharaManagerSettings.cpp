@@ -1,7 +1,7 @@
 #include "battle/records/CharaManagerSettings.h"
 
-#include "battle/AssetFile.h"
-#include "items/ItemObjects.h"
+#include "engine/io/AssetFile.h"
+#include "items/records/ItemObjects.h"
 
 std::vector<RecordError> ValidateCharaManagerSettings(const CharaManagerSettings& s, const std::string& file) {
     std::vector<RecordError> errors;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/io/Record.h"
-#include "items/ItemMonoRef.h"
+#include "items/records/ItemMonoRef.h"
 
 struct CharaManagerSettings {
     std::vector<ITEM::ItemMonoRef> PartyItems_DEBUG, PartyItems, PartyItemsRandom;

@@ -1,8 +1,8 @@
 #include "items/records/ItemManagerSettings.h"
 
-#include "battle/AssetFile.h"
-#include "items/ItemMonoObject.h"
-#include "items/ItemObjects.h"
+#include "engine/io/AssetFile.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/ItemObjects.h"
 
 namespace ITEM {
 std::vector<RecordError> ValidateItemManagerSettings(const ItemManagerSettings& s, const std::string& file) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/io/Record.h"
-#include "items/ItemMonoRef.h"
+#include "items/records/ItemMonoRef.h"
 
 namespace ITEM {
 class ItemObjects;

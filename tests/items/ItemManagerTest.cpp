@@ -11,7 +11,7 @@
 #include "battle/records/CharaManagerSettings.h"
 #include "engine/core/Random.h"
 #include "items/ItemManager.h"
-#include "items/ItemMonoObject.h"
+#include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"

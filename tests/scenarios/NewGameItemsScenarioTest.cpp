@@ -8,11 +8,11 @@
 
 #include "app/GameData.h"
 #include "battle/CharaManager.h"
-#include "cards/SoulPanelObject.h"
+#include "cards/records/SoulPanelObject.h"
 #include "engine/io/Record.h"
 #include "engine/scene/GameObject.h"
 #include "items/ItemManager.h"
-#include "items/ItemMonoObject.h"
+#include "items/records/ItemMonoObject.h"
 #include "items/YenManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
