@@ -149,7 +149,10 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
         Debug::LogWarning("BattleManager.Terminate: the event has no cut scene; no clear is recorded");
 
     if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
-    if (auto c = Part<CanvasGroup>(UiDATETIME)) c->alpha = 1;
+    if (auto c = Part<CanvasGroup>(UiDATETIME)) {
+        Tween::Kill(Ref<Object>(c));  // a fade still finishing this frame would hide the clock in the town
+        c->alpha = 1;
+    }
 
     if (gm && gm->END_TO_TILTE_FLG) {
         if (menu) menu->DUNGEON_RESUME_FLG = false;

@@ -72,6 +72,8 @@ Ref<GameObject> MakeApUpCaption() {
     return b.object();
 }
 
+Ref<GameObject> BuildEventCopy();
+
 void RegisterTemplates() {
     static bool done = false;
     if (done) return;
@@ -84,12 +86,19 @@ void RegisterTemplates() {
     Templates::Register("DamageText", MakeDamageText);
     Templates::Register("BcUi", [] { return MakeBcUi(); });
     Templates::Register("ApUpCaption", MakeApUpCaption);
+    Templates::Register(BattleManager::kObjectName, BuildEventCopy);
 }
 }  // namespace
 
+// Built as a template so the director's creation runs once the whole copy is wired.
 Ref<GameObject> MakeBattleManager(Transform* parent) {
     RegisterTemplates();
-    auto root = ObjectBuilder::With<RectTransform>("BattlePrefab", parent);
+    return Instantiate(Template(BattleManager::kObjectName), parent);
+}
+
+namespace {
+Ref<GameObject> BuildEventCopy() {
+    auto root = ObjectBuilder::With<RectTransform>("BattlePrefab");
     Stretch(root);
     MakeBcManager(root.object());
 
@@ -179,3 +188,4 @@ Ref<GameObject> MakeBattleManager(Transform* parent) {
     (void)volume;
     return root.object();
 }
+}  // namespace

@@ -49,6 +49,6 @@ void BattleManager::ShowHitCounter(int hit, int dmg, bool last, float math, bool
     prevhitcounter = HitCounter;
     HitCounter = Instantiate(HitCounterPrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
     if (!HitCounter) return;
-    HitCounter->transform()->localPosition = {300, 250, 0};
+    HitCounter->transform()->localPosition = {200, 250, 0};
     if (auto hm = HitCounter->GetComponent<HitManager>()) hm->ShowHit(hit, dmg, last, math, link);
 }

@@ -94,7 +94,7 @@ Ref<GameObject> MakeHitCounter() {
     auto hm = root.Add<HitManager>();
     auto part = [&root](const char* name, Vector3 at, int size, TextAnchor anchor) {
         auto b = root.Child<RectTransform>(name).At(at);
-        RectTransform::Of(b.object().get())->SetSize({360, 70});
+        RectTransform::Of(b.object().get())->SetSize({300, static_cast<float>(size) * 1.5f});
         auto t = b.Add<Text>();
         t->fontSize = size;
         t->alignment = anchor;
@@ -103,11 +103,12 @@ Ref<GameObject> MakeHitCounter() {
         b.Add<CanvasGroup>()->alpha = 0;
         return b.object();
     };
-    hm->Hit = part("Hit", {-40, 20, 0}, 64, TextAnchor::MiddleRight);
-    hm->Total = part("Total", {40, -60, 0}, 26, TextAnchor::MiddleRight);
-    hm->Dmg = part("Dmg", {80, -60, 0}, 40, TextAnchor::MiddleRight);
-    hm->Math = part("Math", {0, -110, 0}, 28, TextAnchor::MiddleRight);
-    hm->Link = part("Link", {0, 80, 0}, 28, TextAnchor::MiddleRight);
+    // Right-aligned in a column; the total label moves left by the damage's digits.
+    hm->Hit = part("Hit", {-20, 30, 0}, 64, TextAnchor::MiddleRight);
+    hm->Total = part("Total", {20, -50, 0}, 24, TextAnchor::MiddleRight);
+    hm->Dmg = part("Dmg", {40, -50, 0}, 40, TextAnchor::MiddleRight);
+    hm->Math = part("Math", {40, -100, 0}, 28, TextAnchor::MiddleRight);
+    hm->Link = part("Link", {40, 90, 0}, 28, TextAnchor::MiddleRight);
     if (auto t = hm->Hit->GetComponent<Text>()) t->color = Color(0.925f, 0.7f, 0, 1);
     return root.object();
 }

@@ -203,9 +203,6 @@ void BcManager::ChangeBGScrollA(std::shared_ptr<Material> material) {
 
 void MakeBcManager(Ref<GameObject> root) {
     ObjectBuilder r(root);
-    Ref<BcManager> bc = r.Add<BcManager>();
-    bc->M_Difuse = Material::Create("BackdropLit", true);
-    bc->M_Default = Material::Create("BackdropUnlit", false);
     // Back to front: a more negative z draws in front; the twin continues the strip one period on.
     struct Spec {
         int number;
@@ -221,19 +218,30 @@ void MakeBcManager(Ref<GameObject> root) {
         {4, "BGB_3_02", "BGB_3_02SUB", 3, -34}, {5, "BGB_3_03", "BGB_3_03SUB", 2, -33},
         {6, "BGB_3_04", "BGB_3_04SUB", 1, -32}, {9, "BGF", "BGF_SUB", 0, -31},
     };
+    Ref<GameObject> layers[BcManager::kLayers], twins[BcManager::kLayers];
     for (const Spec& s : specs) {
         auto layer = r.Child(s.name).At({0, 0, s.z});
         auto sr = layer.Add<SpriteRenderer>();
         sr->sortingOrder = s.order;
-        sr->size = {kBackdropPeriod, 2000};
-        BcManager::Layer l = bc->LayerOf(s.number);
-        *l.obj = layer.object();
+        layers[s.number] = layer.object();
         if (!s.twin) continue;
         auto twin = layer.Child(s.twin).At({kBackdropPeriod, 0, 0});
         auto tsr = twin.Add<SpriteRenderer>();
         tsr->sortingOrder = s.order;
-        tsr->size = {kBackdropPeriod, 2000};
-        *l.sub = twin.object();
+        twins[s.number] = twin.object();
     }
-    bc->LIGHT = r.Child("LIGHT").object();
+    Ref<GameObject> light = r.Child("LIGHT").object();
+    // Wired while the copy is inactive, so that outside a template build its creation sees the layers.
+    bool active = root->activeSelf();
+    root->SetActive(false);
+    Ref<BcManager> bc = root->AddComponent<BcManager>();
+    for (int n = 0; n < BcManager::kLayers; ++n) {
+        BcManager::Layer l = bc->LayerOf(n);
+        *l.obj = layers[n];
+        if (l.sub) *l.sub = twins[n];
+    }
+    bc->LIGHT = light;
+    bc->M_Difuse = Material::Create("BackdropLit", true);
+    bc->M_Default = Material::Create("BackdropUnlit", false);
+    root->SetActive(active);
 }
