@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/core/Color.h"
-#include "shell/ELANG.h"
-#include "shell/ESE.h"
+#include "shell/records/ELANG.h"
+#include "shell/records/ESE.h"
 
 struct PartyBannerPlan {
     bool dimPrevious;

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/CharaData.h"
-#include "battle/Pos.h"
-#include "battle/TARGETLIST.h"
-#include "cutscenes/CutScene.h"
-#include "dialogs/ECONFIRM.h"
+#include "battle/records/CharaData.h"
+#include "battle/records/Pos.h"
+#include "battle/records/TARGETLIST.h"
+#include "cutscenes/records/CutScene.h"
+#include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
-#include "items/DROPITEM.h"
-#include "shell/EFADETYPE.h"
-#include "shell/ESE.h"
+#include "items/records/DROPITEM.h"
+#include "shell/records/EFADETYPE.h"
+#include "shell/records/ESE.h"
 
 class AudioSource;
 class GameManager;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BannerRules.h"
-#include "battle/CData.h"
+#include "battle/records/CData.h"
 #include "battle/EnemyRectSize.h"
 #include "battle/OverrideSprite.h"
 #include "battle/SkinTexturePath.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/BcUiManager.h"
-#include "battle/CData.h"
+#include "battle/records/CData.h"
 #include "battle/CharaManager.h"
 #include "battle/HitManager.h"
 #include "engine/core/Debug.h"

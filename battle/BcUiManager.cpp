@@ -7,7 +7,7 @@
 #include "battle/BarStep.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffPanelText.h"
-#include "battle/CData.h"
+#include "battle/records/CData.h"
 #include "battle/CountdownText.h"
 #include "battle/SelectAddCaption.h"
 #include "battle/Status.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BUFFDEBUFF.h"
+#include "battle/records/BUFFDEBUFF.h"
 
 struct BuffPanel {
     bool shown = false;

@@ -1,6 +1,6 @@
 #include "battle/ShadowManager.h"
 
-#include "battle/CData.h"
+#include "battle/records/CData.h"
 #include "battle/ShadowSize.h"
 #include "battle/Status.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A weakness icon (enemy info panel, enemy library): the icon dims for no weakness and carries an
 // arrow or a cross for resistances, voids and weaknesses.
-#include "battle/CharaData.h"
+#include "battle/records/CharaData.h"
 #include "engine/scene/Behaviour.h"
 
 class WRIIconManager : public Behaviour {

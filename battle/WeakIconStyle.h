@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "battle/CharaData.h"
+#include "battle/records/CharaData.h"
 #include "engine/core/Color.h"
 
 struct WeakIconStyle {

@@ -42,3 +42,9 @@ void MainManager::UpdateStatus(std::shared_ptr<CData>) { Debug::Log("MainManager
 void MainManager::UpdateStatusU() { Debug::Log("MainManager.UpdateStatusU: no vessel card yet"); }
 
 void MainManager::MainShow(bool, bool, bool) { Debug::Log("MainManager.MainShow: no main menu yet"); }
+
+Ref<GameObject> MakeMainManager() {
+    Ref<GameObject> object = GameObject::Create("MainManager");
+    object->AddComponent<MainManager>();
+    return object;
+}

@@ -3,7 +3,7 @@
 // and the return to the title reach; its operations log and do nothing until the main menu is built.
 #include <memory>
 
-#include "cutscenes/ECUTID.h"
+#include "cutscenes/records/ECUTID.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
 #include "menu/records/ESTATE.h"
@@ -46,3 +46,5 @@ public:
     void UpdateStatusU();
     void MainShow(bool first, bool bterminate, bool loadorcontinue);
 };
+
+Ref<GameObject> MakeMainManager();

@@ -16,3 +16,9 @@ Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceb
     }
     co_await Wait(0.2f);
 }
+
+Ref<GameObject> MakeCityManager() {
+    Ref<GameObject> object = GameObject::Create("CityManager");
+    object->AddComponent<CityManager>();
+    return object;
+}

@@ -3,7 +3,7 @@
 // running event's copy, the battle and town canvases, the town's wipe) and the selected-event panel.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
-#include "shell/EFADETYPE.h"
+#include "shell/records/EFADETYPE.h"
 
 class CityManager : public Behaviour {
 public:
@@ -17,3 +17,5 @@ public:
     // A wipe under the main menu's scene canvas; ends 0.2 s after it starts.
     Routine StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceblack, float wait, bool blackandfade);
 };
+
+Ref<GameObject> MakeCityManager();

@@ -7,7 +7,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
-#include "battle/CData.h"
+#include "battle/records/CData.h"
 #include "battle/CharaManager.h"
 #include "battle/HitManager.h"
 #include "battle/PDamage.h"
