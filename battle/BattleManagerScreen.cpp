@@ -16,34 +16,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
 #include "world/BcManager.h"
 
 namespace {
-const Color kPlate(0.094f, 0.072f, 0, 0.88f);
-const Color kGold(0.925f, 0.7f, 0, 1);
-
-void Stretch(const ObjectBuilder& b) {
-    RectTransform* rt = RectTransform::Of(b.object().get());
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-}
+constexpr Color kPlate = Palette::COLROR_DBA;
+constexpr Color kGold = Palette::COLROR_Y;
+using UiKit::Stretch;
 
 ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
     auto b = parent.Child<RectTransform>(std::move(name)).At(at);
-    RectTransform::Of(b.object().get())->SetSize(size);
+    UiKit::SetSize(b, size);
     return b;
 }
 
 Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
                 Color color) {
-    auto b = Box(parent, std::move(name), at, size);
-    auto t = b.Add<Text>();
-    t->text = std::move(text);
-    t->fontSize = fontSize;
-    t->alignment = TextAnchor::MiddleCenter;
+    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
     t->color = color;
-    t->raycastTarget = false;
     return t;
 }
 
@@ -68,7 +59,7 @@ Ref<GameObject> MakeApUpCaption() {
     b.Add<CanvasGroup>();
     auto m = b.Add<SelectAddBaseManager>();
     m->AP = Label(b, "AP", "AP UP!", {0, 22, 0}, {220, 40}, 30, kGold);
-    m->DATA = Label(b, "DATA", "", {0, -18, 0}, {220, 40}, 26, Color(1, 1, 1, 1));
+    m->DATA = Label(b, "DATA", "", {0, -18, 0}, {220, 40}, 26, Color::white());
     return b.object();
 }
 
@@ -80,7 +71,7 @@ void RegisterTemplates() {
     done = true;
     Templates::Register("MessageWindow", [] { return MakeBanner("MessageWindow", {0, 430, 0}, kPlate, kGold); });
     Templates::Register("MessageWindowE", [] {
-        return MakeBanner("MessageWindowE", {0, 600, 0}, Color(0.45f, 0.02f, 0.08f, 0.88f), Color(1, 1, 1, 1));
+        return MakeBanner("MessageWindowE", {0, 600, 0}, Palette::COLROR_RED, Color::white());
     });
     Templates::Register(HitManager::kTemplateName, MakeHitCounter);
     Templates::Register("DamageText", MakeDamageText);
@@ -135,7 +126,7 @@ Ref<GameObject> BuildEventCopy() {
     log.Add<Image>()->color = Color(0, 0, 0, 0.75f);
     log.Add<CanvasGroup>();
     bm->UiLOGWINDOW = log.object();
-    bm->UiLOGTEXT = Label(log, "UiLOGTEXT", "", {0, 0, 0}, {920, 860}, 26, Color(1, 1, 1, 1))->gameObject();
+    bm->UiLOGTEXT = Label(log, "UiLOGTEXT", "", {0, 0, 0}, {920, 860}, 26, Color::white())->gameObject();
     auto logButton = Box(canvas, "UiLOGBUTTON", {470, 880, 0}, {120, 60});
     logButton.Add<Image>()->color = kPlate;
     Ref<Button> logTap = logButton.Add<Button>();

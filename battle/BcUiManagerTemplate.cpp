@@ -12,39 +12,36 @@
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
 
 namespace {
-const Color kPlate(0.094f, 0.072f, 0, 0.88f);
-const Color kGold(0.925f, 0.7f, 0, 1);
-const Color kDim(0.29f, 0.21f, 0, 1);
-const Color kWhite(1, 1, 1, 1);
+constexpr Color kPlate = Palette::COLROR_DB;
+constexpr Color kGold = Palette::COLROR_Y;
+constexpr Color kDim = Palette::COLROR_B;
+constexpr Color kWhite = Color::white();
+constexpr Color kShade{0, 0, 0, 0.5f};  // under a button's label
 
 ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
     auto b = parent.Child<RectTransform>(std::move(name)).At(at);
-    RectTransform::Of(b.object().get())->SetSize(size);
+    UiKit::SetSize(b, size);
     return b;
 }
 
 Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
                 TextAnchor anchor, Color color) {
-    auto b = Box(parent, std::move(name), at, size);
-    auto t = b.Add<Text>();
-    t->text = std::move(text);
-    t->fontSize = fontSize;
+    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
     t->alignment = anchor;
     t->color = color;
-    t->raycastTarget = false;
     return t;
 }
 
 Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor) {
     auto bar = Box(parent, std::move(name), at, size);
-    bar.Add<Image>()->color = Color(0, 0, 0, 0.6f);
+    bar.Add<Image>()->color = kShade;
     auto fill = bar.Child<RectTransform>("Fill");
+    UiKit::Stretch(fill);
     RectTransform* rt = RectTransform::Of(fill.object().get());
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
     fill.Add<Image>()->color = fillColor;
     auto slider = bar.Add<Slider>();
     slider->fillRect = Ref<RectTransform>(rt);
@@ -72,10 +69,10 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiHP = Label(card, "UiHP", "0", {40, 28, 0}, {120, 34}, 28, TextAnchor::MiddleRight, kWhite);
     ui->UiMAXHP = Label(card, "UiMAXHP", "/0", {135, 26, 0}, {70, 30}, 20, TextAnchor::MiddleLeft, kWhite);
     ui->UiHPSLIDER = Bar(card, "UiHPSLIDER", {0, 6, 0}, {310, 12}, kGold);
-    Label(card, "SPLabel", "SP", {-125, -24, 0}, {70, 30}, 22, TextAnchor::MiddleLeft, Color(0.18f, 0.65f, 1, 1));
+    Label(card, "SPLabel", "SP", {-125, -24, 0}, {70, 30}, 22, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
     ui->UiSP = Label(card, "UiSP", "0", {40, -24, 0}, {120, 34}, 28, TextAnchor::MiddleRight, kWhite);
     ui->UiMAXSP = Label(card, "UiMAXSP", "/0", {135, -26, 0}, {70, 30}, 20, TextAnchor::MiddleLeft, kWhite);
-    ui->UiSPSLIDER = Bar(card, "UiSPSLIDER", {0, -46, 0}, {310, 12}, Color(0.18f, 0.65f, 1, 1));
+    ui->UiSPSLIDER = Bar(card, "UiSPSLIDER", {0, -46, 0}, {310, 12}, Palette::COLROR_BLUE);
 
     // The five action-point marks, each a frame with its lit image.
     auto area = Box(card, "UiSELECT", {-80, -86, 0}, {160, 34});
@@ -90,7 +87,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
         auto m = mark.Add<SelectManager>();
         m->BASE = mark.object();
         auto on = Box(mark, "SELECT", {0, 0, 0}, {18, 18});
-        on.Add<Image>()->color = Color(1, 0.82f, 0, 1);
+        on.Add<Image>()->color = Color(1, 0.82f, 0, 1);  // the mark's own gold (SelectManager)
         on.Add<ShineEffect>();
         on.Active(false);
         m->SELECT = on.object();
@@ -100,7 +97,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     }
 
     auto storage = Box(card, "UiSTORAGE", {62, -86, 0}, {96, 36});
-    storage.Add<Image>()->color = Color(0, 0, 0, 0.5f);
+    storage.Add<Image>()->color = kShade;
     storage.Add<Button>();
     ui->UiSTORAGE = storage.object();
     auto icon = Box(storage, "ITEM_ICON", {-30, 0, 0}, {36, 30});
@@ -111,7 +108,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->ITEM_TEXT = ui->UiSTORAGECOUNT;
 
     auto abi = Box(card, "UiABI", {138, -86, 0}, {52, 36});
-    abi.Add<Image>()->color = Color(0, 0, 0, 0.5f);
+    abi.Add<Image>()->color = kShade;
     abi.Add<Button>();
     ui->UiABI = abi.object();
     ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {52, 30}, 18, TextAnchor::MiddleCenter, kGold);
@@ -123,7 +120,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiSDCOUNTDOWN->SetActive(false);
 
     auto reload = Box(card, "TOUCHRELOADFX", {0, -124, 0}, {320, 34});
-    reload.Add<Image>()->color = Color(0.9f, 0, 0.3f, 0.85f);
+    reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
     reload.Add<Button>();
     Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {320, 34}, 22, TextAnchor::MiddleCenter, kWhite);
@@ -136,7 +133,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
         Label(buffs, "UiBUFFDEBUFFPANEL_TEXT", "", {0, 0, 0}, {290, 260}, 24, TextAnchor::MiddleCenter, kWhite);
 
     auto tapToUse = Box(card, "UITAPTOUSE", {0, 0, 0}, {340, 290}).Active(false);
-    tapToUse.Add<Image>()->color = Color(0.925f, 0.7f, 0, 0.25f);
+    tapToUse.Add<Image>()->color = Palette::COLROR_WWY;
     ui->UITAPTOUSE = tapToUse.object();
     ui->UITAPTOUSE_TOUCHPANEL = Box(card, "UITAPTOUSE_TOUCHPANEL", {0, 0, 0}, {340, 290}).Active(false).object();
     return card.object();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/Palette.h"
 
 namespace {
 Ref<Text> TextOf(const Ref<GameObject>& g) { return g ? g->GetComponent<Text>() : Ref<Text>(); }
@@ -98,7 +99,7 @@ Ref<GameObject> MakeHitCounter() {
         auto t = b.Add<Text>();
         t->fontSize = size;
         t->alignment = anchor;
-        t->color = Color(1, 1, 1, 1);
+        t->color = Color::white();
         t->raycastTarget = false;
         b.Add<CanvasGroup>()->alpha = 0;
         return b.object();
@@ -109,6 +110,6 @@ Ref<GameObject> MakeHitCounter() {
     hm->Dmg = part("Dmg", {40, -50, 0}, 40, TextAnchor::MiddleRight);
     hm->Math = part("Math", {40, -100, 0}, 28, TextAnchor::MiddleRight);
     hm->Link = part("Link", {40, 90, 0}, 28, TextAnchor::MiddleRight);
-    if (auto t = hm->Hit->GetComponent<Text>()) t->color = Color(0.925f, 0.7f, 0, 1);
+    if (auto t = hm->Hit->GetComponent<Text>()) t->color = Palette::COLROR_Y;
     return root.object();
 }
