@@ -7,11 +7,13 @@
 #include "battle/BannerRules.h"
 #include "battle/EnemyRectSize.h"
 #include "battle/HitRateStyle.h"
+#include "battle/ParticleLinks.h"
 #include "battle/PopupCentring.h"
 #include "battle/SceneLockRules.h"
 #include "battle/ScrollToCore.h"
 #include "battle/ShadowSize.h"
 #include "battle/SkinTexturePath.h"
+#include "battle/SpriteFrameSwap.h"
 #include "battle/WeakIconStyle.h"
 
 namespace {
@@ -202,6 +204,22 @@ TEST(ScrollToCore, TargetsScrollIntoView) {
     EXPECT_FLOAT_EQ(ScrollToCore(1000, 500, 100, -700, 0.5f), 0.2f);
     EXPECT_FLOAT_EQ(ScrollToCore(1000, 500, 100, -300, 0), 1);  // clamped
     EXPECT_FLOAT_EQ(ScrollToCore(1000, 500, 100, -1000, 0), 0);
+}
+
+TEST(SpriteFrameSwap, FamiliesSwapAtTheLastUnderscore) {
+    const std::map<std::string, std::string> families = {{"A", "B"}, {"walk_8A", "walk_3A"}};
+    EXPECT_EQ(SwappedFrameName("A_12", families), "B_12");
+    EXPECT_EQ(SwappedFrameName("walk_8A_3", families), "walk_3A_3");
+    EXPECT_EQ(SwappedFrameName("A12", families), std::nullopt);   // no "_": never swapped
+    EXPECT_EQ(SwappedFrameName("C_12", families), std::nullopt);  // no row for the family
+}
+
+TEST(ParticleLinks, NearbyPairsAreJoinedOnce) {
+    std::vector<Vector3> at = {{0, 0, 0}, {1, 0, 0}, {0, 0.5f, 0}, {5, 5, 0}};
+    using P = std::pair<size_t, size_t>;
+    EXPECT_EQ(ParticleLinks(at, 1), (std::vector<P>{{0, 1}, {0, 2}}));  // exactly at the distance counts
+    EXPECT_EQ(ParticleLinks(at, 0.1f), (std::vector<P>{}));
+    EXPECT_EQ(ParticleLinks({}, 1), (std::vector<P>{}));
 }
 
 }  // namespace
