@@ -1,5 +1,6 @@
 #include "battle/BattleManager.h"
 
+#include <cstdio>
 #include <string>
 
 #include "battle/BcUiManager.h"
@@ -58,7 +59,9 @@ Routine BattleManager::SceneWaitOpen(float w, bool spOpenflg, int seq, bool cuts
     MENU::ESTATE state = menu ? menu->STATE : MENU::ESTATE::STORY;
     SceneReopen plan = PlanSceneReopen(cutsubend, state, LiveEnemySEQs.size(), EnemyCount);
     if (plan.lockStorage) LockStorageButton(spOpenflg, seq, plan.targetLock);
-    Debug::Log(std::to_string(w) + "秒でSceneWaitOpenされました！");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", w);
+    Debug::Log(std::string(seconds) + "秒でSceneWaitOpenされました！");
     if (auto group = SceneCanvas ? SceneCanvas->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
         group->interactable = true;
         group->blocksRaycasts = true;

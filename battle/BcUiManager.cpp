@@ -9,8 +9,10 @@
 #include "battle/BuffPanelText.h"
 #include "battle/records/CData.h"
 #include "battle/CountdownText.h"
+#include "battle/EarnedPointSoul.h"
 #include "battle/SelectAddCaption.h"
 #include "battle/Status.h"
+#include "battle/UtsuwaManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -271,7 +273,14 @@ void BcUiManager::UpdateSELECTADD(bool up, Vector3 SBpos, ESELECTADD eSELECTADD)
         StopSADDfx();
         return;
     }
-    Debug::Log("BcUiManager.UpdateSELECTADD: the vessel's soul gauge is not built yet; no soul is added");
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<UtsuwaManager> vessel = bm && bm->BATTLEUTSUWA ? bm->BATTLEUTSUWA->GetComponent<UtsuwaManager>() : Ref<UtsuwaManager>();
+    if (vessel) {
+        if (auto soul = EarnedPointSoul(vessel->SOUL)) {
+            vessel->SOUL = *soul;
+            Debug::Log("BcUiManager.UpdateSELECTADD: the vessel's soul-heal effect (PopSOUL) is not built yet");
+        }
+    }
     if (SELECTADD + 1 > 5) {
         Debug::LogError("BcUiManager.UpdateSELECTADD: no mark " + std::to_string(SELECTADD + 1));
         return;

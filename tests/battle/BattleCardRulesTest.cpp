@@ -9,6 +9,7 @@
 #include "battle/BarStep.h"
 #include "battle/BuffPanelText.h"
 #include "battle/CountdownText.h"
+#include "battle/EarnedPointSoul.h"
 #include "battle/SelectAddCaption.h"
 
 namespace {
@@ -135,6 +136,14 @@ TEST(SelectAddCaption, ReasonsHaveTheirWordsAndOffsets) {
         EXPECT_EQ(caption.offsetY, c.dy) << c.reason;
         EXPECT_EQ(caption.sortingOffset, c.sorting) << c.reason;
     }
+}
+
+TEST(EarnedPointSoul, TheVesselGainsFiveUpToAFullSoul) {
+    const struct {
+        int soul;
+        std::optional<int> after;
+    } cases[] = {{0, 5}, {94, 99}, {95, 100}, {96, 100}, {99, 100}, {100, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(EarnedPointSoul(c.soul), c.after) << c.soul;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "battle/HitManager.h"
 #include "battle/PDamage.h"
 #include "battle/Status.h"
+#include "battle/UtsuwaManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/time/TimeScale.h"
 #include "engine/ui/Button.h"
@@ -249,7 +251,7 @@ TEST_F(DirectorScene, ALockedSceneReopensAfterItsWaitForTheNamedMemberOnly) {
     EXPECT_FALSE(CardButtonsOn(a));
     EXPECT_TRUE(CardButtonsOn(b));
     EXPECT_TRUE(Interactable(bm->BACTION));
-    EXPECT_TRUE(Logged("秒でSceneWaitOpenされました！"));
+    EXPECT_TRUE(Logged("0.5秒でSceneWaitOpenされました！"));
 }
 
 TEST_F(DirectorScene, WithOneEnemyLeftTheReopenedBattleKeepsTheTargetButtonsLocked) {
@@ -484,6 +486,27 @@ TEST_F(DirectorScene, TheStorageCountShowsItsMaximum) {
     EXPECT_FLOAT_EQ(ui->ITEM_ICON->GetComponent<CanvasGroup>()->alpha, 0.5f);
     ui->SetBS(0, true);
     EXPECT_EQ(ui->UiSTORAGECOUNT->text, "-");
+}
+
+TEST_F(DirectorScene, AnEarnedPointFeedsTheVesselAndRaisesTheCardsPitchForGood) {
+    Ref<BattleManager> bm = Open();
+    bm->BATTLEUTSUWA = GameObject::Create("Vessel");
+    auto vessel = bm->BATTLEUTSUWA->AddComponent<UtsuwaManager>();
+    vessel->SOUL = 96;
+    auto actor = Member(*bm, 0, 0);
+    auto ui = actor->GetComponent<Status>()->BCUI->GetComponent<BcUiManager>();
+    auto source = ui->GetComponent<AudioSource>();
+    ui->UpdateSELECTADD(false, {0, 0, 0}, ESELECTADD::FINISH);  // nothing earned: effects stop, nothing else
+    EXPECT_EQ(vessel->SOUL, 96);
+    ui->SELECTADD = 1;
+    ui->UpdateSELECTADD(false, {0, 0, 0}, ESELECTADD::WEAK);
+    EXPECT_EQ(vessel->SOUL, 100);  // never 101
+    engine.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(source->pitch, 1.25f);
+    ui->UpdateSELECTADD(false, {0, 0, 0}, ESELECTADD::WEAK);
+    EXPECT_EQ(vessel->SOUL, 100);
+    engine.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(source->pitch, 1.25f);  // it stays for every later sound of the card
 }
 
 }  // namespace
