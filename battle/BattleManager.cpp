@@ -14,6 +14,7 @@
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "world/BcManager.h"
 #include "world/CityManager.h"
 
 namespace {
@@ -164,10 +165,13 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
         menu->MainShow(false, true, false);
     }
 
-    if (city && city->BPrefab)
+    if (city && city->BPrefab) {
         Destroy(city->BPrefab);
-    else
-        Destroy(gameObject()->transform()->root()->gameObject());
+    } else if (auto copy = GetComponentInParent<BcManager>(true)) {
+        Destroy(Ref<GameObject>(copy->gameObject()));  // the copy's root, never the canvas it sits under
+    } else {
+        Destroy(Ref<GameObject>(gameObject()));
+    }
 }
 
 void BattleManager::TouchLogButton() {

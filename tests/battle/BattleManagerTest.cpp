@@ -26,6 +26,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
+#include "shell/FadeManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "tests/engine/core_fixture.h"
@@ -52,6 +53,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Audio::Install(&sound);
+        RegisterFadeTemplate();
         gm = MakeGameManager(nullptr)->GetComponent<GameManager>();
         gm->MUTEFLG = false;
         record = GameObject::Create("ItemManager")->AddComponent<SoulData>();
@@ -162,6 +164,7 @@ TEST_F(DirectorScene, TerminateReturnsToTheTownAndRecordsItsCutOnce) {
     menu->STATE = MENU::ESTATE::CUT;
     Ref<GameObject> copy = city->BPrefab;
     bm->StartCoroutine(bm->Terminate(0.3f, false));
+    EXPECT_TRUE(GameObject::Find("Fade(Clone)"));  // the town's wipe
     engine.RunSeconds(0.1f);
     EXPECT_TRUE(copy);  // still fading the clock
     engine.RunSeconds(0.3f);
@@ -197,6 +200,7 @@ TEST_F(DirectorScene, AfterTheLastStoryEventTheSlotScreenOpensInsteadOfTheTown) 
     gm->ENDINGFLG = true;
     gm->END_TO_TILTE_FLG = true;
     bm->StartCoroutine(bm->Terminate(0.1f, false));
+    EXPECT_FALSE(GameObject::Find("Fade(Clone)"));  // the ending runs no town wipe
     engine.RunSeconds(0.3f);
     EXPECT_EQ(std::ranges::count(record->CLEAREVENTs, CUT::ECUTID::C_CLEARFLG), 1);
     EXPECT_FALSE(gm->ENDINGFLG);
@@ -507,6 +511,16 @@ TEST_F(DirectorScene, AnEarnedPointFeedsTheVesselAndRaisesTheCardsPitchForGood) 
     EXPECT_EQ(vessel->SOUL, 100);
     engine.RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(source->pitch, 1.25f);  // it stays for every later sound of the card
+}
+
+TEST_F(DirectorScene, ACopyTheTownDoesNotHoldIsStillTheOnlyThingTerminateDestroys) {
+    Ref<BattleManager> bm = Open();
+    Ref<GameObject> copy = city->BPrefab;
+    city->BPrefab = {};
+    bm->StartCoroutine(bm->Terminate(0.1f, false));
+    engine.RunSeconds(0.3f);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(city->canvas_b);
 }
 
 }  // namespace
