@@ -7,6 +7,7 @@
 #include "engine/io/Resources.h"
 #include "items/ItemObjects.h"
 #include "items/ItemObjectsAssets.h"
+#include "shell/ShellAssets.h"
 #include "shell/SoulDataAssets.h"
 #include "world/DungeonObject.h"
 #include "world/TownObject.h"
@@ -26,9 +27,11 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     auto dungeons = std::make_shared<DungeonObject>();
     auto town = std::make_shared<TownObject>();
     auto cuts = std::make_shared<CutSceneObject>();
+    auto shell = std::make_shared<ShellAssets>();
 
     // Order matters: items name cards, and everything after them names items.
     std::vector<RecordError> errors = LoadCardAssets(assetsDir, *cards, *recipes);
+    Collect(errors, LoadShellAssets(assetsDir, *shell));
     Collect(errors, ITEM::LoadItemObjects(assetsDir, *items, cards.get()));
     {
         ITEM::ItemCatalogueScope scope(*items);
@@ -54,6 +57,7 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     out.dungeons = dungeons;
     out.town = town;
     out.cuts = cuts;
+    out.shell = shell;
     Resources::Preload<SoulPanelObject>(kCardsResource, cards);
     Resources::Preload<SoulChainObject>(kRecipesResource, recipes);
     Resources::Preload<ITEM::ItemObjects>(ITEM::kItemObjectsResource, items);
@@ -65,5 +69,8 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     Resources::Preload<DungeonObject>(kDungeonsResource, dungeons);
     Resources::Preload<TownObject>(kTownResource, town);
     Resources::Preload<CutSceneObject>(kCutScenesResource, cuts);
+    Resources::Preload<GameManagerAsset>(GameManagerAsset::kPath,
+                                         std::shared_ptr<const GameManagerAsset>(shell, &shell->values));
+    Resources::Preload<WordTables>(WordTables::kPath, std::shared_ptr<const WordTables>(shell, &shell->words));
     return true;
 }

@@ -9,6 +9,7 @@ class TownObject;
 struct SoulPanelObject;
 struct SoulChainObject;
 struct RecordAssets;
+struct ShellAssets;
 namespace ITEM {
 class ItemObjects;
 }
@@ -24,6 +25,7 @@ struct GameData {
     std::shared_ptr<const DungeonObject> dungeons;
     std::shared_ptr<const TownObject> town;
     std::shared_ptr<const CutSceneObject> cuts;
+    std::shared_ptr<const ShellAssets> shell;  // the shell's authored values and the word tables
 
     // False with every problem, one a line, in `error`.
     static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);
