@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -216,12 +217,20 @@ SdlRenderBackend::TextTex* SdlRenderBackend::TextFor(int face, int size, int sty
 }
 
 namespace {
-// Drops the textures of a string cache not drawn for a while, once it holds more than `limit`.
+// Once a string cache holds more than `limit` textures, drops the least recently drawn down to half of it
+// (never one drawn this frame). Counters that change every frame bring new strings all the time; keeping
+// each for a fixed number of frames let the cache grow with the number of strings per frame.
 template <class Cache>
 void DropUnused(Cache& cache, size_t limit, int64_t frame) {
     if (cache.size() <= limit) return;
+    std::vector<int64_t> uses;
+    uses.reserve(cache.size());
+    for (const auto& [key, t] : cache) uses.push_back(t.lastUsed);
+    auto keep = uses.begin() + std::ptrdiff_t(limit / 2);
+    std::nth_element(uses.begin(), keep, uses.end(), std::greater<int64_t>());
+    const int64_t cutoff = std::min(*keep, frame);
     for (auto it = cache.begin(); it != cache.end();) {
-        if (frame - it->second.lastUsed > 120) {
+        if (it->second.lastUsed < cutoff) {
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             if (it->second.tinted) SDL_DestroyTexture(it->second.tinted);
             it = cache.erase(it);
@@ -276,7 +285,7 @@ SDL_Texture* SdlRenderBackend::InColour(TextTex& t, SDL_Color colour, bool& modu
 }
 
 void SdlRenderBackend::TrimCaches() {
-    // A busy screen redraws the same strings every frame; what it stopped drawing goes.
+    // A busy screen redraws the same strings every frame; what it drew least recently goes.
     DropUnused(textCache_, 3000, frame_);
     DropUnused(placeholderCache_, 1000, frame_);
     if (textures_.size() > 1024) {
