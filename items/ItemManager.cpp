@@ -10,7 +10,6 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "items/records/ItemMonoObject.h"
-#include "items/records/ItemObjectsAssets.h"
 #include "items/PermanentStatusUp.h"
 #include "items/records/ItemManagerSettings.h"
 #include "items/records/SyncBounus.h"

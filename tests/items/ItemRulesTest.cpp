@@ -329,3 +329,31 @@ TEST(ItemInfoFill, TwoEntriesOfOneStatBothGetItsBonusAndAMissingStatLosesIt) {
     EXPECT_EQ(d.STATUSUPs[1].VALUE, 12);
     EXPECT_EQ(d.STATUSUPs[2].VALUE, 1);
 }
+
+// With a seeded source the same drops come out again, and over many drops each rare change shows up.
+TEST(ItemInfoFill, ASeedReplaysItsDrops) {
+    Item e = Entry(1001, EITEMTYPE::WEAPON);
+    e.SPDATAs = {Bit(ESPID::SLASH, 1, ESPTYPE::QUICK), Bit(ESPID::GURD, 2)};
+    e.STATUSUPs = {Up(VALUTYPE::ATK, 8)};
+    auto run = [&](uint32_t seed) {
+        RandomSource rng(seed);
+        std::vector<ItemData> out(2000);
+        for (auto& d : out) FillItemInfo(e, d, 0, true, RareColumn::AFTER, rng);
+        return out;
+    };
+    auto a = run(42), b = run(42);
+    int bonus = 0, countUp = 0, dirty = 0, extra = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].STATUSUPs[0].VALUE, b[i].STATUSUPs[0].VALUE);
+        EXPECT_EQ(a[i].SPDATAs, b[i].SPDATAs);
+        bonus += a[i].STATUSUPs[0].VALUE > 8;
+        countUp += a[i].SPDATAs[0].COUNT + a[i].SPDATAs[1].COUNT > 3;
+        dirty += a[i].SPDATAs[0].ESPTYPE == ESPTYPE::DIRTY;
+        extra += a[i].SPDATAs.size() > 2;
+        EXPECT_LE(a[i].STATUSUPs[0].VALUE, 8 + 9) << "after the story: bonuses below 10";
+    }
+    EXPECT_GT(bonus, 0);
+    EXPECT_GT(countUp, 0);
+    EXPECT_GT(dirty, 0);
+    EXPECT_GT(extra, 0);
+}
