@@ -251,8 +251,8 @@ bool GameManager::Save(int slot) {
     }
     SetSnapshotPath(slot);
     const std::string key = SlotKey(slot);
-    if (auto err = saveFile->Save(key, record->record(), key)) {
-        Debug::LogError("セーブデータ書き込みエラー: " + err->Describe());
+    if (auto saved = saveFile->Save(key, record->record(), key); !saved) {
+        Debug::LogError("セーブデータ書き込みエラー: " + saved.Describe());
         return false;
     }
     if (slot >= 1 && slot <= 3) SaveLanguage();
@@ -261,15 +261,16 @@ bool GameManager::Save(int slot) {
 
 bool GameManager::LoadSlotFile(int slot, SoulData& record) {
     const std::string key = SlotKey(slot);
-    if (!saveFile->FileExists(key)) return false;
+    if (!saveFile->Occupied(key)) return false;  // never saved
     OrderedJson doc;
-    if (auto err = saveFile->ReadDocument(key, doc)) {
-        Debug::LogError("セーブデータ読み込みエラー: " + err->Describe());
+    if (auto read = saveFile->ReadDocument(key, doc); !read) {
+        Debug::LogError("セーブデータ読み込みエラー: " + read.Describe());
         return false;
     }
     auto it = doc.find(key);
-    if (it == doc.end()) return false;  // deleted or never saved
-    auto errors = ReadSoulData(*it, record.record(), saveFile->PathOf(key));
+    if (it == doc.end()) return false;  // deleted
+    // Item ids are checked against the catalogue on every path that loads a slot.
+    auto errors = ReadSoulData(*it, record.record(), saveFile->PathOf(key), Catalogue());
     if (!errors.empty()) {
         for (const auto& e : errors) Debug::LogError("セーブデータ読み込みエラー: " + e.Describe());
         return false;
@@ -290,7 +291,8 @@ void GameManager::Load(int slot, bool empty) {
 void GameManager::Delete(int slot) {
     if (!saveFile) return;
     const std::string key = SlotKey(slot);
-    if (auto err = saveFile->DeleteKey(key, key)) Debug::LogError("セーブデータ削除エラー: " + err->Describe());
+    if (auto deleted = saveFile->DeleteKey(key, key); !deleted)
+        Debug::LogError("セーブデータ削除エラー: " + deleted.Describe());
     // The slot screen comes later; its panel is emptied there.
     Debug::Log("GameManager.Delete: no slot screen to clear slot " + std::to_string(slot) + " yet");
 }
@@ -300,21 +302,21 @@ Routine GameManager::CoSave(int slot) {
     SetSnapshotPath(slot);
     SoulData* record = Record();
     if (!record || !saveFile) co_return;
-    if (auto err = saveFile->Save(SlotKey(slot), record->record(), SaveFile::kDefaultFile))
-        Debug::LogError("セーブデータ書き込みエラー: " + err->Describe());
+    if (auto saved = saveFile->Save(SlotKey(slot), record->record(), SaveFile::kDefaultFile); !saved)
+        Debug::LogError("セーブデータ書き込みエラー: " + saved.Describe());
 }
 
 void GameManager::SaveMono() {
     PlaySE(ESE::SAVE, 1, true);
     SetSnapshotPath(0);
     if (!autoSaveMgr) return;
-    if (auto err = autoSaveMgr->Save()) Debug::LogError(err->Describe());
+    if (auto saved = autoSaveMgr->Save(); !saved) Debug::LogError(saved.Describe());
 }
 
 void GameManager::LordMono() {
     SetSnapshotPath(0);
     if (autoSaveMgr && autoSaveMgr->FileExists()) {
-        if (auto err = autoSaveMgr->Restore()) Debug::LogError(err->Describe());
+        if (auto restored = autoSaveMgr->Restore(); !restored) Debug::LogError(restored.Describe());
         const int items = GameObject::CountWithTag("ITEM");
         Debug::Log("ItemManager:" + std::to_string(items));
         if (items > 1) {
@@ -325,7 +327,7 @@ void GameManager::LordMono() {
             Debug::Log("LORD SUCCESS");
         }
     } else if (autoSaveMgr) {
-        if (auto err = autoSaveMgr->Save()) Debug::LogError(err->Describe());
+        if (auto saved = autoSaveMgr->Save(); !saved) Debug::LogError(saved.Describe());
         Debug::Log("FIRST SAVE");
     }
     StartCoroutine(WaitMain());
@@ -365,8 +367,9 @@ void GameManager::StartUp() {
     UiDATETIME->SetActive(false);
     BUIDNO->text = buildno + Device::Current().BuildId();
     ItemManager = GameObject::Find("ItemManager");
-    // Slot 0 always matches the template of the build that runs.
-    Save(0);
+    // Slot 0 always matches the template of the build that runs; a failed write is logged and the title
+    // still shows (the new game then starts from the template in memory).
+    (void)Save(0);
 }
 
 Routine GameManager::CoChromatic() {
@@ -571,11 +574,11 @@ Routine GameManager::CoReview() {
 // ---------------------------------------------------------------- language
 
 std::string GameManager::StoredLanguage() const {
-    if (!saveFile || !saveFile->KeyExists(kLanguageKey, kLanguageFile)) return {};
+    if (!saveFile || !saveFile->Occupied(kLanguageFile)) return {};
     std::string name;
-    // The file is outside input: anything but a text is logged and counts as no language stored.
-    if (auto err = saveFile->Load(kLanguageKey, name, kLanguageFile)) {
-        Debug::LogError("言語ファイル読み込みエラー: " + err->Describe());
+    // The file is outside input: anything but a text under the key is logged and counts as no language stored.
+    if (auto loaded = saveFile->Load(kLanguageKey, name, kLanguageFile); !loaded) {
+        Debug::LogError("言語ファイル読み込みエラー: " + loaded.Describe());
         return {};
     }
     return name;
@@ -611,8 +614,8 @@ void GameManager::SaveLanguage() {
         return;
     }
     const std::string name(LanguageTable::SaveName(LANG));
-    if (auto err = saveFile->Save(kLanguageKey, name, kLanguageFile))
-        Debug::LogError("言語ファイル書き込みエラー: " + err->Describe());
+    if (auto saved = saveFile->Save(kLanguageKey, name, kLanguageFile); !saved)
+        Debug::LogError("言語ファイル書き込みエラー: " + saved.Describe());
 }
 
 void GameManager::SetRefleshText() { AddRefleshText(); }

@@ -285,7 +285,7 @@ public:
     // ---- save slots: key and file "SoulData" + slot ----
     static std::string SlotKey(int slot) { return "SoulData" + std::to_string(slot); }
     // False (and logged) when the write failed; the previous file is then still whole.
-    bool Save(int slot);
+    [[nodiscard]] bool Save(int slot);
     // A missing slot, or one that can't be read (logged), loads the template of slot 0.
     void Load(int slot, bool empty);
     void Delete(int slot);

@@ -214,7 +214,7 @@ bool Load(Data& d, unsigned need) {
 std::optional<RecordError> WriteItemTranslations(const std::filesystem::path& assets, const ITEM::ItemObjects& items) {
     const std::string path = ITEM::ItemObjectsPath(assets);
     OrderedJson doc;
-    if (auto err = ReadAssetFile(path, doc)) return err;
+    if (auto read = ReadAssetFile(path, doc); !read) return read.error();
     auto& list = doc["ALLITEMs"];
     if (!list.is_array() || list.size() != items.ALLITEMs.size())
         return RecordError{path, "ALLITEMs", "changed while the import ran"};

@@ -47,7 +47,7 @@ TEST_F(Scenario, EveryStartRewritesTheNewGameSlotBeforeTheFirstFrameThatTakesATa
     // A stale template from an older build.
     {
         SaveFile old(saveDir().string());
-        ASSERT_FALSE(old.SaveJson("SoulData0", OrderedJson{{"YEN", 987654}}, "SoulData0"));
+        ASSERT_TRUE(old.SaveJson("SoulData0", OrderedJson{{"YEN", 987654}}, "SoulData0"));
     }
     Boot();
     ASSERT_TRUE(RunUntilMainExists(play()));
@@ -55,7 +55,7 @@ TEST_F(Scenario, EveryStartRewritesTheNewGameSlotBeforeTheFirstFrameThatTakesATa
     // No further frame has run: the game scene was just built.
     SaveFile store(saveDir().string());
     OrderedJson slot;
-    ASSERT_FALSE(store.LoadJson("SoulData0", slot, "SoulData0"));
+    ASSERT_TRUE(store.LoadJson("SoulData0", slot, "SoulData0"));
     const SoulDataRecord& newGame = game().data().records->newGame;
     EXPECT_EQ(slot.value("YEN", -1), newGame.YEN);
     ASSERT_TRUE(slot.contains("CDats"));

@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "items/ItemManager.h"
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/GameManager.h"
@@ -74,6 +75,9 @@ protected:
         gm = MakeGameManager(store)->GetComponent<GameManager>();
         ASSERT_TRUE(gm);
         gm->ItemManager = record->gameObject();
+        // The item factory's catalogue, as in the game: slot loads check item ids against it.
+        record->gameObject()->AddComponent<ItemManager>()->IOBJ =
+            std::shared_ptr<const ITEM::ItemObjects>(std::shared_ptr<ShippedData>(), &Shipped().items);
     }
     void TearDown() override {
         Audio::Install(nullptr);
@@ -324,14 +328,14 @@ TEST_F(ShellScene, SlotIsOneKeyInAFileOfTheSameName) {
 TEST_F(ShellScene, OnlyThePlayersSlotsStoreTheLanguage) {
     gm->LANG = ELANG::KOREAN;
     for (int slot : {0, 1, 2, 3, 7, 9}) {
-        ASSERT_FALSE(store->DeleteKey(GameManager::kLanguageKey, GameManager::kLanguageFile));
+        ASSERT_TRUE(store->DeleteKey(GameManager::kLanguageKey, GameManager::kLanguageFile));
         ASSERT_TRUE(gm->Save(slot));
         EXPECT_EQ(store->KeyExists(GameManager::kLanguageKey, GameManager::kLanguageFile), slot >= 1 && slot <= 3)
             << "slot " << slot;
     }
     ASSERT_TRUE(gm->Save(2));
     std::string stored;
-    ASSERT_FALSE(store->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
+    ASSERT_TRUE(store->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
     EXPECT_EQ(stored, "Korean (ko)");
 }
 
@@ -392,6 +396,53 @@ TEST_F(ShellScene, UnreadableSlotIsLoggedAndLoadsTheTemplate) {
         EXPECT_EQ(record->YEN, templateYen);
         EXPECT_EQ(record->EXP, Shipped().records.newGame.EXP);
     }
+}
+
+TEST_F(ShellScene, SlotValuesOutsideTheirBoundsAreRefusedNamingFileAndField) {
+    const int templateYen = record->YEN;
+    ASSERT_TRUE(gm->Save(0));
+    // A saved slot holding one owned item of the catalogue.
+    ITEM::ItemData owned;
+    owned.UID = 1;
+    owned.ITEMID = Shipped().items.ALLITEMs.at(0)->item.ITEMID;
+    owned.AMOUNT = 1;
+    record->itemDatas = {owned};
+    ASSERT_TRUE(gm->Save(1));
+    const OrderedJson good = SlotFile(1);
+    ASSERT_EQ(good["SoulData1"]["itemDatas"].size(), 1u);
+
+    const struct {
+        const char* pointer;  // JSON pointer below the slot's key
+        OrderedJson value;
+        const char* field;
+    } cases[] = {
+        {"/itemDatas/0/ITEMID", 987654, "itemDatas[0].ITEMID"},
+        {"/itemDatas/0/ENHANCECOUNT", -1, "itemDatas[0].ENHANCECOUNT"},
+        {"/itemDatas/0/AMOUNT", 18446744073709551615ull, "itemDatas[0].AMOUNT"},
+        {"/itemDatas/0/TOTALMAG", -2.0, "itemDatas[0].TOTALMAG"},
+        {"/CDats/0/ELEMF_ATK", -2147483648.0, "CDats[0].ELEMF_ATK"},
+        {"/CDats/0/ATK", -1, "CDats[0].ATK"},
+        {"/CDats/1/WEAPON_M/SOULUNION/FromSPIDs", OrderedJson::parse(R"([{"eSPID": 0, "Count": -3}])"),
+         "CDats[1].WEAPON_M.SOULUNION.FromSPIDs[0].Count"},
+        {"/YEN", 18446744073709551615ull, "YEN"},
+        {"/FIRSTTOUCHWAIT", 1e300, "FIRSTTOUCHWAIT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        OrderedJson doc = good;
+        doc["SoulData1"][OrderedJson::json_pointer(c.pointer)] = c.value;
+        std::ofstream(saveDir / "SoulData1.json") << doc.dump(1, '\t');
+        record->YEN = 3;
+        record->itemDatas.clear();
+        Debug::ClearCaptured();
+        gm->Load(1, false);
+        EXPECT_TRUE(Debug::CapturedContains(std::string("SoulData1.json: ") + c.field)) << "file and field named";
+        EXPECT_EQ(record->YEN, templateYen) << "the slot is refused whole: the template is loaded";
+        EXPECT_TRUE(record->itemDatas.empty());
+    }
+    std::ofstream(saveDir / "SoulData1.json") << good.dump(1, '\t');
+    gm->Load(1, false);
+    EXPECT_EQ(record->itemDatas.size(), 1u);
 }
 
 TEST_F(ShellScene, FailedSlotWriteIsLoggedAndKeepsThePreviousFile) {
