@@ -100,14 +100,13 @@ void ItemManager::MakeItem(const Item& itemMain, const MakeItemArgs& args) {
 bool ItemManager::SwitchOnDecision(const ItemData& record) {
     if (!MainManager) MainManager = GameObject::Find("MainManager");
     Ref<::MainManager> menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>();
-    Ref<StatusWideViewManager> view =
-        menu && menu->StatusWideView ? menu->StatusWideView->GetComponent<StatusWideViewManager>() : Ref<StatusWideViewManager>();
+    Ref<StatusWideViewManager> view;
+    if (menu && menu->StatusWideView) view = menu->StatusWideView->GetComponent<StatusWideViewManager>();
     if (!view) return true;
     if (record.TYPE == EITEMTYPE::UNION) return view->CheckUNMax(record.LEARNINGID);
     if (record.TYPE == EITEMTYPE::SOULFUL) return view->CheckSlotMax(record.LEARNINGID, record.SOULABILITY.SLOT);
     return false;
 }
-
 
 void ItemManager::DirectEquip(ItemData& record, const MakeItemArgs& args) {
     SoulData* save = Record();
