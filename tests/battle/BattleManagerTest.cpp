@@ -15,6 +15,10 @@
 #include "battle/UtsuwaManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "battle/OverrideSprite.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/time/TimeScale.h"
 #include "engine/ui/Button.h"
@@ -521,6 +525,59 @@ TEST_F(DirectorScene, ACopyTheTownDoesNotHoldIsStillTheOnlyThingTerminateDestroy
     engine.RunSeconds(0.3f);
     EXPECT_FALSE(copy);
     EXPECT_TRUE(city->canvas_b);
+}
+
+bool TriggerSet(const Ref<Animator>& anim, const std::string& name) {
+    for (const auto& p : anim->parameters())
+        if (p.name == name) return p.boolValue;
+    return false;
+}
+
+TEST_F(DirectorScene, TriggersFireAfterTheirWaitWithTheOthersReset) {
+    Ref<BattleManager> bm = Open();
+    auto controller = std::make_shared<AnimatorController>();
+    for (const char* trigger : {"GO", "STOP"}) {
+        AnimatorParameterDef p;
+        p.name = trigger;
+        p.type = AnimatorParameterType::Trigger;
+        controller->parameters.push_back(p);
+    }
+    AnimationClipDef idle;
+    idle.name = "idle";
+    idle.loop = true;
+    controller->clips.push_back(idle);
+    AnimatorStateDef state;
+    state.name = "IDLE";
+    state.clip = "idle";
+    controller->states.push_back(state);
+    controller->defaultState = "IDLE";
+    auto actor = GameObject::Create("Actor");
+    auto anim = actor->AddComponent<Animator>();
+    anim->SetController(controller);
+    anim->SetTrigger("STOP");
+    bm->StartCoroutine(bm->WaitAnimate(actor, "GO", 0.2f));
+    engine.RunSeconds(0.1f);
+    EXPECT_FALSE(TriggerSet(anim, "GO"));
+    engine.RunSeconds(0.2f);
+    EXPECT_TRUE(TriggerSet(anim, "GO"));
+    EXPECT_FALSE(TriggerSet(anim, "STOP"));  // WaitAnimate resets the others; CoWaitAnimation does not
+    bm->StartCoroutine(bm->CoWaitAnimation(actor, "STOP", 0));
+    engine.Step();
+    EXPECT_TRUE(TriggerSet(anim, "GO"));
+    EXPECT_TRUE(TriggerSet(anim, "STOP"));
+}
+
+TEST_F(DirectorScene, AnActorsSkinIsReappliedWithItsComponentSwitchedOffAndOn) {
+    Ref<BattleManager> bm = Open();
+    auto actor = GameObject::Create("Actor");
+    actor->AddComponent<SpriteRenderer>();
+    actor->AddComponent<Status>()->charaData->ID = 8;
+    auto skin = actor->AddComponent<OverrideSprite>();
+    bm->SetAnimation(actor, false, false, "", false);
+    EXPECT_TRUE(skin->enabled());
+    EXPECT_FALSE(skin->texture);  // no sheet "Animations/8A" is shipped: the shared frames show
+    bm->SetAnimation(GameObject::Create("Bare"), false, false, "", false);  // no skin component: logged, nothing else
+    EXPECT_TRUE(Logged("has no skin component"));
 }
 
 }  // namespace

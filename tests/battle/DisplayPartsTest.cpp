@@ -15,6 +15,7 @@
 #include "battle/SelfDestruct.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
+#include "battle/WRIIconManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/AfterImageTrail.h"
 #include "engine/render/Sprite.h"
@@ -171,6 +172,25 @@ TEST_F(DisplayParts, SelfDestructTakesItsObjectAfterItsTime) {
     EXPECT_TRUE(g);
     engine.RunSeconds(0.2f);
     EXPECT_FALSE(g);
+}
+
+TEST_F(DisplayParts, NoWeaknessEmptiesTheMarkButKeepsItsLook) {
+    auto icon = GameObject::Create<RectTransform>("WeakIcon");
+    auto image = icon->AddComponent<Image>();
+    auto mark = GameObject::Create<RectTransform>("VolumeIcon", icon->transform());
+    auto text = mark->AddComponent<Text>();
+    auto wri = icon->AddComponent<WRIIconManager>();
+    wri->VolumeIcon = mark;
+    wri->SetIcon(CharaData::EWEAK::MID_WEAK);
+    EXPECT_EQ(text->text, "↑");
+    EXPECT_EQ(text->fontSize, 28);
+    EXPECT_FLOAT_EQ(image->color.a, 1);
+    text->fontSize = 31;
+    wri->SetIcon(CharaData::EWEAK::NO);
+    EXPECT_EQ(text->text, "");
+    EXPECT_EQ(text->fontSize, 31);
+    EXPECT_FLOAT_EQ(text->color.r, 0.9f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.5f);
 }
 
 }  // namespace
