@@ -63,6 +63,9 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {84, 84});
     ui->UiFACE = face.object();
     ui->UiNAME = Label(card, "UiNAME", "", {48, 104, 0}, {230, 44}, 30, TextAnchor::MiddleLeft, kGold);
+    ui->UiNAME->resizeTextForBestFit = true;
+    ui->UiNAME->resizeTextMinSize = 16;
+    ui->UiNAME->resizeTextMaxSize = 30;
     ui->UiLV = Label(card, "UiLV", "", {48, 66, 0}, {230, 32}, 22, TextAnchor::MiddleLeft, kWhite);
 
     Label(card, "HPLabel", "HP", {-125, 28, 0}, {70, 30}, 22, TextAnchor::MiddleLeft, kGold);
