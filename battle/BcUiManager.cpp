@@ -1,5 +1,6 @@
 #include "battle/BcUiManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -252,7 +253,7 @@ Routine BcUiManager::UpdateSELECT_RESET() {
     for (const auto& s : Ss)
         if (auto m = s ? s->GetComponent<SelectManager>() : Ref<SelectManager>()) m->SETselect(false);
     Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
-    for (int i = 1; i <= 5 && i <= SELECT; ++i) {
+    for (int i = 1; i <= 5 && i <= SELECT && i <= static_cast<int>(std::min(Ss.size(), Sfxs.size())); ++i) {
         if (audioSource && STARTFXSE) audioSource->PlayOneShot(STARTFXSE, gm ? gm->GetVolume(1) : 1);
         auto m = Ss[static_cast<size_t>(i - 1)] ? Ss[static_cast<size_t>(i - 1)]->GetComponent<SelectManager>()
                                                 : Ref<SelectManager>();
@@ -281,7 +282,7 @@ void BcUiManager::UpdateSELECTADD(bool up, Vector3 SBpos, ESELECTADD eSELECTADD)
             Debug::Log("BcUiManager.UpdateSELECTADD: the vessel's soul-heal effect (PopSOUL) is not built yet");
         }
     }
-    if (SELECTADD + 1 > 5) {
+    if (SELECTADD + 1 > 5 || static_cast<size_t>(SELECTADD) >= std::min(Ss.size(), SADDfxs.size())) {
         Debug::LogError("BcUiManager.UpdateSELECTADD: no mark " + std::to_string(SELECTADD + 1));
         return;
     }

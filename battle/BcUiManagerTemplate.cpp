@@ -53,6 +53,7 @@ Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 siz
 
 Ref<GameObject> MakeBcUi(Transform* parent) {
     auto card = ObjectBuilder::With<RectTransform>("BcUi", parent);
+    card.Active(false);  // its creation runs once every part is wired, inside a template build or not
     RectTransform::Of(card.object().get())->SetSize({340, 290});
     card.Add<Image>()->color = kPlate;
     card.Add<AudioSource>();
@@ -139,5 +140,6 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     tapToUse.Add<Image>()->color = Palette::COLROR_WWY;
     ui->UITAPTOUSE = tapToUse.object();
     ui->UITAPTOUSE_TOUCHPANEL = Box(card, "UITAPTOUSE_TOUCHPANEL", {0, 0, 0}, {340, 290}).Active(false).object();
+    card.Active(true);
     return card.object();
 }

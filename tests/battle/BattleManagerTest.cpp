@@ -430,7 +430,7 @@ TEST_F(DirectorScene, PartyCardsCountTheirBarsUpWhenTheBattleOpens) {
 
 TEST_F(DirectorScene, MarksShowSelectAndSelected) {
     Ref<BattleManager> bm = Open();
-    auto card = Instantiate(Template("BcUi"), bm->SceneCanvas->transform());
+    auto card = MakeBcUi(bm->SceneCanvas->transform());  // made directly, its marks are wired all the same
     auto ui = card->GetComponent<BcUiManager>();
     ui->SELECT = 5;
     ui->SELECTED = 2;
