@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/BcUiManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -59,6 +60,9 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     card.Add<AudioSource>();
     auto ui = card.Add<BcUiManager>();
     ui->FLG = true;
+    ui->STARTFXSE = AudioClip::Load("SE_AP_LIT");
+    ui->ADDFXSE = AudioClip::Load("SE_AP_ADD");
+    ui->CHARGEFXSE = AudioClip::Load("SE_CHARGE");
 
     auto face = Box(card, "UiFACE", {-115, 85, 0}, {84, 84});
     face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {84, 84});

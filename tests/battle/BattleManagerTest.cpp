@@ -422,6 +422,10 @@ TEST_F(DirectorScene, PartyCardsCountTheirBarsUpWhenTheBattleOpens) {
     EXPECT_FALSE(ui->HPflg);
     engine.RunSeconds(0.5f);
     EXPECT_EQ(ui->UiSP->text, "30");
+    ui->SELECT = 3;
+    ui->StartCoroutine(ui->UpdateSELECT_RESET());
+    EXPECT_EQ(PlaysOf(ui->STARTFXSE), 3);  // one per lit mark, all in the same frame
+    EXPECT_TRUE(bm->SELECTUPDATEFINFLG);
 
     ui->HP = 40;  // a hit while idle starts the bar again
     engine.Step();
@@ -511,6 +515,7 @@ TEST_F(DirectorScene, AnEarnedPointFeedsTheVesselAndRaisesTheCardsPitchForGood) 
     EXPECT_EQ(vessel->SOUL, 100);  // never 101
     engine.RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(source->pitch, 1.25f);
+    EXPECT_EQ(PlaysOf(ui->ADDFXSE), 1);
     ui->UpdateSELECTADD(false, {0, 0, 0}, ESELECTADD::WEAK);
     EXPECT_EQ(vessel->SOUL, 100);
     engine.RunSeconds(0.3f);
