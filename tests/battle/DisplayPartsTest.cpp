@@ -15,8 +15,11 @@
 #include "battle/SelfDestruct.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
+#include "battle/TapEffect.h"
 #include "battle/WRIIconManager.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/render/AfterImageTrail.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -191,6 +194,23 @@ TEST_F(DisplayParts, NoWeaknessEmptiesTheMarkButKeepsItsLook) {
     EXPECT_EQ(text->fontSize, 31);
     EXPECT_FLOAT_EQ(text->color.r, 0.9f);
     EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+}
+
+TEST_F(DisplayParts, ATouchBurstsWhereTheScreenIsPressed) {
+    Input::Reset();
+    EventSystem events{&engine};  // takes the input in at each frame's start
+    auto g = GameObject::Create("TapEffect");
+    auto ps = g->AddComponent<ParticleSystem>();
+    ps->Stop();
+    g->AddComponent<TapEffect>();
+    engine.Step();
+    EXPECT_FALSE(ps->isPlaying());
+    Input::PointerDown({120, -300});
+    engine.Step();
+    EXPECT_EQ(g->transform()->position(), Vector3(120, -300, -100));
+    EXPECT_TRUE(ps->isPlaying());
+    Input::PointerUp({120, -300});
+    Input::Reset();
 }
 
 }  // namespace
