@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/ActionPointMarks.h"
+#include "battle/ArtsPage.h"
 #include "battle/BarStep.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffPanelText.h"
@@ -198,7 +199,13 @@ void BcUiManager::ShowArts() {
     Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
     if ((bm && bm->MobileShootingFLG) || STORAGE_FLG) return;
     if (auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>()) gm->PlaySELECT_SE();
-    Debug::Log("BcUiManager.ShowArts: the arts reference pages are not built yet");
+    Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[static_cast<size_t>(SEQ)]
+                                                                                     : Ref<GameObject>();
+    Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
+    auto page = status && status->charaData ? ArtsPageFor(status->charaData->ID) : std::nullopt;
+    if (page)
+        Debug::Log("BcUiManager.ShowArts: the confirmation dialog's arts page " + std::string(page->caption) +
+                   " is not built yet");
 }
 
 void BcUiManager::ShowBUFFDEBUFF() {
