@@ -5,6 +5,7 @@
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
+#include "dialogs/TutorialInfoManager.h"
 #include "engine/io/SaveFile.h"
 #include "engine/loc/Localizer.h"
 #include "engine/post/PostProcessLayer.h"
@@ -104,7 +105,7 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     DontDestroyOnLoad(items.object());
 
     Ref<GameManager> gm = MakeGameManager(std::move(store))->GetComponent<GameManager>();
-    MakeCharaManager();
+    Ref<CharaManager> hub = MakeCharaManager()->GetComponent<CharaManager>();
     Ref<MainManager> mm = GameObject::Create("MainManager")->AddComponent<MainManager>();
     Ref<GameObject> cityObject = GameObject::Create("CityManager");
     Ref<CityManager> city = cityObject->AddComponent<CityManager>();
@@ -168,7 +169,7 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     Size(clock, {1100, 100});
     auto events = game.Child<RectTransform>("EventData");
     events.Add<EventManager>();
-    auto tutorialStep = game.Child<RectTransform>("UiTUTORIAL_STEPINFO").Active(false);
+    Ref<GameObject> tutorialStep = MakeTutorialInfoManager(game.transform());
     auto buttonCanvas = game.Child<RectTransform>("CanvasButton");
     Stretch(buttonCanvas);
     Ref<Canvas> buttonCanvasComponent = buttonCanvas.Add<Canvas>();
@@ -178,12 +179,13 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     wall.Add<Image>()->color = Color(0, 0, 0, 0);
 
     // ---- screens over everything ----
-    auto slots = ScreenCanvas("UiSAVESLOT", 40);
-    Ref<SaveSlotManager> slotScreen = slots.Add<SaveSlotManager>();
-    slotScreen->UiLANGUAGE_BUTTON = slots.Child<RectTransform>("UiLANGUAGE_BUTTON").object();
+    auto slotCanvas = ScreenCanvas("Canvas_SAVESLOT", 40);
+    Ref<GameObject> slots = MakeSaveSlotManager(slotCanvas.transform());
+    Ref<SaveSlotManager> slotScreen = slots->GetComponent<SaveSlotManager>();
 
-    auto confirm = ScreenCanvas("UiCONFIRM", 50);
-    Ref<ConfirmManager> dialog = confirm.Add<ConfirmManager>();
+    auto confirmCanvas = ScreenCanvas("Canvas_CONFIRM", 50);
+    Ref<GameObject> confirm = MakeConfirmManager(confirmCanvas.transform());
+    Ref<ConfirmManager> dialog = confirm->GetComponent<ConfirmManager>();
 
     auto log = ScreenCanvas("Canvas_LOG", 100);
     auto logPanel = log.Child<RectTransform>("LOG").At(LogManager::kOpenPosition);
@@ -201,8 +203,8 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     gm->TitleCanvasButton = prompt;
     gm->MainCanvas = game.object();
     gm->Light = light.object();
-    gm->UiSAVESLOT = slots.object();
-    gm->UiCONFIRM = confirm.object();
+    gm->UiSAVESLOT = slots;
+    gm->UiCONFIRM = confirm;
     gm->UiTOUCHTEXT = hint.object();
     gm->UiDATETIME = clock.object();
     gm->UiTitle = panel.object();
@@ -217,7 +219,9 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     gm->BUIDNO = buildLabel;
 
     mm->City = cityObject;
-    mm->UiTUTORIAL_STEPINFO = tutorialStep.object();
+    mm->UiTUTORIAL_STEPINFO = tutorialStep;
+    dialog->Save = slots;
+    dialog->COBJ = hub->COBJ;
     mm->UiMISSION_BUTTON = missionButton.object();
     mm->CanvasButton = buttonCanvasComponent;
     city->EventData = events.object();

@@ -327,8 +327,8 @@ void GameManager::Delete(int slot) {
     if (!saveFile) return;
     const std::string key = SlotKey(slot);
     if (auto err = saveFile->DeleteKey(key, key)) Debug::LogError("セーブデータ削除エラー: " + err->Describe());
-    // The slot screen comes later; its panel is emptied there.
-    Debug::Log("GameManager.Delete: no slot screen to clear slot " + std::to_string(slot) + " yet");
+    if (Ref<SaveSlotManager> screen = UiSAVESLOT ? UiSAVESLOT->GetComponent<SaveSlotManager>() : Ref<SaveSlotManager>())
+        screen->Clear(slot);
 }
 
 Routine GameManager::CoSave(int slot) {
