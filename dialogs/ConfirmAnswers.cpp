@@ -147,13 +147,10 @@ O OkSoulSave(M& d) {
     d.GameManager->OK_SE();
     return Hidden(d);
 }
+// The chosen difficulty stays in the shell until the new game copies it.
 O OkGameMode(M& d) {
     d.GameManager->OK_SE();
-    const EGAMEMODE chosen = d.GAMEMODE;
-    Reopen(d, E::NOAUTOSAVE, d.SELECTSLOT);
-    d.GAMEMODE = chosen;  // the notice keeps the difficulty for the new game
-    d.GameManager->GAMEMODE = chosen;
-    return O::Reopened;
+    return Reopen(d, E::NOAUTOSAVE, d.SELECTSLOT);
 }
 O OkContinue(M& d) {
     d.GameManager->OK_SE();

@@ -74,6 +74,16 @@ void Delete2(M& d, const Ctx&) {
     OkCancelBody(d, d.Word("ほんとうにさくじょしてよろしいですか？"));
     d.eCLOSE = ECLOSE::CONFIRM_OK;
 }
+// After a soul-limit loss each question of the road says what it asks.
+void SoulOver(M& d, const Ctx&) {
+    d.SetDarkView();
+    OkCancelBody(d, d.Word("ソウルリミットにたっしました\nいまのソウルをスロットにセーブしますか？"));
+}
+void SoulOverSave(M& d, const Ctx&) { OkCancelBody(d, d.Word("スロット@Aにソウルセーブしますか？", Digits(d.SELECTSLOT))); }
+void SoulOverFin(M& d, const Ctx&) {
+    d.SetDarkView();
+    OkCancelBody(d, d.Word("セーブせずにタイトルにもどりますか？"));
+}
 void New(M& d, const Ctx&) { OkCancelBody(d, d.Word("あたらしいストーリーをかいししますか？")); }
 void RoomExit(M& d, const Ctx&) { OkCancelBody(d, d.Word("マップへもどりますか？")); }
 void Event(M& d, const Ctx& c) {
@@ -338,6 +348,9 @@ std::array<ConfirmSetUp, kKinds> BuildTable() {
     set(E::DELETE, Delete);
     set(E::DELETE2, Delete2);
     set(E::NEW, New);
+    set(E::SOULOVER, SoulOver);
+    set(E::SOULOVER_SAVE, SoulOverSave);
+    set(E::SOULOVER_FIN, SoulOverFin);
     set(E::ROOM_EXIT, RoomExit);
     set(E::EVENT, Event);
     set(E::SKILLBOOK, Skillbook);

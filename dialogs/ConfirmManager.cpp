@@ -333,6 +333,22 @@ void ConfirmManager::LanguageSwitchOff() {
     }
 }
 
+void ConfirmManager::SwitchGameMode(EGAMEMODE mode) {
+    GAMEMODE = mode;
+    GameManager->GAMEMODE = mode;
+    GameManager->OK_SE();
+    auto radio = [this](const Ref<GameObject>& go, bool on) {
+        if (Ref<Image> img = On<Image>(go)) img->sprite = on ? RadioCheckImage : RadioImage;
+    };
+    radio(UiOPT_GAMEMODE_EASY, mode == EGAMEMODE::EASY);
+    radio(UiOPT_GAMEMODE_NORMAL, mode == EGAMEMODE::NORMAL);
+    radio(UiOPT_GAMEMODE_HARD, mode == EGAMEMODE::HARD);
+}
+
+void ConfirmManager::TouchSwitchGM_EASY() { SwitchGameMode(EGAMEMODE::EASY); }
+void ConfirmManager::TouchSwitchGM_NORMAL() { SwitchGameMode(EGAMEMODE::NORMAL); }
+void ConfirmManager::TouchSwitchGM_HARD() { SwitchGameMode(EGAMEMODE::HARD); }
+
 void ConfirmManager::Hide() { gameObject()->SetActive(false); }
 
 // ---------------------------------------------------------------- answers

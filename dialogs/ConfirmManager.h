@@ -227,6 +227,11 @@ public:
     Routine WaitDeactive(float wait);
     void HideMissionButton();
 
+    // The difficulty radios of a new game.
+    void TouchSwitchGM_EASY();
+    void TouchSwitchGM_NORMAL();
+    void TouchSwitchGM_HARD();
+
     // Every language radio shows RadioImage.
     void LanguageSwitchOff();
 
@@ -242,6 +247,7 @@ public:
 
 private:
     void Link();
+    void SwitchGameMode(EGAMEMODE mode);
     void Reset(ECONFIRM e, const Context& context);
     void PushBackEntry();
     void Hide();

@@ -249,17 +249,28 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     auto mode = root.Child<RectTransform>("UiGAMEMODE").At({0, -20, 0}).Active(false);
     Size(mode, {900, 300});
     d->UiGAMEMODE = mode.object();
-    const std::pair<Ref<GameObject> ConfirmManager::*, std::pair<const char*, float>> modes[] = {
-        {&ConfirmManager::UiOPT_GAMEMODE_EASY, {"EASY", 100}},
-        {&ConfirmManager::UiOPT_GAMEMODE_NORMAL, {"NORMAL", 20}},
-        {&ConfirmManager::UiOPT_GAMEMODE_HARD, {"HARD", -60}},
+    struct Mode {
+        Ref<GameObject> ConfirmManager::*field;
+        const char* label;
+        float y;
+        void (ConfirmManager::*touch)();
     };
-    for (const auto& [field, label] : modes) {
-        auto r = mode.Child<RectTransform>(std::string("UiOPT_GAMEMODE_") + label.first).At({-200, label.second, 0});
+    const Mode modes[] = {
+        {&ConfirmManager::UiOPT_GAMEMODE_EASY, "EASY", 100, &ConfirmManager::TouchSwitchGM_EASY},
+        {&ConfirmManager::UiOPT_GAMEMODE_NORMAL, "NORMAL", 20, &ConfirmManager::TouchSwitchGM_NORMAL},
+        {&ConfirmManager::UiOPT_GAMEMODE_HARD, "HARD", -60, &ConfirmManager::TouchSwitchGM_HARD},
+    };
+    for (const Mode& m : modes) {
+        auto r = mode.Child<RectTransform>(std::string("UiOPT_GAMEMODE_") + m.label).At({-200, m.y, 0});
         Size(r, {60, 60});
         r.Add<Image>()->sprite = d->RadioImage;
-        Words(r, "Label", {260, 0, 0}, {400, 60}, 34, TextAnchor::MiddleLeft)->text = label.first;
-        (*d).*field = r.object();
+        auto touch = m.touch;
+        r.Add<Button>()->onClick.AddListener([self, touch] {
+            if (self) ((*self).*touch)();
+        });
+        Ref<Text> label = Words(r, "Label", {260, 0, 0}, {400, 60}, 34, TextAnchor::MiddleLeft);
+        label->text = m.label;
+        (*d).*m.field = r.object();
     }
     d->UiOP_GAMEMODE = Words(root, "UiOP_GAMEMODE", {0, 230, 0}, {600, 60}, 34);
 

@@ -172,12 +172,17 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
         auto card = ObjectBuilder::With<RectTransform>("Face_" + c->NAME, slot.UiCHARAPANEL->transform()).At({x, 0, 0});
         RectTransform::Of(card.object().get())->SetSize({190, 60});
         auto face = card.Add<Image>();
-        face->sprite = Sprite::Placeholder("Face/" + c->NAME, {190, 60});
+        face->color = Color(0.18f, 0.65f, 1, 0.35f);  // the face picture's place
         face->raycastTarget = false;
         auto label = card.Child<RectTransform>("UiNAME");
         RectTransform::Of(label.object().get())->SetSize({190, 60});
         auto t = label.Add<Text>();
         t->text = GameManager->ConvT_WORD(c->NAME);
+        if (c->ACCE_2.UID != 0) t->text += ":" + GameManager->ConvT_ItemName(c->ACCE_2.ITEMID);
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = 14;
+        t->resizeTextMaxSize = 24;
+        t->color = kGold;
         t->fontSize = 24;
         t->alignment = TextAnchor::MiddleCenter;
         t->raycastTarget = false;
@@ -454,7 +459,7 @@ Ref<GameObject> MakeSaveSlotManager(Transform* parent) {
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
     rt->sizeDelta = {0, 0};
-    root.Add<Image>()->color = Color(0.06f, 0.05f, 0.12f, 0.97f);
+    root.Add<Image>()->color = Color(0.06f, 0.05f, 0.12f, 1);
     root.Add<CanvasGroup>();
     Ref<SaveSlotManager> screen = root.Add<SaveSlotManager>();
     screen->UiSAVE_TEXT = Words(root, "UiSAVE_TEXT", {0, 820, 0}, {1000, 90}, 60, TextAnchor::MiddleCenter);

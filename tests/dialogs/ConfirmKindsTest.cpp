@@ -42,6 +42,10 @@ const std::map<E, Look>& Looks() {
         m[E::DELETE2].ok = "CANCEL";
         m[E::DELETE2].cancel = "OK";
         m[E::NEW] = Question("あたらしいストーリーをかいししますか？");
+        // The soul-limit road says what it asks at every step.
+        m[E::SOULOVER] = Question("ソウルリミットにたっしました\nいまのソウルをスロットにセーブしますか？", View::Dark);
+        m[E::SOULOVER_SAVE] = Question("スロット2にソウルセーブしますか？");
+        m[E::SOULOVER_FIN] = Question("セーブせずにタイトルにもどりますか？", View::Dark);
         m[E::ROOM_EXIT] = Question("マップへもどりますか？");
         m[E::EVENT] = Question("ホテルへむかいますか？");
         m[E::SKILLBOOK] = Question("アーツ[@A]\nをしゅうとくしますか？");
