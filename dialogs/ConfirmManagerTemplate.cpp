@@ -125,7 +125,6 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     d->UiTutorialTitle = Words(tutorial, "UiTutorialTitle", {0, 890, 0}, {1000, 80}, 48);
     d->UiTutorialTitleSub = Words(tutorial, "UiTutorialTitleSub", {0, 820, 0}, {1000, 60}, 30);
     d->UiTutorialText = Words(tutorial, "UiTutorialText", {0, -700, 0}, {980, 120}, 28);
-    for (Ref<GameObject>* part : d->TutorialParts()) (void)part;
     auto partsAt = [&](const char* name) -> Ref<GameObject> {
         Ref<GameObject> part = Panel(tutorial, name, {0, 450, 0}, {980, 640});
         ObjectBuilder pb(part);
