@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/CharaObject.h"
+#include "battle/records/CharaObject.h"
 #include "dialogs/TutorialSoulBits.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
-#include "items/EROLL.h"
-#include "shell/ESE.h"
+#include "items/records/EROLL.h"
+#include "shell/records/ESE.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/CData.h"
-#include "battle/ENEMYIDPOSGROUP.h"
-#include "battle/EPOS.h"
-#include "cards/ESPID.h"
-#include "cards/SoulChain.h"
-#include "cutscenes/ECUTID.h"
-#include "dialogs/ECONFIRM.h"
+#include "battle/records/CData.h"
+#include "battle/records/ENEMYIDPOSGROUP.h"
+#include "battle/records/EPOS.h"
+#include "cards/records/ESPID.h"
+#include "cards/records/SoulChain.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/records/ECONFIRM.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
@@ -27,13 +27,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "items/ItemData.h"
-#include "items/ItemMonoObject.h"
-#include "items/SPItemData.h"
-#include "items/StatusUP.h"
-#include "shell/ECLOSE.h"
-#include "shell/EGAMEMODE.h"
-#include "world/Event.h"
+#include "items/records/ItemData.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/SPItemData.h"
+#include "items/records/StatusUP.h"
+#include "shell/records/ECLOSE.h"
+#include "shell/records/EGAMEMODE.h"
+#include "world/records/Event.h"
 
 class GameManager;
 class MainManager;
@@ -254,6 +254,6 @@ private:
     bool linked_ = false;
 };
 
-// The dialog under `parent` (a screen canvas): a full-screen dimmer, the plate with its ornaments, the body,
-// the three buttons, the title strip and face, and every panel it shows. Hidden until a caller opens it.
-Ref<GameObject> MakeConfirmManager(Transform* parent);
+// The dialog "UiCONFIRM" on its own screen canvas: a full-screen dimmer, the plate with its ornaments, the
+// body, the three buttons, the title strip and face, and every panel it shows. Hidden until a caller opens it.
+Ref<GameObject> MakeConfirmManager();

@@ -8,25 +8,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "shell/CanvasScaleManager.h"
+#include "shell/Palette.h"
 
 namespace {
-const Color kGold(0.925f, 0.7f, 0, 1);
-const Color kPlate(0.06f, 0.05f, 0.12f, 0.96f);
-const Color kRedBrown(0.2f, 0, 0, 1);
-const Color kBrown(0.29f, 0.21f, 0, 1);
-
-void Size(const ObjectBuilder& b, Vector2 size) { RectTransform::Of(b.object().get())->SetSize(size); }
-
-void Stretch(const ObjectBuilder& b) {
-    RectTransform* rt = RectTransform::Of(b.object().get());
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-}
-
 Ref<Image> Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color color) {
     auto b = parent.Child<RectTransform>(std::move(name)).At(at);
-    Size(b, size);
+    UiKit::SetSize(b, size);
     auto image = b.Add<Image>();
     image->color = color;
     image->raycastTarget = false;
@@ -34,9 +23,9 @@ Ref<Image> Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size
 }
 
 Ref<Text> Words(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, int font,
-                TextAnchor align = TextAnchor::MiddleCenter, Color color = kGold) {
+                TextAnchor align = TextAnchor::MiddleCenter, Color color = Palette::COLROR_Y) {
     auto b = parent.Child<RectTransform>(std::move(name)).At(at);
-    Size(b, size);
+    UiKit::SetSize(b, size);
     auto t = b.Add<Text>();
     t->fontSize = font;
     t->alignment = align;
@@ -49,7 +38,7 @@ Ref<Text> Words(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 siz
 Ref<GameObject> Push(ObjectBuilder& parent, std::string name, Vector3 at, Color plate, Ref<Text>& label,
                      Color labelColor, std::function<void()> onClick) {
     auto b = parent.Child<RectTransform>(name).At(at);
-    Size(b, {320, 100});
+    UiKit::SetSize(b, {320, 100});
     b.Add<Image>()->color = plate;
     b.Add<CanvasGroup>();
     b.Add<Button>()->onClick.AddListener(std::move(onClick));
@@ -60,7 +49,7 @@ Ref<GameObject> Push(ObjectBuilder& parent, std::string name, Vector3 at, Color 
 // A named panel of another screen: a plate with its name, hidden.
 Ref<GameObject> Panel(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
     auto b = parent.Child<RectTransform>(name).At(at).Active(false);
-    Size(b, size);
+    UiKit::SetSize(b, size);
     auto image = b.Add<Image>();
     image->sprite = Sprite::Placeholder("Confirm/" + name, size);
     image->raycastTarget = false;
@@ -97,30 +86,31 @@ const std::pair<const char*, const char*> kPartTexts[] = {
 };
 }  // namespace
 
-Ref<GameObject> MakeConfirmManager(Transform* parent) {
+Ref<GameObject> MakeConfirmManager() {
     RegisterSBVirewMangaerTemplate();
-    auto root = ObjectBuilder::With<RectTransform>("UiCONFIRM", parent);
-    Stretch(root);
+    auto canvas = MakeScreenCanvas("Canvas_CONFIRM", 50);
+    auto root = ObjectBuilder::With<RectTransform>("UiCONFIRM", canvas.transform());
+    UiKit::Stretch(root);
     root.Add<CanvasGroup>();
     Ref<ConfirmManager> d = root.Add<ConfirmManager>();
     Ref<ConfirmManager> self = d;
 
     // ---- frame ----
     auto back = root.Child<RectTransform>("UiBASE_BACK");
-    Stretch(back);
+    UiKit::Stretch(back);
     d->UiBASE_BACK = back.Add<Image>();  // over the screen below: it takes every stray tap
-    d->UiBASE = Box(root, "UiBASE", {0, 0, 0}, {1012, 712}, kGold);
-    Box(root, "Plate", {0, 0, 0}, {1000, 700}, kPlate);
-    d->UiMEDAL = Box(root, "UiMEDAL", {0, 350, 0}, {96, 96}, kGold);
-    d->UiSG1 = Box(root, "UiSG1", {-470, 320, 0}, {48, 48}, kGold);
-    d->UiSG2 = Box(root, "UiSG2", {470, 320, 0}, {48, 48}, kGold);
-    d->UiSG3 = Box(root, "UiSG3", {-470, -320, 0}, {48, 48}, kGold);
-    d->UiSG4 = Box(root, "UiSG4", {470, -320, 0}, {48, 48}, kGold);
+    d->UiBASE = Box(root, "UiBASE", {0, 0, 0}, {1012, 712}, Palette::COLROR_Y);
+    Box(root, "Plate", {0, 0, 0}, {1000, 700}, Palette::Night);
+    d->UiMEDAL = Box(root, "UiMEDAL", {0, 350, 0}, {96, 96}, Palette::COLROR_Y);
+    d->UiSG1 = Box(root, "UiSG1", {-470, 320, 0}, {48, 48}, Palette::COLROR_Y);
+    d->UiSG2 = Box(root, "UiSG2", {470, 320, 0}, {48, 48}, Palette::COLROR_Y);
+    d->UiSG3 = Box(root, "UiSG3", {-470, -320, 0}, {48, 48}, Palette::COLROR_Y);
+    d->UiSG4 = Box(root, "UiSG4", {470, -320, 0}, {48, 48}, Palette::COLROR_Y);
 
     // ---- the tutorial page (over the plate) ----
     auto tutorial = root.Child<RectTransform>("UiTutorial").Active(false);
-    Size(tutorial, {1060, 1940});
-    tutorial.Add<Image>()->color = kPlate;
+    UiKit::SetSize(tutorial, {1060, 1940});
+    tutorial.Add<Image>()->color = Palette::Night;
     d->UiTutorial = tutorial.object();
     d->UiTutorialTitle = Words(tutorial, "UiTutorialTitle", {0, 890, 0}, {1000, 80}, 48);
     d->UiTutorialTitleSub = Words(tutorial, "UiTutorialTitleSub", {0, 820, 0}, {1000, 60}, 30);
@@ -135,8 +125,8 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     };
     // The frame behind the soul-bit rows.
     d->UiTRARTS = tutorial.Child<RectTransform>("UiTRARTS").At({0, -330, 0}).Active(false).object();
-    Size(ObjectBuilder(d->UiTRARTS), {980, 880});
-    d->UiTRARTS->AddComponent<Image>()->color = Color(0.29f, 0.22f, 0, 0.2f);
+    UiKit::SetSize(ObjectBuilder(d->UiTRARTS), {980, 880});
+    d->UiTRARTS->AddComponent<Image>()->color = Palette::COLROR_WB;
     d->UiTR_SB = partsAt("UiTR_SB");
     d->UiTR_SBTYPE = partsAt("UiTR_SBTYPE");
     d->UiTR_SBTYPE_DIRTY = partsAt("UiTR_SBTYPE_DIRTY");
@@ -171,7 +161,7 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     d->UiTR_BOSS = partsAt("UiTR_BOSS");
     // The soul-bit rows below the picture.
     auto scroll = tutorial.Child<RectTransform>("SBVIEWScroll").At({0, -330, 0});
-    Size(scroll, {960, 860});
+    UiKit::SetSize(scroll, {960, 860});
     d->SBVIEWScroll = scroll.Add<ScrollRect>();
     auto content = scroll.Child<RectTransform>("SBVIEWContent").At({0, 430, 0});
     RectTransform* crt = RectTransform::Of(content.object().get());
@@ -187,25 +177,25 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
 
     // ---- title strip, face, body and lines ----
     auto title = root.Child<RectTransform>("UiTitle").At({0, 290, 0}).Active(false);
-    Size(title, {600, 70});
-    title.Add<Image>()->color = kBrown;
+    UiKit::SetSize(title, {600, 70});
+    title.Add<Image>()->color = Palette::COLROR_B;
     d->UiTitle = title.object();
     d->UiTilleText = Words(title, "UiTilleText", {0, 0, 0}, {580, 64}, 36);
     auto mask = root.Child<RectTransform>("UiFACE_MASK").At({0, 200, 0}).Active(false);
-    Size(mask, {220, 220});
-    mask.Add<Image>()->color = kBrown;
+    UiKit::SetSize(mask, {220, 220});
+    mask.Add<Image>()->color = Palette::COLROR_B;
     d->UiFACE_MASK = mask.object();
     auto face = mask.Child<RectTransform>("UiFACE");
-    Size(face, {200, 200});
+    UiKit::SetSize(face, {200, 200});
     d->UiFACE = face.Add<Image>();
     d->UiCONFIRM_TEXT = Words(root, "UiCONFIRM_TEXT", {0, 64, 0}, {920, 420}, 34);
     d->UiALERT_TEXT = Words(root, "UiALERT_TEXT", {0, -60, 0}, {920, 50}, 28);
     d->UiERRORMSG = Words(root, "UiERRORMSG", {0, -70, 0}, {920, 50}, 28, TextAnchor::MiddleCenter,
-                          Color(0.9f, 0, 0.3f, 1));
+                          Palette::COLROR_ALERT);
     d->DICTIONARY_TEXT = Words(root, "DICTIONARY_TEXT", {0, 120, 0}, {940, 1100}, 28, TextAnchor::UpperLeft);
     d->DICTIONARY_TEXT->gameObject()->SetActive(false);
     auto labels = root.Child<RectTransform>("StatusLabelPanel").At({0, -20, 0});
-    Size(labels, {900, 200});
+    UiKit::SetSize(labels, {900, 200});
     d->StatusLabelPanel = labels.object();
     d->UiREWARD = Panel(root, "UiREWARD", {0, -20, 0}, {900, 200});
     d->UiREWARD_YEN = Panel(root, "UiREWARD_YEN", {0, -20, 0}, {400, 60});
@@ -224,7 +214,7 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     d->RadioCheckImage = Sprite::Placeholder("Confirm/RadioCheckImage", {60, 60});
 
     auto language = root.Child<RectTransform>("UiLANGUAGE").At({0, 40, 0}).Active(false);
-    Size(language, {960, 1100});
+    UiKit::SetSize(language, {960, 1100});
     d->UiLANGUAGE = language.object();
     d->UiLANGUAGE_TEXT = Words(language, "UiLANGUAGE_TEXT", {0, 500, 0}, {900, 60}, 34);
     const std::pair<Ref<GameObject> ConfirmManager::*, const char*> radios[] = {
@@ -238,7 +228,7 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     float y = 400;
     for (const auto& [field, label] : radios) {
         auto r = language.Child<RectTransform>(std::string("Radio_") + label).At({-300, y, 0});
-        Size(r, {60, 60});
+        UiKit::SetSize(r, {60, 60});
         r.Add<Image>()->sprite = d->RadioImage;
         Words(r, "Label", {330, 0, 0}, {540, 60}, 32, TextAnchor::MiddleLeft);
         (*d).*field = r.object();
@@ -246,7 +236,7 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     }
 
     auto mode = root.Child<RectTransform>("UiGAMEMODE").At({0, -20, 0}).Active(false);
-    Size(mode, {900, 300});
+    UiKit::SetSize(mode, {900, 300});
     d->UiGAMEMODE = mode.object();
     struct Mode {
         Ref<GameObject> ConfirmManager::*field;
@@ -261,7 +251,7 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     };
     for (const Mode& m : modes) {
         auto r = mode.Child<RectTransform>(std::string("UiOPT_GAMEMODE_") + m.label).At({-200, m.y, 0});
-        Size(r, {60, 60});
+        UiKit::SetSize(r, {60, 60});
         r.Add<Image>()->sprite = d->RadioImage;
         auto touch = m.touch;
         r.Add<Button>()->onClick.AddListener([self, touch] {
@@ -274,18 +264,18 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     d->UiOP_GAMEMODE = Words(root, "UiOP_GAMEMODE", {0, 230, 0}, {600, 60}, 34);
 
     auto rest = root.Child<RectTransform>("UiBREAK").At({0, -40, 0}).Active(false);
-    Size(rest, {800, 80});
+    UiKit::SetSize(rest, {800, 80});
     d->UiBREAK = rest.object();
     auto slider = rest.Child<RectTransform>("UiBREAKSlider");
-    Size(slider, {700, 30});
-    slider.Add<Image>()->color = kBrown;
+    UiKit::SetSize(slider, {700, 30});
+    slider.Add<Image>()->color = Palette::COLROR_B;
     d->UiBREAKSlider = slider.Add<Slider>();
     d->UiBREAKSlider->SetWholeNumbers(true);
     d->UiBREAKSlider->SetMinValue(0);
     d->UiBREAKTIME = Words(rest, "UiBREAKTIME", {0, -50, 0}, {700, 40}, 26);
 
     auto buy = root.Child<RectTransform>("UiBUYSELPANEL").At({0, -40, 0}).Active(false);
-    Size(buy, {900, 220});
+    UiKit::SetSize(buy, {900, 220});
     d->UiBUYSELPANEL = buy.object();
     d->UiBUYSEL_YENICON = Panel(buy, "UiBUYSEL_YENICON", {-117, -11, 0}, {50, 50});
     d->UiBUYSEL_TOTALYEN = Words(buy, "UiBUYSEL_TOTALYEN", {0, -19, 0}, {300, 60}, 36);
@@ -300,13 +290,13 @@ Ref<GameObject> MakeConfirmManager(Transform* parent) {
     d->UiLIBRARYPANEL = Panel(root, "UiLIBRARYPANEL", {0, 60, 0}, {980, 1500});
 
     // ---- the three answers, last so they draw over every panel ----
-    d->UiOK = Push(root, "UiOK", {180, -140, -5}, kGold, d->UiOK_TEXT, kRedBrown, [self] {
+    d->UiOK = Push(root, "UiOK", {180, -140, -5}, Palette::COLROR_Y, d->UiOK_TEXT, Palette::COLROR_RB, [self] {
         if (self) self->PushOK();
     });
-    d->UiCANCEL = Push(root, "UiCANCEL", {-180, -140, -5}, kBrown, d->UiCANCEL_TEXT, kGold, [self] {
+    d->UiCANCEL = Push(root, "UiCANCEL", {-180, -140, -5}, Palette::COLROR_B, d->UiCANCEL_TEXT, Palette::COLROR_Y, [self] {
         if (self) self->PushCANCEL();
     });
-    d->UiCLOSE = Push(root, "UiCLOSE", {0, -140, -5}, kGold, d->UiCLOSE_TEXT, kRedBrown, [self] {
+    d->UiCLOSE = Push(root, "UiCLOSE", {0, -140, -5}, Palette::COLROR_Y, d->UiCLOSE_TEXT, Palette::COLROR_RB, [self] {
         if (self) self->PushClose();
     });
     d->UiCLOSE->SetActive(false);

@@ -8,6 +8,8 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -98,14 +100,14 @@ Ref<GameObject> SBVirewMangaer::CreateCard(ESPID id) {
     const int index = static_cast<int>(Cards().size());
     auto card = ObjectBuilder::With<RectTransform>(kind, UiSBPANEL->transform())
                     .At({-(kCardPitch * 4) + kCardPitch * static_cast<float>(index), 0, 0});
-    RectTransform::Of(card.object().get())->SetSize(kCardSize);
+    UiKit::SetSize(card, kCardSize);
     auto image = card.Add<Image>();
     image->sprite = Sprite::Placeholder("Soulbit/" + kind, kCardSize);
     image->raycastTarget = false;
     auto label = card.Child<RectTransform>("Name").At({0, 0, 0});
-    RectTransform::Of(label.object().get())->SetSize({kCardSize.x, kCardSize.y});
+    UiKit::SetSize(label, {kCardSize.x, kCardSize.y});
     auto t = label.Add<Text>();
-    t->color = Color(1, 1, 1, 1);
+    t->color = Color::white();
     t->text = GameManager ? GameManager->ConvT_SBName(id) : std::string();
     if (t->text.empty()) t->text = kind;
     t->fontSize = 22;
@@ -119,22 +121,22 @@ void RegisterSBVirewMangaerTemplate() {
     if (Template(SBVirewMangaer::kTemplate).registered()) return;
     Templates::Register(SBVirewMangaer::kTemplate, [] {
         auto root = ObjectBuilder::With<RectTransform>(SBVirewMangaer::kTemplate);
-        RectTransform::Of(root.object().get())->SetSize({940, 260});
-        root.Add<Image>()->color = Color(0.094f, 0.072f, 0, 0.7f);
+        UiKit::SetSize(root, {940, 260});
+        root.Add<Image>()->color = Palette::COLROR_DBA;
         auto view = root.Add<SBVirewMangaer>();
         auto name = root.Child<RectTransform>("UiNAME").At({-160, 95, 0});
-        RectTransform::Of(name.object().get())->SetSize({560, 50});
+        UiKit::SetSize(name, {560, 50});
         auto nt = name.Add<Text>();
         nt->fontSize = 30;
         nt->alignment = TextAnchor::MiddleLeft;
-        nt->color = Color(0.925f, 0.7f, 0, 1);
+        nt->color = Palette::COLROR_Y;
         nt->raycastTarget = false;
         view->UiNAME = name.object();
         auto unique = root.Child<RectTransform>("UiUNIQUE").At({380, 95, 0});
-        RectTransform::Of(unique.object().get())->SetSize({140, 40});
-        unique.Add<Image>()->color = Color(0.9f, 0, 0.3f, 1);
+        UiKit::SetSize(unique, {140, 40});
+        unique.Add<Image>()->color = Palette::COLROR_ALERT;
         auto ut = unique.Child<RectTransform>("Text");
-        RectTransform::Of(ut.object().get())->SetSize({140, 40});
+        UiKit::SetSize(ut, {140, 40});
         auto utt = ut.Add<Text>();
         utt->text = "UNIQUE";
         utt->fontSize = 22;
@@ -142,15 +144,15 @@ void RegisterSBVirewMangaerTemplate() {
         utt->raycastTarget = false;
         view->UiUNIQUE = unique.object();
         auto desc = root.Child<RectTransform>("UiDESCRIPTION").At({0, 30, 0});
-        RectTransform::Of(desc.object().get())->SetSize({900, 80});
+        UiKit::SetSize(desc, {900, 80});
         auto dt = desc.Add<Text>();
         dt->fontSize = 22;
         dt->alignment = TextAnchor::UpperLeft;
-        dt->color = Color(0.925f, 0.7f, 0, 1);
+        dt->color = Palette::COLROR_Y;
         dt->raycastTarget = false;
         view->UiDESCRIPTION = desc.object();
         auto panel = root.Child<RectTransform>("UiSBPANEL").At({0, -60, 0});
-        RectTransform::Of(panel.object().get())->SetSize({900, 130});
+        UiKit::SetSize(panel, {900, 130});
         view->UiSBPANEL = panel.object();
         return root.object();
     });

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/ESPID.h"
-#include "cards/SoulChain.h"
+#include "cards/records/ESPID.h"
+#include "cards/records/SoulChain.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
-#include "items/SPItemData.h"
+#include "items/records/SPItemData.h"
 
 class GameManager;
 

@@ -15,13 +15,14 @@
 #include "engine/ui/RectTransform.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
+#include "engine/ui/UiKit.h"
+#include "shell/CanvasScaleManager.h"
+#include "shell/Palette.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
 namespace {
-const Color kGold(0.925f, 0.7f, 0, 1);
-const Color kBlue(0.1f, 0.6f, 1, 1);
-const Color kAlert(0.9f, 0, 0.3f, 1);
+const Color kSoulSaveBlue(0.1f, 0.6f, 1, 1);  // the soul-save header
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& go) {
@@ -43,23 +44,6 @@ std::string TwoDigits(int v) {
 
 Ref<BackManager> Stack(const Ref<GameManager>& gm) { return gm ? On<BackManager>(gm->BackManager) : Ref<BackManager>(); }
 
-// Whether the slot's file reads cleanly, tried on a copy so the live record is untouched.
-bool SlotReadable(GameManager& gm, SoulData& live, int slot) {
-    if (!gm.saveFile) return false;
-    const std::string key = GameManager::SlotKey(slot);
-    if (!gm.saveFile->FileExists(key)) return true;  // missing: the template loads, as it should
-    OrderedJson doc;
-    if (auto err = gm.saveFile->ReadDocument(key, doc)) {
-        Debug::LogError("セーブデータ読み込みエラー: " + err->Describe());
-        return false;
-    }
-    auto it = doc.find(key);
-    if (it == doc.end()) return true;
-    SoulDataRecord scratch = live.record();
-    auto errors = ReadSoulData(*it, scratch, gm.saveFile->PathOf(key));
-    for (const auto& e : errors) Debug::LogError("セーブデータ読み込みエラー: " + e.Describe());
-    return errors.empty();
-}
 }  // namespace
 
 void SaveSlotManager::Awake() { Link(); }
@@ -87,13 +71,13 @@ void SaveSlotManager::Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg
     if (UiSAVE_TEXT) {
         if (MAINLOAD_FLG) {
             UiSAVE_TEXT->text = GameManager->ConvT_WORD("SELECT DATA");
-            UiSAVE_TEXT->color = kGold;
+            UiSAVE_TEXT->color = Palette::COLROR_Y;
         } else if (SOULSAVE_FLG) {
             UiSAVE_TEXT->text = "SOUL SAVE";
-            UiSAVE_TEXT->color = kBlue;
+            UiSAVE_TEXT->color = kSoulSaveBlue;
         } else {
             UiSAVE_TEXT->text = GameManager->ConvT_WORD("SAVE DATA");
-            UiSAVE_TEXT->color = kGold;
+            UiSAVE_TEXT->color = Palette::COLROR_Y;
         }
     }
     for (const Ref<GameObject>& s : SLOTs) {
@@ -112,7 +96,6 @@ void SaveSlotManager::Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg
             StartCoroutine(ShowSlot(s, static_cast<float>(slot->SLOT) / 10, false));
     if (!MAINLOAD_FLG) return;
 
-    SoulData* record = GameManager->Record();
     for (const Ref<GameObject>& s : SLOTs) {
         Ref<SlotManager> slot = On<SlotManager>(s);
         if (!slot) continue;
@@ -126,13 +109,12 @@ void SaveSlotManager::Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg
             SetShown(*g, false);
         const std::string key = GameManager::SlotKey(slot->SLOT);
         if (!GameManager->saveFile || !GameManager->saveFile->KeyExists(key, key)) continue;
+        Debug::Log("LOAD------------------------------");
         // A slot that can't be read keeps "NEW GAME" and the next slot is filled.
-        if (!record || !SlotReadable(*GameManager, *record, slot->SLOT)) {
+        if (!GameManager->Load(slot->SLOT, false)) {
             Debug::Log("セーブデータ読み込みエラー: slot " + std::to_string(slot->SLOT));
             continue;
         }
-        Debug::Log("LOAD------------------------------");
-        GameManager->Load(slot->SLOT, false);
         Debug::Log("SLOTMANAGER------------------------------");
         slot->EMPTY = false;
         Say(slot->UiEMPTY, "");
@@ -170,19 +152,19 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
     float x = -300;
     for (const CData* c : party) {
         auto card = ObjectBuilder::With<RectTransform>("Face_" + c->NAME, slot.UiCHARAPANEL->transform()).At({x, 0, 0});
-        RectTransform::Of(card.object().get())->SetSize({190, 60});
+        UiKit::SetSize(card, {190, 60});
         auto face = card.Add<Image>();
-        face->color = Color(0.18f, 0.65f, 1, 0.35f);  // the face picture's place
+        face->color = Palette::COLROR_BLUEDARK;  // the face picture's place
         face->raycastTarget = false;
         auto label = card.Child<RectTransform>("UiNAME");
-        RectTransform::Of(label.object().get())->SetSize({190, 60});
+        UiKit::SetSize(label, {190, 60});
         auto t = label.Add<Text>();
         t->text = GameManager->ConvT_WORD(c->NAME);
         if (c->ACCE_2.UID != 0) t->text += ":" + GameManager->ConvT_ItemName(c->ACCE_2.ITEMID);
         t->resizeTextForBestFit = true;
         t->resizeTextMinSize = 14;
         t->resizeTextMaxSize = 24;
-        t->color = kGold;
+        t->color = Palette::COLROR_Y;
         t->fontSize = 24;
         t->alignment = TextAnchor::MiddleCenter;
         t->raycastTarget = false;
@@ -202,7 +184,7 @@ void SaveSlotManager::SetFrames() {
     for (const Ref<GameObject>& s : SLOTs) {
         Ref<SlotManager> slot = On<SlotManager>(s);
         if (!slot || !slot->UiSELECTED) continue;
-        slot->UiSELECTED->color = slot->SLOT == CURRENT_SLOT ? kAlert : Color(kGold.r, kGold.g, kGold.b, 1);
+        slot->UiSELECTED->color = slot->SLOT == CURRENT_SLOT ? Palette::COLROR_ALERT : Palette::COLROR_Y;
     }
 }
 
@@ -225,11 +207,10 @@ bool SaveSlotManager::SaveConfirm(int SLOT) {
 }
 
 bool SaveSlotManager::EnterPlay(int slot, bool empty) {
-    SoulData* record = GameManager->Record();
-    if (!empty && record && !SlotReadable(*GameManager, *record, slot)) {
-        // A broken slot leaves the title as it was: the template back in the record, the buttons back.
+    if (!GameManager->Load(slot, empty)) {
+        // A broken slot leaves the title as it was: the template in the record (Load put it back), the
+        // buttons back, and the player told.
         Debug::Log("セーブデータ読み込みエラー");
-        GameManager->Load(0, true);
         if (Ref<BackManager> stack = Stack(GameManager)) {
             stack->SetClear();
             stack->SetClose(ECLOSE::SAVEDATA);
@@ -242,7 +223,6 @@ bool SaveSlotManager::EnterPlay(int slot, bool empty) {
         GameManager->UiCONFIRM->GetComponent<ConfirmManager>()->Open(ECONFIRM::ALERT_CLOSE, c);
         return false;
     }
-    GameManager->Load(slot, empty);
     GameManager->StartCoroutine(GameManager->WaitMain());
     return true;
 }
@@ -298,14 +278,14 @@ void SaveSlotManager::TouchDelete() {
         Say(UiDELETE_TEXT, GameManager->ConvT_WORD("CANCEL"));
         Say(UiDELETE_ALERT, GameManager->ConvT_WORD("さくじょするスロットをせんたくしてください"));
         SetShown(UiEndingMessage, false);
-        if (UiSAVE_TEXT) UiSAVE_TEXT->color = kAlert;
+        if (UiSAVE_TEXT) UiSAVE_TEXT->color = Palette::COLROR_ALERT;
     } else {
         GameManager->CANCEL_SE();
         Say(UiDELETE_TEXT, GameManager->ConvT_WORD("DELETE"));
         DELETE_FLG = false;
         SetShown(UiEndingMessage, ENDING_FLG);
         Say(UiDELETE_ALERT, "");
-        if (UiSAVE_TEXT) UiSAVE_TEXT->color = kGold;
+        if (UiSAVE_TEXT) UiSAVE_TEXT->color = Palette::COLROR_Y;
     }
 }
 
@@ -376,23 +356,21 @@ Routine SaveSlotManager::CloseSlot(Ref<GameObject> s, float wait) {
 // ---------------------------------------------------------------- layout
 
 namespace {
-void Size(const ObjectBuilder& b, Vector2 size) { RectTransform::Of(b.object().get())->SetSize(size); }
-
 Ref<Text> Words(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, int font,
                 TextAnchor align = TextAnchor::MiddleLeft) {
     auto b = parent.Child<RectTransform>(std::move(name)).At(at);
-    Size(b, size);
+    UiKit::SetSize(b, size);
     auto t = b.Add<Text>();
     t->fontSize = font;
     t->alignment = align;
-    t->color = kGold;
+    t->color = Palette::COLROR_Y;
     t->raycastTarget = false;
     return t;
 }
 
 Ref<GameObject> Icon(ObjectBuilder& parent, std::string name, Vector3 at) {
     auto b = parent.Child<RectTransform>(name).At(at).Active(false);
-    Size(b, {40, 40});
+    UiKit::SetSize(b, {40, 40});
     auto image = b.Add<Image>();
     image->sprite = Sprite::Placeholder("SaveSlot/" + name, {40, 40});
     image->raycastTarget = false;
@@ -401,8 +379,8 @@ Ref<GameObject> Icon(ObjectBuilder& parent, std::string name, Vector3 at) {
 
 Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     auto b = screen.Child<RectTransform>("SLOT" + std::to_string(number)).At({0, y, 0});
-    Size(b, {1000, 330});
-    b.Add<Image>()->color = Color(0.094f, 0.072f, 0, 0.85f);
+    UiKit::SetSize(b, {1000, 330});
+    b.Add<Image>()->color = Palette::COLROR_DBA;
     b.Add<CanvasGroup>();
     b.Add<AudioSource>();
     auto slot = b.Add<SlotManager>();
@@ -413,7 +391,7 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
         if (self) self->Touch();
     });
     auto frame = b.Child<RectTransform>("UiSELECTED").At({0, 0, 0});
-    Size(frame, {1000, 6});
+    UiKit::SetSize(frame, {1000, 6});
     frame.object()->transform()->localPosition = {0, -162, 0};
     slot->UiSELECTED = frame.Add<Image>();
     slot->UiSELECTED->raycastTarget = false;
@@ -430,7 +408,7 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     slot->UiEVENT_IMAGEC = Icon(b, "UiEVENT_IMAGEC", {400, 20, 0});
     slot->UiEVENT_IMAGED = Icon(b, "UiEVENT_IMAGED", {450, 20, 0});
     auto faces = b.Child<RectTransform>("UiCHARAPANEL").At({-100, -45, 0});
-    Size(faces, {800, 60});
+    UiKit::SetSize(faces, {800, 60});
     slot->UiCHARAPANEL = faces.object();
     slot->UiSFICON = Icon(b, "UiSFICON", {-460, -115, 0});
     slot->UiSF = Words(b, "UiSF", {-330, -115, 0}, {200, 44}, 28);
@@ -445,21 +423,19 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
 
 Ref<Button> Plate(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Ref<Text>* label = nullptr) {
     auto b = parent.Child<RectTransform>(name).At(at);
-    Size(b, size);
-    b.Add<Image>()->color = Color(0.29f, 0.21f, 0, 1);
+    UiKit::SetSize(b, size);
+    b.Add<Image>()->color = Palette::COLROR_B;
     Ref<Text> t = Words(b, name + "_TEXT", {0, 0, 0}, size, 34, TextAnchor::MiddleCenter);
     if (label) *label = t;
     return b.Add<Button>();
 }
 }  // namespace
 
-Ref<GameObject> MakeSaveSlotManager(Transform* parent) {
-    auto root = ObjectBuilder::With<RectTransform>("UiSAVESLOT", parent);
-    RectTransform* rt = RectTransform::Of(root.object().get());
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    root.Add<Image>()->color = Color(0.06f, 0.05f, 0.12f, 1);
+Ref<GameObject> MakeSaveSlotManager() {
+    auto canvas = MakeScreenCanvas("Canvas_SAVESLOT", 40);
+    auto root = ObjectBuilder::With<RectTransform>("UiSAVESLOT", canvas.transform());
+    UiKit::Stretch(root);
+    root.Add<Image>()->color = Palette::Night;
     root.Add<CanvasGroup>();
     Ref<SaveSlotManager> screen = root.Add<SaveSlotManager>();
     screen->UiSAVE_TEXT = Words(root, "UiSAVE_TEXT", {0, 820, 0}, {1000, 90}, 60, TextAnchor::MiddleCenter);
@@ -501,7 +477,7 @@ Ref<GameObject> MakeSaveSlotManager(Transform* parent) {
     });
     screen->UiLANGUAGE_BUTTON = language->gameObject();
     auto ending = root.Child<RectTransform>("UiEndingMessage").At({0, -660, 0}).Active(false);
-    Size(ending, {1000, 60});
+    UiKit::SetSize(ending, {1000, 60});
     screen->UiEndingMessage = ending.object();
     return root.object();
 }

@@ -62,6 +62,6 @@ private:
     void AskConfirm(int kind, int SLOT);
 };
 
-// The screen "UiSAVESLOT" under `parent`: header, three slot entries, the continue entry, the delete and close
-// buttons, the language button and the ending message. Hidden until the shell opens it.
-Ref<GameObject> MakeSaveSlotManager(Transform* parent);
+// The screen "UiSAVESLOT" on its own screen canvas: header, three slot entries, the continue entry, the delete
+// and close buttons, the language button and the ending message. Hidden until the shell opens it.
+Ref<GameObject> MakeSaveSlotManager();

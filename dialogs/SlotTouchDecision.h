@@ -2,7 +2,7 @@
 // What touching a slot entry asks, by the screen's mode: the first row that holds.
 #include <optional>
 
-#include "dialogs/ECONFIRM.h"
+#include "dialogs/records/ECONFIRM.h"
 
 struct SlotTouch {
     bool deleteMode = false;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cards/ESPID.h"
+#include "cards/records/ESPID.h"
 
 struct SoulBitGuideEntry {
     std::string_view name;

@@ -4,6 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
 
 void TutorialInfoManager::SetData(const std::string& Message, const std::string& Step) {
     if (UiMESSAGE) UiMESSAGE->text = Message;
@@ -29,22 +31,22 @@ void TutorialInfoManager::Hide() {
 
 Ref<GameObject> MakeTutorialInfoManager(Transform* parent) {
     auto root = ObjectBuilder::With<RectTransform>("UiTUTORIAL_STEPINFO", parent).At({0, 640, 0});
-    RectTransform::Of(root.object().get())->SetSize({1000, 150});
-    root.Add<Image>()->color = Color(0.094f, 0.072f, 0, 0.85f);
+    UiKit::SetSize(root, {1000, 150});
+    root.Add<Image>()->color = Palette::COLROR_DBA;
     auto banner = root.Add<TutorialInfoManager>();
     auto step = root.Child<RectTransform>("UiSTEP").At({-400, 0, 0});
-    RectTransform::Of(step.object().get())->SetSize({180, 120});
+    UiKit::SetSize(step, {180, 120});
     banner->UiSTEP = step.Add<Text>();
     banner->UiSTEP->fontSize = 34;
     banner->UiSTEP->alignment = TextAnchor::MiddleCenter;
-    banner->UiSTEP->color = Color(0.925f, 0.7f, 0, 1);
+    banner->UiSTEP->color = Palette::COLROR_Y;
     banner->UiSTEP->raycastTarget = false;
     auto message = root.Child<RectTransform>("UiMESSAGE").At({90, 0, 0});
-    RectTransform::Of(message.object().get())->SetSize({780, 130});
+    UiKit::SetSize(message, {780, 130});
     banner->UiMESSAGE = message.Add<Text>();
     banner->UiMESSAGE->fontSize = 30;
     banner->UiMESSAGE->alignment = TextAnchor::MiddleLeft;
-    banner->UiMESSAGE->color = Color(0.925f, 0.7f, 0, 1);
+    banner->UiMESSAGE->color = Palette::COLROR_Y;
     banner->UiMESSAGE->raycastTarget = false;
     root.Active(false);
     return root.object();

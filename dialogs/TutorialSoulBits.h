@@ -2,7 +2,7 @@
 // What the soul-bit and arts tutorial pages list.
 #include <vector>
 
-#include "cards/ESPID.h"
+#include "cards/records/ESPID.h"
 
 // The card kinds of the soul-bit page, in page order: three for the opening, 22 otherwise.
 const std::vector<ESPID>& TutorialSoulBitKinds(bool opening);

@@ -15,12 +15,12 @@
 #include "engine/io/SaveFile.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/RefEmptyError.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/ItemObjectsAssets.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 
 class DialogScene : public ::testing::Test {
 protected:
@@ -64,7 +64,7 @@ protected:
         menu->UiMISSION_WINDOW = GameObject::Create("UiMISSION_WINDOW");
         back->GameManager = gm;
         back->Main = menu;
-        Ref<GameObject> dialogObject = MakeConfirmManager(nullptr);
+        Ref<GameObject> dialogObject = MakeConfirmManager();
         dialog = dialogObject->GetComponent<ConfirmManager>();
         back->Confirm = dialog;
         gm->UiCONFIRM = dialogObject;

@@ -12,7 +12,7 @@
 #include "engine/io/SaveFile.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
