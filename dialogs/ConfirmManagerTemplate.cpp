@@ -208,13 +208,20 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiOPTIONUI = Panel(root, "UiOPTIONUI", {0, 60, 0}, {980, 1500});
     d->UiOPT_BATTLEMODE = Panel(root, "UiOPT_BATTLEMODE", {0, 500, 0}, {900, 120});
     d->UiSCREENADJUSTSLIDER = Panel(root, "UiSCREENADJUSTSLIDER", {0, -500, 0}, {900, 60});
-    d->BoxImage = Sprite::Placeholder("Confirm/BoxImage", {60, 60});
-    d->CheckImage = Sprite::Placeholder("Confirm/CheckImage", {60, 60});
-    d->RadioImage = Sprite::Placeholder("Confirm/RadioImage", {60, 60});
-    d->RadioCheckImage = Sprite::Placeholder("Confirm/RadioCheckImage", {60, 60});
+    // Without pictures a mark reads by its colour: gold when on, dark when off.
+    auto mark = [](const char* name, Color c) {
+        std::shared_ptr<Sprite> s = Sprite::Placeholder(name, {60, 60});
+        s->placeholderColor = c;
+        return s;
+    };
+    d->BoxImage = mark("Confirm/BoxImage", Palette::COLROR_B);
+    d->CheckImage = mark("Confirm/CheckImage", Palette::COLROR_Y);
+    d->RadioImage = mark("Confirm/RadioImage", Palette::COLROR_B);
+    d->RadioCheckImage = mark("Confirm/RadioCheckImage", Palette::COLROR_Y);
 
     auto language = root.Child<RectTransform>("UiLANGUAGE").At({0, 40, 0}).Active(false);
     UiKit::SetSize(language, {960, 1100});
+    language.Add<Image>()->color = Palette::Night;  // over the screen below: the check look has no plate
     d->UiLANGUAGE = language.object();
     d->UiLANGUAGE_TEXT = Words(language, "UiLANGUAGE_TEXT", {0, 500, 0}, {900, 60}, 34);
     const std::pair<Ref<GameObject> ConfirmManager::*, const char*> radios[] = {
@@ -230,12 +237,12 @@ Ref<GameObject> MakeConfirmManager() {
         auto r = language.Child<RectTransform>(std::string("Radio_") + label).At({-300, y, 0});
         UiKit::SetSize(r, {60, 60});
         r.Add<Image>()->sprite = d->RadioImage;
-        Words(r, "Label", {330, 0, 0}, {540, 60}, 32, TextAnchor::MiddleLeft);
+        Words(r, "Label", {330, 0, 0}, {540, 60}, 32, TextAnchor::MiddleLeft)->text = label;
         (*d).*field = r.object();
         y -= 80;
     }
 
-    auto mode = root.Child<RectTransform>("UiGAMEMODE").At({0, -20, 0}).Active(false);
+    auto mode = root.Child<RectTransform>("UiGAMEMODE").At({0, 70, 0}).Active(false);
     UiKit::SetSize(mode, {900, 300});
     d->UiGAMEMODE = mode.object();
     struct Mode {
