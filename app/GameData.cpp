@@ -1,17 +1,19 @@
 #include "app/GameData.h"
 
-#include "cards/SoulChainObject.h"
-#include "cards/SoulPanelAssets.h"
-#include "cards/SoulPanelObject.h"
-#include "cutscenes/CutSceneObject.h"
+#include "battle/records/CharaManagerSettings.h"
+#include "cards/records/SoulChainObject.h"
+#include "cards/records/SoulPanelAssets.h"
+#include "cards/records/SoulPanelObject.h"
+#include "cutscenes/records/CutSceneObject.h"
 #include "engine/io/Resources.h"
-#include "items/ItemObjects.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/ItemObjects.h"
+#include "items/records/ItemManagerSettings.h"
+#include "items/records/ItemObjectsAssets.h"
 #include "shell/ShellAssets.h"
-#include "shell/SoulDataAssets.h"
-#include "world/DungeonObject.h"
-#include "world/TownObject.h"
-#include "world/WorldReferences.h"
+#include "shell/records/SoulDataAssets.h"
+#include "world/records/DungeonObject.h"
+#include "world/records/TownObject.h"
+#include "world/records/WorldReferences.h"
 
 namespace {
 void Collect(std::vector<RecordError>& all, std::vector<RecordError> more) {
@@ -28,6 +30,8 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     auto town = std::make_shared<TownObject>();
     auto cuts = std::make_shared<CutSceneObject>();
     auto shell = std::make_shared<ShellAssets>();
+    auto itemSettings = std::make_shared<ITEM::ItemManagerSettings>();
+    auto charaSettings = std::make_shared<CharaManagerSettings>();
 
     // Order matters: items name cards, and everything after them names items.
     std::vector<RecordError> errors = LoadCardAssets(assetsDir, *cards, *recipes);
@@ -39,6 +43,8 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
         Collect(errors, LoadDungeonObject(assetsDir, *dungeons));
         Collect(errors, LoadTownObject(assetsDir, *town));
         Collect(errors, LoadCutSceneObject(assetsDir, *cuts));
+        Collect(errors, ITEM::LoadItemManagerSettings(assetsDir, *items, *itemSettings));
+        Collect(errors, LoadCharaManagerSettings(assetsDir, *items, *charaSettings));
     }
     if (errors.empty()) {
         Collect(errors, ValidateWorldReferences(*dungeons, *town, *cuts, assetsDir));
@@ -58,6 +64,8 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     out.town = town;
     out.cuts = cuts;
     out.shell = shell;
+    out.itemSettings = itemSettings;
+    out.charaSettings = charaSettings;
     Resources::Preload<SoulPanelObject>(kCardsResource, cards);
     Resources::Preload<SoulChainObject>(kRecipesResource, recipes);
     Resources::Preload<ITEM::ItemObjects>(ITEM::kItemObjectsResource, items);
@@ -69,8 +77,6 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     Resources::Preload<DungeonObject>(kDungeonsResource, dungeons);
     Resources::Preload<TownObject>(kTownResource, town);
     Resources::Preload<CutSceneObject>(kCutScenesResource, cuts);
-    Resources::Preload<GameManagerAsset>(GameManagerAsset::kPath,
-                                         std::shared_ptr<const GameManagerAsset>(shell, &shell->values));
     Resources::Preload<WordTables>(WordTables::kPath, std::shared_ptr<const WordTables>(shell, &shell->words));
     return true;
 }

@@ -9,9 +9,9 @@
 #include "bench/BenchBudget.h"
 #include "engine/core/Debug.h"
 #include "engine/io/SaveFile.h"
-#include "items/ItemObjects.h"
-#include "items/ItemObjectsAssets.h"
-#include "shell/SoulDataAssets.h"
+#include "items/records/ItemObjects.h"
+#include "items/records/ItemObjectsAssets.h"
+#include "shell/records/SoulDataAssets.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // The persistent shell on the object "GameManager": mode flags, colours, options, sound and vibration, and the
 // save slots. Other components find the object once by name and use these fields and operations directly.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
+#include "engine/io/Record.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/SceneSnapshot.h"
 #include "engine/render/Sprite.h"
@@ -17,20 +19,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "cards/ESPID.h"
-#include "dialogs/ECONFIRM.h"
-#include "shell/CCHANGE.h"
-#include "shell/CTALKDATA.h"
-#include "shell/EBGM.h"
-#include "shell/EGAMEMODE.h"
-#include "shell/ELANG.h"
-#include "shell/ESE.h"
+#include "cards/records/ESPID.h"
+#include "dialogs/records/ECONFIRM.h"
+#include "shell/records/CCHANGE.h"
+#include "shell/records/CTALKDATA.h"
+#include "shell/records/EBGM.h"
+#include "shell/records/EGAMEMODE.h"
+#include "shell/records/ELANG.h"
+#include "shell/records/ESE.h"
+#include "shell/Palette.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataText.h"
+#include "shell/records/SoulDataText.h"
 
 struct Enemy;
 struct EnemyObject;
-struct GameManagerAsset;
 struct SoulPanelObject;
 struct WordTables;
 namespace ITEM {
@@ -48,25 +50,25 @@ public:
     static constexpr int kArtsMaxDebug = 300;
 
     // ---- colours every screen tints with ----
-    Color COLROR_Y{0.925f, 0.7f, 0, 1};
-    Color COLROR_WY{0.925f, 0.7f, 0, 0.7f};
-    Color COLROR_WWY{0.925f, 0.7f, 0, 0.3f};
-    Color COLROR_RB{0.2f, 0, 0, 1};
-    Color COLROR_B{0.29f, 0.21f, 0, 1};
-    Color COLROR_DB{0.094f, 0.072f, 0, 1};
-    Color COLROR_DBA{0.094f, 0.072f, 0, 0.7f};
-    Color COLROR_WB{0.29f, 0.22f, 0, 0.2f};
-    Color COLROR_WDB{0.094f, 0.072f, 0, 0.5f};
-    Color COLROR_ALERT{0.9f, 0, 0.3f, 1};
-    Color COLROR_RED{0.85f, 0, 0, 1};
-    Color COLROR_ALERTDARK{0.2f, 0.1f, 0.1f, 1};
-    Color COLROR_SKILLNEC{0.4f, 0.3f, 1, 1};
-    Color COLROR_BLUE{0.18f, 0.65f, 1, 1};
-    Color COLROR_BLUEDARK{0.05f, 0.1f, 0.5f, 1};
-    Color COLROR_BLUEDARK2{0.025f, 0.5f, 0.25f, 1};
-    Color COLROR_BLUEDARK3{0, 0, 0.16f, 0.34f};
-    Color COLROR_PETRO{0.5f, 0.5f, 0.5f, 1};
-    Color COLROR_WGATE{1, 0.5f, 0.5f, 1};
+    Color COLROR_Y = Palette::COLROR_Y;
+    Color COLROR_WY = Palette::COLROR_WY;
+    Color COLROR_WWY = Palette::COLROR_WWY;
+    Color COLROR_RB = Palette::COLROR_RB;
+    Color COLROR_B = Palette::COLROR_B;
+    Color COLROR_DB = Palette::COLROR_DB;
+    Color COLROR_DBA = Palette::COLROR_DBA;
+    Color COLROR_WB = Palette::COLROR_WB;
+    Color COLROR_WDB = Palette::COLROR_WDB;
+    Color COLROR_ALERT = Palette::COLROR_ALERT;
+    Color COLROR_RED = Palette::COLROR_RED;
+    Color COLROR_ALERTDARK = Palette::COLROR_ALERTDARK;
+    Color COLROR_SKILLNEC = Palette::COLROR_SKILLNEC;
+    Color COLROR_BLUE = Palette::COLROR_BLUE;
+    Color COLROR_BLUEDARK = Palette::COLROR_BLUEDARK;
+    Color COLROR_BLUEDARK2 = Palette::COLROR_BLUEDARK2;
+    Color COLROR_BLUEDARK3 = Palette::COLROR_BLUEDARK3;
+    Color COLROR_PETRO = Palette::COLROR_PETRO;
+    Color COLROR_WGATE = Palette::COLROR_WGATE;
 
     // ---- town backdrop tints by time of day and layer (authored) ----
     Color DAY_COLOR_FRONT = Color::white(), DAY_COLOR_MID = Color::white(), DAY_COLOR_BACK = Color::white(),
@@ -159,9 +161,9 @@ public:
     std::shared_ptr<const SoulPanelObject> SBOBJ;
     std::shared_ptr<const EnemyObject> EOBJ;
     Vector2 SCALE{0, 0};
-    std::vector<SoulData::Tutorial> Tutorial;
-    std::vector<SoulData::Mission> Mission;
-    std::vector<SoulData::Mission> Dictionary;
+    std::vector<SoulDataRecord::Tutorial> Tutorial;
+    std::vector<SoulDataRecord::Mission> Mission;
+    std::vector<SoulDataRecord::Mission> Dictionary;
     std::vector<CTALKDATA> CTALKS;
     std::vector<CCHANGE> CCUTTALKs;
     std::vector<CCHANGE> COBJTALKs;
@@ -180,8 +182,86 @@ public:
 
     void Awake() override;
 
-    // Authored values: palettes, clips, debug switches, the slot index, the volume slider's value.
-    void ApplyAsset(const GameManagerAsset& asset);
+    // The authored values (assets/shell/GameManager.json) under their stored names: palettes, clips, debug
+    // switches, the slot index and the volume slider's value. A clip is stored by name, loaded as an effect
+    // or as music.
+    template <class V>
+    void AuthoredFields(V& v) {
+        v("DAY_COLOR_FRONT", DAY_COLOR_FRONT);
+        v("DAY_COLOR_MID", DAY_COLOR_MID);
+        v("DAY_COLOR_BACK", DAY_COLOR_BACK);
+        v("DAY_COLOR_FAR", DAY_COLOR_FAR);
+        v("DAY_COLOR_SKY", DAY_COLOR_SKY);
+        v("EVNING_COLOR_FRONT", EVNING_COLOR_FRONT);
+        v("EVNING_COLOR_MID", EVNING_COLOR_MID);
+        v("EVNING_COLOR_BACK", EVNING_COLOR_BACK);
+        v("EVNING_COLOR_FAR", EVNING_COLOR_FAR);
+        v("EVNING_COLOR_SKY", EVNING_COLOR_SKY);
+        v("NIGHT_COLOR_FRONT", NIGHT_COLOR_FRONT);
+        v("NIGHT_COLOR_MID", NIGHT_COLOR_MID);
+        v("NIGHT_COLOR_BACK", NIGHT_COLOR_BACK);
+        v("NIGHT_COLOR_FAR", NIGHT_COLOR_FAR);
+        v("NIGHT_COLOR_SKY", NIGHT_COLOR_SKY);
+        v("MIDNIGHT_COLOR_FRONT", MIDNIGHT_COLOR_FRONT);
+        v("MIDNIGHT_COLOR_MID", MIDNIGHT_COLOR_MID);
+        v("MIDNIGHT_COLOR_BACK", MIDNIGHT_COLOR_BACK);
+        v("MIDNIGHT_COLOR_FAR", MIDNIGHT_COLOR_FAR);
+        v("MIDNIGHT_COLOR_SKY", MIDNIGHT_COLOR_SKY);
+        v("EMORNING_COLOR_FRONT", EMORNING_COLOR_FRONT);
+        v("EMORNING_COLOR_MID", EMORNING_COLOR_MID);
+        v("EMORNING_COLOR_BACK", EMORNING_COLOR_BACK);
+        v("EMORNING_COLOR_FAR", EMORNING_COLOR_FAR);
+        v("EMORNING_COLOR_SKY", EMORNING_COLOR_SKY);
+        v.Effect("SelectSE", SelectSE);
+        v.Effect("decisionSE_A", decisionSE_A);
+        v.Effect("Enhance_Success", Enhance_Success);
+        v.Effect("cancelSE_A", cancelSE_A);
+        v.Effect("SaveSE", SaveSE);
+        v.Effect("LordSE", LordSE);
+        v.Effect("GetRewardSE", GetRewardSE);
+        v.Effect("CountUpSE", CountUpSE);
+        v.Effect("SkillLvUpSE", SkillLvUpSE);
+        v.Effect("TALK_H", TALK_H);
+        v.Effect("TALK_L", TALK_L);
+        v.Effect("DATA", DATA);
+        v.Effect("VENDING", VENDING);
+        v.Effect("PURCHASE", PURCHASE);
+        v.Effect("SoulPanelselect", SoulPanelselect);
+        v.Effect("EscapeSE", EscapeSE);
+        v.Effect("NEWBONUS", NEWBONUS);
+        v.Effect("DUSTSE", DUSTSE);
+        v.Effect("SWITCH_ANALOGSE", SWITCH_ANALOGSE);
+        v.Effect("SWITCH_DEGITALSE", SWITCH_DEGITALSE);
+        v.Effect("INFO_SE", INFO_SE);
+        v.Effect("GET_SE", GET_SE);
+        v.Effect("SUBMISSION_START_SE", SUBMISSION_START_SE);
+        v.Effect("SUBMISSION_END_SE", SUBMISSION_END_SE);
+        v.Effect("SGATE_SE", SGATE_SE);
+        v.Music("TitleBGM", TitleBGM);
+        v.Music("MainBGM", MainBGM);
+        v.Music("EventBGM", EventBGM);
+        v.Music("BGM_BATTLE_NORMAL", BGM_BATTLE_NORMAL);
+        v.Music("BGM_BATTLE_LASTWAVE", BGM_BATTLE_LASTWAVE);
+        v.Music("BGM_BATTLE_GATE", BGM_BATTLE_GATE);
+        v.Music("BGM_BATTLE_SGATE", BGM_BATTLE_SGATE);
+        v.Music("BGM_BATTLE_BOSS", BGM_BATTLE_BOSS);
+        v.Music("BGM_BATTLE_LAST", BGM_BATTLE_LAST);
+        v.Music("BGM_EVENT", BGM_EVENT);
+        v.Music("BGM_EVENT_A", BGM_EVENT_A);
+        v.Music("BGM_EVENT_B", BGM_EVENT_B);
+        v.Music("BGM_EVENT_C", BGM_EVENT_C);
+        v.Music("BGM_EVENT_D", BGM_EVENT_D);
+        v.Music("BGM_YAKUMO", BGM_YAKUMO);
+        v.Music("BGM_ENDING", BGM_ENDING);
+        v.Music("BGM_WIN", BGM_WIN);
+        v.Music("BGM_LOSE", BGM_LOSE);
+        v("SELECTSLOT", SELECTSLOT);
+        v("DEBUG_MODE", DEBUG_MODE);
+        v("PRESSMODE", PRESSMODE);
+        v("AudioVolume", AudioVolume);
+    }
+    // Reads them from the document; a value that doesn't fit is returned and leaves every field as it was.
+    std::optional<RecordError> ReadAuthoredValues(const OrderedJson& doc, const std::string& file = {});
 
     // ---- mode flags ----
     void SwitchFLG_Title();
@@ -282,16 +362,23 @@ public:
 
     // ---- word tables and lookups: every displayed text passes through these at the moment it is shown ----
     void ApplyWordTables(const WordTables& tables);
-    std::string ConvT_WORD(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                           std::string_view C = {}) const;
-    std::string ConvT_EVENT(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                            std::string_view C = {}) const;
-    std::string ConvT_MATERIAL(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                               std::string_view C = {}) const;
-    std::string ConvT_CUTTALK(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                              std::string_view C = {}) const;
-    std::string ConvT_OBJTALK(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                              std::string_view C = {}) const;
+    // One rule for the five word tables, on this shell's table and its LANG.
+    using WordArg = std::string_view;
+    std::string ConvT_WORD(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CCHANGEs, text, A, B, C);
+    }
+    std::string ConvT_EVENT(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CEVENTSs, text, A, B, C);
+    }
+    std::string ConvT_MATERIAL(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CMATEIRALs, text, A, B, C);
+    }
+    std::string ConvT_CUTTALK(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CCUTTALKs, text, A, B, C);
+    }
+    std::string ConvT_OBJTALK(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(COBJTALKs, text, A, B, C);
+    }
     std::string ConvT_SBName(ESPID kind) const;
     std::string ConvT_ItemName(int ITEMID);
     std::string ConvT_ItemDescA(int ITEMID);
@@ -305,6 +392,7 @@ public:
     std::string ConvT_EnemyName(const Enemy* enemy) const;
 
 private:
+    std::string Words(const std::vector<CCHANGE>& table, WordArg text, WordArg A, WordArg B, WordArg C) const;
     bool Silenced() const { return MUTEFLG && !PRESSMODE; }
     void SetSnapshotPath(int slot);
     bool LoadSlotFile(int slot, SoulData& record);

@@ -9,9 +9,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/TextFile.h"
-#include "items/ItemObjects.h"
-#include "items/ItemObjectsAssets.h"
-#include "shell/SoulDataAssets.h"
+#include "items/records/ItemObjects.h"
+#include "items/records/ItemObjectsAssets.h"
+#include "shell/records/SoulDataAssets.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // chara/Chara.json as the boot loader reads it.
-#include "battle/CharaObject.h"
-#include "items/ItemObjects.h"
+#include "battle/records/CharaObject.h"
+#include "items/records/ItemObjects.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_chara(const uint8_t* data, size_t size) {

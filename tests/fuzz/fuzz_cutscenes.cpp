@@ -1,7 +1,7 @@
 // cutscenes/CutSceneObject.json as the boot loader reads it.
-#include "cutscenes/CutSceneObject.h"
-#include "items/ItemMonoRef.h"
-#include "items/ItemObjects.h"
+#include "cutscenes/records/CutSceneObject.h"
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjects.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_cutscenes(const uint8_t* data, size_t size) {

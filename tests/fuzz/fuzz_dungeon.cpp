@@ -1,7 +1,7 @@
 // world/DungeonObject.json as the boot loader reads it.
-#include "items/ItemMonoRef.h"
-#include "items/ItemObjects.h"
-#include "world/DungeonObject.h"
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjects.h"
+#include "world/records/DungeonObject.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_dungeon(const uint8_t* data, size_t size) {

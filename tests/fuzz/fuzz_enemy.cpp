@@ -1,6 +1,6 @@
 // enemy/EnemyObject.json as the boot loader reads it.
-#include "battle/EnemyObject.h"
-#include "items/ItemObjects.h"
+#include "battle/records/EnemyObject.h"
+#include "items/records/ItemObjects.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_enemy(const uint8_t* data, size_t size) {

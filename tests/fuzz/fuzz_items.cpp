@@ -1,6 +1,6 @@
 // items/ItemObjects.json as the boot loader reads it.
-#include "items/ItemObjects.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/ItemObjects.h"
+#include "items/records/ItemObjectsAssets.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_items(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 // soul/SoulData0.json as the boot loader reads it.
-#include "items/ItemObjects.h"
-#include "shell/SoulDataAssets.h"
+#include "items/records/ItemObjects.h"
+#include "shell/records/SoulDataAssets.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_newgame(const uint8_t* data, size_t size) {

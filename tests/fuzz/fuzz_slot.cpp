@@ -3,7 +3,7 @@
 
 #include "engine/io/SaveFile.h"
 #include "engine/io/TextFile.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_slot(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // cards/SoulChainObject.json as the boot loader reads it, beside the shipped card table.
-#include "cards/SoulChainObject.h"
-#include "cards/SoulPanelAssets.h"
-#include "cards/SoulPanelObject.h"
+#include "cards/records/SoulChainObject.h"
+#include "cards/records/SoulPanelAssets.h"
+#include "cards/records/SoulPanelObject.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_soulchain(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // cards/SoulPanelObject.json as the boot loader reads it, beside the shipped recipes.
-#include "cards/SoulChainObject.h"
-#include "cards/SoulPanelAssets.h"
-#include "cards/SoulPanelObject.h"
+#include "cards/records/SoulChainObject.h"
+#include "cards/records/SoulPanelAssets.h"
+#include "cards/records/SoulPanelObject.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_soulpanel(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // world/TownObject.json as the boot loader reads it.
-#include "items/ItemMonoRef.h"
-#include "items/ItemObjects.h"
-#include "world/TownObject.h"
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjects.h"
+#include "world/records/TownObject.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 int Fuzz_town(const uint8_t* data, size_t size) {

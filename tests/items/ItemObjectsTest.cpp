@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "items/DROPITEM.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/DROPITEM.h"
+#include "items/records/ItemObjectsAssets.h"
 
 using namespace ITEM;
 
@@ -73,7 +73,8 @@ TEST(ItemCatalogue, ShippedCatalogueLoadsAndHoldsTheItemsTheGameNames) {
 
 TEST(ItemCatalogue, ShippedCatalogueNamesOnlyCardsTheCardTableHolds) {
     SoulPanelObject cards;
-    if (ReadSoulPanelObject(kShipped, cards)) GTEST_SKIP() << "no card table yet";
+    auto cardErrors = ReadSoulPanelObject(kShipped, cards);
+    ASSERT_FALSE(cardErrors) << cardErrors->Describe();
     ItemObjects items;
     auto errors = LoadItemObjects(kShipped, items, &cards);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(Described(errors));

@@ -7,7 +7,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/scene/GameObject.h"
 #include "shell/GameManager.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
@@ -71,10 +71,13 @@ TEST_F(Scenario, StartButtonAppearsOnlyWhenTheTitleIntroEnds) {
         if (volume) peak = std::max(peak, volume->chromaticAberration().intensity);
     });
 
-    play().RunSeconds(1.0f);
+    // Nine rises of 0.1 each 0.03 s (2 frames) and seventeen falls of 0.05 each 0.05 s (3 frames).
+    const int introFrames = 9 * Driver::FramesFor(0.03f) + 17 * Driver::FramesFor(0.05f);
+    play().RunFrames(introFrames - 1);
     EXPECT_TRUE(GameObject::Exists("UiStartButton", true));
-    EXPECT_FALSE(play().IsActive("UiStartButton")) << "the intro still runs at 1.0 s";
-    EXPECT_TRUE(play().RunUntilActive("UiStartButton", 0.5f)) << "the intro ends within 1.5 s";
+    EXPECT_FALSE(play().IsActive("UiStartButton")) << "the intro still runs a frame before its end";
+    play().RunFrames(1);
+    EXPECT_TRUE(play().IsActive("UiStartButton")) << "the intro ends with its last wait";
     game().engine().RemoveSystem(probe);
 
     EXPECT_GT(peak, 1.0f);

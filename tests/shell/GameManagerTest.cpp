@@ -25,10 +25,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "items/ItemManager.h"
-#include "items/ItemMonoRef.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjectsAssets.h"
 #include "shell/GameManager.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "shell/VibrationMng.h"
 #include "world/Background.h"
 
@@ -109,18 +109,29 @@ protected:
 
 // ---------------------------------------------------------------- the object
 
-TEST_F(ShellScene, ConstructorSetsTheColoursWhitePalettesAndAnEmptyCanvasSize) {
-    auto made = GameObject::Create("Fresh")->AddComponent<GameManager>();
-    GameManager& fresh = *made;
-    EXPECT_EQ(fresh.COLROR_Y, Color(0.925f, 0.7f, 0, 1));
-    EXPECT_EQ(fresh.COLROR_BLUEDARK3, Color(0, 0, 0.16f, 0.34f));
-    EXPECT_EQ(fresh.COLROR_WGATE, Color(1, 0.5f, 0.5f, 1));
-    EXPECT_EQ(fresh.DAY_COLOR_FRONT, Color::white());
-    EXPECT_EQ(fresh.EMORNING_COLOR_SKY, Color::white());
-    EXPECT_EQ(fresh.SCALE, Vector2(0, 0));
-    EXPECT_TRUE(fresh.CCHANGEs.empty());
-    EXPECT_TRUE(fresh.CTALKS.empty());
-    EXPECT_FALSE(fresh.TITLE_FLG || fresh.MAIN_FLG || fresh.BATTLE_FLG || fresh.STORY_FLG || fresh.EVENT_FLG);
+TEST_F(ShellScene, AuthoredValuesAreReadWholeOrNotAtAll) {
+    const Color night = gm->NIGHT_COLOR_SKY;
+    const AudioClipPtr select = gm->SelectSE;
+    // The palettes come first in the list and the switches last: nothing may be kept from a broken file.
+    auto err = gm->ReadAuthoredValues(OrderedJson::parse(
+        R"({"NIGHT_COLOR_SKY": {"r": 0, "g": 0, "b": 0, "a": 1}, "SelectSE": "other", "DEBUG_MODE": 3})"));
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->field, "DEBUG_MODE");
+    EXPECT_EQ(gm->NIGHT_COLOR_SKY, night);
+    EXPECT_EQ(gm->SelectSE, select);
+    EXPECT_FALSE(gm->DEBUG_MODE);
+
+    EXPECT_FALSE(gm->ReadAuthoredValues(OrderedJson::parse(R"({"SelectSE": "se_other", "BGM_WIN": "",
+        "TitleBGM": "bgm_other", "AudioVolume": 0.25, "SELECTSLOT": 2})")));
+    ASSERT_TRUE(gm->SelectSE && gm->TitleBGM);
+    EXPECT_EQ(gm->SelectSE->name(), "se_other");
+    EXPECT_FALSE(gm->SelectSE->music());
+    EXPECT_TRUE(gm->TitleBGM->music());
+    EXPECT_FALSE(gm->BGM_WIN);  // an empty name is no clip
+    EXPECT_EQ(gm->NIGHT_COLOR_SKY, night);  // a value the file doesn't name stays
+    EXPECT_TRUE(gm->decisionSE_A);
+    EXPECT_FLOAT_EQ(gm->AudioVolume->value(), 0.25f);
+    EXPECT_EQ(gm->SELECTSLOT, 2);
 }
 
 TEST_F(ShellScene, TemplateCarriesTheSourcesAndTheAuthoredValues) {
@@ -389,6 +400,7 @@ TEST_F(ShellScene, UnreadableSlotIsLoggedAndLoadsTheTemplate) {
 
 TEST_F(ShellScene, SlotValuesOutsideTheirBoundsAreRefusedNamingFileAndField) {
     const int templateYen = record->YEN;
+    const size_t templateItems = record->itemDatas.size();
     ASSERT_TRUE(gm->Save(0));
     // A saved slot holding one owned item of the catalogue.
     ITEM::ItemData owned;
@@ -427,7 +439,7 @@ TEST_F(ShellScene, SlotValuesOutsideTheirBoundsAreRefusedNamingFileAndField) {
         gm->Load(1, false);
         EXPECT_TRUE(Debug::CapturedContains(std::string("SoulData1.json: ") + c.field)) << "file and field named";
         EXPECT_EQ(record->YEN, templateYen) << "the slot is refused whole: the template is loaded";
-        EXPECT_TRUE(record->itemDatas.empty());
+        EXPECT_EQ(record->itemDatas.size(), templateItems);
     }
     std::ofstream(saveDir / "SoulData1.json") << good.dump(1, '\t');
     gm->Load(1, false);
@@ -622,6 +634,33 @@ TEST_F(ShellScene, SubTracksRememberTheMainPositionExceptTheFollowUps) {
     gm->PlaySubBgm(EBGM::BATTLE_GATE, 1, true, gm->BGM_EVENT_C);  // a step's own clip
     EXPECT_EQ(gm->BGMAUDIO->clip, gm->BGM_EVENT_C);
     EXPECT_TRUE(gm->BGMAUDIO->isPlaying());
+}
+
+TEST_F(ShellScene, OnlyTheFourFollowUpTracksKeepTheStoredMainPosition) {
+    // The main music keeps playing under the first sub track, so a track that stores the position again
+    // stores a later one.
+    struct Case {
+        EBGM track;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {EBGM::BATTLE_LASTWAVE, true}, {EBGM::ENDING, true},       {EBGM::WIN, true},
+        {EBGM::LOSE, true},            {EBGM::BATTLE_NORMAL, false}, {EBGM::BATTLE_BOSS, false},
+        {EBGM::BATTLE_LAST, false},    {EBGM::EVENT, false},         {EBGM::YAKUMO, false},
+        {EBGM::BATTLE_GATE, false},    {EBGM::BATTLE_SGATE, false},
+    };
+    gm->audioSource->clip = gm->MainBGM;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.track)));
+        gm->audioSource->Stop();
+        gm->PlayBGM(false);
+        engine.RunSeconds(1.0f);
+        gm->PlaySubBgm(EBGM::BATTLE_NORMAL, 1, false);
+        ASSERT_NEAR(gm->MainAudioTime, 1.0f, 0.05f);
+        engine.RunSeconds(1.0f);
+        gm->PlaySubBgm(c.track, 1, false);
+        EXPECT_NEAR(gm->MainAudioTime, c.keeps ? 1.0f : 2.0f, 0.05f);
+    }
 }
 
 TEST_F(ShellScene, WinAndLosePlayOnceOverTheStoppedSubTrack) {
