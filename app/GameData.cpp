@@ -6,8 +6,8 @@
 #include "cards/records/SoulPanelObject.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "engine/io/Resources.h"
-#include "items/records/ItemObjects.h"
 #include "items/records/ItemManagerSettings.h"
+#include "items/records/ItemObjects.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/ShellAssets.h"
 #include "shell/records/SoulDataAssets.h"
@@ -29,9 +29,9 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     auto dungeons = std::make_shared<DungeonObject>();
     auto town = std::make_shared<TownObject>();
     auto cuts = std::make_shared<CutSceneObject>();
-    auto shell = std::make_shared<ShellAssets>();
     auto itemSettings = std::make_shared<ITEM::ItemManagerSettings>();
     auto charaSettings = std::make_shared<CharaManagerSettings>();
+    auto shell = std::make_shared<ShellAssets>();
 
     // Order matters: items name cards, and everything after them names items.
     std::vector<RecordError> errors = LoadCardAssets(assetsDir, *cards, *recipes);
@@ -63,9 +63,9 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     out.dungeons = dungeons;
     out.town = town;
     out.cuts = cuts;
-    out.shell = shell;
     out.itemSettings = itemSettings;
     out.charaSettings = charaSettings;
+    out.shell = shell;
     Resources::Preload<SoulPanelObject>(kCardsResource, cards);
     Resources::Preload<SoulChainObject>(kRecipesResource, recipes);
     Resources::Preload<ITEM::ItemObjects>(ITEM::kItemObjectsResource, items);

@@ -9,8 +9,8 @@ class TownObject;
 struct SoulPanelObject;
 struct SoulChainObject;
 struct RecordAssets;
-struct ShellAssets;
 struct CharaManagerSettings;
+struct ShellAssets;
 namespace ITEM {
 class ItemObjects;
 struct ItemManagerSettings;
@@ -27,9 +27,9 @@ struct GameData {
     std::shared_ptr<const DungeonObject> dungeons;
     std::shared_ptr<const TownObject> town;
     std::shared_ptr<const CutSceneObject> cuts;
-    std::shared_ptr<const ShellAssets> shell;  // the word tables; the shell's authored values are checked
     std::shared_ptr<const ITEM::ItemManagerSettings> itemSettings;  // the factory's soul-flow ability and limits
     std::shared_ptr<const CharaManagerSettings> charaSettings;      // the new-game items
+    std::shared_ptr<const ShellAssets> shell;  // the shell's authored values and the word tables
 
     // False with every problem, one a line, in `error`.
     static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);

@@ -5,9 +5,13 @@
 #include "shell/GameManager.h"
 
 namespace {
-IoResult ReadObject(const std::string& path, OrderedJson& doc) {
-    if (auto read = ReadAssetFile(path, doc); !read) return read;
-    if (!doc.is_object()) return IoResult::Fail(path, "does not hold an object");
+template <class T>
+std::vector<RecordError> ReadShipped(const std::string& path, std::span<const char* const> required, T& out) {
+    OrderedJson doc;
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
+    if (!doc.is_object()) return {{path, "", "does not hold an object"}};
+    if (auto missing = RequiredKeys(doc, path, required); !missing.empty()) return missing;
+    if (auto err = ReadRecord(doc, out, EnumForm::Name, path)) return {*err};
     return {};
 }
 }  // namespace
@@ -18,27 +22,19 @@ std::vector<RecordError> LoadShellAssets(const std::filesystem::path& assetsDir,
         "CMATEIRALs[].BASEWORD", "CMATEIRALs[].WORDs[].LANG", "CCUTTALKs[].BASEWORD", "CCUTTALKs[].WORDs[].LANG",
         "COBJTALKs[].BASEWORD",  "COBJTALKs[].WORDs[].LANG",  "CTALKS[].ID",          "CTALKS[].LANG",
     };
-    std::vector<RecordError> errors;
-
-    // The authored values go through the shell's own field list, on an object of its own that is then dropped.
-    const std::string values = (assetsDir / ShellAssets::kValuesFile).string();
-    OrderedJson doc;
-    if (auto read = ReadObject(values, doc); !read) {
-        errors.push_back(read.error());
-    } else {
-        GameManager probe;
-        if (auto err = probe.ReadAuthoredValues(doc, values)) errors.push_back(*err);
-    }
-
-    const std::string words = (assetsDir / ShellAssets::kWordsFile).string();
     ShellAssets read;
-    if (auto got = ReadObject(words, doc); !got) {
-        errors.push_back(got.error());
-    } else if (auto err = ReadRecord(doc, read.words, EnumForm::Name, words)) {
-        errors.push_back(*err);
-    } else if (auto missing = RequiredKeys(doc, words, kWordsRequired); !missing.empty()) {
-        errors.insert(errors.end(), missing.begin(), missing.end());
+    std::vector<RecordError> errors;
+    const std::string valuesFile = (assetsDir / ShellAssets::kValuesFile).string();
+    if (auto doc = ReadAssetFile(valuesFile, read.values); !doc) {
+        errors.push_back(doc.error());
+    } else if (!read.values.is_object()) {
+        errors.push_back({valuesFile, "", "does not hold an object"});
+    } else {
+        GameManager probe;  // a shell off the scene, only to read the values through its field list
+        if (auto err = probe.ReadAuthoredValues(read.values, valuesFile)) errors.push_back(*err);
     }
+    auto more = ReadShipped((assetsDir / ShellAssets::kWordsFile).string(), kWordsRequired, read.words);
+    errors.insert(errors.end(), more.begin(), more.end());
     if (errors.empty()) out = std::move(read);
     return errors;
 }

@@ -1,12 +1,10 @@
 #pragma once
 // Boot loading of the shell's shipped data: its authored values (assets/shell/GameManager.json) and the word
 // tables (assets/shell/WordTables.json). They are shipped data like the rest: a broken file stops the game
-// before it shows anything (exit 3), naming the file and the entry. The authored values are only checked
-// here; the shell reads them itself when its object is built.
+// before it shows anything (exit 3), naming the file and the entry.
 //
-// Keys that may be left out: every key of GameManager.json (the field keeps its default in GameManager);
-// in the word tables every key but each entry's BASEWORD, each word's LANG and each talk's ID and LANG (they
-// say which text an entry replaces and for whom).
+// Keys that may be left out: every key of GameManager.json (the field keeps its default in GameManager); in the word tables every key but each entry's BASEWORD, each word's LANG and each
+// talk's ID and LANG (they say which text an entry replaces and for whom).
 #include <filesystem>
 #include <vector>
 
@@ -17,6 +15,7 @@ struct ShellAssets {
     static constexpr const char* kValuesFile = "shell/GameManager.json";
     static constexpr const char* kWordsFile = "shell/WordTables.json";
 
+    OrderedJson values;  // checked against GameManager's own field list; the shell reads them when it is built
     WordTables words;
 };
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <set>
 
+#include "battle/records/CharaObject.h"
 #include "engine/io/AssetFile.h"
 #include "engine/io/RequiredKeys.h"
-#include "battle/records/CharaObject.h"
 #include "items/records/ItemObjects.h"
 
 namespace {
