@@ -1,5 +1,9 @@
 #include "app/ScriptHooks.h"
 
+#include "app/GameData.h"
+#include "engine/io/Resources.h"
+#include "world/records/TownObject.h"
+
 #include <functional>
 #include <map>
 
@@ -58,6 +62,14 @@ bool TownEvent(std::string& why) {
     if (chara->charaDatas.empty()) chara->MakeChara();
     for (const auto& c : chara->charaDatas) chara->OpenEquipToStatus(*c);
 
+    // The town's first enemy event gives the battle its waves, as the town will when it starts one.
+    if (auto town = Resources::Load<TownObject>(GameData::kTownResource)) {
+        const EV::Event* fight = nullptr;
+        for (const auto& map : town->MAPs)
+            for (const auto& ev : map.Events)
+                if (!fight && !ev.ENMEYGROUPs.empty()) fight = &ev;
+        if (fight) chara->SetEnemyGroup(fight->ENMEYGROUPs);
+    }
     city->BPrefab = MakeBattleManager(city->canvas_b->transform());
     if (!city->BPrefab) {
         why = "the event template did not build";
