@@ -9,6 +9,7 @@ class MainManager : public Behaviour {
 public:
     Ref<GameObject> ItemStroage;  // the item storage screen while it is open
     Ref<GameObject> City;         // the town object (carries CityManager)
+    Ref<GameObject> StatusWideView;  // the equipment wide view while it is open
     Ref<GameObject> UiTUTORIAL_STEPINFO;  // the tutorial step panel
     Ref<GameObject> UiMISSION_BUTTON;
     Ref<::Canvas> CanvasButton;           // the bottom-bar button canvas
