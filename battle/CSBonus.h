@@ -1,6 +1,6 @@
 #pragma once
-// Cards on the table (cards/): the floating bonus text, only its fields. A stand-in until the battle HUD's
-// own declaration is merged; Popup logs its text (battle/BattleManagerCardStubs.cpp).
+// A bonus caption drawn one character at a time (cards, deck, room objects, drops): like PDamage without
+// centring or its own canvas, characters every 0.02 s, then a slow fade of 21 steps of `wait` seconds.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -18,5 +18,8 @@ public:
     Color PopupTextColor = Color::white();
     float wait = 0.1f;
 
+    Ref<GameObject> root;
+
     void Popup(int fontsize);
+    Routine Execute(int fontsize);
 };

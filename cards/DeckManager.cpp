@@ -134,8 +134,8 @@ Routine DeckManager::PanelMessagePOP(std::string message, Color colour, float y)
     bonus->PopupPosition = PopupPosition(gameObject()->transform()->position(), message, 30);
     bonus->PopupTextWidth = style.width;
     if (bm) {
-        bonus->TargetCanvas = bm->CSBStatsuCanvas;
-        bonus->PopupTextObject = bm->CSBStatusText;
+        bonus->TargetCanvas = bm->CSBStatsuCanvas ? bm->CSBStatsuCanvas : bm->DamageCanvas;
+        bonus->PopupTextObject = bm->CSBStatusText.empty() ? bm->DamageText : bm->CSBStatusText;
     }
     bonus->Popup(style.fontSize);
     co_await NextFrame();
@@ -196,7 +196,7 @@ void DeckManager::SpawnOnWidget(const Template& t) {
 
 Ref<GameObject> MakeDeckManager(Transform* parent) {
     auto root = ObjectBuilder::With<RectTransform>("UiDECK", parent);
-    UiKit::SetSize(root, {140, 150});
+    UiKit::SetSize(root, {320, 28});
     root.Add<CanvasGroup>();
     root.Add<AudioSource>();
     root.Add<Image>()->color = Palette::COLROR_DBA;
@@ -206,11 +206,12 @@ Ref<GameObject> MakeDeckManager(Transform* parent) {
     button->onClick.AddListener([self] {
         if (self) self->TouchDeck();
     });
-    auto icon = root.Child<RectTransform>("UiDRIVERICON").At({0, 18, 0}).Active(false);
-    UiKit::SetSize(icon, {80, 80});
+    auto icon = root.Child<RectTransform>("UiDRIVERICON").At({-140, 0, 0}).Active(false);
+    UiKit::SetSize(icon, {26, 26});
     icon.Add<Image>()->raycastTarget = false;
     deck->UiDRIVERICON = icon.object();
-    deck->UiRELOADTEXT = UiKit::AddLabel(root, "UiRELOADTEXT", "HP\n-", 22, {0, -46, 0}, {140, 56});
+    deck->UiRELOADTEXT = UiKit::AddLabel(root, "UiRELOADTEXT", "HP\n-", 12, {125, 0, 0}, {60, 28});
     deck->UiRELOADTEXT->color = Palette::COLROR_Y;
+    deck->UiRELOADTEXT->lineSpacing = 0.9f;
     return root.object();
 }

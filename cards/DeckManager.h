@@ -50,5 +50,6 @@ private:
     void SpawnOnWidget(const Template& t);
 };
 
-// The deck widget "UiDECK" (140 x 150 units): a button with the driver icon, the pile counter and the label.
+// The deck widget "UiDECK", a 320 x 28 strip of the battle card: a button with the driver icon at its left and
+// the price label at its right (the card puts its pile counter over the strip).
 Ref<GameObject> MakeDeckManager(Transform* parent = nullptr);

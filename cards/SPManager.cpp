@@ -374,8 +374,11 @@ void SPManager::Pop(const std::string& text, Color colour, Vector3 at, float wid
     bonus->PopupPosition = at;
     bonus->PopupTextWidth = width;
     if (bm) {
+        // Without canvases of their own the texts go where the director's damage numbers go.
         bonus->TargetCanvas = statusCanvas ? bm->CSBStatsuCanvas : bm->CSBCanvas;
         bonus->PopupTextObject = statusCanvas ? bm->CSBStatusText : bm->CSBText;
+        if (!bonus->TargetCanvas) bonus->TargetCanvas = bm->DamageCanvas;
+        if (bonus->PopupTextObject.empty()) bonus->PopupTextObject = bm->DamageText;
     }
     bonus->Popup(fontSize);
 }

@@ -30,7 +30,6 @@ void ItemManager::Awake() {
     MainManager = GameObject::Find("MainManager");
     // The catalogue and the character templates are read and checked at boot; the scene hands them over.
     if (!COBJ) COBJ = Resources::Load<CharaObject>(kCharaObjectResource);
-    DontDestroyOnLoad(Ref<GameObject>(gameObject()));
 }
 
 void ItemManager::Configure(const ITEM::ItemManagerSettings& settings) {

@@ -18,7 +18,7 @@ std::vector<RecordError> LoadCharaManagerSettings(const std::filesystem::path& a
                                                   const ITEM::ItemObjects& items, CharaManagerSettings& out) {
     const std::string file = (assetsDir / kCharaManagerSettingsFile).string();
     OrderedJson doc;
-    if (auto err = ReadAssetFile(file, doc)) return {*err};
+    if (auto read = ReadAssetFile(file, doc); !read) return {read.error()};
     CharaManagerSettings read;
     {
         ITEM::ItemCatalogueScope scope(items);

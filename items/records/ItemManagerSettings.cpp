@@ -21,7 +21,7 @@ std::vector<RecordError> LoadItemManagerSettings(const std::filesystem::path& as
                                                  ItemManagerSettings& out) {
     const std::string file = (assetsDir / kItemManagerSettingsFile).string();
     OrderedJson doc;
-    if (auto err = ReadAssetFile(file, doc)) return {*err};
+    if (auto read = ReadAssetFile(file, doc); !read) return {read.error()};
     ItemManagerSettings read;
     {
         ItemCatalogueScope scope(items);

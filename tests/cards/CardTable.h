@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
@@ -56,6 +57,8 @@ protected:
         bm = root->AddComponent<BattleManager>();
         bm->SceneCanvas = root;
         root->AddComponent<CanvasGroup>();
+        Templates::Register("TestBanner", [] { return ObjectBuilder("Banner").Tag("Banner").object(); });
+        bm->MessageWindow = Template("TestBanner");
     }
     void TearDown() override {
         Audio::Install(nullptr);

@@ -2,6 +2,9 @@
 // enemy draws, and the deck widget's paid reload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/CSBonus.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "tests/cards/CardTable.h"
@@ -67,14 +70,11 @@ TEST_F(Hands, EnvironmentCardsLieOnTopAndTheFirstIsForced) {
     EXPECT_EQ(forced->SBTYPEBACK->GetComponent<Image>()->color, Color(1, 0, 0.2f, 1));
     EXPECT_FALSE(Card(burnt, 1)->blnSelect) << "only the first slot is forced";
     EXPECT_FALSE(Card(spared, 0)->blnSelect);
-    EXPECT_TRUE(Debug::CapturedContains("DANGER!"));
+    auto popups = GameObject::FindObjectsOfType<CSBonus>(true);
+    EXPECT_TRUE(std::any_of(popups.begin(), popups.end(), [](const Ref<CSBonus>& b) { return b->PopupString == "DANGER!"; }))
+        << "the warning pops over the forced card";
 
-    int banners = 0;
-    for (const auto& e : Debug::Captured())
-        if (e.message.find("ShowMessage") != std::string::npos &&
-            e.message.find("きんぞくせいのギアでかんでん！") != std::string::npos)
-            ++banners;
-    EXPECT_EQ(banners, 1) << "one banner after all members";
+    EXPECT_EQ(GameObject::CountWithTag("Banner", true), 1) << "one banner after all members";
 }
 
 TEST_F(Hands, ForcedCardsAreNotForcedTwiceAndPetrifiedOnesStayPetrified) {

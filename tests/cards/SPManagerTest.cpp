@@ -1,6 +1,7 @@
 // A card on the table: its face from the record and the deck entry, its slides, and its name popups.
 #include <gtest/gtest.h>
 
+#include "battle/CSBonus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/cards/CardTable.h"
@@ -19,10 +20,10 @@ protected:
         sp->OwLv = 1;
         return sp;
     }
-    int Popups(const std::string& text) const {
+    static int Popups(const std::string& text) {
         int n = 0;
-        for (const auto& e : Debug::Captured())
-            if (e.message == "CSBonus.Popup is not built yet: " + text) ++n;
+        for (const auto& bonus : GameObject::FindObjectsOfType<CSBonus>(true))
+            if (bonus->PopupString == text) ++n;
         return n;
     }
 };

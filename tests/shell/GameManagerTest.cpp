@@ -400,6 +400,7 @@ TEST_F(ShellScene, UnreadableSlotIsLoggedAndLoadsTheTemplate) {
 
 TEST_F(ShellScene, SlotValuesOutsideTheirBoundsAreRefusedNamingFileAndField) {
     const int templateYen = record->YEN;
+    const size_t templateItems = record->itemDatas.size();
     ASSERT_TRUE(gm->Save(0));
     // A saved slot holding one owned item of the catalogue.
     ITEM::ItemData owned;
@@ -438,7 +439,7 @@ TEST_F(ShellScene, SlotValuesOutsideTheirBoundsAreRefusedNamingFileAndField) {
         gm->Load(1, false);
         EXPECT_TRUE(Debug::CapturedContains(std::string("SoulData1.json: ") + c.field)) << "file and field named";
         EXPECT_EQ(record->YEN, templateYen) << "the slot is refused whole: the template is loaded";
-        EXPECT_TRUE(record->itemDatas.empty());
+        EXPECT_EQ(record->itemDatas.size(), templateItems);
     }
     std::ofstream(saveDir / "SoulData1.json") << good.dump(1, '\t');
     gm->Load(1, false);
