@@ -91,6 +91,7 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     gm->ItemManager = items;
     gm->CANVAS_LOG = log;
     gm->BackManager = back->gameObject();
+    gm->SBOBJ = data.cards;
 
     mm->City = cityObject;
     mm->UiTUTORIAL_STEPINFO = game.tutorialStep;
