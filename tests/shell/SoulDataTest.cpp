@@ -64,26 +64,6 @@ protected:
     void SetUp() override { sd = GameObject::Create("ItemManager")->AddComponent<SoulData>(); }
 };
 
-TEST_F(SaveRecordScene, FreshRecordHasTheConstructorDefaults) {
-    EXPECT_TRUE(sd->VIBE);
-    EXPECT_EQ(sd->SOUND, SoulData::ESOUND::MID);
-    EXPECT_EQ(sd->GAMEMODE, SoulData::EGAMEMODE::NORMAL);
-    EXPECT_TRUE(sd->OP_SCROLL);
-    EXPECT_FALSE(sd->OP_CRT);
-    EXPECT_TRUE(sd->OP_LIGHT);
-    EXPECT_TRUE(sd->OP_PPSA);
-    EXPECT_EQ(sd->EQUIPSORT, CSO::ESORTKEY::GET);
-    EXPECT_FLOAT_EQ(sd->FIRSTTOUCHWAIT, 3.0f);
-    EXPECT_EQ(sd->COUNT, 1);
-    EXPECT_TRUE(sd->STOP_PLAYTIME_FLG);
-    EXPECT_EQ(sd->MAINCHARAID, 8);
-    EXPECT_TRUE(sd->SHOWMAPEVENTSs.empty());
-    EXPECT_TRUE(sd->OPEN_OBJECTs.empty());
-    EXPECT_TRUE(sd->CLEAR_DUNGEONIDs.empty());
-    EXPECT_TRUE(sd->OPEN_DUNGEON_FLOOR_ROOMs.empty());
-    EXPECT_EQ(sd->SOULBIT3.UID, 0);
-}
-
 TEST_F(SaveRecordScene, ClosedSoulBitSlotsAreStoredAsEmptyItems) {
     sd->S1FLG = true;
     sd->SOULBIT1.UID = 1004;
@@ -133,6 +113,28 @@ protected:
     }
     void TearDown() override { fs::remove_all(saveDir); }
 };
+
+TEST_F(ShippedRecords, ANewGameStartsWithTheDefaultOptionsAndNothingOpened) {
+    // What a new player gets is the template, which names every option itself.
+    const SoulDataRecord& sd = assets.newGame;
+    EXPECT_TRUE(sd.VIBE);
+    EXPECT_EQ(sd.SOUND, SoulData::ESOUND::MID);
+    EXPECT_EQ(sd.GAMEMODE, SoulData::EGAMEMODE::NORMAL);
+    EXPECT_TRUE(sd.OP_SCROLL);
+    EXPECT_FALSE(sd.OP_CRT);
+    EXPECT_TRUE(sd.OP_LIGHT);
+    EXPECT_TRUE(sd.OP_PPSA);
+    EXPECT_EQ(sd.EQUIPSORT, CSO::ESORTKEY::GET);
+    EXPECT_FLOAT_EQ(sd.FIRSTTOUCHWAIT, 3.0f);
+    EXPECT_EQ(sd.COUNT, 1);
+    EXPECT_TRUE(sd.STOP_PLAYTIME_FLG);
+    EXPECT_EQ(sd.MAINCHARAID, 8);
+    EXPECT_TRUE(sd.SHOWMAPEVENTSs.empty());
+    EXPECT_TRUE(sd.OPEN_OBJECTs.empty());
+    EXPECT_TRUE(sd.CLEAR_DUNGEONIDs.empty());
+    EXPECT_TRUE(sd.OPEN_DUNGEON_FLOOR_ROOMs.empty());
+    EXPECT_EQ(sd.SOULBIT3.UID, 0);
+}
 
 TEST_F(ShippedRecords, NewGameTemplateHoldsTheVesselTheLeadAndTheLaterMembers) {
     const SoulDataRecord& t = assets.newGame;
