@@ -5,13 +5,18 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class EDASHTYPE : std::int32_t { S = 0, M = 1, L = 2, M2 = 3 };
+#define SV_EDASHTYPE_VALUES(X_) \
+    X_(S, 0)                    \
+    X_(M, 1)                    \
+    X_(L, 2)                    \
+    X_(M2, 3)
+enum class EDASHTYPE : std::int32_t { SV_EDASHTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<EDASHTYPE> {
     static std::span<const EnumEntry<EDASHTYPE>> Entries() {
-        static constexpr EnumEntry<EDASHTYPE> entries[] = {
-            {EDASHTYPE::S, "S"}, {EDASHTYPE::M, "M"}, {EDASHTYPE::L, "L"}, {EDASHTYPE::M2, "M2"}};
+        using E = EDASHTYPE;
+        static constexpr EnumEntry<EDASHTYPE> entries[] = {SV_EDASHTYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };
