@@ -199,3 +199,44 @@ TEST_F(Hands, WithdrawingTheHandsDestroysEveryPartyCard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hands, TheBottomBarReloadSkipsMembersStillHoldingCards) {
+    auto holding = AddMember(Deck({K::PUNCH, K::KICK}));
+    auto emptyHanded = AddMember(Deck({K::SLASH, K::HEAT, K::SHOT}));
+    emptyHanded->TMPDECKs.clear();
+    bm->FirstReciveHand(0.2f, 500);
+    engine.RunSeconds(1);
+    ASSERT_EQ(holding->SPPREFABs.size(), 2u);
+    ASSERT_TRUE(emptyHanded->SPPREFABs.empty());
+    bm->DeckReload();
+    EXPECT_TRUE(holding->TMPDECKs.empty());
+    EXPECT_EQ(emptyHanded->TMPDECKs.size(), 3u);
+    bm->ReciveHand();
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(emptyHanded->SPPREFABs.size(), 3u);
+    EXPECT_EQ(Bcui(1)->UiINFO->text, "x00");
+}
+
+TEST_F(Hands, ANewWavesEnemiesStartWithAFullHand) {
+    AddMember(Deck({K::PUNCH}));
+    auto enemy = AddEnemy(Deck({K::PUNCH, K::KICK, K::SLASH, K::HEAT, K::SHOT, K::ICE, K::GURD}), 1, 5);
+    bm->RestartReciveHand();
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(enemy->SPPREFABs.size(), 5u) << "MAXHAND, not RECIVEHAND";
+}
+
+TEST_F(Hands, OneMembersClearCancelReslotsWithoutForcing) {
+    auto member = AddMember(Deck({K::PUNCH, K::DPOISON, K::SLASH}));
+    bm->FirstReciveHand(0.2f, 500);
+    engine.RunSeconds(1);
+    Card(member, 0)->blnUsed = true;
+    bm->UseHandClearCancel(0);
+    engine.RunSeconds(0.2f);
+    EXPECT_EQ(Kinds(member), (std::vector<ESPID>{K::DPOISON, K::SLASH}));
+    EXPECT_EQ(Slots(member), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(Card(member, 0)->blnSelect) << "the bad-status card now in slot 0 is not forced";
+}
+
+}  // namespace
