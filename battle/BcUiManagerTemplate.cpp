@@ -129,7 +129,11 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     auto reload = Box(card, "TOUCHRELOADFX", {0, -124, 0}, {320, 34});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
-    reload.Add<Button>();
+    // The prompt lies over the deck strip: a tap on it is a tap on the deck.
+    Ref<DeckManager> deck = ui->UiDECK->GetComponent<DeckManager>();
+    reload.Add<Button>()->onClick.AddListener([deck] {
+        if (deck) deck->TouchDeck();
+    });
     Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {320, 34}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->TOUCHRELOADFX = reload.object();
 

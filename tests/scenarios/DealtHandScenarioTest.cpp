@@ -14,9 +14,11 @@
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
+#include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -74,4 +76,38 @@ TEST_F(Scenario, ATownBattleDealsEachMembersFirstHandFromItsDeck) {
     if (const char* keep = std::getenv("SV_KEEP_SCREENSHOTS"))
         std::filesystem::copy_file(saveDir() / "dealt-hand.png", std::filesystem::path(keep) / "dealt-hand.png",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(Scenario, TappingThePromptOfAnEmptyPileReloadsIt) {
+    Boot();
+    ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
+    StartNewGame();
+    std::string why;
+    ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
+    play().RunSeconds(2);
+    auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
+    ASSERT_TRUE(ScriptHooks::Run("battle-hands", why)) << why;
+    play().RunSeconds(1.5f);
+    auto status = bm->BCHARs[0]->GetComponent<Status>();
+    // Play out the pile so the prompt shows.
+    for (const auto& card : status->SPPREFABs) card->GetComponent<SPManager>()->blnUsed = true;
+    status->TMPDECKs.clear();
+    bm->UseHandClear(false);
+    bm->ReciveHand();
+    play().RunSeconds(0.5f);
+    auto ui = status->BCUI->GetComponent<BcUiManager>();
+    ASSERT_TRUE(ui->RELOADFLG) << "the prompt shows over an empty pile";
+    // The save has seen the reload page, so the tap pays at once.
+    auto record = GameObject::Find("ItemManager")->GetComponent<SoulData>();
+    record->TutorialDatas.push_back({ECONFIRM::TR_SB_9, true});
+
+    // Entering play opens the game canvas, which the title keeps closed.
+    auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
+    gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
+
+    ASSERT_TRUE(play().Tap("TOUCHRELOADFX")) << "the prompt takes the tap";
+    play().RunSeconds(1.5f);
+    EXPECT_EQ(bm->SBRELOADCOUNT, 1);
+    EXPECT_FALSE(status->SPPREFABs.empty()) << "the reloaded pile refills the hand";
+    EXPECT_FALSE(ui->RELOADFLG);
 }
