@@ -18,12 +18,16 @@ public:
     Ref<GameObject> StatusWideView;  // the equipment wide view while it is open
     Ref<GameObject> UiTUTORIAL_STEPINFO;  // the tutorial step panel
     Ref<GameObject> UiMISSION_BUTTON;
+    Ref<GameObject> UiMISSION_WINDOW;     // the reference window
+    bool SAVE_FLG = false;                // the slot screen is open
     Ref<::Canvas> CanvasButton;           // the bottom-bar button canvas
     bool DUNGEON_RESUME_FLG = false;
     bool DUNGEON_CHECK_RESUME_FLG = false;
 
     void CloseMission();
     void CloseStorage();
+    // Swaps the reserve member with the character `ID` names.
+    void ChangeReserve(int ID);
     // Fades the menu's fade panel in over `fadein` s, holds it `wait` s, then fades it out.
     Routine ForceFade(float fadein, float wait);
     // Enters play from the loaded record: party, decks and the town.
