@@ -10,6 +10,7 @@
 #include "battle/Status.h"
 #include "cards/CardPlacement.h"
 #include "cards/ReloadPrice.h"
+#include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
@@ -59,10 +60,17 @@ void DeckManager::TouchDeck() {
         if (!known) {
             bm->AddTutorial(ECONFIRM::TR_SB_9);
             gm->OK_SE();
-            if (gm->UiCONFIRM) gm->UiCONFIRM->SetActive(true);
-            // The dialog hub calls TouchDeckTR when the page closes; until the hub opens pages, the next
-            // touch pays.
-            Debug::Log("ConfirmManager.Open is not built yet: " + Word(gm, "-リロード-"));
+            // The dialog hub calls TouchDeckTR on this widget when the page closes.
+            if (gm->UiCONFIRM) {
+                gm->UiCONFIRM->SetActive(true);
+                if (auto confirm = gm->UiCONFIRM->GetComponent<ConfirmManager>()) {
+                    ConfirmManager::Context page;
+                    page.msg = Word(gm, "-リロード-");
+                    page.seq = SEQ;
+                    page.firstreload = true;
+                    confirm->Open(ECONFIRM::TR_SB_9, page);
+                }
+            }
             return;
         }
     }

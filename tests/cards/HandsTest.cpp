@@ -166,7 +166,7 @@ TEST_F(Hands, ThePaidReloadShowsTheTutorialFirstThenCostsHpAndRefills) {
     ASSERT_EQ(record->TutorialDatas.size(), 1u);
     EXPECT_EQ(record->TutorialDatas[0].TutorialID, ECONFIRM::TR_SB_9);
 
-    deck->TouchDeckTR();
+    deck->TouchDeckTR();  // what closing the page does
     EXPECT_EQ(member->charaData->HP, 5);
     EXPECT_EQ(Bcui(0)->HP, 5);
     EXPECT_EQ(bm->SBRELOADCOUNT, 1);

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "dialogs/ConfirmManager.h"
 #include "items/ItemManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -97,15 +98,17 @@ TEST_F(Scenario, TappingThePromptOfAnEmptyPileReloadsIt) {
     play().RunSeconds(0.5f);
     auto ui = status->BCUI->GetComponent<BcUiManager>();
     ASSERT_TRUE(ui->RELOADFLG) << "the prompt shows over an empty pile";
-    // The save has seen the reload page, so the tap pays at once.
-    auto record = GameObject::Find("ItemManager")->GetComponent<SoulData>();
-    record->TutorialDatas.push_back({ECONFIRM::TR_SB_9, true});
-
     // Entering play opens the game canvas, which the title keeps closed.
     auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
     gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
+    const int hp = status->charaData->HP;
 
     ASSERT_TRUE(play().Tap("TOUCHRELOADFX")) << "the prompt takes the tap";
+    play().RunSeconds(0.5f);
+    EXPECT_TRUE(gm->UiCONFIRM->activeSelf()) << "a save's first reload shows the reload page";
+    EXPECT_EQ(status->charaData->HP, hp);
+    EXPECT_EQ(bm->SBRELOADCOUNT, 0);
+    gm->UiCONFIRM->GetComponent<ConfirmManager>()->PushClose();  // closing the page makes the touch again
     play().RunSeconds(1.5f);
     EXPECT_EQ(bm->SBRELOADCOUNT, 1);
     EXPECT_FALSE(status->SPPREFABs.empty()) << "the reloaded pile refills the hand";
