@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/OverrideSprite.h"
 #include "battle/SelfDestruct.h"
@@ -43,8 +44,9 @@ Ref<GameObject> MakeBattleActor() {
     sr->sortingOrder = 5;
     b.Add<OverrideSprite>();
     b.Add<Animator>()->SetController(AnimatorController::Load(BattleActorTemplates::kController));
-    b.Add<Status>();
     b.Add<AudioSource>();
+    b.Add<Status>();
+    b.Add<ActionManager>();
     return b.object();
 }
 

@@ -193,7 +193,6 @@ public:
     std::shared_ptr<const DUN::Dungeon> DUNGEONDATA;  // the dungeon of the battle, if any
     bool CHINEMATIC_FLG = false, HIGHWAYRAMP_CLEAR_FLG = false;
     float FIRSTTOUCHWAIT = 3.0f;
-    Ref<GameObject> UTSUWASOUL;  // the vessel's soul orb on the battle canvas
     Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, ShadowPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab,
         AwakeStatusPrefab;
     AudioClipPtr ADVSE, AwakeSE;

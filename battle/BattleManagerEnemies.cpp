@@ -1,6 +1,7 @@
 // The wave's enemy actors: sheet values into their battle state, their cards, size, home, look and entry.
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaDP.h"
@@ -124,7 +125,10 @@ void BattleManager::CharaInitEnemy() {
         }
         if (auto sr = ActorSprite(actor)) sr->color = Color(1, 1, 1, 0);
         StartCoroutine(WakeEnemy(actor));
-        Debug::Log("BattleManager.CharaInitEnemy: the action runner (director link, stand-by time) is not built yet");
+        if (auto am = actor->GetComponent<ActionManager>()) {
+            am->StandByTime = ActionManager::StandBySentinel();
+            am->BattleManager = Ref<BattleManager>(this);
+        }
         if (c->TYPE == CharaData::ERACETYPE::ENEMY_BOSS)
             Debug::Log("BattleManager.CharaInitEnemy: the boss aura (ActionManager.PlayBOSSFX) is not built yet");
         ++i;

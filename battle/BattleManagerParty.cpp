@@ -1,6 +1,7 @@
 // The party's battle actors: one per member, with its card, draw pile, shadow and skin, sliding in and fading up.
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/AccessoryBonuses.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
@@ -57,7 +58,10 @@ void BattleManager::CharaInit(bool rider) {
             actor->name = "Chara" + std::to_string(c->ID);
             BCHARs.push_back(actor);
             SetChara(actor, c, i, false);
-            Debug::Log("BattleManager.CharaInit: the action runner (director link, stand-by time) is not built yet");
+            if (auto am = actor->GetComponent<ActionManager>()) {
+                am->BattleManager = Ref<BattleManager>(this);
+                am->StandByTime = ActionManager::StandBySentinel();
+            }
         } else if (c->ID == 8) {
             Debug::Log("BattleManager.CharaInit: the chase's driver actor DCHARA is not built yet");
         }

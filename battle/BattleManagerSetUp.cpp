@@ -1,6 +1,7 @@
 // The battle set-up: five timed steps from a fresh director to a running battle that waits for its first hands.
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleActorTemplates.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
@@ -154,6 +155,11 @@ Routine BattleManager::AwakeBattle(float wait) {
             if (SceneCanvas) UTSUWASOUL->transform()->SetParent(SceneCanvas->transform(), true);
             SOULPOS = UTSUWASOUL->transform()->localPosition;
         }
+        if (auto am = BATTLEUTSUWA->GetComponent<ActionManager>()) {
+            am->BattleManager = Ref<BattleManager>(this);
+            am->cY = 300;
+            am->ActionFlg = true;
+        }
         if (auto anim = BATTLEUTSUWA->GetComponent<Animator>()) anim->SetTrigger("FLYING_SLOW");
         Ref<GameObject> shadow = Instantiate(ShadowPrefab);
         if (shadow) {
@@ -230,8 +236,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     FirstHandsAsked = true;
     FirstHandsWait = handWait;
     FirstHandsDebuff = static_cast<int>(addDebuff);
-    Debug::Log("BattleManager.FirstReciveHand(" + std::to_string(handWait) + ", " +
-               std::to_string(static_cast<int>(addDebuff)) + "): the first hands are not built yet");
+    FirstReciveHand(handWait, static_cast<int>(addDebuff));
 
     PartyCount = static_cast<int>(BCHARs.size());
     EnemyCount = static_cast<int>(BCHARENEMYs.size());

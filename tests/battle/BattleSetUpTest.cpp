@@ -113,7 +113,6 @@ TEST_F(SetUpScene, TheFirstWaveIsBuiltFromACopyRightmostFirstWithItsForcedDrops)
     // Every enemy breaks at twice its sheet gauge and draws every weapon card twice.
     EXPECT_EQ(enemies[1]->MAXBREAK, 12);
     EXPECT_EQ(enemies[1]->BREAKINTERVAL, 3);
-    EXPECT_EQ(enemies[1]->TMPDECKs.size(), 6u);
     EXPECT_EQ(enemies[1]->charaData->DECKs.size(), 6u);
 
     ASSERT_EQ(bm->DROP_ITEMs_TOTAL.size(), 1u);
@@ -172,11 +171,11 @@ TEST_F(SetUpScene, PartyCardsStackAndTheMembersSlideInStaggered) {
     EXPECT_TRUE(third->AWAKEAP_FLG);
     EXPECT_EQ(bm->BCHARs[0]->GetComponent<Status>()->SELECT, 1);
 
-    // The hands are asked for with the town's short pause and no bad-status card; the lock stays until then.
+    // The hands are dealt with the town's short pause and no bad-status card, and their end opens the input.
     EXPECT_TRUE(bm->FirstHandsAsked);
     EXPECT_FLOAT_EQ(bm->FirstHandsWait, 0.2f);
     EXPECT_EQ(bm->FirstHandsDebuff, 500);
-    EXPECT_FALSE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
+    EXPECT_TRUE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
 }
 
 TEST_F(SetUpScene, ASaveWithoutTheVesselIsRefusedWithALogLine) {

@@ -1,5 +1,5 @@
 // A town battle from the event's start to the moment the first hands are asked for: the vessel and its soul
-// orb, the party sliding in, the town's first wave of three enemies fading in, music, barks and the lock held.
+// orb, the party sliding in, the town's first wave of three enemies fading in, the lock held until the hands.
 #include <filesystem>
 #include <sstream>
 
@@ -21,7 +21,7 @@ Ref<T> Hub(const char* name) {
     return g ? g->GetComponent<T>() : Ref<T>();
 }
 
-TEST_F(Scenario, ATownBattleSetsUpItsFirstWaveAndWaitsForTheFirstHands) {
+TEST_F(Scenario, ATownBattleSetsUpItsFirstWaveAndOpensAfterTheFirstHands) {
     Boot();
     play().RunSeconds(2);
     std::ostringstream out, err;
@@ -31,6 +31,7 @@ TEST_F(Scenario, ATownBattleSetsUpItsFirstWaveAndWaitsForTheFirstHands) {
     Ref<BattleManager> bm = Hub<BattleManager>(BattleManager::kObjectName);
     ASSERT_TRUE(bm);
     EXPECT_TRUE(bm->FirstHandsAsked);
+    EXPECT_FALSE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
     EXPECT_TRUE(bm->BATTLEUTSUWA);
     EXPECT_TRUE(bm->UTSUWASOUL);
     EXPECT_EQ(Hub<MainManager>("MainManager")->STATE, MENU::ESTATE::BATTLE);
@@ -55,9 +56,9 @@ TEST_F(Scenario, ATownBattleSetsUpItsFirstWaveAndWaitsForTheFirstHands) {
     }
     for (const auto& p : bm->BCHARs)
         EXPECT_EQ(p->transform()->localPosition, p->GetComponent<Status>()->charaData->BATTLEPOS);
-    EXPECT_FALSE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
+    // The first hands are dealt (a new game's party has no equipment yet) and their end has opened the input.
+    EXPECT_TRUE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
     EXPECT_GT(bm->DP_SYNCRATE, 0);
-    EXPECT_TRUE(play().LogContains("FirstReciveHand(0.2"));
     ASSERT_TRUE(play().Screenshot((saveDir() / "setup.png").string(), why)) << why;
     EXPECT_TRUE(std::filesystem::exists(saveDir() / "setup.png"));
 }
