@@ -4,6 +4,7 @@
 #include "cards/SoulPanelAssets.h"
 #include "cards/SoulPanelObject.h"
 #include "cutscenes/CutSceneObject.h"
+#include "cutscenes/CutStepTable.h"
 #include "engine/io/Resources.h"
 #include "items/ItemObjects.h"
 #include "items/ItemObjectsAssets.h"
@@ -36,6 +37,7 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
         Collect(errors, LoadDungeonObject(assetsDir, *dungeons));
         Collect(errors, LoadTownObject(assetsDir, *town));
         Collect(errors, LoadCutSceneObject(assetsDir, *cuts));
+        Collect(errors, CheckCutStepKinds(*cuts, CutStepTable::Default(), (assetsDir / kCutSceneObjectFile).string()));
     }
     if (errors.empty()) {
         Collect(errors, ValidateWorldReferences(*dungeons, *town, *cuts, assetsDir));

@@ -4,6 +4,7 @@
 #include "cutscenes/ECUTID.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 class MainManager : public Behaviour {
 public:
@@ -12,6 +13,7 @@ public:
     Ref<GameObject> UiTUTORIAL_STEPINFO;  // the tutorial step panel
     Ref<GameObject> UiMISSION_BUTTON;
     Ref<::Canvas> CanvasButton;           // the bottom-bar button canvas
+    Ref<CanvasGroup> UiFADE;              // the black cover the cut scenes darken and clear
     bool DUNGEON_RESUME_FLG = false;
     bool DUNGEON_CHECK_RESUME_FLG = false;
 

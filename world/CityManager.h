@@ -1,10 +1,21 @@
 #pragma once
-// The town screen manager on the object "CityManager". Only the running event's copy and the selected-event
-// panel are declared so far.
+// The town screen manager on the object "CityManager". Declared so far: the running event's copy, the
+// selected-event panel, the backdrop tint rule and the clock operations the cut scenes call (logged until the
+// town is built).
+#include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "shell/ETIMECATEGORY.h"
 
 class CityManager : public Behaviour {
 public:
     Ref<GameObject> BPrefab;    // the current event's copy; empty when no event runs
     Ref<GameObject> EventData;  // carries the selected-event panel (EventManager)
+
+    // The tint of backdrop layer BGnumber: indoors its own colour; outdoors the shell's time-of-day colour for
+    // the forced category, or the save record's when the step forces NO.
+    Color GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETIMECATEGORY forcetimecategory);
+    // Sets the time of day and the town tint for hour H.
+    void UpdateEnv(int H, float wait);
+    // Advances the game clock.
+    void UpdateTime(int hour, int min, float wait, int defaultmin, bool dungeonflg);
 };

@@ -1,0 +1,213 @@
+#include "cutscenes/CutSceneStage.h"
+
+#include "battle/BattleManager.h"
+#include "battle/Status.h"
+#include "cutscenes/CutInfoManager.h"
+#include "cutscenes/FukidashiManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Light.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "world/BcManager.h"
+
+namespace {
+
+const Color kInk(0.094f, 0.072f, 0, 1);     // the cut window's colour
+const Color kPaper(1, 0.97f, 0.9f, 0.95f);  // balloon plate
+const Color kGold(0.925f, 0.7f, 0, 1);
+
+void Size(const ObjectBuilder& b, Vector2 size) { RectTransform::Of(b.object().get())->SetSize(size); }
+
+void Stretch(const ObjectBuilder& b) {
+    RectTransform* rt = RectTransform::Of(b.object().get());
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+}
+
+Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, int size, Vector3 at, Vector2 box,
+                TextAnchor align = TextAnchor::MiddleCenter) {
+    auto label = parent.Child<RectTransform>(std::move(name)).At(at);
+    Size(label, box);
+    auto t = label.Add<Text>();
+    t->text = std::move(text);
+    t->fontSize = size;
+    t->alignment = align;
+    t->raycastTarget = false;
+    return t;
+}
+
+std::shared_ptr<const AnimatorController> CutController() { return AnimatorController::Load("CutChara"); }
+
+// A stage figure: a named placeholder until its skin is set, its animator and its battle state.
+Ref<GameObject> Figure(const char* name, Vector2 size) {
+    ObjectBuilder root(name);
+    auto sr = root.Add<SpriteRenderer>();
+    sr->sprite = Sprite::Placeholder(name, size);
+    root.Add<Animator>()->SetController(CutController());
+    root.Add<Status>();
+    return root.object();
+}
+
+Ref<GameObject> Particles(const char* name, Color color, float rate, bool loop) {
+    ObjectBuilder root(name);
+    auto ps = root.Add<ParticleSystem>();
+    ps->main.loop = loop;
+    ps->main.playOnAwake = false;
+    ps->main.startColor = color;
+    ps->main.startLifetime = 1.5f;
+    ps->main.startSpeed = 120;
+    ps->main.startSize = 14;
+    ps->emission.rateOverTime = rate;
+    ps->shape.radius = 60;
+    ps->shape.angle = 180;
+    return root.object();
+}
+
+Ref<GameObject> Balloon() {
+    auto root = ObjectBuilder::With<RectTransform>("Fukidashi");
+    Size(root, {460, 170});
+    Ref<::Canvas> canvas = root.Add<::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 90;
+    root.Add<CanvasGroup>();
+    root.Add<Image>()->color = kPaper;
+    auto fm = root.Add<FukidashiManager>();
+    fm->Canvas = canvas;
+    fm->NAME = Label(root, "Name", "", 30, {0, 55, 0}, {420, 40}, TextAnchor::MiddleLeft);
+    fm->NAME->color = Color(0.55f, 0.35f, 0, 1);
+    fm->MESSAGE = Label(root, "Message", "", 36, {0, -15, 0}, {420, 100}, TextAnchor::MiddleLeft);
+    fm->MESSAGE->color = kInk;
+    return root.object();
+}
+
+}  // namespace
+
+void RegisterCutSceneTemplates() {
+    Templates::Register("CutChara", [] { return Figure("CutChara", {150, 200}); });
+    Templates::Register("CutEnemy", [] { return Figure("CutEnemy", {220, 220}); });
+    Templates::Register("CutProp", [] {
+        ObjectBuilder root("CutProp");
+        root.Add<SpriteRenderer>()->sprite = Sprite::Placeholder("CutProp", {160, 160});
+        return root.object();
+    });
+    Templates::Register("CutFX", [] { return Particles("CutFX", Color(0.6f, 0.85f, 1, 0.8f), 30, true); });
+    Templates::Register("CutShadow", [] {
+        ObjectBuilder root("CutShadow");
+        auto sr = root.Add<SpriteRenderer>();
+        sr->sprite = Sprite::Placeholder("shadow", {120, 24});
+        sr->color = Color(0, 0, 0, 0.45f);
+        sr->sortingOrder = 0;
+        return root.object();
+    });
+    Templates::Register("CutSoul", [] {
+        ObjectBuilder root("CutSoul");
+        auto sr = root.Add<SpriteRenderer>();
+        sr->sprite = Sprite::Placeholder("soul", {40, 40});
+        sr->color = Color(0.5f, 0.9f, 1, 1);
+        return root.object();
+    });
+    Templates::Register("CutBikeDash", [] { return Particles("CutBikeDash", Color(0.7f, 0.7f, 0.7f, 0.6f), 20, true); });
+    Templates::Register("Fukidashi", Balloon);
+}
+
+void MakeCutSceneStage(Ref<BattleManager> bm) {
+    RegisterCutSceneTemplates();
+    Transform* director = bm->transform();
+    bm->audioSource = bm->gameObject()->AddComponent<AudioSource>();
+    bm->CUTTALKSE = AudioClip::Load("SE/cuttalk");
+
+    auto scene = ObjectBuilder("SceneCanvas", director);
+    scene.Add<BcManager>()->BattleManager = bm->gameObject();
+    bm->SceneCanvas = scene.object();
+
+    auto area = ObjectBuilder("AREALIGHT", director).At({0, 300, 0});
+    auto light = area.Add<::Light>();
+    light->type = LightType::Area;
+    light->intensity = 0.2f;
+    bm->AREALIGHT = area.object();
+
+    bm->RAINFX = Particles("RAINFX", Color(0.7f, 0.8f, 1, 0.6f), 80, true);
+    bm->RAINMOBILEFX = Particles("RAINMOBILEFX", Color(0.7f, 0.8f, 1, 0.6f), 120, true);
+    Ref<GameObject>* layers[6] = {&bm->EnviromentFX_SMOKE,       &bm->EnviromentFX_SMOKE_DARKBLUE,
+                                  &bm->EnviromentFX_SMOKE_SNOW,  &bm->EnviromentFX_SMOKE_FLAME,
+                                  &bm->EnviromentFX_SMOKE_PARPLE, &bm->EnviromentFX_SMOKE_VOLT};
+    const Color smoke[6] = {{0.8f, 0.8f, 0.8f, 0.4f}, {0.2f, 0.25f, 0.6f, 0.4f}, {1, 1, 1, 0.6f},
+                            {1, 0.45f, 0.1f, 0.4f},   {0.6f, 0.2f, 0.8f, 0.4f},  {0.9f, 0.9f, 0.2f, 0.4f}};
+    const char* names[6] = {"EnviromentFX_SMOKE",       "EnviromentFX_SMOKE_DARKBLUE", "EnviromentFX_SMOKE_SNOW",
+                            "EnviromentFX_SMOKE_FLAME", "EnviromentFX_SMOKE_PARPLE",   "EnviromentFX_SMOKE_VOLT"};
+    for (int i = 0; i < 6; ++i) *layers[i] = Particles(names[i], smoke[i], 12, true);
+    for (Ref<GameObject> fx : {bm->RAINFX, bm->RAINMOBILEFX, bm->EnviromentFX_SMOKE, bm->EnviromentFX_SMOKE_DARKBLUE,
+                               bm->EnviromentFX_SMOKE_SNOW, bm->EnviromentFX_SMOKE_FLAME, bm->EnviromentFX_SMOKE_PARPLE,
+                               bm->EnviromentFX_SMOKE_VOLT}) {
+        fx->transform()->SetParent(director, false);
+        fx->transform()->localPosition = {0, 500, 0};
+    }
+    for (int i = 0; i < 6; ++i) (*layers[i])->SetActive(false);
+
+    // ---- the cut's screen parts ----
+    auto ui = ObjectBuilder::With<RectTransform>("CutCanvas", director);
+    Size(ui, {1100, 2000});
+    ui.Add<::Canvas>()->sortingOrder = 20;
+
+    auto tap = ui.Child<RectTransform>("UiNEXTCUT");
+    Stretch(tap);
+    tap.Add<Image>()->color = Color(0, 0, 0, 0);
+    Ref<BattleManager> owner = bm;
+    tap.Add<Button>()->onClick.AddListener([owner] {
+        if (owner) owner->TouchNextBehavior();
+    });
+    bm->UiNEXTCUT = tap.object();
+
+    auto title = ui.Child<RectTransform>("MainTitle").At({0, 900, 0});
+    Size(title, {600, 80});
+    title.Add<CanvasGroup>();
+    Label(title, "Label", "EVENT", 44, {0, 0, 0}, {600, 80})->color = kGold;
+    bm->MainTitle = title.object();
+
+    auto info = ui.Child<RectTransform>("CUTINFO").At({-700, 660, 0});
+    Size(info, {520, 140});
+    info.Add<CanvasGroup>()->alpha = 0;
+    info.Add<Image>()->color = Color(0, 0, 0, 0.55f);
+    auto caption = info.Add<CutInfoManager>();
+    caption->EP = Label(info, "EP", "", 30, {20, 35, 0}, {460, 44}, TextAnchor::MiddleLeft);
+    caption->EP->color = kGold;
+    caption->NAME = Label(info, "NAME", "", 44, {20, -25, 0}, {460, 60}, TextAnchor::MiddleLeft);
+    bm->CUTINFO = info.object();
+
+    auto prompt = ui.Child<RectTransform>("EventButton").At({440, -560, 0}).Active(false);
+    Size(prompt, {140, 100});
+    prompt.Add<Image>()->color = Color(0, 0, 0, 0.4f);
+    prompt.Add<Button>()->onClick.AddListener([owner] {
+        if (owner) owner->TouchNextBehavior();
+    });
+    Label(prompt, "Label", "▼", 50, {0, 0, 0}, {140, 100})->color = kGold;
+    bm->EventButton = prompt.object();
+
+    auto skip = ui.Child<RectTransform>("SkipButton").At({430, 900, 0}).Active(false);
+    Size(skip, {180, 80});
+    skip.Add<Image>()->color = Color(0, 0, 0, 0.6f);
+    skip.Add<Button>()->onClick.AddListener([owner] {
+        if (owner) owner->TouchSkip();
+    });
+    Label(skip, "Label", "SKIP", 38, {0, 0, 0}, {180, 80})->color = Color::white();
+    bm->SkipButton = skip.object();
+
+    auto cover = ui.Child<RectTransform>("CUTFADE");
+    Stretch(cover);
+    auto coverGroup = cover.Add<CanvasGroup>();
+    coverGroup->alpha = 0;
+    coverGroup->blocksRaycasts = false;
+    auto coverImage = cover.Add<Image>();
+    coverImage->color = Color(0, 0, 0, 1);
+    coverImage->raycastTarget = false;
+    bm->CUTFADE = cover.object();
+}
