@@ -66,6 +66,12 @@ void MarkDeath(const Ref<GameObject>& obj, const std::string& trigger) {
     if (auto st = obj->GetComponent<Status>(); st && st->charaData) st->charaData->DEATH = trigger == "DEATH";
 }
 
+// Under a figure's feet.
+Vector3 Feet(const Ref<GameObject>& obj) {
+    auto sr = obj->GetComponent<SpriteRenderer>();
+    return {0, sr ? -sr->drawSize().y / 2 - 5 : -100, 1};
+}
+
 Ref<GameObject> MakeShadow(BattleManager& bm, const Ref<GameObject>& owner, Vector3 at) {
     Ref<GameObject> sh = Instantiate(bm.ShadowPrefab, owner->transform());
     if (sh) sh->transform()->localPosition = at;
@@ -130,7 +136,7 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
     TakeController(obj, "Animator");
     Fire(obj, b.TRIGGER);
 
-    Ref<GameObject> sh = MakeShadow(bm, obj, {0, -90, 1});
+    Ref<GameObject> sh = MakeShadow(bm, obj, Feet(obj));
     if (b.RIDERFLG && bm.DCHARA)
         if (auto st = bm.DCHARA->GetComponent<Status>()) st->SHADOW = sh;
     if (chara && chara->ID == 0)
@@ -237,7 +243,7 @@ void MakeEnemy(BattleManager& bm, Behavior& b) {
     e.OBJID = static_cast<int>(b.ENEMYID);
     e.OBJTYPE = EOBJTYPE::SPRITE;
     e.OBJ = obj;
-    Ref<GameObject> sh = MakeShadow(bm, obj, {0, -90, 1});
+    Ref<GameObject> sh = MakeShadow(bm, obj, Feet(obj));
     if (sh) bm.C_SHADOWs.push_back(sh);
     e.SHADOW = sh;
     e.STAYFLG = b.STAYFLG;

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Light.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -128,6 +129,10 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     auto scene = ObjectBuilder("SceneCanvas", director);
     scene.Add<BcManager>()->BattleManager = bm->gameObject();
     bm->SceneCanvas = scene.object();
+
+    // Cut figures show only inside the stage's mask.
+    auto mask = ObjectBuilder("StageMask", director);
+    mask.Add<SpriteMask>()->size = {1100, 2000};
 
     auto area = ObjectBuilder("AREALIGHT", director).At({0, 300, 0});
     auto light = area.Add<::Light>();
