@@ -15,8 +15,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "shell/LanguageTable.h"
-#include "items/ItemMonoRef.h"
-#include "items/ItemObjects.h"
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjects.h"
 
 Game::Game(AppOptions options)
     : options_(std::move(options)),

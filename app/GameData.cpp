@@ -1,17 +1,17 @@
 #include "app/GameData.h"
 
-#include "cards/SoulChainObject.h"
-#include "cards/SoulPanelAssets.h"
-#include "cards/SoulPanelObject.h"
-#include "cutscenes/CutSceneObject.h"
+#include "cards/records/SoulChainObject.h"
+#include "cards/records/SoulPanelAssets.h"
+#include "cards/records/SoulPanelObject.h"
+#include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/io/Resources.h"
-#include "items/ItemObjects.h"
-#include "items/ItemObjectsAssets.h"
-#include "shell/SoulDataAssets.h"
-#include "world/DungeonObject.h"
-#include "world/TownObject.h"
-#include "world/WorldReferences.h"
+#include "items/records/ItemObjects.h"
+#include "items/records/ItemObjectsAssets.h"
+#include "shell/records/SoulDataAssets.h"
+#include "world/records/DungeonObject.h"
+#include "world/records/TownObject.h"
+#include "world/records/WorldReferences.h"
 
 namespace {
 void Collect(std::vector<RecordError>& all, std::vector<RecordError> more) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/GameData.h"
+#include "shell/TitleManager.h"
 
 class SaveFile;
 
@@ -10,7 +11,7 @@ class SaveFile;
 class GameScenes {
 public:
     static constexpr const char* kTitleScene = "Title";
-    static constexpr const char* kMainScene = "Main";
+    static constexpr const char* kMainScene = TitleManager::kMainScene;  // the scene the title loads
 
     // Registers both under their names; "Main" is built from `data` (its new-game record fills the save
     // record) and saves into `store`.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemySheetAuthorTool.h"
-#include "cards/CardAuthorTool.h"
-#include "shell/TranslationAuthorTool.h"
+#include "battle/authoring/EnemySheetAuthorTool.h"
+#include "cards/authoring/CardAuthorTool.h"
+#include "shell/authoring/TranslationAuthorTool.h"
 
 namespace {
 void Usage(std::ostream& out) {

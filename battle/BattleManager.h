@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cutscenes/Behavior.h"
-#include "cutscenes/CutScene.h"
+#include "cutscenes/records/Behavior.h"
+#include "cutscenes/records/CutScene.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/CutTalk.h"
-#include "cutscenes/EENVIROMENTFX.h"
-#include "cutscenes/ObjList.h"
-#include "dialogs/ECONFIRM.h"
+#include "cutscenes/records/EENVIROMENTFX.h"
+#include "cutscenes/records/ObjList.h"
+#include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
@@ -20,8 +20,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
-#include "world/Dungeon.h"
-#include "world/EROOMID.h"
+#include "world/records/Dungeon.h"
+#include "world/records/EROOMID.h"
 
 struct CData;
 class CutSceneObject;

@@ -6,7 +6,7 @@
 #include "battle/BattleManager.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/CutSceneHubs.h"
-#include "cutscenes/CutSceneObject.h"
+#include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/EndingCut.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"

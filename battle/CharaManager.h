@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "battle/CData.h"
-#include "battle/CharaObject.h"
-#include "battle/ENEMYIDPOSGROUP.h"
-#include "battle/EnemyObject.h"
-#include "battle/Pos.h"
-#include "battle/SPOWData.h"
+#include "battle/records/CData.h"
+#include "battle/records/CharaObject.h"
+#include "battle/records/ENEMYIDPOSGROUP.h"
+#include "battle/records/EnemyObject.h"
+#include "battle/records/Pos.h"
+#include "battle/records/SPOWData.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "items/ItemData.h"
-#include "items/ItemMonoRef.h"
+#include "items/records/ItemData.h"
+#include "items/records/ItemMonoRef.h"
 
 class GameManager;
 class SoulData;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/BUFFDEBUFF.h"
-#include "battle/CData.h"
-#include "battle/CharaData.h"
-#include "battle/Pos.h"
-#include "battle/SPOWData.h"
+#include "battle/records/BUFFDEBUFF.h"
+#include "battle/records/CData.h"
+#include "battle/records/CharaData.h"
+#include "battle/records/Pos.h"
+#include "battle/records/SPOWData.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 

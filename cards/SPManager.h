@@ -1,9 +1,9 @@
 #pragma once
 // The card on screen. Only the enumerations it owns for now: the component itself comes with the battle hand.
-#include "cards/EFXPOS.h"
-#include "cards/ESPID.h"
-#include "cards/ESPSTATUS.h"
-#include "cards/KIND.h"
+#include "cards/records/EFXPOS.h"
+#include "cards/records/ESPID.h"
+#include "cards/records/ESPSTATUS.h"
+#include "cards/records/KIND.h"
 
 class SPManager {
 public:

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "world/BackGround.h"
+#include "world/records/BackGround.h"
 
 struct CutBackdropLayer {
     int layer = 0;           // 0 back .. 8 static, 9 front

@@ -3,8 +3,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
-#include "battle/EnemyObject.h"
-#include "battle/Pos.h"
+#include "battle/records/EnemyObject.h"
+#include "battle/records/Pos.h"
 #include "battle/Status.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"

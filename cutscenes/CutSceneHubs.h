@@ -1,7 +1,7 @@
 #pragma once
 // What the cut's steps reach outside the director: the long-lived managers found by name, the cleared-cut
 // test, and a canvas-group fade.
-#include "cutscenes/ECUTID.h"
+#include "cutscenes/records/ECUTID.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweener.h"
 

@@ -17,32 +17,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
 #include "world/BcManager.h"
 
 namespace {
 
-const Color kInk(0.094f, 0.072f, 0, 1);     // the cut window's colour
 const Color kPaper(1, 0.97f, 0.9f, 0.95f);  // balloon plate
-const Color kGold(0.925f, 0.7f, 0, 1);
 
-void Size(const ObjectBuilder& b, Vector2 size) { RectTransform::Of(b.object().get())->SetSize(size); }
-
-void Stretch(const ObjectBuilder& b) {
-    RectTransform* rt = RectTransform::Of(b.object().get());
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-}
-
-Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, int size, Vector3 at, Vector2 box,
+Ref<Text> Label(ObjectBuilder& parent, std::string name, int size, Vector3 at, Vector2 box,
                 TextAnchor align = TextAnchor::MiddleCenter) {
-    auto label = parent.Child<RectTransform>(std::move(name)).At(at);
-    Size(label, box);
-    auto t = label.Add<Text>();
-    t->text = std::move(text);
-    t->fontSize = size;
+    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), "", size, at, box);
     t->alignment = align;
-    t->raycastTarget = false;
     return t;
 }
 
@@ -75,7 +61,7 @@ Ref<GameObject> Particles(const char* name, Color color, float rate, bool loop) 
 
 Ref<GameObject> Balloon() {
     auto root = ObjectBuilder::With<RectTransform>("Fukidashi");
-    Size(root, {460, 170});
+    UiKit::SetSize(root, {460, 170});
     Ref<::Canvas> canvas = root.Add<::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 90;
@@ -83,10 +69,10 @@ Ref<GameObject> Balloon() {
     root.Add<Image>()->color = kPaper;
     auto fm = root.Add<FukidashiManager>();
     fm->Canvas = canvas;
-    fm->NAME = Label(root, "Name", "", 30, {0, 55, 0}, {420, 40}, TextAnchor::MiddleLeft);
+    fm->NAME = Label(root, "Name", 30, {0, 55, 0}, {420, 40}, TextAnchor::MiddleLeft);
     fm->NAME->color = Color(0.55f, 0.35f, 0, 1);
-    fm->MESSAGE = Label(root, "Message", "", 36, {0, -15, 0}, {420, 100}, TextAnchor::MiddleLeft);
-    fm->MESSAGE->color = kInk;
+    fm->MESSAGE = Label(root, "Message", 36, {0, -15, 0}, {420, 100}, TextAnchor::MiddleLeft);
+    fm->MESSAGE->color = Palette::COLROR_DB;
     return root.object();
 }
 
@@ -160,11 +146,11 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
 
     // ---- the cut's screen parts ----
     auto ui = ObjectBuilder::With<RectTransform>("CutCanvas", director);
-    Size(ui, {1100, 2000});
+    UiKit::SetSize(ui, {1100, 2000});
     ui.Add<::Canvas>()->sortingOrder = 20;
 
     auto tap = ui.Child<RectTransform>("UiNEXTCUT");
-    Stretch(tap);
+    UiKit::Stretch(tap);
     tap.Add<Image>()->color = Color(0, 0, 0, 0);
     Ref<BattleManager> owner = bm;
     tap.Add<Button>()->onClick.AddListener([owner] {
@@ -173,41 +159,46 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     bm->UiNEXTCUT = tap.object();
 
     auto title = ui.Child<RectTransform>("MainTitle").At({0, 900, 0});
-    Size(title, {600, 80});
+    UiKit::SetSize(title, {600, 80});
     title.Add<CanvasGroup>();
-    Label(title, "Label", "EVENT", 44, {0, 0, 0}, {600, 80})->color = kGold;
+    Ref<Text> titleText = Label(title, "Label", 44, {0, 0, 0}, {600, 80});
+    titleText->text = "EVENT";
+    titleText->color = Palette::COLROR_Y;
     bm->MainTitle = title.object();
 
     auto info = ui.Child<RectTransform>("CUTINFO").At({-700, 660, 0});
-    Size(info, {520, 140});
+    UiKit::SetSize(info, {520, 140});
     info.Add<CanvasGroup>()->alpha = 0;
     info.Add<Image>()->color = Color(0, 0, 0, 0.55f);
     auto caption = info.Add<CutInfoManager>();
-    caption->EP = Label(info, "EP", "", 30, {20, 35, 0}, {460, 44}, TextAnchor::MiddleLeft);
-    caption->EP->color = kGold;
-    caption->NAME = Label(info, "NAME", "", 44, {20, -25, 0}, {460, 60}, TextAnchor::MiddleLeft);
+    caption->EP = Label(info, "EP", 30, {20, 35, 0}, {460, 44}, TextAnchor::MiddleLeft);
+    caption->EP->color = Palette::COLROR_Y;
+    caption->NAME = Label(info, "NAME", 44, {20, -25, 0}, {460, 60}, TextAnchor::MiddleLeft);
     bm->CUTINFO = info.object();
 
     auto prompt = ui.Child<RectTransform>("EventButton").At({440, -560, 0}).Active(false);
-    Size(prompt, {140, 100});
+    UiKit::SetSize(prompt, {140, 100});
     prompt.Add<Image>()->color = Color(0, 0, 0, 0.4f);
     prompt.Add<Button>()->onClick.AddListener([owner] {
         if (owner) owner->TouchNextBehavior();
     });
-    Label(prompt, "Label", "▼", 50, {0, 0, 0}, {140, 100})->color = kGold;
+    Ref<Text> arrow = Label(prompt, "Label", 50, {0, 0, 0}, {140, 100});
+    arrow->text = "▼";
+    arrow->color = Palette::COLROR_Y;
     bm->EventButton = prompt.object();
 
     auto skip = ui.Child<RectTransform>("SkipButton").At({430, 900, 0}).Active(false);
-    Size(skip, {180, 80});
+    UiKit::SetSize(skip, {180, 80});
     skip.Add<Image>()->color = Color(0, 0, 0, 0.6f);
     skip.Add<Button>()->onClick.AddListener([owner] {
         if (owner) owner->TouchSkip();
     });
-    Label(skip, "Label", "SKIP", 38, {0, 0, 0}, {180, 80})->color = Color::white();
+    Ref<Text> skipText = Label(skip, "Label", 38, {0, 0, 0}, {180, 80});
+    skipText->text = "SKIP";
     bm->SkipButton = skip.object();
 
     auto cover = ui.Child<RectTransform>("CUTFADE");
-    Stretch(cover);
+    UiKit::Stretch(cover);
     auto coverGroup = cover.Add<CanvasGroup>();
     coverGroup->alpha = 0;
     coverGroup->blocksRaycasts = false;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cutscenes/CutSceneObject.h"
+#include "cutscenes/records/CutSceneObject.h"
 
 const CutStepTable& CutStepTable::Default() {
     static const CutStepTable table = [] {

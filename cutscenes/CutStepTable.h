@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cutscenes/Behavior.h"
-#include "cutscenes/EBHAVIORTYPE.h"
+#include "cutscenes/records/Behavior.h"
+#include "cutscenes/records/EBHAVIORTYPE.h"
 #include "engine/io/Record.h"
 
 class BattleManager;

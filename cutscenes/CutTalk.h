@@ -3,8 +3,8 @@
 // of 1000 or more, else an enemy), the balloon, and how the cut goes on after it.
 #include <string>
 
-#include "battle/ENEMYID.h"
-#include "cutscenes/ETALKFUKIDASHITYPE.h"
+#include "battle/records/ENEMYID.h"
+#include "cutscenes/records/ETALKFUKIDASHITYPE.h"
 
 struct CutTalk {
     std::string TARKNAME;   // shown by nothing here

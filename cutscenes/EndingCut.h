@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/CData.h"
-#include "cutscenes/ECUTID.h"
-#include "shell/EGAMEMODE.h"
+#include "battle/records/CData.h"
+#include "cutscenes/records/ECUTID.h"
+#include "shell/records/EGAMEMODE.h"
 
 CUT::ECUTID EndingCut(CUT::ECUTID cut, const std::vector<std::shared_ptr<CData>>& CDats, EGAMEMODE mode,
                       const std::function<bool(CUT::ECUTID)>& isCleared);

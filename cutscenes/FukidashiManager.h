@@ -3,7 +3,7 @@
 // and the typing come with the balloons themselves (until then the line shows whole at once).
 #include <string>
 
-#include "cutscenes/ETALKFUKIDASHITYPE.h"
+#include "cutscenes/records/ETALKFUKIDASHITYPE.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

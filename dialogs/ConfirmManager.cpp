@@ -1,6 +1,7 @@
 #include "dialogs/ConfirmManager.h"
 
 #include "engine/ui/Image.h"
+#include "shell/CanvasScaleManager.h"
 
 void ConfirmManager::LanguageSwitchOff() {
     for (const Ref<GameObject>* radio :
@@ -10,4 +11,10 @@ void ConfirmManager::LanguageSwitchOff() {
         if (!*radio) continue;
         if (auto image = (*radio)->GetComponent<Image>()) image->sprite = RadioImage;
     }
+}
+
+Ref<GameObject> MakeConfirmManager() {
+    auto confirm = MakeScreenCanvas("UiCONFIRM", 50);
+    confirm.Add<ConfirmManager>();
+    return confirm.object();
 }

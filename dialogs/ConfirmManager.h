@@ -3,7 +3,7 @@
 // nothing until the dialog is built) and the parts of the language dialog the shell's language choice sets.
 #include <memory>
 
-#include "dialogs/ECONFIRM.h"
+#include "dialogs/records/ECONFIRM.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
@@ -29,3 +29,6 @@ public:
     void PushCANCEL() { Debug::Log("ConfirmManager.PushCANCEL: no dialog yet"); }
     void PushOK() { Debug::Log("ConfirmManager.PushOK: no dialog yet"); }
 };
+
+// The dialog's canvas "UiCONFIRM".
+Ref<GameObject> MakeConfirmManager();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/CanvasScaleManager.h"
 
 namespace {
 const char* Flag(bool b) { return b ? "true" : "false"; }
@@ -21,4 +23,11 @@ void SaveSlotManager::TouchLockSwitch(bool flg) {
 
 void SaveSlotManager::Clear(int slot) {
     Debug::Log("SaveSlotManager.Clear(" + std::to_string(slot) + "): no slot panels yet");
+}
+
+Ref<GameObject> MakeSaveSlotManager() {
+    auto slots = MakeScreenCanvas("UiSAVESLOT", 40);
+    Ref<SaveSlotManager> screen = slots.Add<SaveSlotManager>();
+    screen->UiLANGUAGE_BUTTON = slots.Child<RectTransform>("UiLANGUAGE_BUTTON").object();
+    return slots.object();
 }

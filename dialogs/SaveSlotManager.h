@@ -13,3 +13,6 @@ public:
     void TouchLockSwitch(bool flg);
     void Clear(int slot);
 };
+
+// The save-slot screen's canvas "UiSAVESLOT".
+Ref<GameObject> MakeSaveSlotManager();

@@ -4,9 +4,15 @@
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
-#include "items/ItemObjects.h"
+#include "items/records/ItemObjects.h"
 
 class ItemManager : public Behaviour {
 public:
     std::shared_ptr<const ITEM::ItemObjects> IOBJ;
 };
+
+struct SoulDataRecord;
+
+// The object "ItemManager": the save record (SoulData, starting as `record`) beside the item factory over
+// the catalogue `catalogue`. It survives scene loads.
+Ref<GameObject> MakeItemManager(const SoulDataRecord& record, std::shared_ptr<const ITEM::ItemObjects> catalogue);

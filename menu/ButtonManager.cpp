@@ -15,3 +15,9 @@ void ButtonManager::TouchMainBtn() {
 }
 
 void ButtonManager::TouchEquip_Story() { Debug::Log("ButtonManager.TouchEquip_Story: no equipment screen yet"); }
+
+Ref<GameObject> MakeButtonManager() {
+    Ref<GameObject> object = GameObject::Create("ButtonManager");
+    object->AddComponent<ButtonManager>();
+    return object;
+}

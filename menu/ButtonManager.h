@@ -13,3 +13,5 @@ public:
     void TouchMainBtn();
     void TouchEquip_Story();
 };
+
+Ref<GameObject> MakeButtonManager();

@@ -32,3 +32,9 @@ bool MainManager::IsCLEARCUT(CUT::ECUTID cUTID) {
     }
     return std::ranges::find(record->CLEAREVENTs, cUTID) != record->CLEAREVENTs.end();
 }
+
+Ref<GameObject> MakeMainManager() {
+    Ref<GameObject> object = GameObject::Create("MainManager");
+    object->AddComponent<MainManager>();
+    return object;
+}

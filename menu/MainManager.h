@@ -1,7 +1,7 @@
 #pragma once
 // The main-menu controller on the object "MainManager". Declared so far: what the back key, entering play
 // and the return to the title reach; its operations log and do nothing until the main menu is built.
-#include "cutscenes/ECUTID.h"
+#include "cutscenes/records/ECUTID.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,3 +28,5 @@ public:
     // Whether the cut is in the save record's cleared list (the record on "ItemManager").
     bool IsCLEARCUT(CUT::ECUTID cUTID);
 };
+
+Ref<GameObject> MakeMainManager();

@@ -6,7 +6,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Behaviour.h"
-#include "shell/ECLOSE.h"
+#include "shell/records/ECLOSE.h"
 
 class ButtonManager;
 class ConfirmManager;

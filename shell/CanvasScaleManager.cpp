@@ -6,6 +6,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "shell/GameManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 Vector2 CanvasScaleManager::SizeFor(int w, int h) {
     if (w == 1080 && h == 2338) {
@@ -46,4 +48,14 @@ void CanvasScaleManager::ScreenSize(int& w, int& h) {
     const Viewport& screen = SceneRenderer::viewport();
     w = screen.pixelWidth;
     h = screen.pixelHeight;
+}
+
+ObjectBuilder MakeScreenCanvas(std::string name, int order) {
+    int w = 0, h = 0;
+    CanvasScaleManager::ScreenSize(w, h);
+    const Vector2 size = CanvasScaleManager::SizeFor(w, h);
+    auto canvas = ObjectBuilder::With<RectTransform>(std::move(name));
+    canvas.Add<Canvas>()->sortingOrder = order;
+    canvas.Add<CanvasScaler>()->referenceResolution = {size.x, size.y - CanvasScaleManager::kHeightTrim};
+    return canvas;
 }

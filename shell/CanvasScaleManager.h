@@ -1,7 +1,10 @@
 #pragma once
 // Picks the game canvas's reference size from the screen's shape, once, when the canvas is created.
+#include <string>
+
 #include "engine/core/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ObjectBuilder.h"
 
 class CanvasScaleManager : public Behaviour {
 public:
@@ -16,3 +19,7 @@ public:
     // Sets this object's canvas scaler and the shell's SCALE for a screen of w x h pixels.
     void Apply(int w, int h);
 };
+
+// A root screen canvas drawn at sorting order `order`, at the reference size the game canvas picks for this
+// screen, so every screen lines up with it.
+ObjectBuilder MakeScreenCanvas(std::string name, int order);

@@ -2,8 +2,8 @@
 // Fixed Japanese words for an element, an equipment slot and a weakness level.
 #include <string>
 
-#include "battle/CharaData.h"
-#include "menu/EquipMenu.h"
+#include "battle/records/CharaData.h"
+#include "menu/records/EquipMenu.h"
 
 namespace CHANGE {
 class ChangeString {

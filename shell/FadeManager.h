@@ -3,7 +3,7 @@
 // thirteen bars over a rotated line, a black panel, or both, and the copy then destroys itself.
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
-#include "shell/EFADETYPE.h"
+#include "shell/records/EFADETYPE.h"
 
 class Canvas;
 

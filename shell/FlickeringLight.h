@@ -22,3 +22,6 @@ public:
     void Start() override { Init(); }
     void Update() override;
 };
+
+// The title's warm light over the title canvas, flickering in its range.
+Ref<GameObject> MakeTitleLight();

@@ -17,16 +17,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "cards/ESPID.h"
-#include "dialogs/ECONFIRM.h"
-#include "shell/CCHANGE.h"
-#include "shell/CTALKDATA.h"
-#include "shell/EBGM.h"
-#include "shell/EGAMEMODE.h"
-#include "shell/ELANG.h"
-#include "shell/ESE.h"
+#include "cards/records/ESPID.h"
+#include "dialogs/records/ECONFIRM.h"
+#include "shell/records/CCHANGE.h"
+#include "shell/records/CTALKDATA.h"
+#include "shell/records/EBGM.h"
+#include "shell/records/EGAMEMODE.h"
+#include "shell/records/ELANG.h"
+#include "shell/records/ESE.h"
+#include "shell/Palette.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataText.h"
+#include "shell/records/SoulDataText.h"
 
 struct Enemy;
 struct EnemyObject;
@@ -48,25 +49,25 @@ public:
     static constexpr int kArtsMaxDebug = 300;
 
     // ---- colours every screen tints with ----
-    Color COLROR_Y{0.925f, 0.7f, 0, 1};
-    Color COLROR_WY{0.925f, 0.7f, 0, 0.7f};
-    Color COLROR_WWY{0.925f, 0.7f, 0, 0.3f};
-    Color COLROR_RB{0.2f, 0, 0, 1};
-    Color COLROR_B{0.29f, 0.21f, 0, 1};
-    Color COLROR_DB{0.094f, 0.072f, 0, 1};
-    Color COLROR_DBA{0.094f, 0.072f, 0, 0.7f};
-    Color COLROR_WB{0.29f, 0.22f, 0, 0.2f};
-    Color COLROR_WDB{0.094f, 0.072f, 0, 0.5f};
-    Color COLROR_ALERT{0.9f, 0, 0.3f, 1};
-    Color COLROR_RED{0.85f, 0, 0, 1};
-    Color COLROR_ALERTDARK{0.2f, 0.1f, 0.1f, 1};
-    Color COLROR_SKILLNEC{0.4f, 0.3f, 1, 1};
-    Color COLROR_BLUE{0.18f, 0.65f, 1, 1};
-    Color COLROR_BLUEDARK{0.05f, 0.1f, 0.5f, 1};
-    Color COLROR_BLUEDARK2{0.025f, 0.5f, 0.25f, 1};
-    Color COLROR_BLUEDARK3{0, 0, 0.16f, 0.34f};
-    Color COLROR_PETRO{0.5f, 0.5f, 0.5f, 1};
-    Color COLROR_WGATE{1, 0.5f, 0.5f, 1};
+    Color COLROR_Y = Palette::COLROR_Y;
+    Color COLROR_WY = Palette::COLROR_WY;
+    Color COLROR_WWY = Palette::COLROR_WWY;
+    Color COLROR_RB = Palette::COLROR_RB;
+    Color COLROR_B = Palette::COLROR_B;
+    Color COLROR_DB = Palette::COLROR_DB;
+    Color COLROR_DBA = Palette::COLROR_DBA;
+    Color COLROR_WB = Palette::COLROR_WB;
+    Color COLROR_WDB = Palette::COLROR_WDB;
+    Color COLROR_ALERT = Palette::COLROR_ALERT;
+    Color COLROR_RED = Palette::COLROR_RED;
+    Color COLROR_ALERTDARK = Palette::COLROR_ALERTDARK;
+    Color COLROR_SKILLNEC = Palette::COLROR_SKILLNEC;
+    Color COLROR_BLUE = Palette::COLROR_BLUE;
+    Color COLROR_BLUEDARK = Palette::COLROR_BLUEDARK;
+    Color COLROR_BLUEDARK2 = Palette::COLROR_BLUEDARK2;
+    Color COLROR_BLUEDARK3 = Palette::COLROR_BLUEDARK3;
+    Color COLROR_PETRO = Palette::COLROR_PETRO;
+    Color COLROR_WGATE = Palette::COLROR_WGATE;
 
     // ---- town backdrop tints by time of day and layer (authored) ----
     Color DAY_COLOR_FRONT = Color::white(), DAY_COLOR_MID = Color::white(), DAY_COLOR_BACK = Color::white(),
@@ -159,9 +160,9 @@ public:
     std::shared_ptr<const SoulPanelObject> SBOBJ;
     std::shared_ptr<const EnemyObject> EOBJ;
     Vector2 SCALE{0, 0};
-    std::vector<SoulData::Tutorial> Tutorial;
-    std::vector<SoulData::Mission> Mission;
-    std::vector<SoulData::Mission> Dictionary;
+    std::vector<SoulDataRecord::Tutorial> Tutorial;
+    std::vector<SoulDataRecord::Mission> Mission;
+    std::vector<SoulDataRecord::Mission> Dictionary;
     std::vector<CTALKDATA> CTALKS;
     std::vector<CCHANGE> CCUTTALKs;
     std::vector<CCHANGE> COBJTALKs;

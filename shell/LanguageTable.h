@@ -8,7 +8,7 @@
 
 #include "dialogs/ConfirmManager.h"
 #include "engine/device/SystemLanguage.h"
-#include "shell/ELANG.h"
+#include "shell/records/ELANG.h"
 
 struct LanguageRow {
     int position;

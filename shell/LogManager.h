@@ -12,3 +12,6 @@ public:
     void LogOpen();
     void LogClose();
 };
+
+// The log console's canvas "Canvas_LOG" with its sliding panel and the caught log text.
+Ref<GameObject> MakeLogManager();

@@ -2,7 +2,7 @@
 // The save record of one play-through, a component on the object "ItemManager". Every subsystem reads and
 // writes its public fields directly; a slot load replaces them all in place (see ReadSoulData).
 #include "engine/scene/Behaviour.h"
-#include "shell/SoulDataRecord.h"
+#include "shell/records/SoulDataRecord.h"
 
 class SoulData : public Behaviour, public SoulDataRecord {
 public:

@@ -1,8 +1,8 @@
 #include "shell/WordLookup.h"
 
-#include "cards/SoulPanelObject.h"
+#include "cards/records/SoulPanelObject.h"
 #include "engine/loc/LocalizationSettings.h"
-#include "items/ItemObjects.h"
+#include "items/records/ItemObjects.h"
 #include "shell/LanguageTable.h"
 
 namespace {
@@ -53,7 +53,7 @@ const Row* RowOf(const std::vector<Row>& rows, ELANG lang) {
     return nullptr;
 }
 
-const SoulData::Mission* FirstMission(const std::vector<SoulData::Mission>& list, int ID, int SUB_ID) {
+const SoulDataRecord::Mission* FirstMission(const std::vector<SoulDataRecord::Mission>& list, int ID, int SUB_ID) {
     for (const auto& m : list)
         if (m.ID == ID && m.SUB_ID == SUB_ID) return &m;
     return nullptr;
@@ -130,7 +130,7 @@ std::string WordLookup::ItemDescB(const ITEM::ItemObjects* items, ELANG lang, ES
     return {};
 }
 
-std::string WordLookup::TrTitle(const std::vector<SoulData::Tutorial>& list, ELANG lang, ECONFIRM id) {
+std::string WordLookup::TrTitle(const std::vector<SoulDataRecord::Tutorial>& list, ELANG lang, ECONFIRM id) {
     for (const auto& t : list) {
         if (t.TutorialID != id) continue;
         if (lang == ELANG::JAPANESE) return t.Title;
@@ -140,23 +140,23 @@ std::string WordLookup::TrTitle(const std::vector<SoulData::Tutorial>& list, ELA
     return {};
 }
 
-std::string WordLookup::MisTitle(const std::vector<SoulData::Mission>& list, ELANG lang, int ID, int SUB_ID) {
-    const SoulData::Mission* m = FirstMission(list, ID, SUB_ID);
+std::string WordLookup::MisTitle(const std::vector<SoulDataRecord::Mission>& list, ELANG lang, int ID, int SUB_ID) {
+    const SoulDataRecord::Mission* m = FirstMission(list, ID, SUB_ID);
     if (!m) return {};
     if (lang == ELANG::JAPANESE) return m->TITLE;
     const auto* row = RowOf(m->TITLEs, lang);
     return OrBase(row ? &row->TITLE : nullptr, m->TITLE);
 }
 
-std::string WordLookup::MisStory(const std::vector<SoulData::Mission>& list, ELANG lang, int ID, int SUB_ID) {
-    const SoulData::Mission* m = FirstMission(list, ID, SUB_ID);
+std::string WordLookup::MisStory(const std::vector<SoulDataRecord::Mission>& list, ELANG lang, int ID, int SUB_ID) {
+    const SoulDataRecord::Mission* m = FirstMission(list, ID, SUB_ID);
     if (!m) return {};
     if (lang == ELANG::JAPANESE) return m->STORY;
     const auto* row = RowOf(m->STORIEs, lang);
     return OrBase(row ? &row->STORY : nullptr, m->STORY);
 }
 
-std::string WordLookup::DicTitle(const std::vector<SoulData::Mission>& list, ELANG lang, int ID, int SUB_ID) {
+std::string WordLookup::DicTitle(const std::vector<SoulDataRecord::Mission>& list, ELANG lang, int ID, int SUB_ID) {
     return MisTitle(list, lang, ID, SUB_ID);
 }
 
@@ -171,9 +171,9 @@ std::string WordLookup::LockMarker(const std::vector<CCHANGE>& words, ELANG lang
     return "<color=\"#660000\">\n\n▼\n" + Word(words, lang, kEpisodeLocked) + "</color>";
 }
 
-std::string WordLookup::DicStory(const std::vector<SoulData::Mission>& dictionary, ELANG lang, int ID, int SUB_ID,
+std::string WordLookup::DicStory(const std::vector<SoulDataRecord::Mission>& dictionary, ELANG lang, int ID, int SUB_ID,
                                  const ClearedTest& isCleared, const std::vector<CCHANGE>& words) {
-    const SoulData::Mission* entry = FirstMission(dictionary, ID, SUB_ID);
+    const SoulDataRecord::Mission* entry = FirstMission(dictionary, ID, SUB_ID);
     if (!entry) return {};
     auto cleared = [&](CUT::ECUTID cut) { return isCleared && isCleared(cut); };
 
@@ -194,14 +194,14 @@ std::string WordLookup::DicStory(const std::vector<SoulData::Mission>& dictionar
     };
 
     if (lang == ELANG::JAPANESE)
-        return withSubEntries(entry->STORY, [](const SoulData::Mission& sub) -> const std::string& { return sub.STORY; });
+        return withSubEntries(entry->STORY, [](const SoulDataRecord::Mission& sub) -> const std::string& { return sub.STORY; });
 
     std::string result;
     for (size_t p = 0; p < entry->STORIEs.size(); ++p) {
         if (entry->STORIEs[p].LANG != lang) continue;
         // The rows of one ID list their languages in the same order, so a sub-entry's row is taken by
         // position. A sub-entry with fewer rows shows its Japanese story rather than reading past its list.
-        result = withSubEntries(entry->STORIEs[p].STORY, [p](const SoulData::Mission& sub) -> const std::string& {
+        result = withSubEntries(entry->STORIEs[p].STORY, [p](const SoulDataRecord::Mission& sub) -> const std::string& {
             return p < sub.STORIEs.size() ? sub.STORIEs[p].STORY : sub.STORY;
         });
         break;

@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/Enemy.h"
-#include "cards/ESPID.h"
-#include "cutscenes/ECUTID.h"
-#include "dialogs/ECONFIRM.h"
-#include "shell/CCHANGE.h"
-#include "shell/ELANG.h"
+#include "battle/records/Enemy.h"
+#include "cards/records/ESPID.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/records/ECONFIRM.h"
+#include "shell/records/CCHANGE.h"
+#include "shell/records/ELANG.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataText.h"
+#include "shell/records/SoulDataText.h"
 
 struct SoulPanelObject;
 namespace ITEM {
@@ -45,17 +45,17 @@ public:
 
     // Tutorials, missions, dictionary titles and enemies fall back to their Japanese text; "" without an
     // entry.
-    static std::string TrTitle(const std::vector<SoulData::Tutorial>& list, ELANG lang, ECONFIRM id);
-    static std::string MisTitle(const std::vector<SoulData::Mission>& list, ELANG lang, int ID, int SUB_ID);
-    static std::string MisStory(const std::vector<SoulData::Mission>& list, ELANG lang, int ID, int SUB_ID);
-    static std::string DicTitle(const std::vector<SoulData::Mission>& list, ELANG lang, int ID, int SUB_ID);
+    static std::string TrTitle(const std::vector<SoulDataRecord::Tutorial>& list, ELANG lang, ECONFIRM id);
+    static std::string MisTitle(const std::vector<SoulDataRecord::Mission>& list, ELANG lang, int ID, int SUB_ID);
+    static std::string MisStory(const std::vector<SoulDataRecord::Mission>& list, ELANG lang, int ID, int SUB_ID);
+    static std::string DicTitle(const std::vector<SoulDataRecord::Mission>& list, ELANG lang, int ID, int SUB_ID);
     static std::string EnemyName(const Enemy* enemy, ELANG lang);
 
     // A dictionary entry's story followed by its sub-entries (same ID, SUB_ID not 0): a cleared one adds
     // two line breaks and its story, the first locked one adds the lock marker once. The lock marker's
     // words come from `words` like any other word.
     using ClearedTest = std::function<bool(CUT::ECUTID)>;
-    static std::string DicStory(const std::vector<SoulData::Mission>& dictionary, ELANG lang, int ID, int SUB_ID,
+    static std::string DicStory(const std::vector<SoulDataRecord::Mission>& dictionary, ELANG lang, int ID, int SUB_ID,
                                 const ClearedTest& isCleared, const std::vector<CCHANGE>& words);
     // The block standing for the first locked sub-entry.
     static std::string LockMarker(const std::vector<CCHANGE>& words, ELANG lang);

@@ -17,3 +17,9 @@ void Background::Update() {
     if (!renderer || !renderer->material) return;
     renderer->material->mainTextureOffset = OffsetAt(Time::timeAsDouble());
 }
+
+Ref<GameObject> MakeBackground(std::string name) {
+    Ref<GameObject> object = GameObject::Create(std::move(name));
+    object->AddComponent<Background>();
+    return object;
+}

@@ -1,8 +1,11 @@
 #pragma once
 // Scrolls the texture of a backdrop: each frame the main texture offset of the renderer's shared material
 // follows game time, wrapping every 1 / speed seconds.
+#include <string>
+
 #include "engine/core/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 
 class SpriteRenderer;
 
@@ -18,3 +21,6 @@ public:
     // The offset at game time t.
     Vector2 OffsetAt(double t) const;
 };
+
+// A scrolling backdrop object named `name`.
+Ref<GameObject> MakeBackground(std::string name);

@@ -43,3 +43,9 @@ void CityManager::UpdateTime(int hour, int min, float wait, int defaultmin, bool
     Debug::Log("CityManager.UpdateTime is not built yet (+" + std::to_string(hour) + " h " + std::to_string(min) +
                " min)");
 }
+
+Ref<GameObject> MakeCityManager() {
+    Ref<GameObject> object = GameObject::Create("CityManager");
+    object->AddComponent<CityManager>();
+    return object;
+}

@@ -4,7 +4,7 @@
 // town is built).
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
-#include "shell/ETIMECATEGORY.h"
+#include "shell/records/ETIMECATEGORY.h"
 
 class CityManager : public Behaviour {
 public:
@@ -19,3 +19,5 @@ public:
     // Advances the game clock.
     void UpdateTime(int hour, int min, float wait, int defaultmin, bool dungeonflg);
 };
+
+Ref<GameObject> MakeCityManager();

@@ -3,7 +3,7 @@
 // authored map (TownMap), copied in from the town asset when the town is built; the town reads and
 // counts its events directly.
 #include "engine/scene/Behaviour.h"
-#include "world/TownMap.h"
+#include "world/records/TownMap.h"
 
 class MapManager : public Behaviour, public EV::TownMap {
 public:

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/CData.h"
-#include "battle/SPOWData.h"
+#include "battle/records/CData.h"
+#include "battle/records/SPOWData.h"
 #include "battle/Status.h"
 #include "engine/io/Record.h"
 #include "engine/scene/Engine.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/EnemySheetTools.h"
-#include "cards/SoulPanelObject.h"
+#include "battle/authoring/EnemySheetTools.h"
+#include "cards/records/SoulPanelObject.h"
 #include "engine/core/DateTime.h"
 #include "engine/io/TextFile.h"
-#include "items/ItemMonoObject.h"
+#include "items/records/ItemMonoObject.h"
 
 namespace {
 using W = CharaData::EWEAK;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/CharaData.h"
-#include "battle/ENEMYID.h"
-#include "battle/EPOS.h"
-#include "chase/ESHOTTYPE.h"
+#include "battle/records/CharaData.h"
+#include "battle/records/ENEMYID.h"
+#include "battle/records/EPOS.h"
+#include "chase/records/ESHOTTYPE.h"
 #include "tests/StoredEnumTesting.h"
 
 namespace {

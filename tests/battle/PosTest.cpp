@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/Pos.h"
+#include "battle/records/Pos.h"
 
 namespace {
 

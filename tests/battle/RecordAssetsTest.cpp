@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/CharaObject.h"
-#include "battle/EnemyObject.h"
-#include "items/ItemObjects.h"
+#include "battle/records/CharaObject.h"
+#include "battle/records/EnemyObject.h"
+#include "items/records/ItemObjects.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "cards/SoulPanelAssets.h"
+#include "cards/records/SoulPanelAssets.h"
 
 namespace {
 const std::filesystem::path kShipped = std::filesystem::path(SV_SOURCE_DIR) / "assets";

@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "cards/CardAuthorTool.h"
-#include "cards/SoulPanelAssets.h"
+#include "cards/authoring/CardAuthorTool.h"
+#include "cards/records/SoulPanelAssets.h"
 
 namespace {
 class AuthorFixture : public ::testing::Test {

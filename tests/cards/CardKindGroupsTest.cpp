@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "cards/CardKindGroups.h"
+#include "cards/records/CardKindGroups.h"
 
 namespace {
 std::set<int> Members(bool (*group)(ESPID)) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <type_traits>
 
-#include "cards/ESPID.h"
-#include "cards/ECRACKTYPE.h"
-#include "cards/ESKILLTYPE.h"
-#include "cards/ESPTYPE.h"
-#include "cards/ETARGETTYPE.h"
+#include "cards/records/ESPID.h"
+#include "cards/records/ECRACKTYPE.h"
+#include "cards/records/ESKILLTYPE.h"
+#include "cards/records/ESPTYPE.h"
+#include "cards/records/ETARGETTYPE.h"
 #include "cards/SPManager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "cards/SoulPanelObject.h"
+#include "cards/records/SoulPanelObject.h"
 #include "engine/io/Record.h"
 #include "engine/io/TextFile.h"
 

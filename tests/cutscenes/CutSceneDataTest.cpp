@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "cutscenes/CutSceneObject.h"
-#include "cutscenes/EBHAVIORTYPE.h"
-#include "cutscenes/ECUTID.h"
-#include "cutscenes/EENVIROMENTFX.h"
-#include "cutscenes/EOBJTYPE.h"
-#include "cutscenes/ETALKFUKIDASHITYPE.h"
+#include "cutscenes/records/CutSceneObject.h"
+#include "cutscenes/records/EBHAVIORTYPE.h"
+#include "cutscenes/records/ECUTID.h"
+#include "cutscenes/records/EENVIROMENTFX.h"
+#include "cutscenes/records/EOBJTYPE.h"
+#include "cutscenes/records/ETALKFUKIDASHITYPE.h"
 
 using CUT::Behavior;
 using CUT::CutScene;

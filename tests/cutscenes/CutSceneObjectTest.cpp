@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "cutscenes/CutSceneObject.h"
-#include "items/ItemMonoObject.h"
-#include "items/ItemMonoRef.h"
+#include "cutscenes/records/CutSceneObject.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/ItemMonoRef.h"
 
 namespace {
 

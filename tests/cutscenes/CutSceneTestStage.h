@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneObject.h"
+#include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/CutSceneStage.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Engine.h"

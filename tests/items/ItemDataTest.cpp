@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "items/ItemData.h"
-#include "items/ItemObjects.h"
+#include "items/records/ItemData.h"
+#include "items/records/ItemObjects.h"
 
 using namespace ITEM;
 

@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "items/DROPITEM.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/DROPITEM.h"
+#include "items/records/ItemObjectsAssets.h"
 
 using namespace ITEM;
 

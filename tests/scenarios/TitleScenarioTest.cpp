@@ -13,7 +13,7 @@
 #include "engine/scene/Engine.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/io/TextFile.h"
-#include "items/ItemMonoObject.h"
-#include "shell/CutSceneTalkExport.h"
-#include "shell/DungeonObjectExports.h"
-#include "shell/GameManagerExports.h"
+#include "items/records/ItemMonoObject.h"
+#include "shell/authoring/CutSceneTalkExport.h"
+#include "shell/authoring/DungeonObjectExports.h"
+#include "shell/authoring/GameManagerExports.h"
 
 namespace {
 using L = ELANG;
@@ -89,14 +89,14 @@ TEST(DumpTexts, BattleTalkWritesFourteenMomentsInTheirOrderWithTheSheetLabels) {
 }
 
 TEST(DumpTexts, TutorialMissionAndDictionaryLines) {
-    SoulData::Tutorial tut;
+    SoulDataRecord::Tutorial tut;
     tut.Title = "カード";
     tut.Titles = {{L::ENGLISH, "Cards"}, {L::FRENCH, "Cartes\nà jouer"}};
-    SoulData::Tutorial bare;
+    SoulDataRecord::Tutorial bare;
     bare.Title = "ひとり";
     EXPECT_EQ(GameManagerExports::TutorialText({tut, bare}), "カード,Cards\nCartes\\nà jouer\nひとり,");
 
-    SoulData::Mission m;
+    SoulDataRecord::Mission m;
     m.TITLE = "駅";
     m.STORY = "むかし,いま\nみらい";
     m.TITLEs = {{L::ENGLISH, "Station"}};

@@ -24,10 +24,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "items/ItemMonoRef.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjectsAssets.h"
 #include "shell/GameManager.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 #include "shell/VibrationMng.h"
 #include "world/Background.h"
 

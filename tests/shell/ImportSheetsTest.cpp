@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "shell/CsvReader.h"
-#include "shell/TranslationObject.h"
-#include "shell/TranslationSheet.h"
-#include "shell/WordTablesFile.h"
+#include "shell/authoring/CsvReader.h"
+#include "shell/authoring/TranslationObject.h"
+#include "shell/authoring/TranslationSheet.h"
+#include "shell/authoring/WordTablesFile.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyObject.h"
-#include "cards/SoulPanelObject.h"
+#include "battle/records/EnemyObject.h"
+#include "cards/records/SoulPanelObject.h"
 #include "engine/core/Debug.h"
-#include "items/ItemObjects.h"
-#include "shell/CsvReader.h"
-#include "shell/TranslationObject.h"
+#include "items/records/ItemObjects.h"
+#include "shell/authoring/CsvReader.h"
+#include "shell/authoring/TranslationObject.h"
 
 namespace {
 using L = ELANG;
@@ -235,8 +235,8 @@ TEST_F(Import, ItemNamesAndDescriptionsAreTrimmedAndEmptyDescriptionsLeftOut) {
     EXPECT_EQ(Logged(), (std::vector<std::string>{"Item_nullエラー:DEUTSCH/1002"}));
 }
 
-SoulData::Mission Mission(const std::string& title, std::vector<SoulData::CMISSION_STORY> stories = {}) {
-    SoulData::Mission m;
+SoulDataRecord::Mission Mission(const std::string& title, std::vector<SoulDataRecord::CMISSION_STORY> stories = {}) {
+    SoulDataRecord::Mission m;
     m.TITLE = title;
     m.STORIEs = std::move(stories);
     return m;

@@ -264,7 +264,7 @@ TEST_F(LanguageChoice, ItemNamesComeFromTheItemFactorysCatalogue) {
 TEST_F(LanguageChoice, DictionaryStoryAsksTheMainMenuWhichEpisodesAreCleared) {
     GameObject::Create("MainManager")->AddComponent<MainManager>();
     auto entry = [](int sub, const char* story, CUT::ECUTID show) {
-        SoulData::Mission m;
+        SoulDataRecord::Mission m;
         m.ID = 2;
         m.SUB_ID = sub;
         m.STORY = story;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialogs/ConfirmManager.h"
-#include "dialogs/EMISSIONID.h"
+#include "dialogs/records/EMISSIONID.h"
 #include "shell/SoulData.h"
 #include "tests/StoredEnumTesting.h"
 

@@ -9,9 +9,9 @@
 #include "engine/io/SaveFile.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "items/ItemObjectsAssets.h"
+#include "items/records/ItemObjectsAssets.h"
 #include "shell/SoulData.h"
-#include "shell/SoulDataAssets.h"
+#include "shell/records/SoulDataAssets.h"
 
 namespace fs = std::filesystem;
 

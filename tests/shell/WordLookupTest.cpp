@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "cards/SoulPanelObject.h"
+#include "cards/records/SoulPanelObject.h"
 #include "engine/io/Resources.h"
-#include "items/ItemObjects.h"
+#include "items/records/ItemObjects.h"
 #include "shell/ChangeString.h"
 #include "shell/WordLookup.h"
-#include "shell/WordTables.h"
+#include "shell/records/WordTables.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST(WordLookup, CardNameByKindWithoutFallback) {
 // ---------------------------------------------------------------- tutorials, missions, enemies
 
 TEST(WordLookup, TutorialTitleFallsBackToJapanese) {
-    std::vector<SoulData::Tutorial> list(2);
+    std::vector<SoulDataRecord::Tutorial> list(2);
     list[0].TutorialID = ECONFIRM::TR_SB_1;
     list[0].Title = "ソウルビット";
     list[0].Titles = {{L::ENGLISH, ""}, {L::FRENCH, "Soul bit"}, {L::FRENCH, "second"}};
@@ -175,7 +175,7 @@ TEST(WordLookup, TutorialTitleFallsBackToJapanese) {
 }
 
 TEST(WordLookup, MissionAndDictionaryTitlesAndStoriesByIdAndSubId) {
-    std::vector<SoulData::Mission> list(2);
+    std::vector<SoulDataRecord::Mission> list(2);
     list[0].ID = 3;
     list[0].TITLE = "はじまり";
     list[0].TITLEs = {{L::ENGLISH, "Beginning"}};
@@ -184,7 +184,7 @@ TEST(WordLookup, MissionAndDictionaryTitlesAndStoriesByIdAndSubId) {
     list[1].ID = 3;
     list[1].SUB_ID = 1;
     list[1].TITLE = "つづき";
-    using F = std::string (*)(const std::vector<SoulData::Mission>&, ELANG, int, int);
+    using F = std::string (*)(const std::vector<SoulDataRecord::Mission>&, ELANG, int, int);
     const F title = &WordLookup::MisTitle, story = &WordLookup::MisStory, dic = &WordLookup::DicTitle;
     const struct {
         F lookup;
@@ -216,9 +216,9 @@ TEST(WordLookup, EnemyNameFallsBackToItsBaseName) {
 
 // ---------------------------------------------------------------- dictionary story
 
-SoulData::Mission Entry(int id, int sub, std::string story, std::vector<SoulData::CMISSION_STORY> stories,
+SoulDataRecord::Mission Entry(int id, int sub, std::string story, std::vector<SoulData::CMISSION_STORY> stories,
                         CUT::ECUTID show = CUT::ECUTID::NONE) {
-    SoulData::Mission m;
+    SoulDataRecord::Mission m;
     m.ID = id;
     m.SUB_ID = sub;
     m.STORY = std::move(story);
@@ -229,7 +229,7 @@ SoulData::Mission Entry(int id, int sub, std::string story, std::vector<SoulData
 
 TEST(WordLookup, DictionaryStoryJoinsClearedSubEntriesAndMarksTheFirstLockedOne) {
     using C = CUT::ECUTID;
-    const std::vector<SoulData::Mission> dictionary = {
+    const std::vector<SoulDataRecord::Mission> dictionary = {
         Entry(5, 0, "本編", {{L::ENGLISH, "Main"}, {L::FRENCH, "Principal"}}),
         Entry(5, 1, "その1", {{L::ENGLISH, "Part 1"}, {L::FRENCH, "Partie 1"}}, C::OPENING),
         Entry(6, 1, "よそ", {{L::ENGLISH, "Elsewhere"}}, C::OPENING),

@@ -1,7 +1,7 @@
 // Authoring operations of the disaster schedule.
 #include <gtest/gtest.h>
 
-#include "world/DisasterData.h"
+#include "world/records/DisasterData.h"
 
 namespace {
 

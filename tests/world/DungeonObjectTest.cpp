@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "items/ItemMonoObject.h"
-#include "items/ItemMonoRef.h"
-#include "world/DungeonObject.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/ItemMonoRef.h"
+#include "world/records/DungeonObject.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <set>
 
-#include "battle/EnemyObject.h"
-#include "cutscenes/CutSceneObject.h"
-#include "items/ItemObjectsAssets.h"
-#include "world/DungeonObject.h"
-#include "world/TownObject.h"
-#include "world/WorldReferences.h"
+#include "battle/records/EnemyObject.h"
+#include "cutscenes/records/CutSceneObject.h"
+#include "items/records/ItemObjectsAssets.h"
+#include "world/records/DungeonObject.h"
+#include "world/records/TownObject.h"
+#include "world/records/WorldReferences.h"
 
 namespace {
 

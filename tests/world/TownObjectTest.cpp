@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "items/ItemMonoObject.h"
-#include "items/ItemMonoRef.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/ItemMonoRef.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "world/EventObject.h"
+#include "world/records/EventObject.h"
 #include "world/MapManager.h"
-#include "world/TownObject.h"
+#include "world/records/TownObject.h"
 
 namespace {
 

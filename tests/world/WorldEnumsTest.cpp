@@ -4,20 +4,20 @@
 #include <set>
 #include <string>
 
-#include "world/ADRESS.h"
-#include "world/ECATEGORY.h"
-#include "world/EDISASTERRANK.h"
-#include "world/EDUNGEONID.h"
-#include "world/EEVENT.h"
-#include "world/EFORCEEVENT.h"
-#include "world/EROOMID.h"
-#include "world/ESTORYCATEGORY.h"
-#include "world/EVENTINTERVAL.h"
-#include "world/EVENTTYPE.h"
-#include "world/EWAY.h"
-#include "world/INTERVALTYPE.h"
-#include "world/MOVEARROW.h"
-#include "world/NIGHTANDDAY.h"
+#include "world/records/ADRESS.h"
+#include "world/records/ECATEGORY.h"
+#include "world/records/EDISASTERRANK.h"
+#include "world/records/EDUNGEONID.h"
+#include "world/records/EEVENT.h"
+#include "world/records/EFORCEEVENT.h"
+#include "world/records/EROOMID.h"
+#include "world/records/ESTORYCATEGORY.h"
+#include "world/records/EVENTINTERVAL.h"
+#include "world/records/EVENTTYPE.h"
+#include "world/records/EWAY.h"
+#include "world/records/INTERVALTYPE.h"
+#include "world/records/MOVEARROW.h"
+#include "world/records/NIGHTANDDAY.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "battle/EnemyObject.h"
-#include "cutscenes/CutSceneObject.h"
-#include "world/DungeonObject.h"
-#include "world/TownObject.h"
-#include "world/WorldReferences.h"
+#include "battle/records/EnemyObject.h"
+#include "cutscenes/records/CutSceneObject.h"
+#include "world/records/DungeonObject.h"
+#include "world/records/TownObject.h"
+#include "world/records/WorldReferences.h"
 
 namespace {
 

@@ -1,0 +1,29 @@
+#include "engine/ui/UiKit.h"
+
+#include <utility>
+
+#include "engine/ui/RectTransform.h"
+
+namespace UiKit {
+
+void Stretch(const ObjectBuilder& widget) {
+    RectTransform* rt = RectTransform::Of(widget.object().get());
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+}
+
+void SetSize(const ObjectBuilder& widget, Vector2 size) { RectTransform::Of(widget.object().get())->SetSize(size); }
+
+Ref<Text> AddLabel(ObjectBuilder& parent, std::string name, std::string text, int fontSize, Vector3 at, Vector2 box) {
+    auto label = parent.Child<RectTransform>(std::move(name)).At(at);
+    SetSize(label, box);
+    auto t = label.Add<Text>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return t;
+}
+
+}  // namespace UiKit

@@ -1,0 +1,45 @@
+#include "items/records/ItemMonoRef.h"
+
+#include <string>
+#include <utility>
+
+#include "items/records/ItemMonoObject.h"
+
+namespace ITEM {
+namespace {
+const ItemCatalogueScope* gInnermost = nullptr;
+}
+
+ItemCatalogueScope::ItemCatalogueScope(ItemRefResolver resolver) : resolver_(std::move(resolver)), previous_(gInnermost) {
+    gInnermost = this;
+}
+
+ItemCatalogueScope::~ItemCatalogueScope() { gInnermost = previous_; }
+
+const ItemRefResolver* ItemCatalogueScope::Current() { return gInnermost ? &gInnermost->resolver_ : nullptr; }
+
+int ItemMonoRefId(const ItemMonoRef& ref) { return ref ? ref->item.ITEMID : 0; }
+}  // namespace ITEM
+
+OrderedJson RecordCodec<ITEM::ItemMonoRef>::Write(const ITEM::ItemMonoRef& value, RecordWriter&) {
+    if (!value) return OrderedJson(nullptr);
+    return value->item.ITEMID;
+}
+
+void RecordCodec<ITEM::ItemMonoRef>::Read(const OrderedJson& j, ITEM::ItemMonoRef& value, RecordReader& r) {
+    if (j.is_null()) {
+        value.reset();
+        return;
+    }
+    if (!j.is_number_integer()) return r.Fail("expects an item id or null");
+    long long id = j.get<long long>();
+    if (id == 0) {
+        value.reset();
+        return;
+    }
+    const ITEM::ItemRefResolver* resolve = ITEM::ItemCatalogueScope::Current();
+    if (!resolve) return r.Fail("names item " + std::to_string(id) + " but no item catalogue is loaded");
+    ITEM::ItemMonoRef found = (id > 0 && id <= 0x7fffffff) ? (*resolve)(static_cast<int>(id)) : nullptr;
+    if (!found) return r.Fail("names item " + std::to_string(id) + ", which is not in the item catalogue");
+    value = std::move(found);
+}

@@ -1,0 +1,83 @@
+// The include directions between the layers, checked on the real tree and on small planted trees.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/layering/IncludeRules.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlantedTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                (std::string("sv-layering-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void Write(const std::string& rel, const std::string& text) {
+        fs::create_directories((root_ / rel).parent_path());
+        std::ofstream(root_ / rel) << text;
+    }
+    fs::path root_;
+};
+
+}  // namespace
+
+TEST(IncludeRules, TheSourceTreeKeepsItsLayers) {
+    const auto faults = FindLayeringFaults(SV_SOURCE_DIR);
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << all;
+}
+
+TEST_F(PlantedTree, EachForbiddenDirectionIsReported) {
+    const struct {
+        const char* file;
+        const char* include;
+        const char* why;  // empty: allowed
+    } cases[] = {
+        {"engine/scene/A.h", "engine/core/B.h", ""},
+        {"engine/scene/A.h", "shell/GameManager.h", "the engine includes only the engine"},
+        {"items/records/A.h", "battle/records/CData.h", ""},
+        {"items/records/A.h", "engine/io/Record.h", ""},
+        {"items/records/A.h", "menu/MainManager.h", "a record includes only the engine and records"},
+        {"items/records/A.cpp", "app/Game.h", "a record includes only the engine and records"},
+        {"battle/A.cpp", "shell/GameManager.h", ""},
+        {"battle/A.cpp", "app/Game.h", "only app/ includes app/"},
+        {"battle/A.cpp", "shell/authoring/CsvReader.h", "the game never includes authoring"},
+        {"app/Game.cpp", "cards/authoring/CardAuthorTool.h", "the game never includes authoring"},
+        {"app/main_author.cpp", "cards/authoring/CardAuthorTool.h", ""},
+        {"shell/authoring/A.cpp", "shell/records/WordTables.h", ""},
+        {"shell/authoring/A.cpp", "app/Game.h", "only app/ includes app/"},
+        {"tests/battle/A.cpp", "app/Game.h", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root_);
+        Write(c.file, std::string("#pragma once\n#include \"") + c.include + "\"\n");
+        const auto faults = FindLayeringFaults(root_);
+        if (*c.why == 0) {
+            EXPECT_TRUE(faults.empty()) << c.file << " -> " << c.include << ": " << (faults.empty() ? "" : faults[0]);
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << c.file << " -> " << c.include;
+            EXPECT_EQ(faults[0], std::string(c.file) + ":2: includes " + c.include + " (" + c.why + ")");
+        }
+    }
+}
+
+TEST_F(PlantedTree, PathsDifferingOnlyInCaseAreReported) {
+    Write("world/BackGround.h", "#pragma once\n");
+    Write("world/Background.h", "#pragma once\n");
+    Write("world/records/BackGround.h", "#pragma once\n");  // another folder: no collision
+    const auto faults = FindLayeringFaults(root_);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("differ only in case"), std::string::npos) << faults[0];
+}
+
+TEST_F(PlantedTree, BuildFoldersAreNotRead) {
+    Write("build/engine/A.h", "#include \"shell/GameManager.h\"\n");
+    EXPECT_TRUE(FindLayeringFaults(root_).empty());
+}
