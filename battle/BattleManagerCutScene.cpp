@@ -19,6 +19,7 @@
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "world/BcManager.h"
 
 using CUT::EBHAVIORTYPE;
 using K = CUT::EBHAVIORTYPE;
@@ -108,7 +109,11 @@ void BattleManager::ShowCutObjectsAgain() {
         if (!e.OBJ) continue;
         if (!DUNGEONFLG && !afterChase) {
             e.OBJ->SetActive(true);
-            if (OpeningFLG_8 && e.OBJID == 8) SetAnimation(e.OBJ, false, false, "", false);
+            if (OpeningFLG_8 && e.OBJID == 8) {
+                SetAnimation(e.OBJ, false, false, "", false);
+                if (Ref<BcManager> bc = SceneCanvas ? SceneCanvas->GetComponent<BcManager>() : Ref<BcManager>())
+                    bc->ChangeMaterial(true);
+            }
             if (e.OBJTYPE == CUT::EOBJTYPE::PARTICLE) PlayParticles(e.OBJ);
             continue;
         }

@@ -6,7 +6,6 @@
 #include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/Light.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -120,11 +119,8 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     auto mask = ObjectBuilder("StageMask", director);
     mask.Add<SpriteMask>()->size = {1100, 2000};
 
-    auto area = ObjectBuilder("AREALIGHT", director).At({0, 300, 0});
-    auto light = area.Add<::Light>();
-    light->type = LightType::Area;
-    light->intensity = 0.2f;
-    bm->AREALIGHT = area.object();
+    // No area light of its own: a light's glow over the whole stage costs a third of a software frame; a
+    // director that wants one sets AREALIGHT.
 
     bm->RAINFX = Particles("RAINFX", Color(0.7f, 0.8f, 1, 0.6f), 80, true);
     bm->RAINMOBILEFX = Particles("RAINMOBILEFX", Color(0.7f, 0.8f, 1, 0.6f), 120, true);

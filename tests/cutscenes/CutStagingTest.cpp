@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(CutStagingTest, AreaLightAndBikeLightsFollowOutdoorsAndTheHour) {
+    bm->AREALIGHT = GameObject::Create("AREALIGHT", bm->transform());
     Ref<GameObject> rider = GameObject::Create("rider");
     Ref<::Light> bike = bm->SetLight(rider, {}, 1, 100, Color::white(), "bikelight", {}, LightType::Point, true);
     struct Case {
