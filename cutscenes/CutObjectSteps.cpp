@@ -337,7 +337,6 @@ void READYMOTION(BattleManager& bm, Behavior&) {
 void SETPOS(BattleManager& bm, Behavior& b) {
     Ref<GameObject> obj = bm.GetObj(b);
     if (!obj) return;
-    Tween::Kill(obj->transform());
     obj->transform()->localPosition = Placement(bm, b);
     if (b.CHARAFLG) Fire(obj, b.TRIGGER.empty() ? "CUTTOREADY" : b.TRIGGER);
 }
