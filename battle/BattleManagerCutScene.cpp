@@ -64,7 +64,7 @@ void BattleManager::AwakeCutScene() {
     if (found) {
         CUTDATA = CUT::CutScene::PlayingCopy(*found);
     } else {
-        // A cut id without a cut scene plays nothing; the empty cut ends at its first continuation.
+        // A cut id without a cut scene plays nothing and ends at once, rather than leave the player waiting.
         Debug::LogError("カットシーンがありません: " +
                         std::string(record ? EnumName(record->eCUTID) : std::string_view("(no save record)")));
         CUTDATA.CID = record ? record->eCUTID : CUT::ECUTID::NONE;
@@ -93,6 +93,8 @@ void BattleManager::AwakeCutScene() {
             }
         }
         NextBehaviorSub();
+    } else if (!found && !DUNGEONFLG) {
+        StartCoroutine(CoCutTerminate(1.0f, 0.5f));
     } else if (!DUNGEONFLG) {
         if (BehaviorIndex != 0) {
             NextBehavior();

@@ -150,6 +150,16 @@ TEST_F(CutInterpreterTest, CutWithoutEndStepEndsWhenItRunsOut) {
     EXPECT_FLOAT_EQ(bm->CUTFADE->GetComponent<CanvasGroup>()->alpha, 1.0f);
 }
 
+TEST_F(CutInterpreterTest, CutIdWithoutACutSceneEndsAtOnce) {
+    UseCut({Step(K::TAPWAIT)});
+    record->eCUTID = CUT::ECUTID::C_GENZO03;
+    bm->AwakeCutScene();
+    EXPECT_TRUE(Debug::CapturedContains("カットシーンがありません"));
+    EXPECT_TRUE(played.empty());
+    engine.RunSeconds(1.2f);
+    EXPECT_TRUE(Debug::CapturedContains("BattleManager.Terminate"));
+}
+
 TEST_F(CutInterpreterTest, CaptionShowsAfterItsDelay) {
     UseCut({Step(K::TAPWAIT)});
     bm->AwakeCutScene();
