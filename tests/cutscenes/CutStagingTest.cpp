@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
+#include "world/CityManager.h"
 #include "CutSceneTestStage.h"
 
 using K = CUT::EBHAVIORTYPE;
@@ -268,6 +269,34 @@ TEST_F(CutStagingTest, WeatherRecordsAndOnlyRainAndSunChangeTheRain) {
     sun.WEATHER = EWEATHER::SUNNY;
     Play(sun);
     EXPECT_FALSE(bm->RAINFX->activeSelf());
+}
+
+TEST_F(CutStagingTest, AutoNextTalkFadesItsBalloonAndGoesOnByItself) {
+    CutTalk t;
+    t.SCRIPT = "auto";
+    t.WAITANDAUTONEXTDURATION = 2;
+    t.DURATION_SUB = 1;
+    bm->SetTalk(t);
+    Ref<GameObject> balloon = bm->ActiveFukidashi;
+    EXPECT_TRUE(bm->BehaviorWait);
+    engine.RunSeconds(0.5f);
+    const float alpha = balloon->GetComponent<CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    engine.RunSeconds(0.6f);
+    EXPECT_FALSE(balloon);
+    EXPECT_TRUE(bm->BehaviorWait);
+    engine.RunSeconds(1.0f);
+    EXPECT_FALSE(bm->BehaviorWait);
+}
+
+TEST_F(CutStagingTest, PassageOfTimeAdvancesWholeHoursAndMinutes) {
+    GameObject::Create("CityManager")->AddComponent<CityManager>();
+    CUT::Behavior b = Step(K::PASSAGEOFTIME);
+    b.DURATION = 1.9f;
+    b.DURATION_SUB = 30.5f;
+    Play(b);
+    EXPECT_TRUE(Debug::CapturedContains("+1 h 30 min"));
 }
 
 }  // namespace
