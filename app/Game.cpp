@@ -26,13 +26,8 @@ Game::Game(AppOptions options)
     if (options_.headless) {
         Audio::Install(&soundRecord_);
     } else {
+        // The sound device opens in Boot, once the window shows the loader.
         window_ = SdlRenderBackend::CreateWindow("Soul Vessel", options_.width, options_.height);
-        mixer_ = std::make_unique<MixerAudioBackend>();
-        if (mixer_->ok()) {
-            Audio::Install(mixer_.get());
-        } else {
-            Audio::Install(&soundRecord_);
-        }
     }
 }
 
@@ -42,15 +37,31 @@ Game::~Game() {
 }
 
 bool Game::Boot(std::string& error) {
+    if (!options_.headless) ShowLoader();
     if (!GameData::Load(Resources::Root(), data_, error)) return false;
     catalogueScope_ = std::make_unique<ITEM::ItemCatalogueScope>(*data_.items);
     store_ = std::make_shared<SaveFile>(options_.saveDir.empty() ? AppOptions::DefaultSaveDir() : options_.saveDir);
     GameScenes::Register(data_, store_);
     // Texts that follow the locale start in the device's language; the start button settles it for good.
     LocalizationSettings::Instance().SelectLocale(LanguageTable::PositionFor(device_.systemLanguage()));
-    SceneManager::LoadScene(kTitleScene);
+    if (options_.headless) SceneManager::LoadScene(kTitleScene);
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void Game::ShowLoader() {
+    // The loader needs none of the game's data: it is on the screen before the data's load and checks and
+    // the sound device's start, which then run inside its designed wait. Only drawn, so the frames that run
+    // (and a script's count of them) are the same as headless.
+    SceneManager::Register(kTitleScene, GameScenes::BuildTitle);
+    SceneManager::LoadScene(kTitleScene);
+    if (window_) RenderFrame(*window_);
+    mixer_ = std::make_unique<MixerAudioBackend>();
+    if (mixer_->ok()) {
+        Audio::Install(mixer_.get());
+    } else {
+        Audio::Install(&soundRecord_);
+    }
 }
 
 bool Game::quitRequested() const { return device_.quitRequested() || (window_ && window_->closeRequested()); }

@@ -45,6 +45,8 @@ public:
     static constexpr const char* kTitleScene = "Title";
 
 private:
+    void ShowLoader();
+
     // The engine comes after the sound and the device, so its objects go before them.
     AppOptions options_;
     GameData data_;

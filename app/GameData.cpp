@@ -1,5 +1,6 @@
 #include "app/GameData.h"
 
+#include "battle/records/CharaManagerSettings.h"
 #include "cards/records/SoulChainObject.h"
 #include "cards/records/SoulPanelAssets.h"
 #include "cards/records/SoulPanelObject.h"
@@ -7,6 +8,7 @@
 #include "cutscenes/CutStepTable.h"
 #include "engine/io/Resources.h"
 #include "items/records/ItemObjects.h"
+#include "items/records/ItemManagerSettings.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/records/SoulDataAssets.h"
 #include "world/records/DungeonObject.h"
@@ -27,6 +29,8 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     auto dungeons = std::make_shared<DungeonObject>();
     auto town = std::make_shared<TownObject>();
     auto cuts = std::make_shared<CutSceneObject>();
+    auto itemSettings = std::make_shared<ITEM::ItemManagerSettings>();
+    auto charaSettings = std::make_shared<CharaManagerSettings>();
 
     // Order matters: items name cards, and everything after them names items.
     std::vector<RecordError> errors = LoadCardAssets(assetsDir, *cards, *recipes);
@@ -38,6 +42,8 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
         Collect(errors, LoadTownObject(assetsDir, *town));
         Collect(errors, LoadCutSceneObject(assetsDir, *cuts));
         Collect(errors, CheckCutStepKinds(*cuts, CutStepTable::Default(), (assetsDir / kCutSceneObjectFile).string()));
+        Collect(errors, ITEM::LoadItemManagerSettings(assetsDir, *items, *itemSettings));
+        Collect(errors, LoadCharaManagerSettings(assetsDir, *items, *charaSettings));
     }
     if (errors.empty()) {
         Collect(errors, ValidateWorldReferences(*dungeons, *town, *cuts, assetsDir));
@@ -56,6 +62,8 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     out.dungeons = dungeons;
     out.town = town;
     out.cuts = cuts;
+    out.itemSettings = itemSettings;
+    out.charaSettings = charaSettings;
     Resources::Preload<SoulPanelObject>(kCardsResource, cards);
     Resources::Preload<SoulChainObject>(kRecipesResource, recipes);
     Resources::Preload<ITEM::ItemObjects>(ITEM::kItemObjectsResource, items);

@@ -9,8 +9,10 @@ class TownObject;
 struct SoulPanelObject;
 struct SoulChainObject;
 struct RecordAssets;
+struct CharaManagerSettings;
 namespace ITEM {
 class ItemObjects;
+struct ItemManagerSettings;
 }
 
 // The shipped data, read and cross-checked once at start-up. A broken file stops the game before it
@@ -24,6 +26,8 @@ struct GameData {
     std::shared_ptr<const DungeonObject> dungeons;
     std::shared_ptr<const TownObject> town;
     std::shared_ptr<const CutSceneObject> cuts;
+    std::shared_ptr<const ITEM::ItemManagerSettings> itemSettings;  // the factory's soul-flow ability and limits
+    std::shared_ptr<const CharaManagerSettings> charaSettings;      // the new-game items
 
     // False with every problem, one a line, in `error`.
     static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);

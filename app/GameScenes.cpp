@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/CharaManager.h"
+#include "battle/records/CharaManagerSettings.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/SaveFile.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "items/ItemManager.h"
+#include "items/YenManager.h"
 #include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
@@ -45,9 +47,12 @@ void GameScenes::BuildTitle() {
 
 void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store) {
     // ---- the long-lived hubs, found by name ----
-    Ref<GameObject> items = MakeItemManager(data.records->newGame, data.items);  // starts as the new-game template
+    // The save record starts as the new-game template.
+    Ref<GameObject> items = MakeItemManager(data.records->newGame, data.items,
+                                            std::shared_ptr<const CharaObject>(data.records, &data.records->charas),
+                                            data.itemSettings.get());
     Ref<GameManager> gm = MakeGameManager(std::move(store))->GetComponent<GameManager>();
-    MakeCharaManager();
+    MakeCharaManager()->GetComponent<CharaManager>()->Configure(*data.charaSettings);
     Ref<MainManager> mm = MakeMainManager()->GetComponent<MainManager>();
     Ref<GameObject> cityObject = MakeCityManager();
     Ref<CityManager> city = cityObject->GetComponent<CityManager>();
@@ -60,6 +65,7 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     Ref<GameObject> light = MakeTitleLight();
     TitleCanvas title = MakeTitleCanvas(gm->CCHANGEs);
     MainCanvas game = MakeMainCanvas();
+    MakeYenManager(game.canvas->transform());
     Ref<GameObject> slots = MakeSaveSlotManager();
     Ref<GameObject> confirm = MakeConfirmManager();
     Ref<GameObject> log = MakeLogManager();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "app/ScriptHooks.h"
 
 namespace {
 enum { kOk = 0, kFailed = 1, kScriptError = 2 };
@@ -134,6 +135,10 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name, Driv
             if (l.rest.empty()) return scriptError("expect-log needs a text");
             if (!driver.LogContains(l.rest))
                 return failed("expected a log line containing \"" + l.rest + "\" but there is none");
+        } else if (c == "hook") {
+            if (!need(1)) return scriptError("hook needs a name");
+            std::string why;
+            if (!ScriptHooks::Run(l.words[0], why)) return scriptError("hook failed: " + why);
         } else if (c == "screenshot" || c == "dump") {
             if (!need(1)) return scriptError(c + " needs a file");
             std::string why;

@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/io/Resources.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,44 +51,46 @@ void BattleManager::AwakeCutScene() {
     Debug::Log("Awakeカットシーン開始");
     transform()->localScale = {1, 1, 1};
     LocKButton(false);
-    if (Ref<MainManager> mm = CutHubs::Menu()) Show(mm->UiMISSION_BUTTON, false);
+    if (Ref<::MainManager> mm = CutHubs::Menu()) Show(mm->UiMISSION_BUTTON, false);
 
     if (MainTitle)
         if (auto label = MainTitle->GetComponentInChildren<Text>()) label->text = DUNGEONFLG ? "" : "EVENT";
 
     BehaviorIndex = BehaviorIndexBK;
+    Show(UiNEXTCUT, true);
 
-    CUTDATA = CUT::CutScene();
+    CUTDATA = std::make_shared<CUT::CutScene>();
+    if (!CUTOBJ) CUTOBJ = Resources::Load<CutSceneObject>(kCutSceneObjectResource);
     Ref<SoulData> record = CutHubs::Record();
     if (record) record->eCUTID = EndingCut(record->eCUTID, record->CDats, record->GAMEMODE, CutHubs::IsCleared);
     const CUT::CutScene* found = (CUTOBJ && record) ? CUTOBJ->Find(record->eCUTID) : nullptr;
     if (found) {
-        CUTDATA = CUT::CutScene::PlayingCopy(*found);
+        CUTDATA = std::make_shared<CUT::CutScene>(CUT::CutScene::PlayingCopy(*found));
     } else {
         // A cut id without a cut scene plays nothing and ends at once, rather than leave the player waiting.
         Debug::LogError("カットシーンがありません: " +
                         std::string(record ? EnumName(record->eCUTID) : std::string_view("(no save record)")));
-        CUTDATA.CID = record ? record->eCUTID : CUT::ECUTID::NONE;
+        CUTDATA->CID = record ? record->eCUTID : CUT::ECUTID::NONE;
     }
 
     // The town's event panel names the event; until it does, the cut's own title stands in.
     Ref<CutInfoManager> info = CUTINFO ? CUTINFO->GetComponent<CutInfoManager>() : Ref<CutInfoManager>();
     if (info && info->gameObject()->activeInHierarchy())
-        info->StartCoroutine(info->Play(CUTDATA.NAME, 0, CUTDATA.PLACE));
+        info->StartCoroutine(info->Play(CUTDATA->NAME, 0, CUTDATA->PLACE));
 
     BehaviorWait = false;
-    MINIMALFLG = CUTDATA.MINIMALFLG;
+    MINIMALFLG = CUTDATA->MINIMALFLG;
 
     ShowCutObjectsAgain();
     for (auto& sh : C_SHADOWs) Show(sh, true);
     MobileShootingFLG = false;
 
     if (CUTSUB_FLG) {
-        if (CUTDATASUB.CID == CUT::ECUTID::C_LASTBATTLE) {
+        if (CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::C_LASTBATTLE) {
             if (!soulcageobjdeleteflg) {
                 soulcageobjdeleteflg = true;
             } else {
-                if (Ref<GameManager> gm = CutHubs::Shell()) gm->ENDINGFLG = true;
+                if (Ref<::GameManager> gm = CutHubs::Shell()) gm->ENDINGFLG = true;
                 for (const char* name : {"bgb_city_noname", "obj_chain", "obj_chain2"})
                     Show(GameObject::Find(name), false);
             }
@@ -113,7 +116,7 @@ void BattleManager::ShowCutObjectsAgain() {
             e.OBJ->SetActive(true);
             if (OpeningFLG_8 && e.OBJID == 8) {
                 SetAnimation(e.OBJ, false, false, "", false);
-                if (Ref<BcManager> bc = SceneCanvas ? SceneCanvas->GetComponent<BcManager>() : Ref<BcManager>())
+                if (Ref<BcManager> bc = GetComponentInParent<BcManager>(true))
                     bc->ChangeMaterial(true);
             }
             if (e.OBJTYPE == CUT::EOBJTYPE::PARTICLE) PlayParticles(e.OBJ);
@@ -132,13 +135,14 @@ void BattleManager::ShowCutObjectsAgain() {
 }
 
 void BattleManager::PlayFirstRun() {
-    const int n = static_cast<int>(CUTDATA.BEHAVIORs.size());
+    if (!CUTDATA) return;
+    const int n = static_cast<int>(CUTDATA->BEHAVIORs.size());
     for (int p = 0; p < n; ++p) {
-        if (BehaviorIndex >= static_cast<int>(CUTDATA.BEHAVIORs.size())) break;
-        PlayCut(CUTDATA.BEHAVIORs[BehaviorIndex]);
+        if (BehaviorIndex >= static_cast<int>(CUTDATA->BEHAVIORs.size())) break;
+        PlayCut(CUTDATA->BEHAVIORs[BehaviorIndex]);
         BehaviorIndex += 1;
-        if (p >= static_cast<int>(CUTDATA.BEHAVIORs.size())) break;
-        if (IsOneOf(CUTDATA.BEHAVIORs[p].TYPE, {K::FADEIN, K::TALK, K::ANIMATE, K::GACHA, K::GACHA_OPEN, K::DUNGEON,
+        if (p >= static_cast<int>(CUTDATA->BEHAVIORs.size())) break;
+        if (IsOneOf(CUTDATA->BEHAVIORs[p].TYPE, {K::FADEIN, K::TALK, K::ANIMATE, K::GACHA, K::GACHA_OPEN, K::DUNGEON,
                                                 K::TAPWAIT, K::MOBILESHOOTING}))
             break;
     }
@@ -174,7 +178,7 @@ void BattleManager::RunSteps(CUT::CutScene& cut, int& index) {
 
 void BattleManager::NextBehavior() {
     if (DUNGEONTALK) {
-        if (Ref<GameManager> gm = CutHubs::Shell()) gm->VibeSelect();
+        if (Ref<::GameManager> gm = CutHubs::Shell()) gm->VibeSelect();
         TALKINDEX += 1;
         Show(EventButton, true);
         Debug::Log("BattleManager.StartTalk is not built yet");
@@ -187,12 +191,12 @@ void BattleManager::NextBehavior() {
     if (BehaviorWait) return;
     Show(EventButton, false);
     Show(SkipButton, false);
-    if (BehaviorIndex >= static_cast<int>(CUTDATA.BEHAVIORs.size())) {
+    if (!CUTDATA || BehaviorIndex >= static_cast<int>(CUTDATA->BEHAVIORs.size())) {
         // A cut that runs out of steps without an end step ends as if it had one.
         if (!cutEnding_ && !DUNGEONFLG) StartCoroutine(CoCutTerminate(1.0f, 0.5f));
         return;
     }
-    RunSteps(CUTDATA, BehaviorIndex);
+    RunSteps(*CUTDATA, BehaviorIndex);
 }
 
 void BattleManager::NextBehaviorSub() {
@@ -203,7 +207,7 @@ void BattleManager::NextBehaviorSub() {
     if (BehaviorWait) return;
     Show(EventButton, false);
     Show(SkipButton, false);
-    RunSteps(CUTDATASUB, SubBehaviorIndex);
+    if (CUTDATASUB) RunSteps(*CUTDATASUB, SubBehaviorIndex);
 }
 
 void BattleManager::ForceSteps(CUT::CutScene& cut, int& index) {
@@ -230,15 +234,18 @@ void BattleManager::ForceSteps(CUT::CutScene& cut, int& index) {
 }
 
 void BattleManager::NextBehavior_Force() {
-    ForceSteps(CUTDATA, BehaviorIndex);
-    if (BehaviorIndex >= static_cast<int>(CUTDATA.BEHAVIORs.size()) && !cutEnding_ && !BehaviorWait && !DUNGEONFLG)
+    if (!CUTDATA) return;
+    ForceSteps(*CUTDATA, BehaviorIndex);
+    if (BehaviorIndex >= static_cast<int>(CUTDATA->BEHAVIORs.size()) && !cutEnding_ && !BehaviorWait && !DUNGEONFLG)
         StartCoroutine(CoCutTerminate(1.0f, 0.5f));
 }
 
-void BattleManager::NextBehaviorSub_Force() { ForceSteps(CUTDATASUB, SubBehaviorIndex); }
+void BattleManager::NextBehaviorSub_Force() {
+    if (CUTDATASUB) ForceSteps(*CUTDATASUB, SubBehaviorIndex);
+}
 
 void BattleManager::TouchNextBehavior() {
-    if (Ref<GameManager> gm = CutHubs::Shell()) gm->VibeSelect();
+    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->VibeSelect();
     if (CUTSUB_FLG)
         NextBehaviorSub();
     else
@@ -246,7 +253,7 @@ void BattleManager::TouchNextBehavior() {
 }
 
 void BattleManager::TouchSkip() {
-    if (Ref<GameManager> gm = CutHubs::Shell()) {
+    if (Ref<::GameManager> gm = CutHubs::Shell()) {
         gm->VibeSelect();
         gm->PlaySE(ESE::OK, 1, true);
     }
@@ -270,7 +277,7 @@ Routine BattleManager::WaitBehavior(float wait) {
 Routine BattleManager::WaitEventButton(bool flg) {
     co_await Wait(0.3f);
     Show(EventButton, flg);
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = CutHubs::Shell();
     if (flg && gm && gm->NO_ENCOUNT_DEBUG_MODE) Show(SkipButton, true);
 }
 

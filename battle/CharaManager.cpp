@@ -4,8 +4,11 @@
 #include <string>
 
 #include "battle/Status.h"
+#include "battle/records/CharaManagerSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
+#include "items/ItemManager.h"
+#include "items/records/ItemMonoObject.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -33,6 +36,19 @@ SoulData* CharaManager::Record() {
     return go ? go->GetComponent<SoulData>().get() : nullptr;
 }
 
+void CharaManager::Configure(const CharaManagerSettings& settings) {
+    PartyItems_DEBUG = settings.PartyItems_DEBUG;
+    PartyItems = settings.PartyItems;
+    PartyItemsRandom = settings.PartyItemsRandom;
+}
+
+ItemManager* CharaManager::Factory() {
+    Ref<GameObject> go = FindIfEmpty(itemManagaer, "ItemManager");
+    ItemManager* factory = go ? go->GetComponent<ItemManager>().get() : nullptr;
+    if (!factory) Debug::LogError("CharaManager: no item factory on ItemManager");
+    return factory;
+}
+
 // ---------------------------------------------------------------- save record and roster
 
 void CharaManager::SetSoulDatas() {
@@ -55,6 +71,14 @@ Ref<SoulData> CharaManager::GetSoulData(int index) {
         return {};
     }
     return soulDatas[index];
+}
+
+void CharaManager::MakeInitItem() {
+    ItemManager* factory = Factory();
+    if (!factory) return;
+    GameManager* gm = Shell();
+    for (const auto& entry : gm && gm->DEBUG_MODE ? PartyItems_DEBUG : PartyItems)
+        if (entry) factory->MakeItem(entry->item);
 }
 
 void CharaManager::MakeChara() {
@@ -269,6 +293,14 @@ void CharaManager::OpenPassive(CData& c) {
             item.UNIONSWITCH && item.TYPE == ITEM::EITEMTYPE::SOULFUL)
             SetStatusUPtoSTX(c, item.STATUSUPs);
     }
+}
+
+void CharaManager::GetDriverPassive(const CData& c, const ITEM::Item& entry) {
+    ItemManager* factory = Factory();
+    if (!factory) return;
+    MakeItemArgs args;
+    args.learningid = c.ID;
+    factory->MakeItem(entry, args);
 }
 
 Ref<GameObject> MakeCharaManager() {

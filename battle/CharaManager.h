@@ -16,7 +16,13 @@
 #include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 
+struct CharaManagerSettings;
+namespace ITEM {
+struct Item;
+}
+
 class GameManager;
+class ItemManager;
 class SoulData;
 class Status;
 
@@ -36,6 +42,8 @@ public:
     Pos pos;
 
     void Awake() override;
+    // The scene's new-game item lists.
+    void Configure(const CharaManagerSettings& settings);
 
     // ---- save record and roster ----
     // Collects the save records on the item object, by SLOT. Starts from an empty list, so pressing start
@@ -44,6 +52,8 @@ public:
     // The record at the shell's SELECTSLOT, or at an index; empty (logged) when the list has no such entry.
     Ref<SoulData> GetSoulData();
     Ref<SoulData> GetSoulData(int index);
+    // The new-game items: one unit of each entry of PartyItems (PartyItems_DEBUG in debug mode), unworn.
+    void MakeInitItem();
     void MakeChara();
     void AddChara();
     void SetPOS();
@@ -66,10 +76,13 @@ public:
     void OpenSoulDriver(CData& c, const ITEM::ItemData& driver);
     float GetSyncRate(const ITEM::ItemData& driver, int id) const;
     void OpenPassive(CData& c);
+    // Makes one item of the entry, learned by c.
+    void GetDriverPassive(const CData& c, const ITEM::Item& entry);
 
 private:
     GameManager* Shell();
     SoulData* Record();  // the save record on the item object
+    ItemManager* Factory();  // the item factory on the item object
 };
 
 // The object "CharaManager" (kept through scene loads) with its hub; the named objects it finds must exist

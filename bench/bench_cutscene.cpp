@@ -15,12 +15,12 @@
 #include "battle/CharaManager.h"
 #include "battle/records/EnemyObject.h"
 #include "bench/BenchBudget.h"
-#include "cutscenes/CutSceneStage.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/GameObject.h"
+#include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -49,10 +49,9 @@ struct OpeningAtItsBusiest {
         GameObject::Find("ItemManager")->GetComponent<SoulData>()->eCUTID = CUT::ECUTID::OPENING;
         GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->EnemyOBJ =
             Resources::Load<EnemyObject>(GameData::kEnemiesResource);
-        bm = GameObject::Create("BattleManager")->AddComponent<BattleManager>();
-        bm->CUTOBJ = Resources::Load<CutSceneObject>(GameData::kCutScenesResource);
-        MakeCutSceneStage(bm);
-        bm->AwakeCutScene();
+        GameObject::Find("MainManager")->GetComponent<MainManager>()->CutSceneFLG = true;
+        MakeBattleManager();  // its creation starts the cut
+        bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
         // Taps until the enemy has spoken.
         for (int i = 0; i < 200 && !EnemyTalks(); ++i) {
             play->Tap("UiNEXTCUT");
@@ -64,9 +63,9 @@ struct OpeningAtItsBusiest {
     }
     bool EnemyTalks() const {
         int i = bm->BehaviorIndex - 1;
-        return i >= 0 && i < static_cast<int>(bm->CUTDATA.BEHAVIORs.size()) &&
-               bm->CUTDATA.BEHAVIORs[i].TYPE == CUT::EBHAVIORTYPE::TALK &&
-               bm->CUTDATA.BEHAVIORs[i].ENEMYID != ENEMYID::NONE;
+        return bm && bm->CUTDATA && i >= 0 && i < static_cast<int>(bm->CUTDATA->BEHAVIORs.size()) &&
+               bm->CUTDATA->BEHAVIORs[i].TYPE == CUT::EBHAVIORTYPE::TALK &&
+               bm->CUTDATA->BEHAVIORs[i].ENEMYID != ENEMYID::NONE;
     }
     bool Fail(std::string why) {
         error = std::move(why);

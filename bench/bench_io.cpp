@@ -63,7 +63,7 @@ void BM_SaveSlot(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot();
     for (auto _ : state)
-        if (store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
+        if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
     ReportBudget(state);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
 }
@@ -72,9 +72,9 @@ BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LoadSlot(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot();
-    if (store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
+    if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
     for (auto _ : state)
-        if (store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
+        if (!store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
     ReportBudget(state);
 }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->UseRealTime();

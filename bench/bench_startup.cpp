@@ -1,8 +1,12 @@
-// Start-up against a phone's slow-start threshold of 5 s: the process from its start to the first drawn
-// frame of the title, and the load of the game scene "Main" (data, checks and scene assembly) in process.
+// Start-up. In a window without a graphics card (SDL's dummy video driver, so the software renderer): the
+// process from its start until the loader is on the screen and the data's load and checks behind it are done
+// (the loader shows before them, so this bounds its first frame from above; budget 400 ms), and until the
+// first frame that shows the title, after the loader's designed wait (a cold start, budget 5 s). In process: loading the
+// game scene "Main" up to its first frame drawn, text laid out and drawn (fonts stay open between iterations).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,47 +14,96 @@
 #include "app/Game.h"
 #include "app/GameScenes.h"
 #include "bench/BenchBudget.h"
+#include "engine/core/Debug.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/FontLibrary.h"
 
 namespace {
-constexpr double kSlowStartSeconds = 5.0;
+constexpr double kFirstWindowFrameSeconds = 0.4;
+constexpr double kColdStartSeconds = 5.0;
 
-void BM_ProcessStartToFirstDrawnTitle(benchmark::State& state) {
-    auto dir = std::filesystem::temp_directory_path() / "sv-bench-title";
+// Runs the game in a window on a script whose frames end with an expectation that can't hold: the game
+// reports it as soon as the frames before it have run, so the time to that line is the time to those frames,
+// without the process's exit.
+void TimeWindowStart(benchmark::State& state, const std::string& frames, double budget) {
+    auto dir = std::filesystem::temp_directory_path() / "sv-bench-window-start";
     std::filesystem::create_directories(dir);
-    // The title is up once "Main" exists; the screenshot draws that frame.
-    std::ofstream(dir / "title.txt") << "until-active UiTitle 5\nscreenshot " << (dir / "title.png").string() << "\n";
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(SV_GAME_EXE) + "' --save-dir '" +
-                      (dir / "saves").string() + "' --script '" + (dir / "title.txt").string() + "' >/dev/null 2>&1";
+    const std::string marker = "BENCH-FRAME-REACHED";
+    std::ofstream(dir / "start.txt") << frames << "expect-active " << marker << "\n";
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(SV_GAME_EXE) + "' --window --save-dir '" +
+                      (dir / "saves").string() + "' --script '" + (dir / "start.txt").string() + "' 2>&1";
     for (auto _ : state) {
-        if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game did not reach the title");
+        auto start = std::chrono::steady_clock::now();
+        FILE* out = popen(cmd.c_str(), "r");
+        if (!out) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        bool reached = false;
+        double seconds = 0;
+        char line[4096];
+        while (std::fgets(line, sizeof line, out)) {
+            if (!reached && std::string(line).find(marker) != std::string::npos) {
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                reached = true;
+            }
+        }
+        pclose(out);
+        if (!reached) {
+            state.SkipWithError("the game did not reach the frame");
+            break;
+        }
+        state.SetIterationTime(seconds);
     }
-    ReportBudget(state, kSlowStartSeconds);
+    ReportBudget(state, budget);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ProcessStartToFirstDrawnTitle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-void BM_LoadMainScene(benchmark::State& state) {
+void BM_WindowStartToLoaderAndDataChecked(benchmark::State& state) {
+    TimeWindowStart(state, "", kFirstWindowFrameSeconds);
+}
+BENCHMARK(BM_WindowStartToLoaderAndDataChecked)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void BM_WindowStartToTitle(benchmark::State& state) {
+    TimeWindowStart(state, "until-active UiTitle 5\n", kColdStartSeconds);
+}
+BENCHMARK(BM_WindowStartToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_LoadMainSceneToFirstDrawnFrame(benchmark::State& state) {
+    Debug::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / "sv-bench-main";
     for (auto _ : state) {
+        state.PauseTiming();
         AppOptions options;
         options.headless = true;
         options.saveDir = (dir / "saves").string();
-        Game game(options);
+        auto game = std::make_unique<Game>(options);
+        auto backend = SdlRenderBackend::CreateOffscreen(540, 1000);
         std::string error;
-        if (!game.Boot(error)) {
-            state.SkipWithError(error.c_str());
+        if (!game->Boot(error) || !backend) {
+            state.SkipWithError(error.empty() ? "no offscreen renderer" : error.c_str());
             break;
         }
+        FontLibrary::Instance().ClearMeasures();
+        state.ResumeTiming();
         SceneManager::LoadScene(GameScenes::kMainScene);
-        if (!GameObject::Exists("GameManager")) {
+        game->Frame();
+        RenderFrame(*backend);
+        state.PauseTiming();
+        bool built = GameObject::Exists("GameManager");
+        backend.reset();
+        game.reset();
+        state.ResumeTiming();
+        if (!built) {
             state.SkipWithError("\"Main\" was not built");
             break;
         }
     }
-    ReportBudget(state, kSlowStartSeconds);
+    ReportBudget(state, kColdStartSeconds);
     std::filesystem::remove_all(dir);
+    Debug::SetEcho(true);
 }
-BENCHMARK(BM_LoadMainScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_LoadMainSceneToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace

@@ -29,6 +29,11 @@ void HideCaption(BattleManager& bm) {
     if (bm.CUTINFO) bm.CUTINFO->SetActive(false);
 }
 
+// The cut's tap area would take the battle's taps; the cut's entry shows it again.
+void HideTapArea(BattleManager& bm) {
+    if (bm.UiNEXTCUT) bm.UiNEXTCUT->SetActive(false);
+}
+
 // Until battles and the chase exist, the director is handed straight back, as their end would.
 void HandBackAfter(BattleManager& bm, float wait) {
     Ref<BattleManager> director(bm);
@@ -47,12 +52,14 @@ void BATTLE(BattleManager& bm, Behavior& b) {
     bm.CUTNOW = false;
     StepPastHandOver(bm);
     HideCaption(bm);
+    HideTapArea(bm);
     HandBackAfter(bm, b.DURATION);
 }
 
 void MOBILESHOOTING(BattleManager& bm, Behavior& b) {
     NotBuilt(b);
     StepPastHandOver(bm);
+    HideTapArea(bm);
     HandBackAfter(bm, b.DURATION);
 }
 

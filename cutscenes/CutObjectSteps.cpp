@@ -131,6 +131,9 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
             if (e.UTSUWA) bm.DTORI = obj;
         }
     e.RIDERFLG = b.RIDERFLG;
+    // Without its art a character shows a placeholder with its name, tinted by it.
+    if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && chara && !chara->NAME.empty())
+        sr->sprite = Sprite::Placeholder(chara->NAME, sr->drawSize());
     bm.SetAnimation(obj, b.RIDERFLG, false, "", false);
     obj->transform()->localPosition = Placement(bm, b);
     TakeController(obj, "Animator");

@@ -1,6 +1,7 @@
 #include "cutscenes/CutSceneStage.h"
 
 #include "battle/BattleManager.h"
+#include "battle/OverrideSprite.h"
 #include "battle/Status.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/FukidashiManager.h"
@@ -12,13 +13,13 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "shell/Palette.h"
-#include "world/BcManager.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ Ref<GameObject> Figure(const char* name, Vector2 size) {
     sr->sprite = Sprite::Placeholder(name, size);
     root.Add<Animator>()->SetController(CutController());
     root.Add<Status>();
+    root.Add<OverrideSprite>();  // the skin SetAnimation gives it
     return root.object();
 }
 
@@ -108,12 +110,9 @@ void RegisterCutSceneTemplates() {
 void MakeCutSceneStage(Ref<BattleManager> bm) {
     RegisterCutSceneTemplates();
     Transform* director = bm->transform();
-    bm->audioSource = bm->gameObject()->AddComponent<AudioSource>();
+    if (!bm->audioSource) bm->audioSource = bm->GetComponent<AudioSource>();
+    if (!bm->audioSource) bm->audioSource = bm->gameObject()->AddComponent<AudioSource>();
     bm->CUTTALKSE = AudioClip::Load("SE/cuttalk");
-
-    auto scene = ObjectBuilder("SceneCanvas", director);
-    scene.Add<BcManager>()->BattleManager = bm->gameObject();
-    bm->SceneCanvas = scene.object();
 
     // Cut figures show only inside the stage's mask.
     auto mask = ObjectBuilder("StageMask", director);
@@ -141,9 +140,18 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     for (int i = 0; i < 6; ++i) (*layers[i])->SetActive(false);
 
     // ---- the cut's screen parts ----
-    auto ui = ObjectBuilder::With<RectTransform>("CutCanvas", director);
-    UiKit::SetSize(ui, {1100, 2000});
-    ui.Add<::Canvas>()->sortingOrder = 20;
+    // Over the director's battle canvas (a director without one gets a canvas of its own). The continue
+    // prompt and the skip button move in over the tap area.
+    Transform* screen = bm->SceneCanvas ? bm->SceneCanvas->transform() : director;
+    auto ui = ObjectBuilder::With<RectTransform>("CutCanvas", screen);
+    if (bm->SceneCanvas) {
+        UiKit::Stretch(ui);
+    } else {
+        UiKit::SetSize(ui, {1100, 2000});
+        Ref<::Canvas> uiCanvas = ui.Add<::Canvas>();
+        uiCanvas->overrideSorting = true;
+        uiCanvas->sortingOrder = 20;
+    }
 
     auto tap = ui.Child<RectTransform>("UiNEXTCUT");
     UiKit::Stretch(tap);
@@ -172,26 +180,45 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     caption->NAME = Label(info, "NAME", 44, {20, -25, 0}, {460, 60}, TextAnchor::MiddleLeft);
     bm->CUTINFO = info.object();
 
-    auto prompt = ui.Child<RectTransform>("EventButton").At({440, -560, 0}).Active(false);
-    UiKit::SetSize(prompt, {140, 100});
-    prompt.Add<Image>()->color = Color(0, 0, 0, 0.4f);
-    prompt.Add<Button>()->onClick.AddListener([owner] {
+    // The continue prompt and the skip button: the director's own when its copy has them.
+    if (!bm->EventButton) {
+        auto prompt = ui.Child<RectTransform>("EventButton").At({440, -560, 0}).Active(false);
+        UiKit::SetSize(prompt, {140, 100});
+        prompt.Add<Image>()->color = Color(0, 0, 0, 0.4f);
+        Ref<Text> arrow = Label(prompt, "Label", 50, {0, 0, 0}, {140, 100});
+        arrow->text = "▼";
+        arrow->color = Palette::COLROR_Y;
+        bm->EventButton = prompt.object();
+    }
+    if (!bm->SkipButton) {
+        auto skip = ui.Child<RectTransform>("SkipButton").At({430, 900, 0}).Active(false);
+        UiKit::SetSize(skip, {180, 80});
+        skip.Add<Image>()->color = Color(0, 0, 0, 0.6f);
+        Ref<Text> skipText = Label(skip, "Label", 38, {0, 0, 0}, {180, 80});
+        skipText->text = "SKIP";
+        bm->SkipButton = skip.object();
+    }
+    for (Ref<GameObject> button : {bm->EventButton, bm->SkipButton}) {
+        if (button->transform()->parent() != ui.transform()) button->transform()->SetParent(ui.transform(), false);
+        if (!button->GetComponent<Graphic>()) button->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);  // takes taps
+    }
+    if (!bm->EventButton->GetComponentInChildren<Text>(true)) {
+        ObjectBuilder prompt(bm->EventButton);
+        prompt.At({440, -560, 0});
+        Ref<Text> arrow = Label(prompt, "Label", 40, {0, 0, 0}, {140, 50});
+        arrow->text = "▼";
+        arrow->color = Palette::COLROR_Y;
+    }
+    Ref<Button> next = bm->EventButton->GetComponent<Button>();
+    if (!next) next = bm->EventButton->AddComponent<Button>();
+    next->onClick.AddListener([owner] {
         if (owner) owner->TouchNextBehavior();
     });
-    Ref<Text> arrow = Label(prompt, "Label", 50, {0, 0, 0}, {140, 100});
-    arrow->text = "▼";
-    arrow->color = Palette::COLROR_Y;
-    bm->EventButton = prompt.object();
-
-    auto skip = ui.Child<RectTransform>("SkipButton").At({430, 900, 0}).Active(false);
-    UiKit::SetSize(skip, {180, 80});
-    skip.Add<Image>()->color = Color(0, 0, 0, 0.6f);
-    skip.Add<Button>()->onClick.AddListener([owner] {
+    Ref<Button> skipTap = bm->SkipButton->GetComponent<Button>();
+    if (!skipTap) skipTap = bm->SkipButton->AddComponent<Button>();
+    skipTap->onClick.AddListener([owner] {
         if (owner) owner->TouchSkip();
     });
-    Ref<Text> skipText = Label(skip, "Label", 38, {0, 0, 0}, {180, 80});
-    skipText->text = "SKIP";
-    bm->SkipButton = skip.object();
 
     auto cover = ui.Child<RectTransform>("CUTFADE");
     UiKit::Stretch(cover);

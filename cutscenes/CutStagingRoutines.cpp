@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -53,9 +54,8 @@ bool Addresses(const CUT::ObjList& e, int charaId, bool charaFlg, bool mainFlg, 
     return e.OBJID == static_cast<int>(enemy);
 }
 
-Ref<BcManager> Backdrop(const BattleManager& bm) {
-    return bm.SceneCanvas ? bm.SceneCanvas->GetComponent<BcManager>() : Ref<BcManager>();
-}
+// The backdrop sits on the root of the event's copy.
+Ref<BcManager> Backdrop(const BattleManager& bm) { return bm.GetComponentInParent<BcManager>(true); }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void BattleManager::UpdateEnvCut(Behavior b, bool firstflg, bool nochagebg) {
 
     Ref<BcManager> bc = Backdrop(*this);
     if (!bc) return;
-    Ref<CityManager> town = CutHubs::Town();
+    Ref<::CityManager> town = CutHubs::Town();
     for (const CutBackdropLayer& l : CutBackdropLayers(b.BG, EnumName(CURRENT_ROOMID))) {
         if (l.keep) continue;
         if (l.sprite.empty()) {
@@ -81,7 +81,7 @@ void BattleManager::UpdateEnvCut(Behavior b, bool firstflg, bool nochagebg) {
         }
         Color tint = l.color;
         if (l.tintLayer != 0 && town) tint = town->GetColor(b.BG.FIELDFLG, l.tintLayer, l.color, b.FORCRTIMECATEGORY);
-        bc->ChangeBG(l.layer, l.sprite, tint, l.automove, l.speed, firstflg, l.diffuseflg, l.bgbhideflg, nochagebg,
+        bc->ChangeBG(l.layer, Sprite::Load(l.sprite), tint, l.automove, l.speed, firstflg, l.diffuseflg, l.bgbhideflg, nochagebg,
                      false, true);
     }
 }
@@ -134,7 +134,7 @@ void BattleManager::SetTalk(CutTalk t) {
             old->StartCoroutine(old->FadeAndSelfDestruct(t.DURATION));
         }
     }
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = CutHubs::Shell();
     if (audioSource && CUTTALKSE) audioSource->PlayOneShot(CUTTALKSE, gm ? gm->GetVolume(1) : 1);
 
     Ref<GameObject> balloonObj = Instantiate(Fukidashi, transform());
@@ -218,7 +218,7 @@ void BattleManager::GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float
 }
 
 Routine BattleManager::CoverFade(float from, float to, float duration, float delay) {
-    Ref<MainManager> mm = CutHubs::Menu();
+    Ref<::MainManager> mm = CutHubs::Menu();
     Ref<CanvasGroup> cover = mm ? mm->UiFADE : Ref<CanvasGroup>();
     if (!cover) co_return;
     (void)from;
@@ -268,7 +268,7 @@ Routine BattleManager::CoPlayPAN(Behavior b) {
 }
 
 Routine BattleManager::CoCutsubpos(Behavior b) {
-    Ref<MainManager> mm = CutHubs::Menu();
+    Ref<::MainManager> mm = CutHubs::Menu();
     Ref<CanvasGroup> cover = mm ? mm->UiFADE : Ref<CanvasGroup>();
     if (cover) cover->alpha = 1;
     co_await Wait(0.5f);

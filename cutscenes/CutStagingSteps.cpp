@@ -19,12 +19,11 @@ using CUT::ECUTID;
 
 namespace {
 
-Ref<BcManager> Backdrop(const BattleManager& bm) {
-    return bm.SceneCanvas ? bm.SceneCanvas->GetComponent<BcManager>() : Ref<BcManager>();
-}
+// The backdrop sits on the root of the event's copy.
+Ref<BcManager> Backdrop(const BattleManager& bm) { return bm.GetComponentInParent<BcManager>(true); }
 
 bool IsExpressMission(const BattleManager& bm) {
-    return bm.CUTDATA.CID == ECUTID::C_EXPRESSMISSION01 || bm.CUTDATA.CID == ECUTID::C_EXPRESSMISSION02;
+    return bm.CUTDATA && (bm.CUTDATA->CID == ECUTID::C_EXPRESSMISSION01 || bm.CUTDATA->CID == ECUTID::C_EXPRESSMISSION02);
 }
 
 void Rain(const Ref<GameObject>& fx, bool on) {

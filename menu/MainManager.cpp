@@ -33,6 +33,16 @@ bool MainManager::IsCLEARCUT(CUT::ECUTID cUTID) {
     return std::ranges::find(record->CLEAREVENTs, cUTID) != record->CLEAREVENTs.end();
 }
 
+void MainManager::SwitchMissionLamp(bool flg) {
+    Debug::Log(std::string("MainManager.SwitchMissionLamp(") + (flg ? "true" : "false") + "): no mission lamp yet");
+}
+
+void MainManager::UpdateStatus(std::shared_ptr<CData>) { Debug::Log("MainManager.UpdateStatus: no party cards yet"); }
+
+void MainManager::UpdateStatusU() { Debug::Log("MainManager.UpdateStatusU: no vessel card yet"); }
+
+void MainManager::MainShow(bool, bool, bool) { Debug::Log("MainManager.MainShow: no main menu yet"); }
+
 Ref<GameObject> MakeMainManager() {
     Ref<GameObject> object = GameObject::Create("MainManager");
     object->AddComponent<MainManager>();

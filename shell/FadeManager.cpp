@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
 
 void FadeManager::Awake() {
@@ -121,13 +122,7 @@ void BlackImage(ObjectBuilder& b) {
 
 Ref<GameObject> MakeFadeWipe() {
     auto root = ObjectBuilder::With<RectTransform>(FadeManager::kTemplateName);
-    auto stretch = [](ObjectBuilder& b) {
-        RectTransform* rt = RectTransform::Of(b.object().get());
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta = {0, 0};
-    };
-    stretch(root);
+    UiKit::Stretch(root);
     auto fm = root.Add<FadeManager>();
     fm->Canvas = root.Add<Canvas>();
     root.Add<AudioSource>();
@@ -136,7 +131,7 @@ Ref<GameObject> MakeFadeWipe() {
     // Bars sweep across the whole screen along the line: the upper ones start above it and fall through,
     // the lower ones start below and rise through, in alternating columns.
     auto line = root.Child<RectTransform>("LINE");
-    RectTransform::Of(line.object().get())->SetSize({2400, 2400});
+    UiKit::SetSize(line, {2400, 2400});
     fm->LINE = line.object();
     constexpr float kBarWidth = 200, kBarHeight = 2600;
     Ref<GameObject>* uppers[] = {&fm->upper_1, &fm->upper_2, &fm->upper_3, &fm->upper_4,
@@ -146,20 +141,20 @@ Ref<GameObject> MakeFadeWipe() {
     for (int i = 0; i < 7; ++i) {
         auto bar = line.Child<RectTransform>("upper_" + std::to_string(i + 1));
         bar.At({-1200 + kBarWidth * (2 * i) + kBarWidth / 2, FadeManager::kBarTargetY, 0});
-        RectTransform::Of(bar.object().get())->SetSize({kBarWidth, kBarHeight});
+        UiKit::SetSize(bar, {kBarWidth, kBarHeight});
         BlackImage(bar);
         *uppers[i] = bar.object();
     }
     for (int i = 0; i < 6; ++i) {
         auto bar = line.Child<RectTransform>("under_" + std::to_string(i + 1));
         bar.At({-1200 + kBarWidth * (2 * i + 1) + kBarWidth / 2, -FadeManager::kBarTargetY, 0});
-        RectTransform::Of(bar.object().get())->SetSize({kBarWidth, kBarHeight});
+        UiKit::SetSize(bar, {kBarWidth, kBarHeight});
         BlackImage(bar);
         *unders[i] = bar.object();
     }
 
     auto black = root.Child<RectTransform>("BlackPanel");
-    stretch(black);
+    UiKit::Stretch(black);
     BlackImage(black);
     black.Add<CanvasGroup>()->alpha = 0;
     fm->BlackPanel = black.object();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
@@ -26,7 +27,6 @@
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/FlickeringLight.h"
-#include "shell/records/GameManagerAsset.h"
 #include "shell/LanguageTable.h"
 #include "shell/TextReflesh.h"
 #include "shell/VibrationMng.h"
@@ -39,88 +39,52 @@
 void GameManager::Awake() { DontDestroyOnLoad(Ref<GameObject>(gameObject())); }
 
 namespace {
-AudioClipPtr ClipNamed(const std::string& name, bool music) {
-    if (name.empty()) return nullptr;
-    return AudioClip::Load(name, music);
-}
+// Reads every authored field into a copy first and writes them all only when the whole document fits.
+class AuthoredValuesReader {
+public:
+    AuthoredValuesReader(const OrderedJson& doc, std::string file) : reader_(doc, EnumForm::Name, std::move(file)) {}
+
+    template <class T>
+    void operator()(const char* name, T& field) {
+        T value = field;
+        reader_(name, value);
+        writes_.push_back([&field, value] { field = value; });
+    }
+    // The slider keeps the authored value, not the field.
+    void operator()(const char* name, Ref<Slider>& slider) {
+        float value = 1;  // full volume when the file names none
+        reader_(name, value);
+        writes_.push_back([&slider, value] {
+            if (slider) slider->SetValueWithoutNotify(value);
+        });
+    }
+    void Effect(const char* name, AudioClipPtr& clip) { Clip(name, clip, false); }
+    void Music(const char* name, AudioClipPtr& clip) { Clip(name, clip, true); }
+
+    std::optional<RecordError> Finish() {
+        if (reader_.error()) return reader_.error();
+        for (auto& write : writes_) write();
+        return std::nullopt;
+    }
+
+private:
+    void Clip(const char* name, AudioClipPtr& clip, bool music) {
+        std::string clipName = clip ? clip->name() : std::string();
+        reader_(name, clipName);
+        writes_.push_back([&clip, clipName, music] {
+            clip = clipName.empty() ? nullptr : AudioClip::Load(clipName, music);
+        });
+    }
+
+    RecordReader reader_;
+    std::vector<std::function<void()>> writes_;
+};
 }  // namespace
 
-void GameManager::ApplyAsset(const GameManagerAsset& a) {
-    DAY_COLOR_FRONT = a.DAY_COLOR_FRONT;
-    DAY_COLOR_MID = a.DAY_COLOR_MID;
-    DAY_COLOR_BACK = a.DAY_COLOR_BACK;
-    DAY_COLOR_FAR = a.DAY_COLOR_FAR;
-    DAY_COLOR_SKY = a.DAY_COLOR_SKY;
-    EVNING_COLOR_FRONT = a.EVNING_COLOR_FRONT;
-    EVNING_COLOR_MID = a.EVNING_COLOR_MID;
-    EVNING_COLOR_BACK = a.EVNING_COLOR_BACK;
-    EVNING_COLOR_FAR = a.EVNING_COLOR_FAR;
-    EVNING_COLOR_SKY = a.EVNING_COLOR_SKY;
-    NIGHT_COLOR_FRONT = a.NIGHT_COLOR_FRONT;
-    NIGHT_COLOR_MID = a.NIGHT_COLOR_MID;
-    NIGHT_COLOR_BACK = a.NIGHT_COLOR_BACK;
-    NIGHT_COLOR_FAR = a.NIGHT_COLOR_FAR;
-    NIGHT_COLOR_SKY = a.NIGHT_COLOR_SKY;
-    MIDNIGHT_COLOR_FRONT = a.MIDNIGHT_COLOR_FRONT;
-    MIDNIGHT_COLOR_MID = a.MIDNIGHT_COLOR_MID;
-    MIDNIGHT_COLOR_BACK = a.MIDNIGHT_COLOR_BACK;
-    MIDNIGHT_COLOR_FAR = a.MIDNIGHT_COLOR_FAR;
-    MIDNIGHT_COLOR_SKY = a.MIDNIGHT_COLOR_SKY;
-    EMORNING_COLOR_FRONT = a.EMORNING_COLOR_FRONT;
-    EMORNING_COLOR_MID = a.EMORNING_COLOR_MID;
-    EMORNING_COLOR_BACK = a.EMORNING_COLOR_BACK;
-    EMORNING_COLOR_FAR = a.EMORNING_COLOR_FAR;
-    EMORNING_COLOR_SKY = a.EMORNING_COLOR_SKY;
-
-    SelectSE = ClipNamed(a.SelectSE, false);
-    decisionSE_A = ClipNamed(a.decisionSE_A, false);
-    Enhance_Success = ClipNamed(a.Enhance_Success, false);
-    cancelSE_A = ClipNamed(a.cancelSE_A, false);
-    SaveSE = ClipNamed(a.SaveSE, false);
-    LordSE = ClipNamed(a.LordSE, false);
-    GetRewardSE = ClipNamed(a.GetRewardSE, false);
-    CountUpSE = ClipNamed(a.CountUpSE, false);
-    SkillLvUpSE = ClipNamed(a.SkillLvUpSE, false);
-    TALK_H = ClipNamed(a.TALK_H, false);
-    TALK_L = ClipNamed(a.TALK_L, false);
-    DATA = ClipNamed(a.DATA, false);
-    VENDING = ClipNamed(a.VENDING, false);
-    PURCHASE = ClipNamed(a.PURCHASE, false);
-    SoulPanelselect = ClipNamed(a.SoulPanelselect, false);
-    EscapeSE = ClipNamed(a.EscapeSE, false);
-    NEWBONUS = ClipNamed(a.NEWBONUS, false);
-    DUSTSE = ClipNamed(a.DUSTSE, false);
-    SWITCH_ANALOGSE = ClipNamed(a.SWITCH_ANALOGSE, false);
-    SWITCH_DEGITALSE = ClipNamed(a.SWITCH_DEGITALSE, false);
-    INFO_SE = ClipNamed(a.INFO_SE, false);
-    GET_SE = ClipNamed(a.GET_SE, false);
-    SUBMISSION_START_SE = ClipNamed(a.SUBMISSION_START_SE, false);
-    SUBMISSION_END_SE = ClipNamed(a.SUBMISSION_END_SE, false);
-    SGATE_SE = ClipNamed(a.SGATE_SE, false);
-
-    TitleBGM = ClipNamed(a.TitleBGM, true);
-    MainBGM = ClipNamed(a.MainBGM, true);
-    EventBGM = ClipNamed(a.EventBGM, true);
-    BGM_BATTLE_NORMAL = ClipNamed(a.BGM_BATTLE_NORMAL, true);
-    BGM_BATTLE_LASTWAVE = ClipNamed(a.BGM_BATTLE_LASTWAVE, true);
-    BGM_BATTLE_GATE = ClipNamed(a.BGM_BATTLE_GATE, true);
-    BGM_BATTLE_SGATE = ClipNamed(a.BGM_BATTLE_SGATE, true);
-    BGM_BATTLE_BOSS = ClipNamed(a.BGM_BATTLE_BOSS, true);
-    BGM_BATTLE_LAST = ClipNamed(a.BGM_BATTLE_LAST, true);
-    BGM_EVENT = ClipNamed(a.BGM_EVENT, true);
-    BGM_EVENT_A = ClipNamed(a.BGM_EVENT_A, true);
-    BGM_EVENT_B = ClipNamed(a.BGM_EVENT_B, true);
-    BGM_EVENT_C = ClipNamed(a.BGM_EVENT_C, true);
-    BGM_EVENT_D = ClipNamed(a.BGM_EVENT_D, true);
-    BGM_YAKUMO = ClipNamed(a.BGM_YAKUMO, true);
-    BGM_ENDING = ClipNamed(a.BGM_ENDING, true);
-    BGM_WIN = ClipNamed(a.BGM_WIN, true);
-    BGM_LOSE = ClipNamed(a.BGM_LOSE, true);
-
-    SELECTSLOT = a.SELECTSLOT;
-    DEBUG_MODE = a.DEBUG_MODE;
-    PRESSMODE = a.PRESSMODE;
-    if (AudioVolume) AudioVolume->SetValueWithoutNotify(a.AudioVolume);
+std::optional<RecordError> GameManager::ReadAuthoredValues(const OrderedJson& doc, const std::string& file) {
+    AuthoredValuesReader reader(doc, file);
+    AuthoredFields(reader);
+    return reader.Finish();
 }
 
 SoulData* GameManager::Record() {
@@ -287,8 +251,8 @@ bool GameManager::Save(int slot) {
     }
     SetSnapshotPath(slot);
     const std::string key = SlotKey(slot);
-    if (auto err = saveFile->Save(key, record->record(), key)) {
-        Debug::LogError("セーブデータ書き込みエラー: " + err->Describe());
+    if (auto saved = saveFile->Save(key, record->record(), key); !saved) {
+        Debug::LogError("セーブデータ書き込みエラー: " + saved.Describe());
         return false;
     }
     if (slot >= 1 && slot <= 3) SaveLanguage();
@@ -297,15 +261,16 @@ bool GameManager::Save(int slot) {
 
 bool GameManager::LoadSlotFile(int slot, SoulData& record) {
     const std::string key = SlotKey(slot);
-    if (!saveFile->FileExists(key)) return false;
+    if (!saveFile->Occupied(key)) return false;  // never saved
     OrderedJson doc;
-    if (auto err = saveFile->ReadDocument(key, doc)) {
-        Debug::LogError("セーブデータ読み込みエラー: " + err->Describe());
+    if (auto read = saveFile->ReadDocument(key, doc); !read) {
+        Debug::LogError("セーブデータ読み込みエラー: " + read.Describe());
         return false;
     }
     auto it = doc.find(key);
-    if (it == doc.end()) return false;  // deleted or never saved
-    auto errors = ReadSoulData(*it, record.record(), saveFile->PathOf(key));
+    if (it == doc.end()) return false;  // deleted
+    // Item ids are checked against the catalogue on every path that loads a slot.
+    auto errors = ReadSoulData(*it, record.record(), saveFile->PathOf(key), Catalogue());
     if (!errors.empty()) {
         for (const auto& e : errors) Debug::LogError("セーブデータ読み込みエラー: " + e.Describe());
         return false;
@@ -326,7 +291,8 @@ void GameManager::Load(int slot, bool empty) {
 void GameManager::Delete(int slot) {
     if (!saveFile) return;
     const std::string key = SlotKey(slot);
-    if (auto err = saveFile->DeleteKey(key, key)) Debug::LogError("セーブデータ削除エラー: " + err->Describe());
+    if (auto deleted = saveFile->DeleteKey(key, key); !deleted)
+        Debug::LogError("セーブデータ削除エラー: " + deleted.Describe());
     // The slot screen comes later; its panel is emptied there.
     Debug::Log("GameManager.Delete: no slot screen to clear slot " + std::to_string(slot) + " yet");
 }
@@ -336,21 +302,21 @@ Routine GameManager::CoSave(int slot) {
     SetSnapshotPath(slot);
     SoulData* record = Record();
     if (!record || !saveFile) co_return;
-    if (auto err = saveFile->Save(SlotKey(slot), record->record(), SaveFile::kDefaultFile))
-        Debug::LogError("セーブデータ書き込みエラー: " + err->Describe());
+    if (auto saved = saveFile->Save(SlotKey(slot), record->record(), SaveFile::kDefaultFile); !saved)
+        Debug::LogError("セーブデータ書き込みエラー: " + saved.Describe());
 }
 
 void GameManager::SaveMono() {
     PlaySE(ESE::SAVE, 1, true);
     SetSnapshotPath(0);
     if (!autoSaveMgr) return;
-    if (auto err = autoSaveMgr->Save()) Debug::LogError(err->Describe());
+    if (auto saved = autoSaveMgr->Save(); !saved) Debug::LogError(saved.Describe());
 }
 
 void GameManager::LordMono() {
     SetSnapshotPath(0);
     if (autoSaveMgr && autoSaveMgr->FileExists()) {
-        if (auto err = autoSaveMgr->Restore()) Debug::LogError(err->Describe());
+        if (auto restored = autoSaveMgr->Restore(); !restored) Debug::LogError(restored.Describe());
         const int items = GameObject::CountWithTag("ITEM");
         Debug::Log("ItemManager:" + std::to_string(items));
         if (items > 1) {
@@ -361,7 +327,7 @@ void GameManager::LordMono() {
             Debug::Log("LORD SUCCESS");
         }
     } else if (autoSaveMgr) {
-        if (auto err = autoSaveMgr->Save()) Debug::LogError(err->Describe());
+        if (auto saved = autoSaveMgr->Save(); !saved) Debug::LogError(saved.Describe());
         Debug::Log("FIRST SAVE");
     }
     StartCoroutine(WaitMain());
@@ -401,8 +367,9 @@ void GameManager::StartUp() {
     UiDATETIME->SetActive(false);
     BUIDNO->text = buildno + Device::Current().BuildId();
     ItemManager = GameObject::Find("ItemManager");
-    // Slot 0 always matches the template of the build that runs.
-    Save(0);
+    // Slot 0 always matches the template of the build that runs; a failed write is logged and the title
+    // still shows (the new game then starts from the template in memory).
+    (void)Save(0);
 }
 
 Routine GameManager::CoChromatic() {
@@ -604,244 +571,14 @@ Routine GameManager::CoReview() {
     co_await NextFrame();
 }
 
-// ---------------------------------------------------------------- effects
-
-float GameManager::GetVolume(float vol) const { return Silenced() ? 0 : vol; }
-
-AudioClipPtr GameManager::ClipOf(ESE eSE) const {
-    switch (eSE) {
-        case ESE::SELECT: return SelectSE;
-        case ESE::OK: return decisionSE_A;
-        case ESE::CANCEL: return cancelSE_A;
-        case ESE::SUCCESS: return Enhance_Success;
-        case ESE::SAVE: return SaveSE;
-        case ESE::LORD: return LordSE;
-        case ESE::ALERT: return cancelSE_A;
-        case ESE::REWARD: return GetRewardSE;
-        case ESE::COUNTUP: return CountUpSE;
-        case ESE::SKILLLVUP: return SkillLvUpSE;
-        case ESE::TALK_LOW: return TALK_L;
-        case ESE::TALK_HIGH: return TALK_H;
-        case ESE::DATA: return DATA;
-        case ESE::VENDING: return VENDING;
-        case ESE::PURCHASE: return PURCHASE;
-        case ESE::ESCAPE: return EscapeSE;
-        case ESE::NEWBONUS: return NEWBONUS;
-        case ESE::DUST: return DUSTSE;
-        case ESE::SWITCH_A: return SWITCH_ANALOGSE;
-        case ESE::SWITCH_D: return SWITCH_DEGITALSE;
-        case ESE::GET: return GET_SE;
-        case ESE::INFO: return INFO_SE;
-        case ESE::SUBM_START: return SUBMISSION_START_SE;
-        case ESE::SUBM_END: return SUBMISSION_END_SE;
-        case ESE::SGATE: return SGATE_SE;
-    }
-    return SelectSE;
-}
-
-void GameManager::PlaySE(ESE eSE, float vol, bool vibe) {
-    if (vibe) {
-        switch (eSE) {
-            case ESE::SELECT: VibeSelect(); break;
-            case ESE::CANCEL:
-            case ESE::ALERT: VibeCancel(); break;
-            case ESE::LORD:
-            case ESE::COUNTUP:
-            case ESE::SKILLLVUP:
-            case ESE::TALK_LOW:
-            case ESE::TALK_HIGH:
-            case ESE::DATA:
-            case ESE::ESCAPE:
-            case ESE::NEWBONUS: break;
-            default:
-                if (EnumIsValid(eSE)) VibeSuccess();
-                break;
-        }
-    }
-    SEAUDIO->PlayOneShot(ClipOf(eSE), GetVolume(vol));
-}
-
-void GameManager::OK_SE() {
-    VibeSuccess();
-    audioSource->PlayOneShot(decisionSE_A, GetVolume(1));
-}
-
-void GameManager::CANCEL_SE() {
-    VibeCancel();
-    audioSource->PlayOneShot(cancelSE_A, GetVolume(1));
-}
-
-void GameManager::PlaySELECT_SE() {
-    VibeSelect();
-    audioSource->PlayOneShot(SelectSE, GetVolume(1));
-}
-
-void GameManager::PlayEnhanceSuccess_SE() { audioSource->PlayOneShot(Enhance_Success, GetVolume(1)); }
-
-// ---------------------------------------------------------------- vibration
-
-void GameManager::VibeSelect() {
-    SoulData* record = Record();
-    if (record && record->VIBE && Device::Current().SupportsVibration()) StartCoroutine(CoVibe());
-}
-
-void GameManager::VibeSuccess() { VibeSelect(); }
-
-void GameManager::VibeCancel() { VibeSelect(); }
-
-Routine GameManager::CoVibe() {
-    if (vibeflg) co_return;  // one buzz at a time: the request is dropped
-    vibeflg = true;
-    VibrationMng::ShortVibration();
-    co_await Wait(0.05f);
-    vibeflg = false;
-}
-
-// ---------------------------------------------------------------- music
-
-float GameManager::BgmVolumeFor(ESOUND sound) {
-    switch (sound) {
-        case ESOUND::MIN: return 0.3f;
-        case ESOUND::MID: return 0.7f;
-        case ESOUND::MAX: return 1.0f;
-    }
-    return 0;
-}
-
-float GameManager::GetBgmVolume() {
-    SoulData* record = Record();
-    return record ? BgmVolumeFor(record->SOUND) : 0;
-}
-
-void GameManager::SetVolume() {
-    if (AUDIOFLG)
-        BGMAUDIO->volume = GetBgmVolume();
-    else
-        audioSource->volume = GetBgmVolume();
-}
-
-void GameManager::PlayBGM(bool dungeonload_flg) {
-    if (!ENDINGFLG) {
-        AUDIOFLG = false;
-        if (dungeonload_flg)
-            StartCoroutine(CoSetVolume(1));
-        else
-            SetVolume();
-        audioSource->Play();
-    }
-    SwitchMute();
-}
-
-Routine GameManager::CoPlayBGM(float wait) {
-    co_await Wait(wait);
-    PlayBGM(false);
-}
-
-void GameManager::PlayTitleBGM() { StartCoroutine(CoPlayBGM(0.2f)); }
-
-Routine GameManager::CoSetVolume(float wait) {
-    audioSource->volume = 0;
-    co_await Wait(wait);
-    // The player's music level, not the slider's authored value: a dungeon load must not ignore the option.
-    audioSource->volume = GetBgmVolume();
-    SwitchMute();
-}
-
-void GameManager::SetMute() {
-    AudioVolume->SetValue(0);
-    audioSource->volume = AudioVolume->value();
-}
-
-void GameManager::StopBGM() { audioSource->Stop(); }
-
-AudioClipPtr GameManager::ClipOf(EBGM eBGM) const {
-    switch (eBGM) {
-        case EBGM::BATTLE_NORMAL: return BGM_BATTLE_NORMAL;
-        case EBGM::BATTLE_LASTWAVE: return BGM_BATTLE_LASTWAVE;
-        case EBGM::BATTLE_BOSS: return BGM_BATTLE_BOSS;
-        case EBGM::BATTLE_LAST: return BGM_BATTLE_LAST;
-        case EBGM::EVENT: return BGM_EVENT;
-        case EBGM::EVENT_A: return BGM_EVENT_A;
-        case EBGM::EVENT_B: return BGM_EVENT_B;
-        case EBGM::EVENT_C: return BGM_EVENT_C;
-        case EBGM::EVENT_D: return BGM_EVENT_D;
-        case EBGM::YAKUMO: return BGM_YAKUMO;
-        case EBGM::ENDING: return BGM_ENDING;
-        case EBGM::WIN: return BGM_WIN;
-        case EBGM::LOSE: return BGM_LOSE;
-        case EBGM::BATTLE_GATE: return BGM_BATTLE_GATE;
-        case EBGM::BATTLE_SGATE: return BGM_BATTLE_SGATE;
-    }
-    return nullptr;
-}
-
-void GameManager::PlaySubBgm(EBGM eBGM, float /*volume*/, bool mainstop, AudioClipPtr AC) {
-    AudioClipPtr clip;
-    if (AC) {
-        clip = std::move(AC);
-        MainAudioTime = audioSource->time();
-    } else {
-        clip = ClipOf(eBGM);
-        // These follow a track that already stored the main position (or never return to it).
-        if (eBGM != EBGM::BATTLE_LASTWAVE && eBGM != EBGM::ENDING && eBGM != EBGM::WIN && eBGM != EBGM::LOSE)
-            MainAudioTime = audioSource->time();
-    }
-    if (mainstop) audioSource->Stop();
-    BGMAUDIO->Stop();
-
-    const int n = static_cast<int>(eBGM);
-    if (eBGM == EBGM::WIN || eBGM == EBGM::LOSE) {
-        BGMAUDIO->PlayOneShot(clip, Silenced() ? 0 : 0.7f);
-    } else if ((n >= 0 && n <= 10) || n == 13 || n == 14) {
-        BGMAUDIO->clip = clip;
-        BGMAUDIO->volume = GetBgmVolume();
-        BGMAUDIO->Play();
-    }
-    AUDIOFLG = true;
-    SwitchMute();
-}
-
-Routine GameManager::ReplayMainBGM() {
-    for (int i = 0; i < 10; ++i) {
-        co_await Wait(0.1f);
-        BGMAUDIO->volume -= 0.1f;
-    }
-    BGMAUDIO->volume = 0;
-    BGMAUDIO->Stop();
-    audioSource->volume = 0;
-    audioSource->SetTime(MainAudioTime);
-    if (AudioText) AudioText->text = audioSource->clip ? audioSource->clip->name() : std::string();
-    AUDIOFLG = false;
-    audioSource->Play();
-
-    const float v = GetBgmVolume();
-    if (MUTEFLG) {
-        audioSource->volume = v;
-        SwitchMute();
-        co_return;
-    }
-    const int steps = static_cast<int>(std::lround(v * 10));
-    for (int i = 0; i < steps; ++i) {
-        co_await Wait(0.025f);
-        audioSource->volume += 0.1f;
-    }
-    audioSource->volume = v;
-    SwitchMute();
-}
-
-void GameManager::PlayEnding() {
-    audioSource->clip = BGM_ENDING;
-    audioSource->Play();
-}
-
 // ---------------------------------------------------------------- language
 
 std::string GameManager::StoredLanguage() const {
-    if (!saveFile || !saveFile->KeyExists(kLanguageKey, kLanguageFile)) return {};
+    if (!saveFile || !saveFile->Occupied(kLanguageFile)) return {};
     std::string name;
-    // The file is outside input: anything but a text is logged and counts as no language stored.
-    if (auto err = saveFile->Load(kLanguageKey, name, kLanguageFile)) {
-        Debug::LogError("言語ファイル読み込みエラー: " + err->Describe());
+    // The file is outside input: anything but a text under the key is logged and counts as no language stored.
+    if (auto loaded = saveFile->Load(kLanguageKey, name, kLanguageFile); !loaded) {
+        Debug::LogError("言語ファイル読み込みエラー: " + loaded.Describe());
         return {};
     }
     return name;
@@ -877,8 +614,8 @@ void GameManager::SaveLanguage() {
         return;
     }
     const std::string name(LanguageTable::SaveName(LANG));
-    if (auto err = saveFile->Save(kLanguageKey, name, kLanguageFile))
-        Debug::LogError("言語ファイル書き込みエラー: " + err->Describe());
+    if (auto saved = saveFile->Save(kLanguageKey, name, kLanguageFile); !saved)
+        Debug::LogError("言語ファイル書き込みエラー: " + saved.Describe());
 }
 
 void GameManager::SetRefleshText() { AddRefleshText(); }
@@ -892,89 +629,6 @@ void GameManager::AddRefleshText(Ref<GameObject> obj) {
 }
 
 void GameManager::DeleteRefleshText() { TextReflesh::DeleteAll(); }
-
-// ---------------------------------------------------------------- word tables and lookups
-
-void GameManager::ApplyWordTables(const WordTables& t) {
-    CCHANGEs = t.CCHANGEs;
-    CEVENTSs = t.CEVENTSs;
-    CMATEIRALs = t.CMATEIRALs;
-    CCUTTALKs = t.CCUTTALKs;
-    COBJTALKs = t.COBJTALKs;
-    CTALKS = t.CTALKS;
-    Tutorial = t.Tutorial;
-    Mission = t.Mission;
-    Dictionary = t.Dictionary;
-}
-
-std::string GameManager::ConvT_WORD(std::string_view text, std::string_view A, std::string_view B,
-                                    std::string_view C) const {
-    return WordLookup::Word(CCHANGEs, LANG, text, A, B, C);
-}
-
-std::string GameManager::ConvT_EVENT(std::string_view text, std::string_view A, std::string_view B,
-                                     std::string_view C) const {
-    return WordLookup::Word(CEVENTSs, LANG, text, A, B, C);
-}
-
-std::string GameManager::ConvT_MATERIAL(std::string_view text, std::string_view A, std::string_view B,
-                                        std::string_view C) const {
-    return WordLookup::Word(CMATEIRALs, LANG, text, A, B, C);
-}
-
-std::string GameManager::ConvT_CUTTALK(std::string_view text, std::string_view A, std::string_view B,
-                                       std::string_view C) const {
-    return WordLookup::Word(CCUTTALKs, LANG, text, A, B, C);
-}
-
-std::string GameManager::ConvT_OBJTALK(std::string_view text, std::string_view A, std::string_view B,
-                                       std::string_view C) const {
-    return WordLookup::Word(COBJTALKs, LANG, text, A, B, C);
-}
-
-std::string GameManager::ConvT_SBName(ESPID kind) const { return WordLookup::CardName(SBOBJ.get(), LANG, kind); }
-
-const ITEM::ItemObjects* GameManager::Catalogue() {
-    if (!ItemManager) ItemManager = GameObject::Find("ItemManager");
-    Ref<::ItemManager> factory = ItemManager ? ItemManager->GetComponent<::ItemManager>() : Ref<::ItemManager>();
-    if (!factory || !factory->IOBJ) {
-        Debug::LogError("GameManager: no item catalogue on \"ItemManager\"");
-        return nullptr;
-    }
-    return factory->IOBJ.get();
-}
-
-std::string GameManager::ConvT_ItemName(int ITEMID) { return WordLookup::ItemName(Catalogue(), LANG, ITEMID); }
-
-std::string GameManager::ConvT_ItemDescA(int ITEMID) { return WordLookup::ItemDescA(Catalogue(), LANG, ITEMID); }
-
-std::string GameManager::ConvT_ItemDescB(int ITEMID) { return WordLookup::ItemDescB(Catalogue(), LANG, ITEMID); }
-
-std::string GameManager::ConvT_ItemDescB(ESPID kind) { return WordLookup::ItemDescB(Catalogue(), LANG, kind); }
-
-std::string GameManager::ConvT_TrTitle(ECONFIRM id) const { return WordLookup::TrTitle(Tutorial, LANG, id); }
-
-std::string GameManager::ConvT_MisTitle(int ID, int SUB_ID) const {
-    return WordLookup::MisTitle(Mission, LANG, ID, SUB_ID);
-}
-
-std::string GameManager::ConvT_MisStory(int ID, int SUB_ID) const {
-    return WordLookup::MisStory(Mission, LANG, ID, SUB_ID);
-}
-
-std::string GameManager::ConvT_DicTitle(int ID, int SUB_ID) const {
-    return WordLookup::DicTitle(Dictionary, LANG, ID, SUB_ID);
-}
-
-std::string GameManager::ConvT_DicStory(int ID, int SUB_ID) {
-    Ref<GameObject> menu = GameObject::Find("MainManager");
-    Ref<MainManager> main = menu ? menu->GetComponent<MainManager>() : Ref<MainManager>();
-    if (!main) Debug::LogError("GameManager.ConvT_DicStory: no MainManager to ask which episodes are cleared");
-    auto cleared = [main](CUT::ECUTID cut) { return main && main->IsCLEARCUT(cut); };
-    return WordLookup::DicStory(Dictionary, LANG, ID, SUB_ID, cleared, CCHANGEs);
-}
-
-std::string GameManager::ConvT_EnemyName(const Enemy* enemy) const { return WordLookup::EnemyName(enemy, LANG); }
 
 // ---------------------------------------------------------------- the object
 
@@ -996,9 +650,11 @@ Ref<GameObject> MakeGameManager(std::shared_ptr<SaveFile> store) {
     gm->AudioVolume = root.Child<RectTransform>("AudioVolume").Add<Slider>();
     (void)volume;
 
-    if (auto asset = Resources::Load<GameManagerAsset>(GameManagerAsset::kPath))
-        gm->ApplyAsset(*asset);
-    else
+    constexpr const char* kAuthoredValues = "shell/GameManager";
+    auto doc = Resources::LoadJson(kAuthoredValues);
+    auto broken = doc ? gm->ReadAuthoredValues(*doc, Resources::FileOf(kAuthoredValues)) : std::nullopt;
+    if (broken) Debug::LogError("Asset " + broken->Describe());
+    if (!doc || broken)
         Debug::LogError("GameManager: the authored values (assets/shell/GameManager.json) can't be loaded");
 
     if (auto words = Resources::Load<WordTables>(WordTables::kPath))

@@ -2,6 +2,7 @@
 // The persistent shell on the object "GameManager": mode flags, colours, options, sound and vibration, and the
 // save slots. Other components find the object once by name and use these fields and operations directly.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
+#include "engine/io/Record.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/SceneSnapshot.h"
 #include "engine/render/Sprite.h"
@@ -31,7 +33,6 @@
 
 struct Enemy;
 struct EnemyObject;
-struct GameManagerAsset;
 struct SoulPanelObject;
 struct WordTables;
 namespace ITEM {
@@ -181,8 +182,86 @@ public:
 
     void Awake() override;
 
-    // Authored values: palettes, clips, debug switches, the slot index, the volume slider's value.
-    void ApplyAsset(const GameManagerAsset& asset);
+    // The authored values (assets/shell/GameManager.json) under their stored names: palettes, clips, debug
+    // switches, the slot index and the volume slider's value. A clip is stored by name, loaded as an effect
+    // or as music.
+    template <class V>
+    void AuthoredFields(V& v) {
+        v("DAY_COLOR_FRONT", DAY_COLOR_FRONT);
+        v("DAY_COLOR_MID", DAY_COLOR_MID);
+        v("DAY_COLOR_BACK", DAY_COLOR_BACK);
+        v("DAY_COLOR_FAR", DAY_COLOR_FAR);
+        v("DAY_COLOR_SKY", DAY_COLOR_SKY);
+        v("EVNING_COLOR_FRONT", EVNING_COLOR_FRONT);
+        v("EVNING_COLOR_MID", EVNING_COLOR_MID);
+        v("EVNING_COLOR_BACK", EVNING_COLOR_BACK);
+        v("EVNING_COLOR_FAR", EVNING_COLOR_FAR);
+        v("EVNING_COLOR_SKY", EVNING_COLOR_SKY);
+        v("NIGHT_COLOR_FRONT", NIGHT_COLOR_FRONT);
+        v("NIGHT_COLOR_MID", NIGHT_COLOR_MID);
+        v("NIGHT_COLOR_BACK", NIGHT_COLOR_BACK);
+        v("NIGHT_COLOR_FAR", NIGHT_COLOR_FAR);
+        v("NIGHT_COLOR_SKY", NIGHT_COLOR_SKY);
+        v("MIDNIGHT_COLOR_FRONT", MIDNIGHT_COLOR_FRONT);
+        v("MIDNIGHT_COLOR_MID", MIDNIGHT_COLOR_MID);
+        v("MIDNIGHT_COLOR_BACK", MIDNIGHT_COLOR_BACK);
+        v("MIDNIGHT_COLOR_FAR", MIDNIGHT_COLOR_FAR);
+        v("MIDNIGHT_COLOR_SKY", MIDNIGHT_COLOR_SKY);
+        v("EMORNING_COLOR_FRONT", EMORNING_COLOR_FRONT);
+        v("EMORNING_COLOR_MID", EMORNING_COLOR_MID);
+        v("EMORNING_COLOR_BACK", EMORNING_COLOR_BACK);
+        v("EMORNING_COLOR_FAR", EMORNING_COLOR_FAR);
+        v("EMORNING_COLOR_SKY", EMORNING_COLOR_SKY);
+        v.Effect("SelectSE", SelectSE);
+        v.Effect("decisionSE_A", decisionSE_A);
+        v.Effect("Enhance_Success", Enhance_Success);
+        v.Effect("cancelSE_A", cancelSE_A);
+        v.Effect("SaveSE", SaveSE);
+        v.Effect("LordSE", LordSE);
+        v.Effect("GetRewardSE", GetRewardSE);
+        v.Effect("CountUpSE", CountUpSE);
+        v.Effect("SkillLvUpSE", SkillLvUpSE);
+        v.Effect("TALK_H", TALK_H);
+        v.Effect("TALK_L", TALK_L);
+        v.Effect("DATA", DATA);
+        v.Effect("VENDING", VENDING);
+        v.Effect("PURCHASE", PURCHASE);
+        v.Effect("SoulPanelselect", SoulPanelselect);
+        v.Effect("EscapeSE", EscapeSE);
+        v.Effect("NEWBONUS", NEWBONUS);
+        v.Effect("DUSTSE", DUSTSE);
+        v.Effect("SWITCH_ANALOGSE", SWITCH_ANALOGSE);
+        v.Effect("SWITCH_DEGITALSE", SWITCH_DEGITALSE);
+        v.Effect("INFO_SE", INFO_SE);
+        v.Effect("GET_SE", GET_SE);
+        v.Effect("SUBMISSION_START_SE", SUBMISSION_START_SE);
+        v.Effect("SUBMISSION_END_SE", SUBMISSION_END_SE);
+        v.Effect("SGATE_SE", SGATE_SE);
+        v.Music("TitleBGM", TitleBGM);
+        v.Music("MainBGM", MainBGM);
+        v.Music("EventBGM", EventBGM);
+        v.Music("BGM_BATTLE_NORMAL", BGM_BATTLE_NORMAL);
+        v.Music("BGM_BATTLE_LASTWAVE", BGM_BATTLE_LASTWAVE);
+        v.Music("BGM_BATTLE_GATE", BGM_BATTLE_GATE);
+        v.Music("BGM_BATTLE_SGATE", BGM_BATTLE_SGATE);
+        v.Music("BGM_BATTLE_BOSS", BGM_BATTLE_BOSS);
+        v.Music("BGM_BATTLE_LAST", BGM_BATTLE_LAST);
+        v.Music("BGM_EVENT", BGM_EVENT);
+        v.Music("BGM_EVENT_A", BGM_EVENT_A);
+        v.Music("BGM_EVENT_B", BGM_EVENT_B);
+        v.Music("BGM_EVENT_C", BGM_EVENT_C);
+        v.Music("BGM_EVENT_D", BGM_EVENT_D);
+        v.Music("BGM_YAKUMO", BGM_YAKUMO);
+        v.Music("BGM_ENDING", BGM_ENDING);
+        v.Music("BGM_WIN", BGM_WIN);
+        v.Music("BGM_LOSE", BGM_LOSE);
+        v("SELECTSLOT", SELECTSLOT);
+        v("DEBUG_MODE", DEBUG_MODE);
+        v("PRESSMODE", PRESSMODE);
+        v("AudioVolume", AudioVolume);
+    }
+    // Reads them from the document; a value that doesn't fit is returned and leaves every field as it was.
+    std::optional<RecordError> ReadAuthoredValues(const OrderedJson& doc, const std::string& file = {});
 
     // ---- mode flags ----
     void SwitchFLG_Title();
@@ -206,7 +285,7 @@ public:
     // ---- save slots: key and file "SoulData" + slot ----
     static std::string SlotKey(int slot) { return "SoulData" + std::to_string(slot); }
     // False (and logged) when the write failed; the previous file is then still whole.
-    bool Save(int slot);
+    [[nodiscard]] bool Save(int slot);
     // A missing slot, or one that can't be read (logged), loads the template of slot 0.
     void Load(int slot, bool empty);
     void Delete(int slot);
@@ -283,16 +362,23 @@ public:
 
     // ---- word tables and lookups: every displayed text passes through these at the moment it is shown ----
     void ApplyWordTables(const WordTables& tables);
-    std::string ConvT_WORD(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                           std::string_view C = {}) const;
-    std::string ConvT_EVENT(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                            std::string_view C = {}) const;
-    std::string ConvT_MATERIAL(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                               std::string_view C = {}) const;
-    std::string ConvT_CUTTALK(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                              std::string_view C = {}) const;
-    std::string ConvT_OBJTALK(std::string_view text, std::string_view A = {}, std::string_view B = {},
-                              std::string_view C = {}) const;
+    // One rule for the five word tables, on this shell's table and its LANG.
+    using WordArg = std::string_view;
+    std::string ConvT_WORD(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CCHANGEs, text, A, B, C);
+    }
+    std::string ConvT_EVENT(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CEVENTSs, text, A, B, C);
+    }
+    std::string ConvT_MATERIAL(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CMATEIRALs, text, A, B, C);
+    }
+    std::string ConvT_CUTTALK(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(CCUTTALKs, text, A, B, C);
+    }
+    std::string ConvT_OBJTALK(WordArg text, WordArg A = {}, WordArg B = {}, WordArg C = {}) const {
+        return Words(COBJTALKs, text, A, B, C);
+    }
     std::string ConvT_SBName(ESPID kind) const;
     std::string ConvT_ItemName(int ITEMID);
     std::string ConvT_ItemDescA(int ITEMID);
@@ -306,6 +392,7 @@ public:
     std::string ConvT_EnemyName(const Enemy* enemy) const;
 
 private:
+    std::string Words(const std::vector<CCHANGE>& table, WordArg text, WordArg A, WordArg B, WordArg C) const;
     bool Silenced() const { return MUTEFLG && !PRESSMODE; }
     void SetSnapshotPath(int slot);
     bool LoadSlotFile(int slot, SoulData& record);

@@ -9,6 +9,8 @@
 #include "engine/time/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
 #include "engine/ui/Slider.h"
 
 // The load at creation counts as the one request: a later touch must not load "Main" a second time, which
@@ -70,27 +72,22 @@ std::shared_ptr<const AnimatorController> LoadingFigureController() {
 
 Ref<GameObject> MakeTitleManager(Transform* parent) {
     auto root = ObjectBuilder::With<RectTransform>("TitleManager", parent);
-    RectTransform* rt = RectTransform::Of(root.object().get());
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    UiKit::Stretch(root);
     auto tm = root.Add<TitleManager>();
 
     auto figure = root.Child<RectTransform>("LOADTORI").At({0, -600, 0});
-    RectTransform::Of(figure.object().get())->SetSize({160, 160});
-    figure.Add<Image>()->color = Color(0.925f, 0.7f, 0, 1);
+    UiKit::SetSize(figure, {160, 160});
+    figure.Add<Image>()->color = Palette::COLROR_Y;
     figure.Add<Animator>()->SetController(LoadingFigureController());
     tm->LOADTORI = figure.object();
 
     auto bar = root.Child<RectTransform>("LORDPER").At({0, -720, 0});
-    RectTransform::Of(bar.object().get())->SetSize({800, 24});
-    bar.Add<Image>()->color = Color(0.094f, 0.072f, 0, 1);
+    UiKit::SetSize(bar, {800, 24});
+    bar.Add<Image>()->color = Palette::COLROR_DB;
     auto fill = bar.Child<RectTransform>("Fill");
+    UiKit::Stretch(fill);
     RectTransform* fillRt = RectTransform::Of(fill.object().get());
-    fillRt->anchorMin = {0, 0};
-    fillRt->anchorMax = {1, 1};
-    fillRt->sizeDelta = {0, 0};
-    fill.Add<Image>()->color = Color(0.925f, 0.7f, 0, 1);
+    fill.Add<Image>()->color = Palette::COLROR_Y;
     auto slider = bar.Add<Slider>();
     slider->fillRect = Ref<RectTransform>(fillRt);
     slider->interactable = false;

@@ -1,15 +1,24 @@
 #pragma once
-// The town screen manager on the object "CityManager". Declared so far: the running event's copy, the
-// selected-event panel, the backdrop tint rule and the clock operations the cut scenes call (logged until the
-// town is built).
+// The town screen manager on the object "CityManager". Declared so far: what an event's director uses (the
+// running event's copy, the battle and town canvases, the town's wipe), the selected-event panel, the backdrop
+// tint rule and the clock operations the cut scenes call (logged until the town is built).
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
+#include "shell/records/EFADETYPE.h"
 #include "shell/records/ETIMECATEGORY.h"
 
 class CityManager : public Behaviour {
 public:
     Ref<GameObject> BPrefab;    // the current event's copy; empty when no event runs
     Ref<GameObject> EventData;  // carries the selected-event panel (EventManager)
+    Template BattleManagerPrefab;  // the event template
+    Ref<GameObject> canvas_b;      // the battle canvas the copy and the borrowed clock sit under
+    Ref<GameObject> CityCanvas;    // the town canvas (with a canvas group)
+    Template FadePrefab{"Fade"};
+
+    // A wipe under the main menu's scene canvas; ends 0.2 s after it starts.
+    Routine StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceblack, float wait, bool blackandfade);
 
     // The tint of backdrop layer BGnumber: indoors its own colour; outdoors the shell's time-of-day colour for
     // the forced category, or the save record's when the step forces NO.

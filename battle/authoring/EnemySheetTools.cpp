@@ -176,7 +176,7 @@ std::optional<RecordError> EnemySheetTools::WriteSheetFile(const std::filesystem
     ShortenFloats(doc);
     // The export tallies are work fields: a file authored without them stays without them.
     OrderedJson authored;
-    if (!ReadAssetFile(file.string(), authored) && authored.is_object())
+    if (ReadAssetFile(file.string(), authored) && authored.is_object())
         for (auto it = doc.begin(); it != doc.end();)
             it = authored.contains(it.key()) ? std::next(it) : doc.erase(it);
     AtomicFile::Result written =

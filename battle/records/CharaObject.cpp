@@ -35,6 +35,6 @@ std::vector<RecordError> ReadCharaObject(const OrderedJson& doc, const std::stri
 
 std::vector<RecordError> LoadCharaObject(const std::string& path, const ITEM::ItemObjects& items, CharaObject& out) {
     OrderedJson doc;
-    if (auto err = ReadAssetFile(path, doc)) return {*err};
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
     return ReadCharaObject(doc, path, items, out);
 }

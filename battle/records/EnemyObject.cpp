@@ -44,7 +44,7 @@ std::vector<RecordError> ReadEnemyObject(const OrderedJson& doc, const std::stri
 
 std::vector<RecordError> LoadEnemyObject(const std::string& path, const ITEM::ItemObjects& items, EnemyObject& out) {
     OrderedJson doc;
-    if (auto err = ReadAssetFile(path, doc)) return {*err};
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
     return ReadEnemyObject(doc, path, items, out);
 }
 

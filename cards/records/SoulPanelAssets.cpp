@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/io/AssetFile.h"
 #include "engine/io/AtomicFile.h"
 
 namespace {
@@ -14,14 +15,8 @@ std::string PathIn(const std::filesystem::path& assetsDir, const char* relative)
 template <class T>
 std::optional<RecordError> ReadAsset(const std::filesystem::path& assetsDir, const char* relative, T& out) {
     const std::string path = PathIn(assetsDir, relative);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return RecordError{path, "", std::filesystem::exists(path) ? "can't be read" : "is missing"};
     OrderedJson j;
-    try {
-        j = OrderedJson::parse(in);
-    } catch (const std::exception& e) {
-        return RecordError{path, "", std::string("is not valid JSON: ") + e.what()};
-    }
+    if (auto read = ReadAssetFile(path, j); !read) return read.error();
     return ReadRecord(j, out, EnumForm::Name, path);
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/io/TextFile.h"
+#include "engine/io/AssetFile.h"
 
 using CUT::EBHAVIORTYPE;
 
@@ -84,9 +84,7 @@ std::vector<RecordError> ReadCutSceneObject(const OrderedJson& doc, const std::s
 
 std::vector<RecordError> LoadCutSceneObject(const std::filesystem::path& assetsDir, CutSceneObject& out) {
     std::string path = (assetsDir / kCutSceneObjectFile).string();
-    std::string text;
-    if (!TextFile::ReadAll(path, text)) return {{path, "", "cannot be read"}};
-    OrderedJson doc = OrderedJson::parse(text, nullptr, false);
-    if (doc.is_discarded()) return {{path, "", "is not valid JSON"}};
+    OrderedJson doc;
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
     return ReadCutSceneObject(doc, path, out);
 }

@@ -10,6 +10,7 @@
 // place: a missing field keeps its value, an unknown field is ignored, and any error (wrong type, an enumeration
 // value the table doesn't hold) leaves the record exactly as it was and names the field.
 // Types outside this list get a RecordCodec<T> specialisation with Write and Read.
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -21,18 +22,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/EnumTraits.h"
+#include "engine/io/RecordError.h"
 
 using OrderedJson = nlohmann::ordered_json;
 
 // Save files keep enumerations as numbers; authored asset files as names.
 enum class EnumForm { Number, Name };
 
-struct RecordError {
-    std::string file;   // the file read, when known
-    std::string field;  // dotted path of the field, e.g. "CDats[2].DECKs[0].ID"
-    std::string message;
-    std::string Describe() const;
-};
 
 template <class T>
 struct RecordCodec;  // specialise for custom value types
@@ -142,6 +138,8 @@ public:
                 if (!v) return Fail("unknown name \"" + j.get<std::string>() + "\"");
                 value = *v;
             } else if (j.is_number_integer()) {
+                if (j.is_number_unsigned() && j.get<unsigned long long>() > std::numeric_limits<long long>::max())
+                    return Fail("no value " + std::to_string(j.get<unsigned long long>()));
                 auto v = EnumFromNumber<T>(j.get<long long>());
                 if (!v) return Fail("no value " + std::to_string(j.get<long long>()));
                 value = *v;
@@ -150,14 +148,25 @@ public:
             }
         } else if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) return Fail("expects a whole number");
-            long long n = j.get<long long>();
-            if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
-                return Fail("is out of range");
-            value = static_cast<T>(n);
+            // Non-negative numbers are kept unsigned by the parser: read them so, or 2^64-1 would pass as -1.
+            if (j.is_number_unsigned()) {
+                unsigned long long u = j.get<unsigned long long>();
+                if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+                    return Fail("is " + std::to_string(u) + ", out of range");
+                value = static_cast<T>(u);
+            } else {
+                long long n = j.get<long long>();
+                if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                    (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+                    return Fail("is " + std::to_string(n) + ", out of range");
+                value = static_cast<T>(n);
+            }
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return Fail("expects a number");
-            value = j.get<T>();
+            const double d = j.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+                return Fail("is out of range");
+            value = static_cast<T>(d);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return Fail("expects a text");
             value = j.get<std::string>();

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
-#include "engine/io/TextFile.h"
+#include "engine/io/BoundedJson.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -120,16 +120,9 @@ std::shared_ptr<const OrderedJson> Resources::LoadJson(std::string_view path) {
         Debug::LogError("Asset path \"" + key + "\" is not allowed");
         return nullptr;
     }
-    std::string text;
-    if (!Exists(path) || !TextFile::ReadAll(file, text)) {
-        Debug::LogError("Asset " + file + " is missing");
-        return nullptr;
-    }
-    std::shared_ptr<OrderedJson> doc;
-    try {
-        doc = std::make_shared<OrderedJson>(OrderedJson::parse(text));
-    } catch (const std::exception& e) {
-        Debug::LogError("Asset " + file + " is not JSON: " + e.what());
+    auto doc = std::make_shared<OrderedJson>();
+    if (auto read = BoundedJson::Load(file, *doc, BoundedJson::kMaxAssetBytes); !read) {
+        Debug::LogError("Asset " + read.Describe());
         return nullptr;
     }
     cache[key] = doc;

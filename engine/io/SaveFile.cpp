@@ -3,11 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/io/BoundedJson.h"
 
 namespace {
 
@@ -18,12 +17,6 @@ bool IsPlainName(const std::string& name) {
         if (c == '/' || c == '\\' || c == '\0') return false;
     return true;
 }
-
-RecordError Error(const std::string& file, const std::string& message, const std::string& field = {}) {
-    return RecordError{file, field, message};
-}
-
-std::string Errno() { return std::strerror(errno); }
 
 
 }  // namespace
@@ -41,25 +34,22 @@ bool SaveFile::FileExists(const std::string& file) const {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-std::optional<RecordError> SaveFile::ReadDocument(const std::string& file, OrderedJson& out) const {
+bool SaveFile::Occupied(const std::string& file) const {
     std::string path = PathOf(file);
-    if (path.empty()) return Error(file, "is not a plain file name");
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return Error(path, "is missing");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error(path, "can't be read: " + Errno());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return Error(path, "can't be read");
+    return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+IoResult SaveFile::ReadDocument(const std::string& file, OrderedJson& out) const {
+    std::string path = PathOf(file);
+    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
+    std::string text;
+    if (auto read = BoundedJson::ReadFile(path, text, BoundedJson::kMaxSaveBytes); !read) return read;
     OrderedJson doc;
-    try {
-        doc = OrderedJson::parse(text.str());
-    } catch (const std::exception& e) {
-        return Error(path, std::string("is not JSON: ") + e.what());
-    }
-    if (!doc.is_object()) return Error(path, "does not hold an object of keys");
+    if (auto parsed = BoundedJson::Parse(text, doc, path); !parsed) return parsed;
+    if (!doc.is_object()) return IoResult::Fail(path, "does not hold an object of keys");
     out = std::move(doc);
-    return std::nullopt;
+    return {};
 }
 
 std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) const {
@@ -80,29 +70,27 @@ const SaveFile::KeyTexts* SaveFile::CachedKeys(const std::string& file) const {
     return &it->second.keys;
 }
 
-std::optional<RecordError> SaveFile::ReadKeys(const std::string& file, KeyTexts& out) const {
+IoResult SaveFile::ReadKeys(const std::string& file, KeyTexts& out) const {
     if (const KeyTexts* cached = CachedKeys(file)) {
         out = *cached;
-        return std::nullopt;
+        return {};
     }
-    OrderedJson doc;
-    if (auto err = ReadDocument(file, doc)) return err;
+    std::string path = PathOf(file);
+    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
+    std::string text;
+    if (auto read = BoundedJson::ReadFile(path, text, BoundedJson::kMaxSaveBytes); !read) return read;
+    if (auto checked = BoundedJson::Check(text, path); !checked) return checked;
+    BoundedJson::Members members;
+    if (auto split = BoundedJson::SplitObject(text, members, path); !split) return split;
     out.clear();
-    for (auto& [key, value] : doc.items()) {
-        std::string text = value.dump(1, '\t', false, OrderedJson::error_handler_t::replace);
-        std::string indented;
-        for (char c : text) {
-            indented += c;
-            if (c == '\n') indented += '\t';  // a newline is never inside a JSON text
-        }
-        out.emplace_back(key, std::move(indented));
-    }
-    return std::nullopt;
+    out.reserve(members.size());
+    for (auto& [key, value] : members) out.emplace_back(std::move(key), std::string(value));
+    return {};
 }
 
-std::optional<RecordError> SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
+IoResult SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
     std::string path = PathOf(file);
-    if (path.empty()) return Error(file, "is not a plain file name");
+    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
     cache_.erase(file);
 
     size_t size = 4;
@@ -124,15 +112,20 @@ std::optional<RecordError> SaveFile::WriteKeys(const std::string& file, KeyTexts
     AtomicFile::Result written = AtomicFile::Replace(path, text, failAt);
     if (written.replaced)
         if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(keys)};
-    if (!written.ok()) return Error(path, written.error);
-    return std::nullopt;
+    if (!written.ok()) return IoResult::Fail(path, written.error);
+    return {};
 }
 
-std::optional<RecordError> SaveFile::SaveText(const std::string& key, std::string json, const std::string& file) {
-    if (PathOf(file).empty()) return Error(file, "is not a plain file name");
+IoResult SaveFile::SaveText(const std::string& key, std::string json, const std::string& file) {
+    if (PathOf(file).empty()) return IoResult::Fail(file, "is not a plain file name");
     // Other keys of the file are kept; a file that can't be read is replaced by one holding this key.
     KeyTexts keys;
-    if (ReadKeys(file, keys)) keys.clear();
+    if (!Occupied(file)) {
+        // a new file: nothing to keep
+    } else if (auto read = ReadKeys(file, keys); !read) {
+        Debug::LogWarning("SaveFile: " + read.Describe() + "; it is replaced by one holding only \"" + key + "\"");
+        keys.clear();
+    }
     bool found = false;
     for (auto& [k, v] : keys)
         if (k == key) {
@@ -143,17 +136,17 @@ std::optional<RecordError> SaveFile::SaveText(const std::string& key, std::strin
     return WriteKeys(file, std::move(keys));
 }
 
-std::optional<RecordError> SaveFile::SaveJson(const std::string& key, const OrderedJson& value, const std::string& file) {
+IoResult SaveFile::SaveJson(const std::string& key, const OrderedJson& value, const std::string& file) {
     return SaveText(key, value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace), file);
 }
 
-std::optional<RecordError> SaveFile::LoadJson(const std::string& key, OrderedJson& out, const std::string& file) const {
+IoResult SaveFile::LoadJson(const std::string& key, OrderedJson& out, const std::string& file) const {
     OrderedJson doc;
-    if (auto err = ReadDocument(file, doc)) return err;
+    if (auto read = ReadDocument(file, doc); !read) return read;
     auto it = doc.find(key);
-    if (it == doc.end()) return Error(PathOf(file), "holds no key \"" + key + "\"", key);
+    if (it == doc.end()) return IoResult::Fail(PathOf(file), "holds no key \"" + key + "\"", key);
     out = std::move(*it);
-    return std::nullopt;
+    return {};
 }
 
 void SaveFile::PrefixField(RecordError& err, const std::string& key) {
@@ -171,17 +164,19 @@ bool SaveFile::KeyExists(const std::string& key, const std::string& file) const 
             if (kv.first == key) return true;
         return false;
     }
-    OrderedJson doc;
-    if (ReadDocument(file, doc)) return false;
-    return doc.contains(key);
+    KeyTexts keys;
+    if (!FileExists(file) || !ReadKeys(file, keys)) return false;
+    for (const auto& kv : keys)
+        if (kv.first == key) return true;
+    return false;
 }
 
-std::optional<RecordError> SaveFile::DeleteKey(const std::string& key, const std::string& file) {
-    if (!FileExists(file)) return std::nullopt;
+IoResult SaveFile::DeleteKey(const std::string& key, const std::string& file) {
+    if (!FileExists(file)) return {};
     KeyTexts keys;
-    if (auto err = ReadKeys(file, keys)) return err;
+    if (auto read = ReadKeys(file, keys); !read) return read;
     auto it = std::find_if(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == key; });
-    if (it == keys.end()) return std::nullopt;
+    if (it == keys.end()) return {};
     keys.erase(it);
     return WriteKeys(file, std::move(keys));
 }

@@ -2,8 +2,8 @@
 // The save store: records under keys in named files of one save folder.
 //
 //   SaveFile store(saveDir);
-//   store.Save("SoulData1", soulData, "SoulData1");          // error or nullopt
-//   if (store.KeyExists("SoulData1", "SoulData1")) store.Load("SoulData1", soulData, "SoulData1");
+//   if (auto saved = store.Save("SoulData1", soulData, "SoulData1"); !saved) Debug::LogError(saved.Describe());
+//   if (auto loaded = store.Load("SoulData1", soulData, "SoulData1"); !loaded) ...   // soulData unchanged
 //
 // A file is one JSON object, keys in the order they were first saved, each record's fields in declaration
 // order. A write goes to "<file>.json.tmp" in the same folder, is flushed to disk, then renamed over the old
@@ -11,6 +11,9 @@
 // A load fills the record in place: a missing field keeps its value, an unknown field is ignored, and a
 // missing, unreadable or broken file, a missing key or a field of the wrong type returns an error naming the
 // file and the field, with the record left exactly as it was.
+// Files are outside input: only regular files up to BoundedJson::kMaxSaveBytes nested at most
+// BoundedJson::kMaxDepth levels are read; anything else is an error like a broken file. The keys a save
+// keeps beside the one it writes are copied as they stand, never parsed into values.
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/IoResult.h"
 #include "engine/io/Record.h"
 #include "engine/io/RecordTextWriter.h"
 
@@ -37,31 +41,36 @@ public:
     std::string PathOf(const std::string& file) const;
 
     template <class T>
-    std::optional<RecordError> Save(const std::string& key, const T& value, const std::string& file = kDefaultFile) {
+    IoResult Save(const std::string& key, const T& value, const std::string& file = kDefaultFile) {
         return SaveText(key, WriteRecordText(value, EnumForm::Number, 1), file);
     }
 
     template <class T>
-    std::optional<RecordError> Load(const std::string& key, T& value, const std::string& file = kDefaultFile) const {
+    IoResult Load(const std::string& key, T& value, const std::string& file = kDefaultFile) const {
         OrderedJson node;
-        if (auto err = LoadJson(key, node, file)) return err;
-        auto err = ReadRecord(node, value, EnumForm::Number, PathOf(file));
-        if (err) PrefixField(*err, key);
-        return err;
+        if (auto loaded = LoadJson(key, node, file); !loaded) return loaded;
+        if (auto err = ReadRecord(node, value, EnumForm::Number, PathOf(file))) {
+            PrefixField(*err, key);
+            return IoResult(std::move(*err));
+        }
+        return {};
     }
 
     bool KeyExists(const std::string& key, const std::string& file = kDefaultFile) const;
     // Deleting a key that isn't there (or from a missing file) is not an error.
-    std::optional<RecordError> DeleteKey(const std::string& key, const std::string& file = kDefaultFile);
+    IoResult DeleteKey(const std::string& key, const std::string& file = kDefaultFile);
     bool FileExists(const std::string& file = kDefaultFile) const;
+    // Whether anything at all is at the file's path: a broken file, a link, a FIFO. Readers tell "never
+    // saved" (nothing there, quietly) from "can't be read" (logged) by it.
+    bool Occupied(const std::string& file = kDefaultFile) const;
 
-    std::optional<RecordError> SaveJson(const std::string& key, const OrderedJson& value, const std::string& file = kDefaultFile);
+    IoResult SaveJson(const std::string& key, const OrderedJson& value, const std::string& file = kDefaultFile);
     // `json` is the value's JSON text.
-    std::optional<RecordError> SaveText(const std::string& key, std::string json, const std::string& file = kDefaultFile);
-    std::optional<RecordError> LoadJson(const std::string& key, OrderedJson& out, const std::string& file = kDefaultFile) const;
+    IoResult SaveText(const std::string& key, std::string json, const std::string& file = kDefaultFile);
+    IoResult LoadJson(const std::string& key, OrderedJson& out, const std::string& file = kDefaultFile) const;
 
     // Reads a whole file; any failure is an error naming the file.
-    std::optional<RecordError> ReadDocument(const std::string& file, OrderedJson& out) const;
+    IoResult ReadDocument(const std::string& file, OrderedJson& out) const;
 
     // Tests: return true to make that step of the next writes fail as a full disk or a crash would.
     std::function<bool(WriteStep)> failAt;
@@ -81,8 +90,8 @@ private:
     static void PrefixField(RecordError& err, const std::string& key);
     std::optional<Stamp> StampOf(const std::string& path) const;
     const KeyTexts* CachedKeys(const std::string& file) const;
-    std::optional<RecordError> ReadKeys(const std::string& file, KeyTexts& out) const;
-    std::optional<RecordError> WriteKeys(const std::string& file, KeyTexts keys);
+    IoResult ReadKeys(const std::string& file, KeyTexts& out) const;
+    IoResult WriteKeys(const std::string& file, KeyTexts keys);
 
     std::string folder_;
     mutable std::map<std::string, Cached> cache_;

@@ -23,11 +23,11 @@ std::vector<SnapshotEntry> SceneSnapshot::Capture() {
     return out;
 }
 
-std::optional<RecordError> SceneSnapshot::Save() { return store_.Save(kKey, Capture(), path); }
+IoResult SceneSnapshot::Save() { return store_.Save(kKey, Capture(), path); }
 
-std::optional<RecordError> SceneSnapshot::Restore() {
+IoResult SceneSnapshot::Restore() {
     std::vector<SnapshotEntry> entries;
-    if (auto err = store_.Load(kKey, entries, path)) return err;
+    if (auto loaded = store_.Load(kKey, entries, path); !loaded) return loaded;
     std::map<std::string, const SnapshotEntry*> byKey;
     for (const auto& e : entries) byKey[e.key] = &e;
     for (const auto& mark : GameObject::FindObjectsOfType<SnapshotMark>(true)) {
@@ -41,5 +41,5 @@ std::optional<RecordError> SceneSnapshot::Restore() {
         t->localScale = it->second->localScale;
         go->SetActive(it->second->active);
     }
-    return std::nullopt;
+    return {};
 }

@@ -47,8 +47,8 @@ public:
 
     std::string path = "sc0";  // a file of the save folder
 
-    std::optional<RecordError> Save();
-    std::optional<RecordError> Restore();
+    IoResult Save();
+    IoResult Restore();
     bool FileExists() const { return store_.FileExists(path); }
 
     // The entries the scene would give now (marked objects in creation order, inactive ones too).

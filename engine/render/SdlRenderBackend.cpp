@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenFilterPixels.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/FontLibrary.h"
 
@@ -24,6 +25,12 @@ SDL_FPoint Px(const Viewport& vp, Vector2 u) {
 }
 
 float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Whether a quad's corners (lower-left, upper-left, upper-right, lower-right) make an axis-aligned rectangle.
+bool Upright(const SDL_FPoint p[4]) {
+    return std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f &&
+           std::fabs(p[2].x - p[3].x) < 0.01f && std::fabs(p[3].y - p[0].y) < 0.01f;
+}
 
 SDL_BlendMode Blend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -65,6 +72,9 @@ void RoundedBox(SDL_Renderer* r, const SDL_FPoint p[4], float inset, float radiu
     SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
+// The old TV's slow flicker of the whole picture, 0..1.
+float OldTVFlicker(float time) { return 0.5f + 0.5f * std::sin(time * 37.0f) * std::sin(time * 5.3f); }
+
 std::unique_ptr<SdlRenderBackend>& ScreenshotBackend() {
     static std::unique_ptr<SdlRenderBackend> b;
     return b;
@@ -78,6 +88,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    if (filterTexture_) SDL_DestroyTexture(filterTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -108,6 +119,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::stri
         Debug::LogError(std::string("No renderer: ") + SDL_GetError());
         return nullptr;
     }
+    // SDL's software renderer reports vertical sync when asked for it, but its presents never wait.
+    SDL_RendererInfo info;
+    b->vsync_ = !b->software_ && SDL_GetRendererInfo(b->renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SdlInput::Reset();
     return b;
 }
@@ -223,45 +238,41 @@ void SdlRenderBackend::TrimCaches() {
     }
 }
 
-SDL_Texture* SdlRenderBackend::GlowTexture() {
-    if (glow_) return glow_;
-    const int n = 64;
+namespace {
+// A square texture whose pixels depend only on their distance from the centre (0 there, 1 at the middle of
+// an edge): the lights' glow and the old TV's vignette.
+template <class Shade>
+SDL_Texture* RadialTexture(SDL_Renderer* renderer, int n, SDL_BlendMode blend, Shade shade) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float k = std::clamp(1 - d, 0.0f, 1.0f);
-            k = k * k;
-            Uint8 v = Uint8(k * 255);
-            // Additive glow: the colour carries the strength (alpha unused by the add blend).
-            px[y * (s->pitch / 4) + x] = (Uint32(255) << 24) | (Uint32(v) << 16) | (Uint32(v) << 8) | v;
+            px[y * (s->pitch / 4) + x] = shade(std::sqrt(dx * dx + dy * dy));
         }
-    glow_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
-    if (glow_) SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+    if (tex) SDL_SetTextureBlendMode(tex, blend);
+    return tex;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderBackend::GlowTexture() {
+    if (!glow_)
+        glow_ = RadialTexture(renderer_, 64, SDL_BLENDMODE_ADD, [](float d) {
+            float k = std::clamp(1 - d, 0.0f, 1.0f);
+            Uint8 v = Uint8(k * k * 255);
+            // Additive: the colour carries the strength (alpha unused by the add blend).
+            return (Uint32(255) << 24) | (Uint32(v) << 16) | (Uint32(v) << 8) | v;
+        });
     return glow_;
 }
 
 SDL_Texture* SdlRenderBackend::VignetteTexture() {
-    if (vignette_) return vignette_;
-    const int n = 128;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    auto* px = static_cast<Uint32*>(s->pixels);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-            float d = std::sqrt(dx * dx * 0.9f + dy * dy * 0.9f);
-            float k = std::clamp((d - 0.6f) * 1.6f, 0.0f, 1.0f);
-            Uint8 a = Uint8(std::pow(k, 1.4f) * 210);
-            px[y * (s->pitch / 4) + x] = Uint32(a) << 24;
-        }
-    vignette_ = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (vignette_) SDL_SetTextureBlendMode(vignette_, SDL_BLENDMODE_BLEND);
+    if (!vignette_)
+        vignette_ = RadialTexture(renderer_, kVignetteSize, SDL_BLENDMODE_BLEND,
+                                  [](float d) { return Uint32(VignetteAlpha(d)) << 24; });
     return vignette_;
 }
 
@@ -418,8 +429,7 @@ void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& c, SDL
         const DrawVertex* v = &list.vertices[size_t(c.firstVertex + q)];
         SDL_FPoint p[4];
         for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, v[i].position);
-        bool upright = std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f &&
-                       std::fabs(p[2].x - p[3].x) < 0.01f && std::fabs(p[3].y - p[0].y) < 0.01f;
+        bool upright = Upright(p);
         bool flat = v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
         bool uvUpright = std::fabs(v[0].uv.x - v[1].uv.x) < 1e-6f && std::fabs(v[1].uv.y - v[2].uv.y) < 1e-6f;
         if (upright && flat && (!tex || uvUpright)) {
@@ -428,7 +438,9 @@ void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& c, SDL
             if (dst.w <= 0 || dst.h <= 0) continue;
             SDL_Color col = ToSdl(v[0].color);
             if (!tex) {
-                SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
+                // Opaque over anything is a plain fill, which software does several times faster.
+                bool opaque = c.blend == BlendMode::Alpha && col.a == 255;
+                SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : Blend(c.blend));
                 SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
                 SDL_RenderFillRectF(renderer_, &dst);
                 continue;
@@ -467,6 +479,15 @@ void SdlRenderBackend::DrawGlow(const DrawCommand& c) {
     SDL_Color col = ToSdl(Color(c.color.r * c.color.a, c.color.g * c.color.a, c.color.b * c.color.a, 1));
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    if (Upright(p)) {
+        // One tinted copy: in software several times cheaper than the same square as triangles.
+        SDL_SetTextureColorMod(g, col.r, col.g, col.b);
+        SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                      std::fabs(p[2].y - p[0].y)};
+        SDL_RenderCopyF(renderer_, g, nullptr, &dst);
+        SDL_SetTextureColorMod(g, 255, 255, 255);
+        return;
+    }
     SDL_Vertex v[4] = {{p[0], col, {0, 1}}, {p[1], col, {0, 0}}, {p[2], col, {1, 0}}, {p[3], col, {1, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, g, v, 4, idx, 6);
@@ -515,8 +536,7 @@ void SdlRenderBackend::ApplyOldTV(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(70 * k));
     SDL_RenderFillRects(renderer_, lines.data(), int(lines.size()));
     // A slow flicker of the whole picture.
-    float flick = 0.5f + 0.5f * std::sin(list.filters.time * 37.0f) * std::sin(list.filters.time * 5.3f);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(18 * k * flick));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, Uint8(18 * k * OldTVFlicker(list.filters.time)));
     SDL_Rect all{x, y, w, h};
     SDL_RenderFillRect(renderer_, &all);
     if (SDL_Texture* v = VignetteTexture()) {
@@ -531,7 +551,14 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     frameVp_ = viewport();
     frameVp_.viewSize = list.viewSize;
     const float ca = list.filters.chromaticAberration;
-    if (ca > 0) {
+    // How far the red and blue copies of the picture go apart, in pixels.
+    const float split = ca > 0 ? ca * 8.0f * std::max(frameVp_.scale(), 0.25f) : 0.0f;
+    // The software renderer puts copies at whole pixels, dropping the fraction: there the split is a
+    // whole-pixel shift of two channels, nothing at all below one pixel (the title's resting intensity at
+    // the usual sizes). In software it and the old TV are done in one pass over the finished picture
+    // (FilterPixels) instead of several full-screen copies and fills.
+    const bool throughTarget = split > 0 && !software_;
+    if (throughTarget) {
         // The frame is drawn once to a texture, then its colour channels are laid over each other apart.
         if (!frameTarget_ || frameTargetW_ != frameVp_.pixelWidth || frameTargetH_ != frameVp_.pixelHeight) {
             if (frameTarget_) SDL_DestroyTexture(frameTarget_);
@@ -552,29 +579,85 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     SDL_Rect view{x, y, w, h};
     SDL_RenderFillRect(renderer_, &view);
     DrawCommandList(list);
-    if (ca > 0 && frameTarget_) {
+    if (throughTarget && frameTarget_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        float d = ca * 8.0f * std::max(frameVp_.scale(), 0.25f);
         SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_ADD);
         const struct {
             Uint8 r, g, b;
             float dx;
-        } passes[3] = {{255, 0, 0, -d}, {0, 255, 0, 0}, {0, 0, 255, d}};
+        } passes[3] = {{255, 0, 0, -split}, {0, 255, 0, 0}, {0, 0, 255, split}};
         for (const auto& ps : passes) {
             SDL_SetTextureColorMod(frameTarget_, ps.r, ps.g, ps.b);
             SDL_FRect dst{ps.dx, 0, float(frameVp_.pixelWidth), float(frameVp_.pixelHeight)};
             SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dst);
         }
         SDL_SetTextureColorMod(frameTarget_, 255, 255, 255);
+    } else if (software_ && (int(split) > 0 || list.filters.oldTV)) {
+        FilterPixels(list, int(split));
     }
-    if (list.filters.oldTV) ApplyOldTV(list);
+    if (list.filters.oldTV && !software_) ApplyOldTV(list);
     TrimCaches();
 }
 
+void SdlRenderBackend::FilterPixels(const DrawList& list, int shift) {
+    const int w = frameVp_.pixelWidth, h = frameVp_.pixelHeight;
+    if (w <= 0 || h <= 0) return;
+    if (!filterTexture_ || filterW_ != w || filterH_ != h) {
+        if (filterTexture_) SDL_DestroyTexture(filterTexture_);
+        filterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        filterW_ = w;
+        filterH_ = h;
+        if (!filterTexture_) return;
+        SDL_SetTextureBlendMode(filterTexture_, SDL_BLENDMODE_NONE);
+    }
+    filterPixels_.resize(size_t(w) * size_t(h));
+    const SDL_Rect all{0, 0, w, h};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, filterPixels_.data(), w * 4) != 0) return;
+    SplitColourChannels(filterPixels_.data(), w, h, w, shift);
+    if (list.filters.oldTV) {
+        OldTVPass pass;
+        frameVp_.ViewPixels(pass.x, pass.y, pass.width, pass.height);
+        // The view inside the picture (it always is; a rounding at odd sizes must not reach past it).
+        pass.x = std::max(pass.x, 0);
+        pass.y = std::max(pass.y, 0);
+        pass.width = std::min(pass.width, w - pass.x);
+        pass.height = std::min(pass.height, h - pass.y);
+        const float k = std::clamp(list.filters.oldTVStrength, 0.0f, 1.0f);
+        pass.scanLineAlpha = Uint8(70 * k);
+        pass.flickerAlpha = Uint8(18 * k * OldTVFlicker(list.filters.time));
+        pass.vignetteAlpha = Uint8(255 * k);
+        if (vignetteMapW_ != pass.width || vignetteMapH_ != pass.height) {
+            vignetteMap_ = StretchVignette(pass.width, pass.height);
+            vignetteMapW_ = pass.width;
+            vignetteMapH_ = pass.height;
+        }
+        ApplyOldTVPixels(filterPixels_.data(), w, pass, vignetteMap_);
+    }
+    SDL_UpdateTexture(filterTexture_, nullptr, filterPixels_.data(), w * 4);
+    SDL_RenderCopy(renderer_, filterTexture_, nullptr, &all);
+}
+
 void SdlRenderBackend::Present() {
-    if (window_ && renderer_) SDL_RenderPresent(renderer_);
+    if (!window_ || !renderer_) return;
+    if (!vsync_) HoldFrameRate();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::HoldFrameRate() {
+    // Without the display's vertical sync (the software renderer has none) frames would follow each other
+    // as fast as they are drawn, a core kept busy for pictures nobody sees: each waits for its 1/60 s.
+    const Uint64 freq = SDL_GetPerformanceFrequency(), period = freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextPresent_ > now) {
+        Uint64 ms = (nextPresent_ - now) * 1000 / freq;
+        if (ms > 0) SDL_Delay(Uint32(ms));
+        while ((now = SDL_GetPerformanceCounter()) < nextPresent_) {
+        }
+    }
+    // A late frame starts the count again instead of hurrying the next ones.
+    nextPresent_ = now > nextPresent_ + period ? now + period : nextPresent_ + period;
 }
 
 bool SdlRenderBackend::SavePng(const std::string& path, std::string* why) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -57,6 +58,9 @@ private:
     void DrawQuads(const class DrawList& list, const struct DrawCommand& c, SDL_Texture* tex);
     void DrawGlow(const struct DrawCommand& c);
     void ApplyOldTV(const DrawList& list);
+    // Software: the colour split by `shift` pixels and the old TV, done on the drawn picture's pixels.
+    void FilterPixels(const DrawList& list, int shift);
+    void HoldFrameRate();
     void SetClip(const struct ClipRect& clip);
     void TrimCaches();
 
@@ -67,9 +71,15 @@ private:
     int frameTargetW_ = 0, frameTargetH_ = 0;
     SDL_Texture* glow_ = nullptr;
     SDL_Texture* vignette_ = nullptr;
-    int vignetteW_ = 0, vignetteH_ = 0;
+    SDL_Texture* filterTexture_ = nullptr;  // the filtered picture on its way back
+    int filterW_ = 0, filterH_ = 0;
+    std::vector<uint32_t> filterPixels_;
+    std::vector<uint8_t> vignetteMap_;  // the vignette stretched over the view
+    int vignetteMapW_ = 0, vignetteMapH_ = 0;
     bool software_ = false;
     bool closeRequested_ = false;
+    bool vsync_ = false;          // presenting waits for the display
+    uint64_t nextPresent_ = 0;    // without it: when the next frame may show (performance counter)
     Viewport frameVp_;
     int64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;

@@ -295,21 +295,24 @@ void Engine::HierarchyChanged(GameObject* g) {
         Deactivate(g);
 }
 
-void Engine::Activate(GameObject* g) {
-    // Flags first (a child is active when it is active itself), then the callbacks in tree order.
-    std::vector<GameObject*> changed;
+std::vector<Ref<GameObject>> Engine::FlipActiveInHierarchy(GameObject* g, bool on) {
+    // Flags first (a child turns active only when it is active itself), then the callers' callbacks.
+    std::vector<Ref<GameObject>> changed;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        if (!o->activeSelf_ || o->activeInHierarchy_) continue;
-        o->activeInHierarchy_ = true;
-        changed.push_back(o);
+        if (o->activeInHierarchy_ == on || (on && !o->activeSelf_)) continue;
+        o->activeInHierarchy_ = on;
+        changed.emplace_back(o);
         auto& ch = o->transform_->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
     }
-    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
-    for (auto& r : refs) {
+    return changed;
+}
+
+void Engine::Activate(GameObject* g) {
+    for (auto& r : FlipActiveInHierarchy(g, true)) {
         GameObject* o = r.get();
         if (!o || o->building_ || !o->activeInHierarchy_) continue;
         AwakenAndEnable(o);
@@ -317,20 +320,8 @@ void Engine::Activate(GameObject* g) {
 }
 
 void Engine::Deactivate(GameObject* g) {
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{g};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
-        o->activeInHierarchy_ = false;
-        changed.push_back(o);
-        auto& ch = o->transform_->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
-    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
     std::unordered_set<uint64_t> hosts;
-    for (auto& r : refs) {
+    for (auto& r : FlipActiveInHierarchy(g, false)) {
         GameObject* o = r.get();
         if (!o) continue;
         for (auto& c : Snapshot(o)) {

@@ -118,6 +118,8 @@ private:
     void SwitchScene(const std::string& name);
     void Activate(GameObject* g);      // subtree became active in the hierarchy
     void Deactivate(GameObject* g);    // subtree left the active hierarchy
+    // Sets activeInHierarchy to `on` down the subtree where it changes; the changed objects in tree order.
+    std::vector<Ref<GameObject>> FlipActiveInHierarchy(GameObject* g, bool on);
     void Awaken(Behaviour* b);
     void AwakenAndEnable(GameObject* g);
     void Enable(Behaviour* b);

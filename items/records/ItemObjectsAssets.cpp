@@ -183,7 +183,7 @@ std::vector<RecordError> LoadItemObjects(const std::filesystem::path& assetsDir,
     SaveFile store((assetsDir / rel.parent_path()).string());
     std::string file = store.PathOf(rel.stem().string());
     OrderedJson doc;
-    if (auto err = store.ReadDocument(rel.stem().string(), doc)) return {*err};
+    if (auto read = store.ReadDocument(rel.stem().string(), doc); !read) return {read.error()};
 
     ItemObjects loaded;
     std::vector<RecordError> errors = ReadItemObjects(doc, file, loaded);

@@ -112,55 +112,46 @@ const std::vector<Command>& Imports() {
     return kCommands;
 }
 
-// A dump of the word tables by one of the exports' operations; what it wrote is reported.
-template <bool (GameManagerExports::*Dump)()>
-bool TableDump(Data& d, TranslationObject&) {
-    GameManagerExports x;
-    x.tables = &d.tables;
+// Each exporter takes what it reads and the word tables it reseeds.
+void Wire(GameManagerExports& x, Data& d) { x.tables = &d.tables; }
+void Wire(DungeonObjectExports& x, Data& d) {
+    x.dungeons = &d.dungeons;
+    x._gameManager = &d.tables;
+}
+void Wire(CutSceneTalkExport& x, Data& d) {
+    x.cuts = &d.cuts;
+    x._gameManager = &d.tables;
+}
+
+// One dump by one of an exporter's operations; what it wrote is reported.
+template <class Exporter, bool (Exporter::*Dump)()>
+bool RunDump(Data& d, TranslationObject&) {
+    Exporter x;
+    Wire(x, d);
     bool ok = (x.*Dump)();
     d.written = x.written;
     return ok;
 }
 
 const std::vector<Command>& Exports() {
+    using G = GameManagerExports;
+    using R = DungeonObjectExports;
     static const std::vector<Command> kCommands = {
-        {"tutorial", "", "tutorial titles to ../GameManager_TR_<time>.csv", kTables, 0,
-         TableDump<&GameManagerExports::ALL_Tutorial>},
+        {"tutorial", "", "tutorial titles to ../GameManager_TR_<time>.csv", kTables, 0, RunDump<G, &G::ALL_Tutorial>},
         {"mission", "", "mission titles and stories to ../GameManager_MS_<time>.csv", kTables, 0,
-         TableDump<&GameManagerExports::ALL_Mission>},
+         RunDump<G, &G::ALL_Mission>},
         {"dictionary", "", "dictionary titles and stories to ../GameManager_DS_<time>.csv", kTables, 0,
-         TableDump<&GameManagerExports::ALL_Dictionary>},
+         RunDump<G, &G::ALL_Dictionary>},
         {"battletalk", "", "battle talk to ../GameManager_CTALKDATA_<time>.csv", kTables, 0,
-         TableDump<&GameManagerExports::ALL_CTALKDATA>},
+         RunDump<G, &G::ALL_CTALKDATA>},
         {"words", "", "the five word tables to ../GameManager_<table>_<time>.csv", kTables, 0,
-         TableDump<&GameManagerExports::ALL_CCHANGE>},
+         RunDump<G, &G::ALL_CCHANGE>},
         {"rooms", "", "room drops, gates and shops to ../DUNGEON_A_<time>.csv", kDungeons, 0,
-         [](Data& d, TranslationObject&) {
-             DungeonObjectExports x;
-             x.dungeons = &d.dungeons;
-             bool ok = x.ALL_ROOMS();
-             d.written = x.written;
-             return ok;
-         }},
+         RunDump<R, &R::ALL_ROOMS>},
         {"roomtalk", "", "room-object talk to ../DUNGEON_OBJECT_TALK_<time>.csv; reseeds the room-talk table",
-         kDungeons, kTables,
-         [](Data& d, TranslationObject&) {
-             DungeonObjectExports x;
-             x.dungeons = &d.dungeons;
-             x._gameManager = &d.tables;
-             bool ok = x.ALL_ROOMSTALKMSG();
-             d.written = x.written;
-             return ok;
-         }},
+         kDungeons, kTables, RunDump<R, &R::ALL_ROOMSTALKMSG>},
         {"cuttalk", "", "cut-scene talk to ../CUTSCENE_TALK_<time>.csv; reseeds the cut-talk table", kCuts, kTables,
-         [](Data& d, TranslationObject&) {
-             CutSceneTalkExport x;
-             x.cuts = &d.cuts;
-             x._gameManager = &d.tables;
-             bool ok = x.OutTALK();
-             d.written = x.written;
-             return ok;
-         }},
+         RunDump<CutSceneTalkExport, &CutSceneTalkExport::OutTALK>},
     };
     return kCommands;
 }
@@ -223,7 +214,7 @@ bool Load(Data& d, unsigned need) {
 std::optional<RecordError> WriteItemTranslations(const std::filesystem::path& assets, const ITEM::ItemObjects& items) {
     const std::string path = ITEM::ItemObjectsPath(assets);
     OrderedJson doc;
-    if (auto err = ReadAssetFile(path, doc)) return err;
+    if (auto read = ReadAssetFile(path, doc); !read) return read.error();
     auto& list = doc["ALLITEMs"];
     if (!list.is_array() || list.size() != items.ALLITEMs.size())
         return RecordError{path, "ALLITEMs", "changed while the import ran"};

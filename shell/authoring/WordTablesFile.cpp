@@ -96,7 +96,7 @@ std::string WordTablesFile::CompactText(const OrderedJson& doc) {
 
 std::optional<RecordError> WordTablesFile::Read(const std::filesystem::path& file, WordTables& out) {
     OrderedJson doc;
-    if (auto err = ReadAssetFile(file.string(), doc)) return err;
+    if (auto read = ReadAssetFile(file.string(), doc); !read) return read.error();
     return ReadRecord(doc, out, EnumForm::Name, file.string());
 }
 

@@ -22,6 +22,10 @@ public:
     void NotNegative(const std::string& field, long long value) {
         if (value < 0) Fail(field, "is " + std::to_string(value) + ", below 0");
     }
+    void Strength(const std::string& field, float value) {
+        if (!(value >= 0.0f) || !std::isfinite(value)) Fail(field, "is " + std::to_string(value) + ", not a strength of 0 or more");
+    }
+    static std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
 
     void Item(const std::string& at, const ITEM::ItemData& item) {
         NotNegative(at + ".UID", item.UID);
@@ -36,6 +40,34 @@ public:
         } else {
             NotNegative(at + ".EXP", item.EXP);
         }
+        NotNegative(at + ".SELC", item.SELC);
+        NotNegative(at + ".SOULUNION_TOTALSB", item.SOULUNION_TOTALSB);
+        NotNegative(at + ".LEARNINGID", item.LEARNINGID);
+        NotNegative(at + ".ENHANCECOUNT", item.ENHANCECOUNT);
+        for (size_t i = 0; i < item.SOULUNION.FromSPIDs.size(); ++i)
+            NotNegative(at + ".SOULUNION.FromSPIDs" + Index(i) + ".Count", item.SOULUNION.FromSPIDs[i].Count);
+        Strength(at + ".TOTALMAG", item.TOTALMAG);
+        for (size_t i = 0; i < item.SPDATAs.size(); ++i) {
+            const std::string sp = at + ".SPDATAs" + Index(i);
+            NotNegative(sp + ".COUNT", item.SPDATAs[i].COUNT);
+            NotNegative(sp + ".LV", item.SPDATAs[i].LV);
+            NotNegative(sp + ".ENHANCE_SEQ", item.SPDATAs[i].ENHANCE_SEQ);
+        }
+        // A status change may lower a value, so only its slot is bounded.
+        for (size_t i = 0; i < item.STATUSUPs.size(); ++i)
+            NotNegative(at + ".STATUSUPs" + Index(i) + ".ENHANCE_SEQ", item.STATUSUPs[i].ENHANCE_SEQ);
+        const ITEM::SOULABI& abi = item.SOULABILITY;
+        NotNegative(at + ".SOULABILITY.SLOT", abi.SLOT);
+        NotNegative(at + ".SOULABILITY.SPCOST", abi.SPCOST);
+        NotNegative(at + ".SOULABILITY.SEQINDEX", abi.SEQINDEX);
+        const ITEM::SoulDriver& driver = item.SOULDRIVER;
+        for (size_t i = 0; i < driver.SYNCRATEs.size(); ++i)
+            Strength(at + ".SOULDRIVER.SYNCRATEs" + Index(i) + ".RATE", driver.SYNCRATEs[i].RATE);
+        for (size_t i = 0; i < driver.SYNCBONUSs.size(); ++i) {
+            const std::string b = at + ".SOULDRIVER.SYNCBONUSs" + Index(i);
+            Strength(b + ".CON_SYNCRATE", driver.SYNCBONUSs[i].CON_SYNCRATE);
+            NotNegative(b + ".SF", driver.SYNCBONUSs[i].SF);
+        }
         if (catalogue_ && item.UID != 0 && !catalogue_->Find(item.ITEMID))
             Fail(at + ".ITEMID", "names item " + std::to_string(item.ITEMID) + ", which is not in the item catalogue");
     }
@@ -47,8 +79,29 @@ public:
                                    {"MAXSP", c.MAXSP}, {"SP", c.SP}, {"MAXBS", c.MAXBS}, {"BS", c.BS},
                                    {"ABI_SLOT", c.ABI_SLOT}, {"ALT_COOLTIME_MINUTE", c.ALT_COOLTIME_MINUTE},
                                    {"ALT_COUNT", c.ALT_COUNT}, {"STARTHAND", c.STARTHAND},
-                                   {"RECIVEHAND", c.RECIVEHAND}, {"MAXHAND", c.MAXHAND}})
+                                   {"RECIVEHAND", c.RECIVEHAND}, {"MAXHAND", c.MAXHAND}, {"DP", c.DP},
+                                   {"ABI_SLOTX", c.ABI_SLOTX}, {"MAXITEM", c.MAXITEM}, {"ATK", c.ATK},
+                                   {"DEF", c.DEF}, {"PSY", c.PSY}, {"TEC", c.TEC}, {"SPD", c.SPD}, {"LUK", c.LUK},
+                                   {"WIL", c.WIL}, {"LOV", c.LOV}, {"CHA", c.CHA}, {"HCK", c.HCK},
+                                   {"HPX", c.HPX}, {"SPX", c.SPX}, {"SPhealX", c.SPhealX}, {"HATEX", c.HATEX},
+                                   {"ATKX", c.ATKX}, {"DEFX", c.DEFX}, {"PSYX", c.PSYX}, {"TECX", c.TECX},
+                                   {"SPDX", c.SPDX}, {"LUKX", c.LUKX}, {"DROP_YEN", c.DROP_YEN},
+                                   {"DROP_EXP", c.DROP_EXP}, {"DROP_SF", c.DROP_SF}})
             NotNegative(at + "." + name, value);
+        // Element strengths scale damage: a negative one would turn a hit into healing.
+        for (auto [name, value] :
+             {std::pair<const char*, float>{"ELEMF_ATK", c.ELEMF_ATK}, {"ELEMI_ATK", c.ELEMI_ATK},
+              {"ELEMV_ATK", c.ELEMV_ATK}, {"ELEMW_ATK", c.ELEMW_ATK}, {"ELEMG_ATK", c.ELEMG_ATK},
+              {"ELEML_ATK", c.ELEML_ATK}, {"ELEMD_ATK", c.ELEMD_ATK}, {"ELEMH_ATK", c.ELEMH_ATK},
+              {"ELEMF_DEF", c.ELEMF_DEF}, {"ELEMI_DEF", c.ELEMI_DEF}, {"ELEMV_DEF", c.ELEMV_DEF},
+              {"ELEMW_DEF", c.ELEMW_DEF}, {"ELEMG_DEF", c.ELEMG_DEF}, {"ELEML_DEF", c.ELEML_DEF},
+              {"ELEMD_DEF", c.ELEMD_DEF}, {"ELEMH_DEF", c.ELEMH_DEF}, {"ELEMFX_ATK", c.ELEMFX_ATK},
+              {"ELEMIX_ATK", c.ELEMIX_ATK}, {"ELEMVX_ATK", c.ELEMVX_ATK}, {"ELEMWX_ATK", c.ELEMWX_ATK},
+              {"ELEMGX_ATK", c.ELEMGX_ATK}, {"ELEMLX_ATK", c.ELEMLX_ATK}, {"ELEMDX_ATK", c.ELEMDX_ATK},
+              {"ELEMHX_ATK", c.ELEMHX_ATK}, {"ELEMFX_DEF", c.ELEMFX_DEF}, {"ELEMIX_DEF", c.ELEMIX_DEF},
+              {"ELEMVX_DEF", c.ELEMVX_DEF}, {"ELEMWX_DEF", c.ELEMWX_DEF}, {"ELEMGX_DEF", c.ELEMGX_DEF},
+              {"ELEMLX_DEF", c.ELEMLX_DEF}, {"ELEMDX_DEF", c.ELEMDX_DEF}, {"ELEMHX_DEF", c.ELEMHX_DEF}})
+            Strength(at + "." + name, value);
         const std::pair<const char*, const ITEM::ItemData*> slots[] = {
             {"WEAPON_M", &c.WEAPON_M}, {"WEAPON_S", &c.WEAPON_S}, {"ARMOR_A", &c.ARMOR_A}, {"ARMOR_B", &c.ARMOR_B},
             {"ACCE_1", &c.ACCE_1},     {"ACCE_2", &c.ACCE_2},     {"ACCE_3", &c.ACCE_3},   {"ACCE_4", &c.ACCE_4},
@@ -162,6 +215,6 @@ std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std:
 std::vector<RecordError> LoadSoulDataTemplate(const std::string& path, const ITEM::ItemObjects& items,
                                               const CharaObject& charas, SoulDataRecord& out) {
     OrderedJson doc;
-    if (auto err = ReadAssetFile(path, doc)) return {*err};
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
     return ReadSoulDataTemplate(doc, path, items, charas, out);
 }

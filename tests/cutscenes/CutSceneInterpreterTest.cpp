@@ -146,8 +146,10 @@ TEST_F(CutInterpreterTest, CutWithoutEndStepEndsWhenItRunsOut) {
     engine.RunSeconds(0.3f);
     Tap();
     engine.RunSeconds(1.2f);
-    EXPECT_TRUE(Debug::CapturedContains("BattleManager.Terminate"));
     EXPECT_FLOAT_EQ(bm->CUTFADE->GetComponent<CanvasGroup>()->alpha, 1.0f);
+    engine.RunSeconds(0.5f);  // the director's end records the cut and goes
+    EXPECT_FALSE(bm);
+    EXPECT_EQ(record->CLEAREVENTs, (std::vector<CUT::ECUTID>{CUT::ECUTID::OPENING}));
 }
 
 TEST_F(CutInterpreterTest, CutIdWithoutACutSceneEndsAtOnce) {
@@ -156,8 +158,8 @@ TEST_F(CutInterpreterTest, CutIdWithoutACutSceneEndsAtOnce) {
     bm->AwakeCutScene();
     EXPECT_TRUE(Debug::CapturedContains("カットシーンがありません"));
     EXPECT_TRUE(played.empty());
-    engine.RunSeconds(1.2f);
-    EXPECT_TRUE(Debug::CapturedContains("BattleManager.Terminate"));
+    engine.RunSeconds(1.7f);
+    EXPECT_FALSE(bm);
 }
 
 TEST_F(CutInterpreterTest, CaptionShowsAfterItsDelay) {

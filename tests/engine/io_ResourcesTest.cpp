@@ -70,7 +70,7 @@ TEST_F(ResourcesTest, MissingOrBrokenAssetsAreLoggedWithFileAndEntryAndGiveNothi
         {"nowhere/at_all", {"nowhere/at_all.json", "missing"}},
         {"broken/type", {"broken/type.json", "ID", "whole number"}},
         {"broken/name", {"broken/name.json", "TYPE", "Sideways"}},
-        {"broken/text", {"broken/text.json", "not JSON"}},
+        {"broken/text", {"broken/text.json", "not valid JSON"}},
         {"../outside", {"not allowed"}},
         {"/etc/passwd", {"not allowed"}},
     };

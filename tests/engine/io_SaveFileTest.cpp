@@ -90,7 +90,7 @@ protected:
 
 TEST_F(SaveFileTest, NestedRecordRoundTripsWithFieldsInDeclarationOrder) {
     SaveFile store(dir.string());
-    ASSERT_FALSE(store.Save("SoulData1", Sample(), "SoulData1"));
+    ASSERT_TRUE(store.Save("SoulData1", Sample(), "SoulData1"));
 
     std::string text = ReadRaw("SoulData1");
     std::vector<std::string> order = {"\"SoulData1\"", "\"SLOT\"", "\"RATE\"", "\"FLG\"", "\"MOOD\"",
@@ -104,7 +104,7 @@ TEST_F(SaveFileTest, NestedRecordRoundTripsWithFieldsInDeclarationOrder) {
     EXPECT_NE(text.find("\"MOOD\": 3"), std::string::npos) << "save files keep enumerations as numbers";
 
     Slot back;
-    ASSERT_FALSE(store.Load("SoulData1", back, "SoulData1"));
+    ASSERT_TRUE(store.Load("SoulData1", back, "SoulData1"));
     EXPECT_EQ(back, Sample());
 }
 
@@ -112,7 +112,7 @@ TEST_F(SaveFileTest, BrokenFilesReturnAnErrorAndLeaveTheRecordUntouched) {
     std::string good;
     {
         SaveFile store(dir.string());
-        ASSERT_FALSE(store.Save("K", Sample(), "Good"));
+        ASSERT_TRUE(store.Save("K", Sample(), "Good"));
         good = ReadRaw("Good");
     }
     std::mt19937 rng(7);
@@ -141,11 +141,11 @@ TEST_F(SaveFileTest, BrokenFilesReturnAnErrorAndLeaveTheRecordUntouched) {
         live.SLOT = 9;
         live.GEARs = {{5, "keep", {7}}};
         Slot before = live;
-        auto err = store.Load("K", live, "Broken");
-        ASSERT_TRUE(err);
+        auto loaded = store.Load("K", live, "Broken");
+        ASSERT_FALSE(loaded);
         EXPECT_EQ(live, before);
-        EXPECT_NE(err->file.find("Broken.json"), std::string::npos) << err->Describe();
-        EXPECT_EQ(err->field, c.field) << err->Describe();
+        EXPECT_NE(loaded.error().file.find("Broken.json"), std::string::npos) << loaded.Describe();
+        EXPECT_EQ(loaded.error().field, c.field) << loaded.Describe();
         EXPECT_EQ(store.KeyExists("K", "Broken"), c.field.size() > 1) << "only a readable file holds keys";
     }
 }
@@ -153,9 +153,9 @@ TEST_F(SaveFileTest, BrokenFilesReturnAnErrorAndLeaveTheRecordUntouched) {
 TEST_F(SaveFileTest, MissingFileIsAnErrorAndNotAKey) {
     SaveFile store(dir.string());
     Slot live = Sample();
-    auto err = store.Load("SoulData3", live, "SoulData3");
-    ASSERT_TRUE(err);
-    EXPECT_NE(err->Describe().find("SoulData3.json"), std::string::npos);
+    auto loaded = store.Load("SoulData3", live, "SoulData3");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.Describe().find("SoulData3.json"), std::string::npos);
     EXPECT_EQ(live, Sample());
     EXPECT_FALSE(store.FileExists("SoulData3"));
     EXPECT_FALSE(store.KeyExists("SoulData3", "SoulData3"));
@@ -165,7 +165,7 @@ TEST_F(SaveFileTest, OlderFileKeepsMissingFieldsAndIgnoresUnknownOnes) {
     WriteRaw("Old", R"({"K": {"SLOT": 4, "RETIRED": [1, 2], "GEARs": [{"ID": 7}]}})");
     SaveFile store(dir.string());
     Slot live = Sample();
-    ASSERT_FALSE(store.Load("K", live, "Old"));
+    ASSERT_TRUE(store.Load("K", live, "Old"));
     EXPECT_EQ(live.SLOT, 4);
     EXPECT_EQ(live.MOOD, Mood::Angry);  // not in the file: kept
     ASSERT_EQ(live.GEARs.size(), 1u);
@@ -177,42 +177,42 @@ TEST_F(SaveFileTest, InterruptedWriteLeavesThePreviousFileWhole) {
                       SaveFile::WriteStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         SaveFile store(dir.string());
-        ASSERT_FALSE(store.Save("SoulData9", Sample(), "SoulData9"));
+        ASSERT_TRUE(store.Save("SoulData9", Sample(), "SoulData9"));
         std::string before = ReadRaw("SoulData9");
 
         store.failAt = [step](SaveFile::WriteStep s) { return s == step; };
         Slot changed = Sample();
         changed.SLOT = 77;
-        EXPECT_TRUE(store.Save("SoulData9", changed, "SoulData9"));
+        EXPECT_FALSE(store.Save("SoulData9", changed, "SoulData9"));
 
         EXPECT_EQ(ReadRaw("SoulData9"), before);
         EXPECT_FALSE(fs::exists(dir / "SoulData9.json.tmp"));
         store.failAt = nullptr;
         Slot back;
-        ASSERT_FALSE(store.Load("SoulData9", back, "SoulData9"));
+        ASSERT_TRUE(store.Load("SoulData9", back, "SoulData9"));
         EXPECT_EQ(back.SLOT, 2);
     }
 }
 
 TEST_F(SaveFileTest, KeysShareAFileAndDeleteLeavesTheOthers) {
     SaveFile store(dir.string());
-    EXPECT_FALSE(store.DeleteKey("A", "Shared")) << "deleting from a missing file is not an error";
-    ASSERT_FALSE(store.SaveJson("Lang", "Japanese (ja)", "Language"));
-    ASSERT_FALSE(store.Save("A", Sample(), "Shared"));
-    ASSERT_FALSE(store.Save("B", Gear{1, "x", {}}, "Shared"));
+    EXPECT_TRUE(store.DeleteKey("A", "Shared")) << "deleting from a missing file is not an error";
+    ASSERT_TRUE(store.SaveJson("Lang", "Japanese (ja)", "Language"));
+    ASSERT_TRUE(store.Save("A", Sample(), "Shared"));
+    ASSERT_TRUE(store.Save("B", Gear{1, "x", {}}, "Shared"));
     EXPECT_TRUE(store.FileExists("Shared"));
     EXPECT_TRUE(store.KeyExists("A", "Shared"));
     EXPECT_TRUE(store.KeyExists("B", "Shared"));
     EXPECT_FALSE(store.KeyExists("Lang", "Shared"));
 
-    ASSERT_FALSE(store.DeleteKey("A", "Shared"));
+    ASSERT_TRUE(store.DeleteKey("A", "Shared"));
     EXPECT_FALSE(store.KeyExists("A", "Shared"));
     Gear g;
-    ASSERT_FALSE(store.Load("B", g, "Shared"));
+    ASSERT_TRUE(store.Load("B", g, "Shared"));
     EXPECT_EQ(g.NAME, "x");
 
     std::string lang;
-    ASSERT_FALSE(store.Load("Lang", lang, "Language"));
+    ASSERT_TRUE(store.Load("Lang", lang, "Language"));
     EXPECT_EQ(lang, "Japanese (ja)");
 }
 
@@ -220,9 +220,9 @@ TEST_F(SaveFileTest, FileNamesThatLeaveTheFolderAreRefused) {
     SaveFile store((dir / "inner").string());
     for (const char* name : {"../escape", "a/b", "..", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(store.Save("K", 1, name));
+        EXPECT_FALSE(store.Save("K", 1, name));
         int v = 0;
-        EXPECT_TRUE(store.Load("K", v, name));
+        EXPECT_FALSE(store.Load("K", v, name));
     }
     EXPECT_FALSE(fs::exists(dir / "escape.json"));
 }
@@ -263,11 +263,11 @@ TEST(RecordTextWriterTest, FloatsComeBackExactly) {
 
 TEST_F(SaveFileTest, AFileChangedByAnotherWriterIsReadAgain) {
     SaveFile mine(dir.string()), other(dir.string());
-    ASSERT_FALSE(mine.Save("A", 1, "F"));
-    ASSERT_FALSE(other.Save("B", 2, "F"));
-    ASSERT_FALSE(mine.Save("C", 3, "F"));  // must keep B, which only `other` wrote
+    ASSERT_TRUE(mine.Save("A", 1, "F"));
+    ASSERT_TRUE(other.Save("B", 2, "F"));
+    ASSERT_TRUE(mine.Save("C", 3, "F"));  // must keep B, which only `other` wrote
     int b = 0;
-    ASSERT_FALSE(mine.Load("B", b, "F"));
+    ASSERT_TRUE(mine.Load("B", b, "F"));
     EXPECT_EQ(b, 2);
     EXPECT_TRUE(mine.KeyExists("A", "F"));
     WriteRaw("F", "{}");
@@ -276,9 +276,9 @@ TEST_F(SaveFileTest, AFileChangedByAnotherWriterIsReadAgain) {
 
 TEST_F(SaveFileTest, SaveCreatesTheFolder) {
     SaveFile store((dir / "new" / "deeper").string());
-    ASSERT_FALSE(store.Save("K", 5));
+    ASSERT_TRUE(store.Save("K", 5));
     int v = 0;
-    ASSERT_FALSE(store.Load("K", v));
+    ASSERT_TRUE(store.Load("K", v));
     EXPECT_EQ(v, 5);
 }
 

@@ -26,7 +26,7 @@ TEST(SceneSnapshotTest, RestorePutsBackActiveFlagsAndPlacementOfMarkedObjects) {
     SceneSnapshot snap(store);
     snap.path = "sc0";
     EXPECT_FALSE(snap.FileExists());
-    ASSERT_FALSE(snap.Save());
+    ASSERT_TRUE(snap.Save());
     EXPECT_TRUE(snap.FileExists());
 
     box->transform()->localPosition = {0, 0, 0};
@@ -34,7 +34,7 @@ TEST(SceneSnapshotTest, RestorePutsBackActiveFlagsAndPlacementOfMarkedObjects) {
     box->transform()->SetLocalEulerAngles({0, 0, 0});
     door->SetActive(true);
     free->transform()->localPosition = {5, 5, 5};
-    ASSERT_FALSE(snap.Restore());
+    ASSERT_TRUE(snap.Restore());
 
     EXPECT_EQ(box->transform()->localPosition, Vector3(10, 20, 0));
     EXPECT_EQ(box->transform()->localScale, Vector3::one());
@@ -43,7 +43,7 @@ TEST(SceneSnapshotTest, RestorePutsBackActiveFlagsAndPlacementOfMarkedObjects) {
     EXPECT_EQ(free->transform()->localPosition, Vector3(5, 5, 5)) << "unmarked objects are left alone";
 
     snap.path = "sc1";
-    EXPECT_TRUE(snap.Restore()) << "no snapshot file: an error";
+    EXPECT_FALSE(snap.Restore()) << "no snapshot file: an error";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
+#include "engine/time/Wait.h"
+#include "engine/tween/Tween.h"
 #include "tests/engine/core_fixture.h"
 
 namespace {
@@ -33,6 +35,12 @@ public:
     void LateUpdate() override { Note(label + ".LateUpdate"); }
     void OnDisable() override { Note(label + ".OnDisable"); }
     void OnDestroy() override { Note(label + ".OnDestroy"); }
+    Routine EveryFrame() {
+        for (;;) {
+            co_await NextFrame();
+            Note(label + ".routine");
+        }
+    }
 };
 
 Ref<Probe> AddProbe(Ref<GameObject> g, std::string label) {
@@ -197,6 +205,18 @@ TEST_F(SceneObjects, CallbacksRunInTheirDocumentedOrder) {
     Destroy(g);
     engine.Step();
     EXPECT_EQ(events, (std::vector<std::string>{"p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(SceneObjects, AFrameRunsUpdatesThenRoutinesThenTweensThenLateUpdates) {
+    // A routine that starts a tween sees it move in the same frame; a tween never sees a later routine step.
+    auto p = AddProbe(GameObject::Create("G"), "p");
+    engine.Step();
+    p->StartCoroutine(p->EveryFrame());
+    Tween::To<float>(
+        Ref<Object>(p), [] { return 0.0f; }, [](const float&) { Note("p.tween"); }, 1.0f, 10.0f);
+    events.clear();
+    engine.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.Update", "p.routine", "p.tween", "p.LateUpdate"}));
 }
 
 TEST_F(SceneObjects, DestroyingAParentTakesItsSubtreeAtTheEndOfTheFrame) {

@@ -70,7 +70,8 @@ TEST(ItemCatalogue, ShippedCatalogueLoadsAndHoldsTheItemsTheGameNames) {
 
 TEST(ItemCatalogue, ShippedCatalogueNamesOnlyCardsTheCardTableHolds) {
     SoulPanelObject cards;
-    if (ReadSoulPanelObject(kShipped, cards)) GTEST_SKIP() << "no card table yet";
+    auto cardErrors = ReadSoulPanelObject(kShipped, cards);
+    ASSERT_FALSE(cardErrors) << cardErrors->Describe();
     ItemObjects items;
     auto errors = LoadItemObjects(kShipped, items, &cards);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(Described(errors));

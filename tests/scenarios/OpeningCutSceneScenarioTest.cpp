@@ -1,5 +1,6 @@
 // The new game's opening cut scene played headless inside a director: its objects, music and caption, taps
 // through its waits, the hand-over and back, and skip to its end.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -8,14 +9,15 @@
 #include "battle/CharaManager.h"
 #include "battle/records/EnemyObject.h"
 #include "cutscenes/records/CutSceneObject.h"
-#include "cutscenes/CutSceneStage.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "menu/MainManager.h"
 #include "shell/SoulData.h"
+#include "world/CityManager.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
@@ -50,12 +52,13 @@ protected:
         // The enemy sheet the character hub carries once battles are set up.
         GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->EnemyOBJ =
             Resources::Load<EnemyObject>(GameData::kEnemiesResource);
-        Ref<GameObject> director = GameObject::Create("BattleManager");
-        bm = director->AddComponent<BattleManager>();
-        bm->CUTOBJ = Resources::Load<CutSceneObject>(GameData::kCutScenesResource);
+        // The town runs the opening as a cut-scene event: the director's creation starts it.
+        Ref<MainManager> menu = GameObject::Find("MainManager")->GetComponent<MainManager>();
+        menu->CutSceneFLG = true;
+        Ref<CityManager> city = GameObject::Find("CityManager")->GetComponent<CityManager>();
+        city->BPrefab = MakeBattleManager(city->canvas_b ? city->canvas_b->transform() : nullptr);
+        bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
         ASSERT_TRUE(bm->CUTOBJ);
-        MakeCutSceneStage(bm);
-        bm->AwakeCutScene();
     }
 
     void Shot(const std::string& name) {
@@ -90,7 +93,7 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     EXPECT_TRUE(bm->DTORI);
     EXPECT_EQ(record->WEATHER, EWEATHER::RAIN);
     play().RunSeconds(1.5f);
-    EXPECT_EQ(play().TextOf("NAME"), std::optional<std::string>(bm->CUTDATA.NAME));
+    EXPECT_EQ(play().TextOf("NAME"), std::optional<std::string>(bm->CUTDATA->NAME));
     EXPECT_TRUE(play().IsActive("EventButton"));
     Shot("opening-1-stage.png");
 
@@ -102,7 +105,7 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     Shot("opening-2-talk.png");
 
     // Taps carry it to the enemy's appearance.
-    const int coming = IndexOfTalk(bm->CUTDATA, "なにか来る！");
+    const int coming = IndexOfTalk(*bm->CUTDATA, "なにか来る！");
     ASSERT_GE(coming, 0);
     ASSERT_TRUE(TapUntilPast(coming, 40));
     play().RunSeconds(0.5f);
@@ -115,9 +118,11 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     ASSERT_TRUE(play().RunUntilActive("SkipButton", 5));
     ASSERT_TRUE(play().Tap("SkipButton"));
     play().RunSeconds(1.5f);
-    EXPECT_TRUE(play().LogContains("BattleManager.Terminate is not built yet"));
-    EXPECT_FLOAT_EQ(bm->CUTFADE->GetComponent<CanvasGroup>()->alpha, 1.0f);
+    // The end step fades the cover in, then the director hands back to the town, records the cut and goes.
     EXPECT_EQ(record->WEATHER, EWEATHER::SUNNY);
+    play().RunSeconds(2);
+    EXPECT_FALSE(bm);
+    EXPECT_NE(std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::OPENING), record->CLEAREVENTs.end());
 }
 
 }  // namespace

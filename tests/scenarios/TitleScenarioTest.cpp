@@ -47,7 +47,7 @@ TEST_F(Scenario, EveryStartRewritesTheNewGameSlotBeforeTheFirstFrameThatTakesATa
     // A stale template from an older build.
     {
         SaveFile old(saveDir().string());
-        ASSERT_FALSE(old.SaveJson("SoulData0", OrderedJson{{"YEN", 987654}}, "SoulData0"));
+        ASSERT_TRUE(old.SaveJson("SoulData0", OrderedJson{{"YEN", 987654}}, "SoulData0"));
     }
     Boot();
     ASSERT_TRUE(RunUntilMainExists(play()));
@@ -55,7 +55,7 @@ TEST_F(Scenario, EveryStartRewritesTheNewGameSlotBeforeTheFirstFrameThatTakesATa
     // No further frame has run: the game scene was just built.
     SaveFile store(saveDir().string());
     OrderedJson slot;
-    ASSERT_FALSE(store.LoadJson("SoulData0", slot, "SoulData0"));
+    ASSERT_TRUE(store.LoadJson("SoulData0", slot, "SoulData0"));
     const SoulDataRecord& newGame = game().data().records->newGame;
     EXPECT_EQ(slot.value("YEN", -1), newGame.YEN);
     ASSERT_TRUE(slot.contains("CDats"));
@@ -71,10 +71,13 @@ TEST_F(Scenario, StartButtonAppearsOnlyWhenTheTitleIntroEnds) {
         if (volume) peak = std::max(peak, volume->chromaticAberration().intensity);
     });
 
-    play().RunSeconds(1.0f);
+    // Nine rises of 0.1 each 0.03 s (2 frames) and seventeen falls of 0.05 each 0.05 s (3 frames).
+    const int introFrames = 9 * Driver::FramesFor(0.03f) + 17 * Driver::FramesFor(0.05f);
+    play().RunFrames(introFrames - 1);
     EXPECT_TRUE(GameObject::Exists("UiStartButton", true));
-    EXPECT_FALSE(play().IsActive("UiStartButton")) << "the intro still runs at 1.0 s";
-    EXPECT_TRUE(play().RunUntilActive("UiStartButton", 0.5f)) << "the intro ends within 1.5 s";
+    EXPECT_FALSE(play().IsActive("UiStartButton")) << "the intro still runs a frame before its end";
+    play().RunFrames(1);
+    EXPECT_TRUE(play().IsActive("UiStartButton")) << "the intro ends with its last wait";
     game().engine().RemoveSystem(probe);
 
     EXPECT_GT(peak, 1.0f);

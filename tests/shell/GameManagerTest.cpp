@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "items/ItemManager.h"
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/GameManager.h"
@@ -74,6 +75,9 @@ protected:
         gm = MakeGameManager(store)->GetComponent<GameManager>();
         ASSERT_TRUE(gm);
         gm->ItemManager = record->gameObject();
+        // The item factory's catalogue, as in the game: slot loads check item ids against it.
+        record->gameObject()->AddComponent<ItemManager>()->IOBJ =
+            std::shared_ptr<const ITEM::ItemObjects>(std::shared_ptr<ShippedData>(), &Shipped().items);
     }
     void TearDown() override {
         Audio::Install(nullptr);
@@ -105,18 +109,29 @@ protected:
 
 // ---------------------------------------------------------------- the object
 
-TEST_F(ShellScene, ConstructorSetsTheColoursWhitePalettesAndAnEmptyCanvasSize) {
-    auto made = GameObject::Create("Fresh")->AddComponent<GameManager>();
-    GameManager& fresh = *made;
-    EXPECT_EQ(fresh.COLROR_Y, Color(0.925f, 0.7f, 0, 1));
-    EXPECT_EQ(fresh.COLROR_BLUEDARK3, Color(0, 0, 0.16f, 0.34f));
-    EXPECT_EQ(fresh.COLROR_WGATE, Color(1, 0.5f, 0.5f, 1));
-    EXPECT_EQ(fresh.DAY_COLOR_FRONT, Color::white());
-    EXPECT_EQ(fresh.EMORNING_COLOR_SKY, Color::white());
-    EXPECT_EQ(fresh.SCALE, Vector2(0, 0));
-    EXPECT_TRUE(fresh.CCHANGEs.empty());
-    EXPECT_TRUE(fresh.CTALKS.empty());
-    EXPECT_FALSE(fresh.TITLE_FLG || fresh.MAIN_FLG || fresh.BATTLE_FLG || fresh.STORY_FLG || fresh.EVENT_FLG);
+TEST_F(ShellScene, AuthoredValuesAreReadWholeOrNotAtAll) {
+    const Color night = gm->NIGHT_COLOR_SKY;
+    const AudioClipPtr select = gm->SelectSE;
+    // The palettes come first in the list and the switches last: nothing may be kept from a broken file.
+    auto err = gm->ReadAuthoredValues(OrderedJson::parse(
+        R"({"NIGHT_COLOR_SKY": {"r": 0, "g": 0, "b": 0, "a": 1}, "SelectSE": "other", "DEBUG_MODE": 3})"));
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->field, "DEBUG_MODE");
+    EXPECT_EQ(gm->NIGHT_COLOR_SKY, night);
+    EXPECT_EQ(gm->SelectSE, select);
+    EXPECT_FALSE(gm->DEBUG_MODE);
+
+    EXPECT_FALSE(gm->ReadAuthoredValues(OrderedJson::parse(R"({"SelectSE": "se_other", "BGM_WIN": "",
+        "TitleBGM": "bgm_other", "AudioVolume": 0.25, "SELECTSLOT": 2})")));
+    ASSERT_TRUE(gm->SelectSE && gm->TitleBGM);
+    EXPECT_EQ(gm->SelectSE->name(), "se_other");
+    EXPECT_FALSE(gm->SelectSE->music());
+    EXPECT_TRUE(gm->TitleBGM->music());
+    EXPECT_FALSE(gm->BGM_WIN);  // an empty name is no clip
+    EXPECT_EQ(gm->NIGHT_COLOR_SKY, night);  // a value the file doesn't name stays
+    EXPECT_TRUE(gm->decisionSE_A);
+    EXPECT_FLOAT_EQ(gm->AudioVolume->value(), 0.25f);
+    EXPECT_EQ(gm->SELECTSLOT, 2);
 }
 
 TEST_F(ShellScene, TemplateCarriesTheSourcesAndTheAuthoredValues) {
@@ -313,14 +328,14 @@ TEST_F(ShellScene, SlotIsOneKeyInAFileOfTheSameName) {
 TEST_F(ShellScene, OnlyThePlayersSlotsStoreTheLanguage) {
     gm->LANG = ELANG::KOREAN;
     for (int slot : {0, 1, 2, 3, 7, 9}) {
-        ASSERT_FALSE(store->DeleteKey(GameManager::kLanguageKey, GameManager::kLanguageFile));
+        ASSERT_TRUE(store->DeleteKey(GameManager::kLanguageKey, GameManager::kLanguageFile));
         ASSERT_TRUE(gm->Save(slot));
         EXPECT_EQ(store->KeyExists(GameManager::kLanguageKey, GameManager::kLanguageFile), slot >= 1 && slot <= 3)
             << "slot " << slot;
     }
     ASSERT_TRUE(gm->Save(2));
     std::string stored;
-    ASSERT_FALSE(store->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
+    ASSERT_TRUE(store->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
     EXPECT_EQ(stored, "Korean (ko)");
 }
 
@@ -381,6 +396,54 @@ TEST_F(ShellScene, UnreadableSlotIsLoggedAndLoadsTheTemplate) {
         EXPECT_EQ(record->YEN, templateYen);
         EXPECT_EQ(record->EXP, Shipped().records.newGame.EXP);
     }
+}
+
+TEST_F(ShellScene, SlotValuesOutsideTheirBoundsAreRefusedNamingFileAndField) {
+    const int templateYen = record->YEN;
+    const size_t templateItems = record->itemDatas.size();
+    ASSERT_TRUE(gm->Save(0));
+    // A saved slot holding one owned item of the catalogue.
+    ITEM::ItemData owned;
+    owned.UID = 1;
+    owned.ITEMID = Shipped().items.ALLITEMs.at(0)->item.ITEMID;
+    owned.AMOUNT = 1;
+    record->itemDatas = {owned};
+    ASSERT_TRUE(gm->Save(1));
+    const OrderedJson good = SlotFile(1);
+    ASSERT_EQ(good["SoulData1"]["itemDatas"].size(), 1u);
+
+    const struct {
+        const char* pointer;  // JSON pointer below the slot's key
+        OrderedJson value;
+        const char* field;
+    } cases[] = {
+        {"/itemDatas/0/ITEMID", 987654, "itemDatas[0].ITEMID"},
+        {"/itemDatas/0/ENHANCECOUNT", -1, "itemDatas[0].ENHANCECOUNT"},
+        {"/itemDatas/0/AMOUNT", 18446744073709551615ull, "itemDatas[0].AMOUNT"},
+        {"/itemDatas/0/TOTALMAG", -2.0, "itemDatas[0].TOTALMAG"},
+        {"/CDats/0/ELEMF_ATK", -2147483648.0, "CDats[0].ELEMF_ATK"},
+        {"/CDats/0/ATK", -1, "CDats[0].ATK"},
+        {"/CDats/1/WEAPON_M/SOULUNION/FromSPIDs", OrderedJson::parse(R"([{"eSPID": 0, "Count": -3}])"),
+         "CDats[1].WEAPON_M.SOULUNION.FromSPIDs[0].Count"},
+        {"/YEN", 18446744073709551615ull, "YEN"},
+        {"/FIRSTTOUCHWAIT", 1e300, "FIRSTTOUCHWAIT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        OrderedJson doc = good;
+        doc["SoulData1"][OrderedJson::json_pointer(c.pointer)] = c.value;
+        std::ofstream(saveDir / "SoulData1.json") << doc.dump(1, '\t');
+        record->YEN = 3;
+        record->itemDatas.clear();
+        Debug::ClearCaptured();
+        gm->Load(1, false);
+        EXPECT_TRUE(Debug::CapturedContains(std::string("SoulData1.json: ") + c.field)) << "file and field named";
+        EXPECT_EQ(record->YEN, templateYen) << "the slot is refused whole: the template is loaded";
+        EXPECT_EQ(record->itemDatas.size(), templateItems);
+    }
+    std::ofstream(saveDir / "SoulData1.json") << good.dump(1, '\t');
+    gm->Load(1, false);
+    EXPECT_EQ(record->itemDatas.size(), 1u);
 }
 
 TEST_F(ShellScene, FailedSlotWriteIsLoggedAndKeepsThePreviousFile) {
@@ -571,6 +634,33 @@ TEST_F(ShellScene, SubTracksRememberTheMainPositionExceptTheFollowUps) {
     gm->PlaySubBgm(EBGM::BATTLE_GATE, 1, true, gm->BGM_EVENT_C);  // a step's own clip
     EXPECT_EQ(gm->BGMAUDIO->clip, gm->BGM_EVENT_C);
     EXPECT_TRUE(gm->BGMAUDIO->isPlaying());
+}
+
+TEST_F(ShellScene, OnlyTheFourFollowUpTracksKeepTheStoredMainPosition) {
+    // The main music keeps playing under the first sub track, so a track that stores the position again
+    // stores a later one.
+    struct Case {
+        EBGM track;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {EBGM::BATTLE_LASTWAVE, true}, {EBGM::ENDING, true},       {EBGM::WIN, true},
+        {EBGM::LOSE, true},            {EBGM::BATTLE_NORMAL, false}, {EBGM::BATTLE_BOSS, false},
+        {EBGM::BATTLE_LAST, false},    {EBGM::EVENT, false},         {EBGM::YAKUMO, false},
+        {EBGM::BATTLE_GATE, false},    {EBGM::BATTLE_SGATE, false},
+    };
+    gm->audioSource->clip = gm->MainBGM;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.track)));
+        gm->audioSource->Stop();
+        gm->PlayBGM(false);
+        engine.RunSeconds(1.0f);
+        gm->PlaySubBgm(EBGM::BATTLE_NORMAL, 1, false);
+        ASSERT_NEAR(gm->MainAudioTime, 1.0f, 0.05f);
+        engine.RunSeconds(1.0f);
+        gm->PlaySubBgm(c.track, 1, false);
+        EXPECT_NEAR(gm->MainAudioTime, c.keeps ? 1.0f : 2.0f, 0.05f);
+    }
 }
 
 TEST_F(ShellScene, WinAndLosePlayOnceOverTheStoppedSubTrack) {

@@ -1,6 +1,7 @@
 // The language choice on the shell: the language file, the device language, the language dialog's marks,
 // and the shell's lookups reading the shipped word tables in the language chosen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -100,11 +101,11 @@ protected:
     }
 
     void StoreLanguage(const OrderedJson& value) {
-        ASSERT_FALSE(store->SaveJson(GameManager::kLanguageKey, value, GameManager::kLanguageFile));
+        ASSERT_TRUE(store->SaveJson(GameManager::kLanguageKey, value, GameManager::kLanguageFile));
     }
     std::optional<std::string> StoredLanguage() const {
         std::string name;
-        if (store->Load(GameManager::kLanguageKey, name, GameManager::kLanguageFile)) return std::nullopt;
+        if (!store->Load(GameManager::kLanguageKey, name, GameManager::kLanguageFile)) return std::nullopt;
         return name;
     }
     // The codes of the radios that show the chosen mark.
@@ -160,7 +161,7 @@ TEST_F(LanguageChoice, StoredLanguageOrDeviceDecides) {
     };
     for (const auto& c : cases) {
         LocalizationSettings::Instance().ClearSelectedLocale();
-        ASSERT_FALSE(store->DeleteKey(GameManager::kLanguageKey, GameManager::kLanguageFile));
+        ASSERT_TRUE(store->DeleteKey(GameManager::kLanguageKey, GameManager::kLanguageFile));
         if (c.stored) StoreLanguage(*c.stored);
         device.SetSystemLanguage(c.device);
         gm->SetLanguage();
@@ -169,6 +170,41 @@ TEST_F(LanguageChoice, StoredLanguageOrDeviceDecides) {
         EXPECT_EQ(dialog->UiLANGUAGE_TEXT->text, c.code) << c.why;
         EXPECT_EQ(Marked(), std::vector<std::string>{c.code}) << c.why;
     }
+}
+
+TEST_F(LanguageChoice, ALanguageFileThatCantBeUsedIsLoggedAndTheDeviceDecides) {
+    const struct {
+        const char* what;
+        std::string content;  // empty: a FIFO in its place
+    } cases[] = {
+        {"not JSON", "{\"Lang\": \"Korean (ko)\""},
+        {"not an object", "[\"Korean (ko)\"]"},
+        {"not a text", "{\"Lang\": 4}"},
+        {"no language key", "{\"Other\": \"Korean (ko)\"}"},
+        {"nested too deep", "{\"Lang\": \"Korean (ko)\", \"x\": " + std::string(70, '[') + std::string(70, ']') + "}"},
+        {"a FIFO", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = saveDir / "Language.json";
+        fs::remove(file);
+        if (!c.content.empty())
+            std::ofstream(file) << c.content;
+        else
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        LocalizationSettings::Instance().ClearSelectedLocale();
+        device.SetSystemLanguage(SystemLanguage::French);
+        Debug::ClearCaptured();
+        gm->SetLanguage();
+        EXPECT_EQ(gm->LANG, ELANG::FRENCH);
+        EXPECT_TRUE(Debug::CapturedContains("言語ファイル読み込みエラー"));
+        EXPECT_TRUE(Debug::CapturedContains("Language.json"));
+    }
+    // No file at all is a first start, not a fault.
+    fs::remove(saveDir / "Language.json");
+    Debug::ClearCaptured();
+    gm->SetLanguage();
+    EXPECT_FALSE(Debug::CapturedContains("言語ファイル"));
 }
 
 TEST_F(LanguageChoice, UnknownStoredNameKeepsTheSelectionAndNoSelectionMeansEnglish) {

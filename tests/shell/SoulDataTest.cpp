@@ -171,12 +171,12 @@ TEST_F(ShippedRecords, EnemySheetHasTheKindsTheCodeNamesABossAndEverySizeAndJob)
 
 TEST_F(ShippedRecords, TemplateSavedAsASlotReadsBackEqualFieldByField) {
     SaveFile store(saveDir.string());
-    ASSERT_FALSE(store.Save("SoulData1", assets.newGame, "SoulData1"));
+    ASSERT_TRUE(store.Save("SoulData1", assets.newGame, "SoulData1"));
 
     Engine engine;
     auto sd = GameObject::Create("ItemManager")->AddComponent<SoulData>();
     OrderedJson node;
-    ASSERT_FALSE(store.LoadJson("SoulData1", node, "SoulData1"));
+    ASSERT_TRUE(store.LoadJson("SoulData1", node, "SoulData1"));
     auto errors = ReadSoulData(node, sd->record(), store.PathOf("SoulData1"), &items);
     ASSERT_TRUE(errors.empty()) << Messages(errors);
 
@@ -255,7 +255,7 @@ TEST_F(ShippedRecords, CorruptSaveIsRefusedAndTheLiveRecordStaysAsItWas) {
 
 TEST_F(ShippedRecords, TruncatedSlotFileIsAnErrorAndNothingIsRead) {
     SaveFile store(saveDir.string());
-    ASSERT_FALSE(store.Save("SoulData2", assets.newGame, "SoulData2"));
+    ASSERT_TRUE(store.Save("SoulData2", assets.newGame, "SoulData2"));
     const std::string path = store.PathOf("SoulData2");
     std::string text;
     {
@@ -264,9 +264,9 @@ TEST_F(ShippedRecords, TruncatedSlotFileIsAnErrorAndNothingIsRead) {
     }
     std::ofstream(path, std::ios::trunc) << text.substr(0, text.size() / 2);
     OrderedJson node;
-    auto err = store.LoadJson("SoulData2", node, "SoulData2");
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->file, path);
+    auto loaded = store.LoadJson("SoulData2", node, "SoulData2");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().file, path);
 }
 
 TEST_F(ShippedRecords, TemplateCharacterWithoutATemplateRowIsRefused) {

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/io/TextFile.h"
+#include "engine/io/AssetFile.h"
 
 using DUN::EEVENT;
 using DUN::EROOMID;
@@ -92,9 +92,7 @@ std::vector<RecordError> ReadDungeonObject(const OrderedJson& doc, const std::st
 
 std::vector<RecordError> LoadDungeonObject(const std::filesystem::path& assetsDir, DungeonObject& out) {
     std::string path = (assetsDir / kDungeonObjectFile).string();
-    std::string text;
-    if (!TextFile::ReadAll(path, text)) return {{path, "", "cannot be read"}};
-    OrderedJson doc = OrderedJson::parse(text, nullptr, false);
-    if (doc.is_discarded()) return {{path, "", "is not valid JSON"}};
+    OrderedJson doc;
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
     return ReadDungeonObject(doc, path, out);
 }

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/io/TextFile.h"
+#include "engine/io/AssetFile.h"
 
 using EV::EVENTTYPE;
 
@@ -76,9 +76,7 @@ std::vector<RecordError> ReadTownObject(const OrderedJson& doc, const std::strin
 
 std::vector<RecordError> LoadTownObject(const std::filesystem::path& assetsDir, TownObject& out) {
     std::string path = (assetsDir / kTownObjectFile).string();
-    std::string text;
-    if (!TextFile::ReadAll(path, text)) return {{path, "", "cannot be read"}};
-    OrderedJson doc = OrderedJson::parse(text, nullptr, false);
-    if (doc.is_discarded()) return {{path, "", "is not valid JSON"}};
+    OrderedJson doc;
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
     return ReadTownObject(doc, path, out);
 }

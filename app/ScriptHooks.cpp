@@ -1,0 +1,136 @@
+#include "app/ScriptHooks.h"
+
+#include <functional>
+#include <map>
+
+#include "battle/BattleManager.h"
+#include "battle/CharaManager.h"
+#include "battle/PDamage.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "world/BcManager.h"
+#include "world/CityManager.h"
+
+namespace {
+template <class T>
+Ref<T> Hub(const char* name) {
+    Ref<GameObject> g = GameObject::Find(name);
+    return g ? g->GetComponent<T>() : Ref<T>();
+}
+
+Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
+
+bool TownEvent(std::string& why) {
+    auto city = Hub<CityManager>("CityManager");
+    auto menu = Hub<MainManager>("MainManager");
+    auto gm = Hub<GameManager>("GameManager");
+    auto chara = Hub<CharaManager>("CharaManager");
+    if (!city || !menu || !gm || !chara) {
+        why = "the game scene is not loaded";
+        return false;
+    }
+    if (city->BPrefab) {
+        why = "an event is already running";
+        return false;
+    }
+    // What the town and the main menu will have wired by the time they start events.
+    if (!city->canvas_b) {
+        auto canvas = ObjectBuilder::With<RectTransform>("canvas_b");
+        RectTransform* rt = RectTransform::Of(canvas.object().get());
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        if (gm->MainCanvas) canvas.transform()->SetParent(gm->MainCanvas->transform(), false);
+        auto c = canvas.Add<Canvas>();
+        c->overrideSorting = true;
+        c->sortingOrder = 20;
+        city->canvas_b = canvas.object();
+    }
+    if (!menu->UiDATETIME) menu->UiDATETIME = gm->UiDATETIME;
+    if (!menu->SceneCanvas) menu->SceneCanvas = gm->MainCanvas;
+    if (gm->TitleCanvas) gm->TitleCanvas->SetActive(false);
+    if (gm->Light) gm->Light->SetActive(false);
+    if (chara->charaDatas.empty()) chara->MakeChara();
+    for (const auto& c : chara->charaDatas) chara->OpenEquipToStatus(*c);
+
+    city->BPrefab = MakeBattleManager(city->canvas_b->transform());
+    if (!city->BPrefab) {
+        why = "the event template did not build";
+        return false;
+    }
+    // A town battle's backdrop: the town's pictures for the district and the time of day.
+    if (auto bc = city->BPrefab->GetComponent<BcManager>()) {
+        bc->ChangeBG({Sprite::Placeholder("TOWN_WALL", {1055, 2000})}, {Sprite::Placeholder("TOWN_FRONT", {1055, 420})},
+                     Color(0.85f, 0.8f, 0.95f, 1), false);
+        bc->ChangeBG(0, Sprite::Placeholder("TOWN_WALL", {1055, 2000}), Color(0.55f, 0.5f, 0.7f, 1), true, -20, false,
+                     false, false, false, false, false);
+        bc->ChangeBG(7, Sprite::Placeholder("FAR_CLOUDS", {1055, 700}), Color(0.8f, 0.75f, 0.9f, 1), true, -40, false,
+                     false, false, false, false, false);
+        bc->BGF->transform()->localPosition.y = -790;
+        bc->BGB_4->transform()->localPosition.y = 500;
+    }
+    return true;
+}
+
+bool BattleBanners(std::string& why) {
+    auto bm = Director();
+    if (!bm) {
+        why = "no event is running";
+        return false;
+    }
+    bm->ShowMessageE("BITE");
+    BattleManager::MessageOptions o;
+    bm->ShowMessage("SLASH", o);
+    bm->ShowHitCounter(3, 1250, false, 1.5f, false);
+    struct Pop {
+        const char* text;
+        Vector3 at;
+        Color color;
+    };
+    for (const Pop& p : {Pop{"1250", {200, 120, 0}, Color::white()}, Pop{"80", {-250, -380, 0}, Color(0.3f, 0.8f, 0.8f, 1)}}) {
+        auto holder = GameObject::Create("PopupHolder");
+        auto pop = holder->AddComponent<PDamage>();
+        pop->TargetCanvas = bm->DamageCanvas;
+        pop->PopupTextObject = bm->DamageText;
+        pop->PopupString = p.text;
+        pop->PopupTextWidth = 40;
+        pop->PopupPosition = p.at;
+        pop->PopupTextColor = p.color;
+        pop->Popup();
+    }
+    return true;
+}
+
+bool BattleEnd(std::string& why) {
+    auto bm = Director();
+    if (!bm) {
+        why = "no event is running";
+        return false;
+    }
+    bm->StartCoroutine(bm->Terminate(0.2f, false));
+    return true;
+}
+
+const std::map<std::string, std::function<bool(std::string&)>>& Table() {
+    static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
+        {"town-event", TownEvent},
+        {"battle-banners", BattleBanners},
+        {"battle-end", BattleEnd},
+    };
+    return hooks;
+}
+}  // namespace
+
+bool ScriptHooks::Run(const std::string& name, std::string& why) {
+    auto it = Table().find(name);
+    if (it == Table().end()) {
+        why = "no hook named " + name;
+        return false;
+    }
+    return it->second(why);
+}

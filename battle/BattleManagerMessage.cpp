@@ -1,0 +1,198 @@
+#include "battle/BattleManager.h"
+
+#include <algorithm>
+
+#include "battle/BannerRules.h"
+#include "battle/records/CData.h"
+#include "battle/EnemyRectSize.h"
+#include "battle/OverrideSprite.h"
+#include "battle/SkinTexturePath.h"
+#include "battle/Status.h"
+#include "cutscenes/MessageManger.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Wait.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "menu/MainManager.h"
+#include "shell/FadeManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+
+namespace {
+Transform* CanvasOf(const Ref<GameObject>& canvas) { return canvas ? canvas->transform() : nullptr; }
+
+void Tint(const Ref<GameObject>& obj, Color c) {
+    if (!obj) return;
+    if (auto sr = obj->GetComponent<SpriteRenderer>()) sr->color = c;
+}
+}  // namespace
+
+void BattleManager::ShowMessage(const std::string& msg, const MessageOptions& o) {
+    PartyBannerPlan plan = PlanPartyBanner(static_cast<bool>(prevmw), o.up);
+    if (plan.dimPrevious)
+        if (auto group = prevmw->GetComponent<CanvasGroup>()) group->alpha = kDimmedBannerAlpha;
+    Ref<GameObject> banner = Instantiate(MessageWindow, CanvasOf(SceneCanvas));
+    prevmw = plan.rememberNew ? banner : Ref<GameObject>();
+    if (!banner) return;
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    if (EnlargeBanner(o.union_, o.GET, o.info, o.mission, gm ? gm->LANG : ELANG::JAPANESE))
+        banner->transform()->localScale = {1.3f, 1.3f, 1};
+    if (auto m = banner->GetComponent<MessageManger>()) {
+        MessageManger::Message a;
+        a.msg = msg;
+        a.FLG = true;
+        a.union_ = o.union_;
+        a.wait = o.wait;
+        a.abi = o.abi;
+        a.item = o.item;
+        a.sb = o.sb;
+        a.Math = 1.0f;
+        a.GET = o.GET;
+        a.MEMORY = o.MEMORY;
+        a.MEMORYCOUNT = o.MEMORYCOUNT;
+        a.LINK = o.link;
+        a.info = o.info;
+        a.up = o.up;
+        a.mission = o.mission;
+        a.icon = o.icon;
+        a.iconsub = o.iconsub;
+        a.iconR = o.iconR;
+        a.iconL = o.iconL;
+        m->SetMessage(a);
+    }
+    if (o.GET) StartCoroutine(PlayMessageSE(ESE::GET));
+    if (o.info) StartCoroutine(PlayMessageSE(ESE::INFO));
+    if (o.mission) StartCoroutine(PlayMessageSE(ESE::SUBM_START));
+}
+
+void BattleManager::ShowMessageE(const std::string& msg, bool union_, float wait, bool abi, bool item,
+                                 Ref<GameObject> sb) {
+    if (prevmwe)
+        if (auto image = prevmwe->GetComponent<Image>()) image->color = DarkenedEnemyBanner(image->color);
+    Ref<GameObject> banner = Instantiate(MessageWindowE, CanvasOf(SceneCanvas));
+    prevmwe = banner;
+    if (!banner) return;
+    if (auto m = banner->GetComponent<MessageManger>()) {
+        MessageManger::Message a;
+        a.msg = msg;
+        a.FLG = false;
+        a.union_ = union_;
+        a.wait = wait;
+        a.abi = abi;
+        a.item = item;
+        a.sb = sb;
+        m->SetMessage(a);
+    }
+}
+
+Routine BattleManager::PlayMessageSE(ESE ese) {
+    co_await Wait(0.1f);
+    std::optional<ESE> clip = BannerSoundFor(ese);
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    if (clip && gm) gm->PlaySE(*clip, 1, true);
+}
+
+Routine BattleManager::StartFade(EFADETYPE eFADETYPE, bool fadeblackflg, float wait, bool forceblack) {
+    Ref<GameObject> wipe = Instantiate(FadePrefab, CanvasOf(SceneCanvas));
+    if (wipe) {
+        wipe->transform()->localPosition = {0, 0, 0};
+        if (auto fade = wipe->GetComponent<FadeManager>()) fade->Fade(eFADETYPE, fadeblackflg, wait, forceblack, false);
+    }
+    co_await Wait(0.2f);
+}
+
+Routine BattleManager::Fade(Ref<GameObject> C, int DURATION, float DURATION_SUB, Ref<GameObject> sh) {
+    (void)DURATION;
+    for (int n = 100; n >= 0; --n) {
+        Color c(0.5f, 0.5f, 0.5f, static_cast<float>(n) / 100.0f);
+        if (C) {
+            Tint(C, c);
+            co_await Wait(DURATION_SUB);
+        }
+        if (sh) {
+            Tint(sh, c);
+            co_await Wait(DURATION_SUB);
+        }
+    }
+}
+
+void BattleManager::DeathFade(Ref<GameObject> C, int DURATION, float DURATION_SUB, Ref<GameObject> sh) {
+    StartCoroutine(Fade(C, DURATION, DURATION_SUB, sh));
+}
+
+void BattleManager::FadeTagObject(const std::string& tag, bool fade) {
+    for (const auto& obj : GameObject::FindGameObjectsWithTag(tag))
+        Tint(obj, fade ? Color(0, 0, 0, 0) : Color(0.1f, 0.1f, 0.1f, 0.5f));
+}
+
+void BattleManager::ClearTagObject(const std::string& tag) {
+    for (const auto& obj : GameObject::FindGameObjectsWithTag(tag)) Destroy(obj);
+}
+
+void BattleManager::SetAnimation(Ref<GameObject> C, bool riderflg, bool enemy, const std::string& enemyid,
+                                 bool altanation) {
+    if (!C) return;
+    Ref<OverrideSprite> skin = C->GetComponent<OverrideSprite>();
+    if (!skin) {
+        Debug::LogError("BattleManager.SetAnimation: '" + C->name + "' has no skin component");
+        return;
+    }
+    skin->SetEnabled(false);
+    int id = 0;
+    if (!enemy)
+        if (auto status = C->GetComponent<Status>(); status && status->charaData) id = status->charaData->ID;
+    skin->overrideTexture = Texture::Load(SkinTexturePath(enemy, enemyid, id, riderflg, altanation));
+    skin->set();
+    skin->SetEnabled(true);
+}
+
+void BattleManager::ResetTriggers(Ref<GameObject> self) {
+    Ref<Animator> anim = self ? self->GetComponent<Animator>() : Ref<Animator>();
+    if (!anim) return;
+    for (const auto& p : anim->parameters())
+        if (p.type == AnimatorParameterType::Trigger) anim->ResetTrigger(p.name);
+}
+
+Routine BattleManager::WaitAnimate(Ref<GameObject> obj, std::string trig, float wait) {
+    co_await Wait(wait);
+    if (trig.empty()) co_return;
+    ResetTriggers(obj);
+    if (auto anim = obj ? obj->GetComponent<Animator>() : Ref<Animator>()) anim->SetTrigger(trig);
+    if (trig == "BIKETURN") {
+        ClearTagObject("bikelight");
+        Destroy(BikeDash);
+        Debug::Log("BattleManager.WaitAnimate: the chase's tail lamp is not built yet");
+    }
+}
+
+Routine BattleManager::CoWaitAnimation(Ref<GameObject> C, std::string Animation, float wait) {
+    co_await Wait(wait);
+    if (auto anim = C ? C->GetComponent<Animator>() : Ref<Animator>()) anim->SetTrigger(Animation);
+}
+
+void BattleManager::AddTutorial(ECONFIRM e) {
+    Ref<SoulData> record = ItemManager ? ItemManager->GetComponent<SoulData>() : Ref<SoulData>();
+    if (!record) return;
+    auto& pages = record->TutorialDatas;
+    if (std::ranges::any_of(pages, [e](const auto& t) { return t.TutorialID == e; })) return;
+    if (auto menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>())
+        menu->SwitchMissionLamp(true);
+    SoulData::TutorialData page;
+    page.TutorialID = e;
+    page.OPEN_FLG = false;
+    pages.push_back(page);
+}
+
+void BattleManager::AddTutorial(const std::vector<ECONFIRM>& es) {
+    for (ECONFIRM e : es) AddTutorial(e);
+}
+
+void BattleManager::SetSize(CharaData::ESIZE size, Ref<GameObject> obj) {
+    RectTransform* rt = obj ? RectTransform::Of(obj.get()) : nullptr;
+    if (!rt) return;
+    rt->SetSize(EnemyRectSize(size, rt->size()));
+}

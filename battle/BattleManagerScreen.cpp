@@ -1,0 +1,184 @@
+// The event's copy: the backdrop on its root, the director, the battle canvas with its panels, and the
+// templates the director instantiates (banners, hit counter, pop-up characters, cards).
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/HitManager.h"
+#include "battle/PDamage.h"
+#include "cutscenes/CutSceneStage.h"
+#include "cutscenes/MessageManger.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/post/PostProcessVolume.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
+#include "world/BcManager.h"
+
+namespace {
+constexpr Color kPlate = Palette::COLROR_DBA;
+constexpr Color kGold = Palette::COLROR_Y;
+using UiKit::Stretch;
+
+ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
+    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
+    UiKit::SetSize(b, size);
+    return b;
+}
+
+Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
+                Color color) {
+    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
+    t->color = color;
+    return t;
+}
+
+// An action-name banner: a plate across the screen with the action's name. Party banners sit lower and
+// gold, enemy banners higher and red.
+Ref<GameObject> MakeBanner(const char* name, Vector3 at, Color plate, Color text) {
+    auto b = ObjectBuilder::With<RectTransform>(name).At(at);
+    RectTransform::Of(b.object().get())->SetSize({860, 100});
+    b.Add<Image>()->color = plate;
+    b.Add<CanvasGroup>();
+    auto m = b.Add<MessageManger>();
+    m->TEXT = Label(b, "TEXT", "", {0, 0, 0}, {820, 90}, 44, text);
+    return b.object();
+}
+
+Ref<GameObject> MakeApUpCaption() {
+    auto b = ObjectBuilder::With<RectTransform>("ApUpCaption");
+    RectTransform::Of(b.object().get())->SetSize({220, 90});
+    auto c = b.Add<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = 90;
+    b.Add<CanvasGroup>();
+    auto m = b.Add<SelectAddBaseManager>();
+    m->AP = Label(b, "AP", "AP UP!", {0, 22, 0}, {220, 40}, 30, kGold);
+    m->DATA = Label(b, "DATA", "", {0, -18, 0}, {220, 40}, 26, Color::white());
+    return b.object();
+}
+
+Ref<GameObject> BuildEventCopy();
+
+void RegisterTemplates() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Templates::Register("MessageWindow", [] { return MakeBanner("MessageWindow", {0, 430, 0}, kPlate, kGold); });
+    Templates::Register("MessageWindowE", [] {
+        return MakeBanner("MessageWindowE", {0, 600, 0}, Palette::COLROR_RED, Color::white());
+    });
+    Templates::Register(HitManager::kTemplateName, MakeHitCounter);
+    Templates::Register("DamageText", MakeDamageText);
+    Templates::Register("BcUi", [] { return MakeBcUi(); });
+    Templates::Register("ApUpCaption", MakeApUpCaption);
+    Templates::Register(BattleManager::kObjectName, BuildEventCopy);
+}
+}  // namespace
+
+// Built as a template so the director's creation runs once the whole copy is wired.
+Ref<GameObject> MakeBattleManager(Transform* parent) {
+    RegisterTemplates();
+    return Instantiate(Template(BattleManager::kObjectName), parent);
+}
+
+namespace {
+Ref<GameObject> BuildEventCopy() {
+    auto root = ObjectBuilder::With<RectTransform>("BattlePrefab");
+    Stretch(root);
+    MakeBcManager(root.object());
+
+    // The battle canvas, over the stage; its group is the input lock.
+    auto canvas = root.Child<RectTransform>("SceneCanvas");
+    Stretch(canvas);
+    auto c = canvas.Add<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = 10;
+    canvas.Add<CanvasGroup>();
+
+    auto director = root.Child("BattleManager");
+    director.Add<AudioSource>();
+    auto volume = director.Add<::PostProcessVolume>();
+    Ref<BattleManager> bm = director.Add<BattleManager>();
+    bm->PostProcessVolume = director.object();
+    bm->SceneCanvas = canvas.object();
+    bm->MessageWindow = "MessageWindow";
+    bm->MessageWindowE = "MessageWindowE";
+    bm->HitCounterPrefab = HitManager::kTemplateName;
+    bm->DamageText = "DamageText";
+
+    auto cards = canvas.Child<RectTransform>("BCUI");
+    Stretch(cards);
+    auto damage = canvas.Child<RectTransform>("DamageCanvas");
+    Stretch(damage);
+    auto dc = damage.Add<Canvas>();
+    dc->overrideSorting = true;
+    dc->sortingOrder = 80;
+    bm->DamageCanvas = damage.object();
+
+    // The log window and its button.
+    auto log = Box(canvas, "UiLOGWINDOW", {0, 100, 0}, {960, 900});
+    log.Add<Image>()->color = Color(0, 0, 0, 0.75f);
+    log.Add<CanvasGroup>();
+    bm->UiLOGWINDOW = log.object();
+    bm->UiLOGTEXT = Label(log, "UiLOGTEXT", "", {0, 0, 0}, {920, 860}, 26, Color::white())->gameObject();
+    auto logButton = Box(canvas, "UiLOGBUTTON", {470, 880, 0}, {120, 60});
+    logButton.Add<Image>()->color = kPlate;
+    Ref<Button> logTap = logButton.Add<Button>();
+    Label(logButton, "Text", "LOG", {0, 0, 0}, {120, 60}, 26, kGold);
+    bm->UiLOGBUTTON = logButton.object();
+    Ref<BattleManager> director_ = bm;
+    logTap->onClick.AddListener([director_] {
+        if (director_) director_->TouchLogButton();
+    });
+
+    // Panels and labels shown only by the operations that need them.
+    struct Panel {
+        const char* name;
+        Ref<GameObject> BattleManager::*field;
+        Vector3 at;
+        const char* text;
+    };
+    const Panel panels[] = {
+        {"UiCANCELUA", &BattleManager::UiCANCELUA, {0, -400, 0}, "CANCEL"},
+        {"UiBIKE", &BattleManager::UiBIKE, {0, 0, 0}, ""},
+        {"BCUI_BACK_A", &BattleManager::BCUI_BACK_A, {0, -760, 0}, ""},
+        {"BCUI_BACK_B", &BattleManager::BCUI_BACK_B, {0, -760, 0}, ""},
+        {"UiRoom_Shadow_Panel", &BattleManager::UiRoom_Shadow_Panel, {0, 0, 0}, ""},
+        {"SkipButton", &BattleManager::SkipButton, {440, 880, 0}, "SKIP"},
+        {"TALK_TAP_LABEL", &BattleManager::TALK_TAP_LABEL, {0, -300, 0}, "TAP"},
+        {"UiDUNGEON", &BattleManager::UiDUNGEON, {0, 0, 0}, ""},
+        {"UiMAPALL", &BattleManager::UiMAPALL, {0, 0, 0}, ""},
+        {"UiMAPALLBUTTON", &BattleManager::UiMAPALLBUTTON, {-440, 880, 0}, "MAP"},
+        {"UiMISSIONBUTTON", &BattleManager::UiMISSIONBUTTON, {-300, 880, 0}, "MISSION"},
+        {"UiMAPALLBUTTON_DUMMYLINE", &BattleManager::UiMAPALLBUTTON_DUMMYLINE, {-440, 840, 0}, ""},
+        {"EventButton", &BattleManager::EventButton, {0, 0, 0}, ""},
+        {"UiSOULABI_BUTTON", &BattleManager::UiSOULABI_BUTTON, {-440, -560, 0}, "SOUL"},
+        {"SuperDrop", &BattleManager::SuperDrop, {-380, 760, 0}, "SUPER DROP"},
+        {"NoEncountMode", &BattleManager::NoEncountMode, {-380, 720, 0}, "NO ENCOUNT"},
+        {"MutekiMode", &BattleManager::MutekiMode, {-380, 680, 0}, "MUTEKI"},
+        {"AllBattleMode", &BattleManager::AllBattleMode, {-380, 640, 0}, "ALL BATTLE"},
+        {"NowEncount", &BattleManager::NowEncount, {-380, 600, 0}, "ENCOUNT"},
+    };
+    for (const Panel& p : panels) {
+        auto b = Box(canvas, p.name, p.at, {200, 50});
+        if (*p.text) Label(b, "Text", p.text, {0, 0, 0}, {200, 50}, 24, kGold);
+        (*bm).*p.field = b.object();
+    }
+    bm->UiSOULABI_BUTTON->SetActive(false);
+
+    if (auto bc = root.object()->GetComponent<BcManager>()) {
+        bc->BM = director.object();
+        bc->BattleManager = director.object();
+    }
+    MakeCutSceneStage(bm);  // the cut's tap area, caption, covers and object templates
+    (void)volume;
+    return root.object();
+}
+}  // namespace

@@ -1,0 +1,403 @@
+#include "battle/BcUiManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle/ActionPointMarks.h"
+#include "battle/BarStep.h"
+#include "battle/BattleManager.h"
+#include "battle/BuffPanelText.h"
+#include "battle/records/CData.h"
+#include "battle/CountdownText.h"
+#include "battle/EarnedPointSoul.h"
+#include "battle/SelectAddCaption.h"
+#include "battle/Status.h"
+#include "battle/UtsuwaManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/time/Wait.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ShineEffect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+
+namespace {
+const Color kMarkColor(1, 0.82f, 0, 1);
+
+void PlayFx(const Ref<GameObject>& fx) {
+    if (!fx) return;
+    fx->SetActive(true);
+    if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
+}
+
+void StopFx(const Ref<GameObject>& fx) {
+    if (!fx) return;
+    if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Stop();
+}
+
+void FadeGroupTo(const Ref<GameObject>& g, float to, float duration, Ease ease) {
+    Ref<CanvasGroup> c = g ? g->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+    if (!c) return;
+    Tween::To<float>(Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
+                     [c](const float& a) {
+                         if (c) c->alpha = a;
+                     },
+                     to, duration, "alpha")
+        .SetEase(ease);
+}
+
+void SetText(const Ref<Text>& t, std::string s) {
+    if (t) t->text = std::move(s);
+}
+}  // namespace
+
+// ---- the mark and the caption ----
+
+void SelectManager::SETselect(bool flg) {
+    if (SELECT) SELECT->SetActive(flg);
+}
+
+void SelectManager::SETselected(bool flg) {
+    if (!SELECT) return;
+    if (auto shine = SELECT->GetComponent<ShineEffect>()) shine->SetEnabled(!flg);
+    if (auto image = SELECT->GetComponent<Image>()) image->color = Color(kMarkColor.r, kMarkColor.g, kMarkColor.b, flg ? 0.3f : 1);
+}
+
+void SelectManager::SETTurnStart() {
+    if (!SELECT) return;
+    if (auto shine = SELECT->GetComponent<ShineEffect>()) shine->SetEnabled(false);
+    SELECT->SetActive(false);
+}
+
+void SelectAddBaseManager::SetMaterial(ESELECTADD eSELECTADD, Ref<GameObject> gamemanager) {
+    Ref<GameManager> gm = gamemanager ? gamemanager->GetComponent<GameManager>() : Ref<GameManager>();
+    auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    SetText(AP, word("AP UP!"));
+    SetText(DATA, word(SelectAddCaptionOf(eSELECTADD).word));
+}
+
+// ---- the card ----
+
+void BcUiManager::Awake() {
+    battleManager = GameObject::Find(BattleManager::kObjectName);
+    GameManager = GameObject::Find("GameManager");
+    audioSource = GetComponent<AudioSource>();
+    if (TOUCHRELOADFX) TOUCHRELOADFX->SetActive(false);
+    if (UiBUFFDEBUFFPANEL) UiBUFFDEBUFFPANEL->SetActive(false);
+    Ss = {S1, S2, S3, S4, S5};
+    Sfxs = {S1fx, S2fx, S3fx, S4fx, S5fx};
+    SADDfxs = {SADD1fx, SADD2fx, SADD3fx, SADD4fx, SADD5fx};
+}
+
+void BcUiManager::Update() {
+    if (!HPflg && UiHPSLIDER && HP != static_cast<int>(UiHPSLIDER->value())) {
+        HPflg = true;
+        StartCoroutine(HPTween());
+    }
+    if (!SPflg && UiSPSLIDER && SP != static_cast<int>(UiSPSLIDER->value())) {
+        SPflg = true;
+        StartCoroutine(SPTween());
+    }
+}
+
+Routine BcUiManager::HPTween() {
+    while (UiHPSLIDER && HP != static_cast<int>(UiHPSLIDER->value())) {
+        int v = BarStep(static_cast<int>(UiHPSLIDER->value()), HP);
+        UiHPSLIDER->SetValue(static_cast<float>(v));
+        SetText(UiHP, std::to_string(v));
+        co_await Wait(0.005f);
+    }
+    // The bar's alert colouring belongs to the main menu's bar helper, refreshed here once it exists.
+    HPflg = false;
+}
+
+Routine BcUiManager::SPTween() {
+    while (UiSPSLIDER && SP != static_cast<int>(UiSPSLIDER->value())) {
+        int v = BarStep(static_cast<int>(UiSPSLIDER->value()), SP);
+        UiSPSLIDER->SetValue(static_cast<float>(v));
+        SetText(UiSP, std::to_string(v));
+        if (v == 0) break;
+        co_await Wait(0.01f);
+    }
+    SPflg = false;
+}
+
+void BcUiManager::Fill(const CData& record, int select) {
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    SetText(UiNAME, gm ? gm->ConvT_WORD(record.NAME) : record.NAME);
+    SetText(UiLV, "LV " + std::to_string(record.LV));
+    int maxHp = record.MAXHP + record.HPX, maxSp = record.MAXSP + record.SPX;
+    SetText(UiMAXHP, "/" + std::to_string(maxHp));
+    SetText(UiMAXSP, "/" + std::to_string(maxSp));
+    for (const auto& [bar, max] : {std::pair{UiHPSLIDER, maxHp}, std::pair{UiSPSLIDER, maxSp}}) {
+        if (!bar) continue;
+        bar->SetMaxValue(static_cast<float>(std::max(max, 1)));
+        bar->SetValue(0);
+    }
+    SetText(UiHP, "0");
+    SetText(UiSP, "0");
+    HP = record.HP;
+    SP = record.SP;
+    SELECT = std::min(select, 5);
+    SELECTED = 0;
+    UpdateSELECT();
+}
+
+void BcUiManager::SetSEQ() {
+    // The deck widget and the storage button take their member's position once they exist.
+    Debug::Log("BcUiManager.SetSEQ: the deck widget and the battle storage are not built yet");
+}
+
+void BcUiManager::SetBS(int bs, bool init) {
+    if (init) MAXBS = bs;
+    SetText(UiSTORAGECOUNT, MAXBS == 0 ? "-" : std::to_string(bs) + "/" + std::to_string(MAXBS));
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    if (auto group = ITEM_ICON ? ITEM_ICON->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) group->alpha = bs != 0 ? 1 : 0.5f;
+    if (!gm) return;
+    if (ITEM_LABEL) ITEM_LABEL->color = bs != 0 ? gm->COLROR_Y : gm->COLROR_B;
+    if (ITEM_TEXT) ITEM_TEXT->color = gm->COLROR_DB;
+}
+
+void BcUiManager::ChangeAbiLabel(bool flag) {
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    if (!gm) return;
+    if (ABI_LABEL) ABI_LABEL->color = flag ? gm->COLROR_Y : gm->COLROR_RB;
+    if (ABI_TEXT) ABI_TEXT->color = flag ? gm->COLROR_DB : gm->COLROR_B;
+}
+
+void BcUiManager::ChangeItemLabel(bool flag) {
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    if (!gm) return;
+    if (ITEM_LABEL) ITEM_LABEL->color = flag ? gm->COLROR_Y : gm->COLROR_RB;
+    if (ITEM_TEXT) ITEM_TEXT->color = flag ? gm->COLROR_DB : gm->COLROR_B;
+}
+
+void BcUiManager::SetUSE(bool flag) {
+    STORAGE_FLG = flag;
+    if (UITAPTOUSE_TOUCHPANEL) UITAPTOUSE_TOUCHPANEL->SetActive(flag);
+    if (UITAPTOUSE) UITAPTOUSE->SetActive(flag);
+    if (auto c = UiCHARAPANEL ? UiCHARAPANEL->GetComponent<Canvas>() : Ref<Canvas>()) c->sortingOrder = flag ? 160 : 50;
+}
+
+void BcUiManager::TouchAbi() {
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    if (bm && bm->SOULDRIVEflg) return;
+    Debug::Log("BcUiManager.TouchAbi: the ability window is not built yet");
+}
+
+void BcUiManager::ShowArts() {
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    if ((bm && bm->MobileShootingFLG) || STORAGE_FLG) return;
+    if (auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>()) gm->PlaySELECT_SE();
+    Debug::Log("BcUiManager.ShowArts: the arts reference pages are not built yet");
+}
+
+void BcUiManager::ShowBUFFDEBUFF() {
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    if (!bm || SEQ < 0 || SEQ >= static_cast<int>(bm->BCHARs.size())) {
+        Debug::LogError("BcUiManager.ShowBUFFDEBUFF: no party actor at " + std::to_string(SEQ));
+        return;
+    }
+    Ref<Status> status = bm->BCHARs[static_cast<size_t>(SEQ)] ? bm->BCHARs[static_cast<size_t>(SEQ)]->GetComponent<Status>()
+                                                               : Ref<Status>();
+    if (!status || !status->charaData) return;
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    // The alternate form is the action runner's state; until it exists nobody is in it.
+    BuffPanel panel = BuffPanelText(status->charaData->HP > 0, false, status->BUFFDEBUFFs, word);
+    SetText(UiBUFFDEBUFFPANEL_TEXT, panel.text);
+    if (UiBUFFDEBUFFPANEL && panel.shown) UiBUFFDEBUFFPANEL->SetActive(true);
+}
+
+void BcUiManager::CloseBUFFDEBUFF() {
+    if (UiBUFFDEBUFFPANEL) UiBUFFDEBUFFPANEL->SetActive(false);
+}
+
+void BcUiManager::StartTurn() {
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[static_cast<size_t>(SEQ)]
+                                                                                     : Ref<GameObject>();
+    Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
+    // The driver is the director's soul-drive actor.
+    if (bm && bm->SOULDRIVEflg && actor && bm->SDC == actor) {
+        SELECT = 5;
+        SELECTADD = 4;
+        if (status) status->SELECTADD = 4;
+    }
+    for (const auto& s : Ss)
+        if (auto m = s ? s->GetComponent<SelectManager>() : Ref<SelectManager>()) m->SETTurnStart();
+    if (status && status->charaData && status->charaData->HP > 0 && !SADDfxs.empty()) PlayFx(SADDfxs[0]);
+}
+
+void BcUiManager::UpdateSELECT() {
+    auto marks = ActionPointMarks(SELECT, SELECTED);
+    for (size_t i = 0; i < Ss.size() && i < marks.size(); ++i) {
+        auto m = Ss[i] ? Ss[i]->GetComponent<SelectManager>() : Ref<SelectManager>();
+        if (!m) continue;
+        m->SETselect(marks[i] != MarkState::Hidden);
+        m->SETselected(marks[i] == MarkState::Used);
+    }
+}
+
+Routine BcUiManager::UpdateSELECT_RESET() {
+    StopSADDfx();
+    for (const auto& s : Ss)
+        if (auto m = s ? s->GetComponent<SelectManager>() : Ref<SelectManager>()) m->SETselect(false);
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    for (int i = 1; i <= 5 && i <= SELECT; ++i) {
+        if (audioSource && STARTFXSE) audioSource->PlayOneShot(STARTFXSE, gm ? gm->GetVolume(1) : 1);
+        auto m = Ss[static_cast<size_t>(i - 1)] ? Ss[static_cast<size_t>(i - 1)]->GetComponent<SelectManager>()
+                                                : Ref<SelectManager>();
+        if (m) {
+            m->SETselect(true);
+            m->SETselected(false);
+        }
+        PlayFx(Sfxs[static_cast<size_t>(i - 1)]);
+    }
+    if (auto bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>())
+        bm->SELECTUPDATEFINFLG = true;
+    co_await NextFrame();
+}
+
+void BcUiManager::UpdateSELECTADD(bool up, Vector3 SBpos, ESELECTADD eSELECTADD) {
+    (void)up;
+    if (SELECTADD <= 0) {
+        StopSADDfx();
+        return;
+    }
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<UtsuwaManager> vessel = bm && bm->BATTLEUTSUWA ? bm->BATTLEUTSUWA->GetComponent<UtsuwaManager>() : Ref<UtsuwaManager>();
+    if (vessel) {
+        if (auto soul = EarnedPointSoul(vessel->SOUL)) {
+            vessel->SOUL = *soul;
+            Debug::Log("BcUiManager.UpdateSELECTADD: the vessel's soul-heal effect (PopSOUL) is not built yet");
+        }
+    }
+    if (SELECTADD + 1 > 5) {
+        Debug::LogError("BcUiManager.UpdateSELECTADD: no mark " + std::to_string(SELECTADD + 1));
+        return;
+    }
+    Ref<GameObject> mark = Ss[static_cast<size_t>(SELECTADD)];
+    Vector3 to = mark ? mark->transform()->position() : Vector3{};
+    StartCoroutine(ADDFX(SBpos, to, SADDfxs[static_cast<size_t>(SELECTADD)], eSELECTADD, SELECTADD));
+}
+
+Routine BcUiManager::ADDFX(Vector3 SBpos, Vector3 to, Ref<GameObject> fx, ESELECTADD eSELECTADD, int sorting) {
+    co_await Wait(Random::Range(0.05f, 0.1f));
+    SelectAddCaption caption = SelectAddCaptionOf(eSELECTADD);
+    Vector3 at{SBpos.x, SBpos.y + caption.offsetY, 0};
+    sorting += caption.sortingOffset;
+
+    Ref<GameObject> mainObject = GameObject::Find("MainManager");
+    Ref<MainManager> menu = mainObject ? mainObject->GetComponent<MainManager>() : Ref<MainManager>();
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Transform* captionParent = menu && menu->SceneCanvas ? menu->SceneCanvas->transform()
+                               : bm && bm->SceneCanvas   ? bm->SceneCanvas->transform()
+                                                         : nullptr;
+    if (!ADDSTARTFX_STRINGPrefab.empty()) {
+        addstringfx = Instantiate(ADDSTARTFX_STRINGPrefab, captionParent);
+        if (addstringfx) {
+            addstringfx->transform()->SetPosition(at);
+            if (auto base = addstringfx->GetComponent<SelectAddBaseManager>()) base->SetMaterial(eSELECTADD, GameManager);
+            if (auto c = addstringfx->GetComponent<Canvas>()) c->sortingOrder += sorting;
+            Transform* t = addstringfx->transform();
+            Tween::MoveY(Ref<Transform>(t), at.y + 30, 2).SetEase(Ease::OutCirc);
+            FadeGroupTo(addstringfx, 0, 2.5f, Ease::InCirc);
+        }
+    }
+    Transform* fxParent = bm && bm->SceneCanvas ? bm->SceneCanvas->transform() : nullptr;
+    if (!ADDSTARTFXPrefab.empty())
+        if ((addstartfx = Instantiate(ADDSTARTFXPrefab, fxParent))) addstartfx->transform()->SetPosition(at);
+    if (!ADDFXPrefab.empty())
+        if ((addfx = Instantiate(ADDFXPrefab, fxParent))) addfx->transform()->SetPosition(SBpos);
+    float d = Random::Range(0.05f, 0.15f);
+    PlayFx(addstartfx);
+    PlayFx(addfx);
+    if (addfx) {
+        Transform* t = addfx->transform();
+        Tween::Move(Ref<Transform>(t), {to.x, to.y, to.z - 10}, d).SetEase(Ease::OutCirc);
+    }
+    co_await Wait(d);
+    PlayFx(fx);
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    if (audioSource) {
+        audioSource->pitch = 1.25f;  // and so it stays for every later sound of this card
+        if (ADDFXSE) audioSource->PlayOneShot(ADDFXSE, gm ? gm->GetVolume(1) : 1);
+    }
+}
+
+void BcUiManager::StopSADDfx() {
+    for (const auto& fx : SADDfxs) StopFx(fx);
+}
+
+void BcUiManager::StartCharge(Ref<GameObject> FromObj, Vector3 FromPos, Ref<GameObject> ToObj, Vector3 ToPos) {
+    auto make = [](const Template& t, const Ref<GameObject>& under, Vector3 at) {
+        if (t.empty() || !under) return Ref<GameObject>();
+        Ref<GameObject> g = Instantiate(t, under->transform());
+        if (g) g->transform()->SetPosition(at);
+        return g;
+    };
+    CHARGEFROMFX = make(CHARGEFROMFXPrefab, FromObj, FromPos);
+    CHARGETOFX = make(CHARGETOFXPrefab, ToObj, ToPos);
+    CHARGEFX = make(CHARGEFXPrefab, FromObj, FromPos);
+    PlayFx(CHARGEFROMFX);
+    PlayFx(CHARGEFX);
+    if (CHARGEFX) {
+        Transform* t = CHARGEFX->transform();
+        Tween::Move(Ref<Transform>(t), ToPos, 0.05f).SetEase(Ease::InCirc);
+    }
+    PlayFx(CHARGETOFX);
+    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    if (audioSource && CHARGEFXSE) audioSource->PlayOneShot(CHARGEFXSE, gm ? gm->GetVolume(1) : 1);
+}
+
+void BcUiManager::PlayRELOADZERO() { PlayFx(RELOADZEROFX); }
+
+void BcUiManager::PlayRELOADING() {
+    PlayFx(RELOADFX);
+    if (UiDECK) {
+        Transform* t = UiDECK->transform();
+        Tween::ShakeScale(Ref<Transform>(t), 0.1f, 0.05f, 10, 90, true);
+    }
+    Debug::Log("BcUiManager.PlayRELOADING: the actor's reload is not built yet");
+}
+
+void BcUiManager::StopRELOADING() { StopFx(RELOADFX); }
+
+void BcUiManager::PlayTOUCHRELOAD() {
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    if (bm && bm->OpeningFLG_8) return;
+    if (TOUCHRELOADFX) {
+        TOUCHRELOADFX->SetActive(true);
+        if (auto g = TOUCHRELOADFX->GetComponent<CanvasGroup>()) g->alpha = 1;
+    }
+    RELOADFLG = true;
+}
+
+void BcUiManager::StopTOUCHRELOAD() {
+    if (TOUCHRELOADFX) TOUCHRELOADFX->SetActive(false);
+    RELOADFLG = false;
+}
+
+Routine BcUiManager::SDCountDown() {
+    Ref<Text> label = UiSDCOUNTDOWN ? UiSDCOUNTDOWN->GetComponent<Text>() : Ref<Text>();
+    while (SDflg && SDCOUNT > 0) {
+        SetText(label, CountdownText(SDCOUNT));
+        SDCOUNT -= 5;
+        co_await Wait(0.05f);
+    }
+    if (!SDflg) co_return;
+    SDflg = false;
+    SetText(label, "00:00");
+    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    if (bm && bm->SOULDRIVEflg && !bm->RestartFLG && !bm->StartActionFlg)
+        Debug::Log("BcUiManager.SDCountDown: the turn commit (TouchAction) is not built yet");
+}

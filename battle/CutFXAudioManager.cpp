@@ -1,0 +1,10 @@
+#include "battle/CutFXAudioManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "shell/GameManager.h"
+
+void CutFXAudioManager::Awake() {
+    Ref<GameObject> shell = GameObject::Find("GameManager");
+    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    if (auto source = GetComponent<AudioSource>(); source && gm) source->volume = gm->GetVolume(1) / 2;
+}

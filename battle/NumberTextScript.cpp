@@ -1,0 +1,3 @@
+#include "battle/NumberTextScript.h"
+
+void NumberTextScript::Awake() { OnAnimationEvent("OnAnimationFinish", [this] { OnAnimationFinish(); }); }

@@ -1,0 +1,81 @@
+#include "battle/PDamage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/NumberTextScript.h"
+#include "battle/PopupCentring.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Utf16.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/time/Wait.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+std::vector<std::string> PopupCharacters(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = Utf16::SequenceLength(text, i);
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+void PDamage::Popup() { StartCoroutine(Execute()); }
+
+Routine PDamage::Execute() {
+    Vector3 at = PopupPosition;
+    root = GameObject::Create<RectTransform>("PDamage", TargetCanvas ? TargetCanvas->transform() : nullptr);
+    auto canvas = root->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = SortingOrderDirect != 0 ? SortingOrderDirect : 80;
+    Ref<CanvasGroup> group = root->AddComponent<CanvasGroup>();
+    at.x = PopupStartX(at.x, PopupString, PopupTextWidth);
+
+    std::vector<Ref<NumberTextScript>> marks;
+    for (const std::string& ch : PopupCharacters(PopupString)) {
+        if (!root) co_return;
+        Ref<GameObject> holder = GameObject::Create<RectTransform>("Char", root->transform());
+        holder->transform()->SetPosition(at);
+        Ref<GameObject> c = Instantiate(PopupTextObject, holder->transform());
+        if (c) {
+            c->transform()->SetPosition(at);
+            c->transform()->localScale = {PopupTextScale, PopupTextScale, 0};
+            if (auto t = c->GetComponent<Text>()) {
+                t->text = ch;
+                t->color = PopupTextColor;
+            }
+            if (auto mark = c->GetComponent<NumberTextScript>()) marks.push_back(mark);
+        }
+        co_await Wait(PopupSpeed);
+        at.x += PopupTextWidth;
+    }
+    // A character gone with its canvas counts as finished.
+    auto finished = [marks] {
+        return std::ranges::all_of(marks, [](const Ref<NumberTextScript>& m) { return !m || m->IsFinish; });
+    };
+    while (!finished()) co_await Wait(1);
+    for (int i = 10; i >= 0; --i) {
+        if (group) group->alpha = static_cast<float>(i) / 5.0f;
+        co_await Wait(0.05f);
+    }
+    Destroy(root);
+    if (GameObject* self = gameObjectOrNull()) Destroy(Ref<GameObject>(self));
+}
+
+Ref<GameObject> MakeDamageText() {
+    auto b = ObjectBuilder::With<RectTransform>("DamageText");
+    RectTransform::Of(b.object().get())->SetSize({40, 60});
+    auto t = b.Add<Text>();
+    t->fontSize = 40;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->horizontalOverflow = HorizontalWrapMode::Overflow;
+    t->raycastTarget = false;
+    b.Add<NumberTextScript>();
+    b.Add<Animator>()->SetController(AnimatorController::Load("PopupText"));
+    return b.object();
+}

@@ -1,0 +1,3 @@
+#include "battle/SelfDestruct.h"
+
+void SelfDestruct::Awake() { Destroy(Ref<GameObject>(gameObject()), selfdestruct_in); }

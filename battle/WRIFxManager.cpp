@@ -1,0 +1,7 @@
+#include "battle/WRIFxManager.h"
+
+#include "engine/ui/Text.h"
+
+void WRIFxManager::Set(const std::string& s) {
+    if (text) text->text = s;
+}

@@ -1,0 +1,68 @@
+// A town event in the real game: the director and its battle screen come up with the party's cards, banners
+// show on it, and the event's end hands back to the town. The town's event start is the `town-event` hook.
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "world/CityManager.h"
+
+namespace {
+
+Ref<BattleManager> Director() {
+    Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
+    return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+}
+
+TEST_F(Scenario, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {
+    Boot();
+    play().RunSeconds(2);
+    std::ostringstream out, err;
+    const char* script =
+        "hook town-event\n"
+        "wait 1\n"
+        "expect-active BattleManager\n"
+        "expect-active BcUi(Clone)\n"
+        "expect-text UiHP 120\n"
+        "hook battle-banners\n"
+        "wait 0.3\n"
+        "expect-active MessageWindow(Clone)\n"
+        "expect-active MessageWindowE(Clone)\n"
+        "expect-active HitCounter(Clone)\n";
+    ASSERT_EQ(ScriptRunner::RunText(script, "battle.txt", play(), out, err), 0) << err.str();
+
+    Ref<BattleManager> bm = Director();
+    ASSERT_TRUE(bm);
+    ASSERT_EQ(bm->BcUiPrefabs.size(), 1u);  // the template's party: one member beside the vessel
+    auto card = bm->BcUiPrefabs[0]->GetComponent<BcUiManager>();
+    EXPECT_EQ(card->UiSP->text, "30");
+    // The player's hands stay still while the scene is locked, and come back with the release.
+    auto lock = bm->SceneCanvas->GetComponent<CanvasGroup>();
+    bm->SceneLock();
+    EXPECT_FALSE(lock->interactable);
+    bm->SceneOpen(0.2f);
+    play().RunSeconds(0.3f);
+    EXPECT_TRUE(lock->interactable);
+
+    ASSERT_EQ(ScriptRunner::RunText("hook battle-end\nwait 0.5\nexpect-inactive BattleManager\n", "end.txt", play(),
+                                    out, err),
+              0)
+        << err.str();
+    Ref<GameObject> city = GameObject::Find("CityManager");
+    EXPECT_FALSE(city->GetComponent<CityManager>()->BPrefab);
+    EXPECT_TRUE(play().LogContains("MainManager.MainShow"));
+}
+
+TEST_F(Scenario, HooksRefuseWhatCanNotRunNow) {
+    Boot();
+    play().RunSeconds(1);
+    std::ostringstream out, err;
+    EXPECT_EQ(ScriptRunner::RunText("hook battle-end\n", "end.txt", play(), out, err), 2);
+    EXPECT_NE(err.str().find("no event is running"), std::string::npos);
+    EXPECT_EQ(ScriptRunner::RunText("hook nothing\n", "x.txt", play(), out, err), 2);
+}
+
+}  // namespace
