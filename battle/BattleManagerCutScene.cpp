@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "battle/BattleManager.h"
+#include "battle/Status.h"
+#include "battle/records/CData.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/records/CutSceneObject.h"
@@ -51,10 +53,19 @@ void BattleManager::AwakeCutScene() {
     Debug::Log("Awakeカットシーン開始");
     transform()->localScale = {1, 1, 1};
     LocKButton(false);
-    if (Ref<::MainManager> mm = CutHubs::Menu()) Show(mm->UiMISSION_BUTTON, false);
+    if (Ref<::MainManager> mm = CutHubs::Menu()) {
+        mm->STATE = MENU::ESTATE::CUT;
+        for (const auto& button : {mm->BOPTION, mm->BEQUIPMENTSTORY, mm->BACTION, mm->BSTORAGE})
+            if (auto b = button ? button->GetComponent<Button>() : Ref<Button>()) b->interactable = false;
+        Show(mm->UiMISSION_BUTTON, false);
+    }
 
     if (MainTitle)
         if (auto label = MainTitle->GetComponentInChildren<Text>()) label->text = DUNGEONFLG ? "" : "EVENT";
+    // The battle's panels give way to the cut.
+    for (const auto& panel : {Encounter, Info, WaveInfo})
+        if (auto g = panel ? panel->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) g->alpha = 0;
+    for (const auto& panel : {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN}) Show(panel, false);
 
     BehaviorIndex = BehaviorIndexBK;
     Show(UiNEXTCUT, true);
@@ -83,6 +94,20 @@ void BattleManager::AwakeCutScene() {
 
     ShowCutObjectsAgain();
     for (auto& sh : C_SHADOWs) Show(sh, true);
+    // What a battle inside the cut left behind goes (the main character's actor stays after the chase).
+    Destroy(BATTLEUTSUWA);
+    for (auto& card : BcUiEnmeyPrefabs) Destroy(card);
+    BcUiEnmeyPrefabs.clear();
+    for (auto& card : BcUiPrefabs) Show(card, false);
+    BcUiPrefabs.clear();
+    for (auto& actor : BCHARs) {
+        auto st = actor ? actor->GetComponent<Status>() : Ref<Status>();
+        if (MobileShootingFLG && st && st->charaData && st->charaData->ID == 8) continue;
+        Destroy(actor);
+    }
+    BCHARs.clear();
+    for (auto& actor : BCHARENEMYs) Destroy(actor);
+    BCHARENEMYs.clear();
     MobileShootingFLG = false;
 
     if (CUTSUB_FLG) {
@@ -103,7 +128,8 @@ void BattleManager::AwakeCutScene() {
             NextBehavior();
         } else {
             PlayFirstRun();
-            if (DTORI_SH) DTORI_SH->SetActive(true);
+            Ref<::MainManager> mm = CutHubs::Menu();
+            if (DTORI_SH && (!mm || mm->STATE == MENU::ESTATE::CUT)) DTORI_SH->SetActive(true);
         }
     }
 }
