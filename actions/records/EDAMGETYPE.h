@@ -6,40 +6,27 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class EDAMGETYPE : std::int32_t {
-    NOMAL = 0,
-    MIDDLE = 1,
-    DOWN = 2,
-    DEBUFF = 3,
-    GURD = 4,
-    SHAGAMI = 5,
-    KIRIMOMI = 6,
-    FUTTOBI = 7,
-    LOW = 8,
-    LOW_UP = 9,
-    SHOOTING = 10,
-    MINI = 11,
-    NONE = 12,
-};
+#define SV_EDAMGETYPE_VALUES(X_) \
+    X_(NOMAL, 0)                 \
+    X_(MIDDLE, 1)                \
+    X_(DOWN, 2)                  \
+    X_(DEBUFF, 3)                \
+    X_(GURD, 4)                  \
+    X_(SHAGAMI, 5)               \
+    X_(KIRIMOMI, 6)              \
+    X_(FUTTOBI, 7)               \
+    X_(LOW, 8)                   \
+    X_(LOW_UP, 9)                \
+    X_(SHOOTING, 10)             \
+    X_(MINI, 11)                 \
+    X_(NONE, 12)
+enum class EDAMGETYPE : std::int32_t { SV_EDAMGETYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<EDAMGETYPE> {
     static std::span<const EnumEntry<EDAMGETYPE>> Entries() {
-        static constexpr EnumEntry<EDAMGETYPE> entries[] = {
-            {EDAMGETYPE::NOMAL, "NOMAL"},
-            {EDAMGETYPE::MIDDLE, "MIDDLE"},
-            {EDAMGETYPE::DOWN, "DOWN"},
-            {EDAMGETYPE::DEBUFF, "DEBUFF"},
-            {EDAMGETYPE::GURD, "GURD"},
-            {EDAMGETYPE::SHAGAMI, "SHAGAMI"},
-            {EDAMGETYPE::KIRIMOMI, "KIRIMOMI"},
-            {EDAMGETYPE::FUTTOBI, "FUTTOBI"},
-            {EDAMGETYPE::LOW, "LOW"},
-            {EDAMGETYPE::LOW_UP, "LOW_UP"},
-            {EDAMGETYPE::SHOOTING, "SHOOTING"},
-            {EDAMGETYPE::MINI, "MINI"},
-            {EDAMGETYPE::NONE, "NONE"},
-        };
+        using E = EDAMGETYPE;
+        static constexpr EnumEntry<EDAMGETYPE> entries[] = {SV_EDAMGETYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "battle/records/EPOS.h"
 #include "battle/records/Enemy.h"
@@ -14,7 +15,7 @@
 #include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 
-struct CData {
+struct CData : BattleTalkLines {
     std::string NAME;
     int OPT = 1;  // 1 normal; 2 the reserve member standing by
     int ID = 0;  // 0 is the vessel; an enemy's is its ENEMYID value
@@ -124,27 +125,6 @@ struct CData {
     std::vector<CharaData::WeakCrush> WEAKCRUSHs;
     std::vector<CharaData::WeakElement> WEAKELEMENTs;
     std::vector<CharaData::WeakState> WEAKSTATEs;
-    // Line lists; on ID 8, TALK_ITEM_MEDIC is the enemy defeat log and a non-empty TALK_ITEM_MEDIC_NO turns screen effects off.
-    std::vector<std::string> TALK_BATTLE_READYs;
-    std::vector<std::string> TALK_BATTLE_READYBOSSs;
-    std::vector<std::string> TALK_BATTLE_ATTACKs;
-    std::vector<std::string> TALK_BATTLE_SUPPORTs;
-    std::vector<std::string> TALK_BATTLE_SUPPORTHXs;
-    std::vector<std::string> TALK_BATTLE_DAMAGEs;
-    std::vector<std::string> TALK_BATTLE_COOLs;
-    std::vector<std::string> TALK_BATTLE_DEATHs;
-    std::vector<std::string> TALK_BATTLE_FINISHs;
-    std::vector<std::string> TALK_BATTLE_WINs;
-    std::vector<std::string> TALK_BATTLE_SELFs;
-    std::vector<std::string> TALK_BATTLE_UNIONSTARTs;
-    std::vector<std::string> TALK_BATTLE_LVUPs;
-    std::vector<std::string> TALK_ALTANATEs;
-    std::vector<std::string> TALK_ALTANATE_RETURNs;
-    std::vector<std::string> TALK_ITEM_FOOD_NO;
-    std::vector<std::string> TALK_ITEM_MEDIC;
-    std::vector<std::string> TALK_ITEM_MEDIC_NO;
-    std::vector<std::string> TALK_BATTLE_LINKs;
-    std::vector<std::string> TALK_BATTLE_LINKDs;
     ::EPOS EPOS = ::EPOS::DF_UNDER;  // stage slot
     Vector3 BATTLEPOS;  // stage position of that slot
     bool DEATH = false;
@@ -264,26 +244,9 @@ struct CData {
         v("WEAKCRUSHs", WEAKCRUSHs);
         v("WEAKELEMENTs", WEAKELEMENTs);
         v("WEAKSTATEs", WEAKSTATEs);
-        v("TALK_BATTLE_READYs", TALK_BATTLE_READYs);
-        v("TALK_BATTLE_READYBOSSs", TALK_BATTLE_READYBOSSs);
-        v("TALK_BATTLE_ATTACKs", TALK_BATTLE_ATTACKs);
-        v("TALK_BATTLE_SUPPORTs", TALK_BATTLE_SUPPORTs);
-        v("TALK_BATTLE_SUPPORTHXs", TALK_BATTLE_SUPPORTHXs);
-        v("TALK_BATTLE_DAMAGEs", TALK_BATTLE_DAMAGEs);
-        v("TALK_BATTLE_COOLs", TALK_BATTLE_COOLs);
-        v("TALK_BATTLE_DEATHs", TALK_BATTLE_DEATHs);
-        v("TALK_BATTLE_FINISHs", TALK_BATTLE_FINISHs);
-        v("TALK_BATTLE_WINs", TALK_BATTLE_WINs);
-        v("TALK_BATTLE_SELFs", TALK_BATTLE_SELFs);
-        v("TALK_BATTLE_UNIONSTARTs", TALK_BATTLE_UNIONSTARTs);
-        v("TALK_BATTLE_LVUPs", TALK_BATTLE_LVUPs);
-        v("TALK_ALTANATEs", TALK_ALTANATEs);
-        v("TALK_ALTANATE_RETURNs", TALK_ALTANATE_RETURNs);
-        v("TALK_ITEM_FOOD_NO", TALK_ITEM_FOOD_NO);
-        v("TALK_ITEM_MEDIC", TALK_ITEM_MEDIC);
-        v("TALK_ITEM_MEDIC_NO", TALK_ITEM_MEDIC_NO);
-        v("TALK_BATTLE_LINKs", TALK_BATTLE_LINKs);
-        v("TALK_BATTLE_LINKDs", TALK_BATTLE_LINKDs);
+        // The line pools; on ID 8, TALK_ITEM_MEDIC is the enemy defeat log and a non-empty TALK_ITEM_MEDIC_NO
+        // turns screen effects off.
+        BattleTalkLines::Fields(v);
         v("EPOS", EPOS);
         v("BATTLEPOS", BATTLEPOS);
         v("DEATH", DEATH);

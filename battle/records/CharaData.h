@@ -9,29 +9,38 @@
 #include "engine/io/EnumTraits.h"
 
 struct CharaData {
-    enum class ERACETYPE : std::int32_t {
-        HUMAN = 0, UTSUWA = 1, SOUL = 2, ENEMY = 3, ENEMY_BOSS = 4,
-        ANIMAL = 5, MOB = 6, OTHER = 7, ENEMY_BOSS_MID = 8, ENEMY_BOSS_HIGH = 9,
-    };
-    enum class EJOBTYPE : std::int32_t {
-        ZERO = 0, POLICE = 1, FUNERAL = 2, ARMY = 3, HACKER = 4, PSYKICKER = 5, YAKUMO = 6, OTHER = 7,
-    };
-    enum class EELEMNT : std::int32_t {
-        NO = 0, FLAME = 1, ICE = 2, VOLT = 3, WIND = 4, GROUND = 5, LIGHT = 6, DARK = 7, OTHER = 8, HEAL = 9,
-    };
-    enum class ECRUSH : std::int32_t { NO = 0, SLASH = 1, THRUST = 2, STRIKE = 3, SHOT = 4, SUBMIT = 5 };
-    enum class ESTATE : std::int32_t {
-        CLEAR = 0, POISON = 1, PARALYZE = 2, SLIP = 3, SOULFUL = 4, HUNGER = 5, PSYBURST = 6,
-    };
-    enum class EWEAK : std::int32_t {
-        NO = 0, REGIST = 1, MID_REGIST = 2, HIGH_REGIST = 3, INVAILD = 4, WEAK = 5, MID_WEAK = 6, HIGH_WEAK = 7,
-    };
-    enum class ESIZE : std::int32_t { SS = 0, S = 1, M = 2, L = 3, LL = 4, XL = 5, OBJ = 6 };
-    enum class ESOULFOOD : std::int32_t {
-        NONE = 0, RAMEN = 1, CURRY = 2, BUGER = 3, BREAD = 4, TAIYAKI = 5,
-        ONIGIRI = 6, UDON = 7, SOBA = 8, YAKITORI = 9, PIZZA = 10, NIKUMAN = 11,
-    };
-    enum class EBUFFCATEGORY : std::int32_t { BUFF = 0, DEBUFF = 1 };
+#define SV_ERACETYPE_VALUES(X_)                                                        \
+    X_(HUMAN, 0) X_(UTSUWA, 1) X_(SOUL, 2) X_(ENEMY, 3) X_(ENEMY_BOSS, 4)              \
+    X_(ANIMAL, 5) X_(MOB, 6) X_(OTHER, 7) X_(ENEMY_BOSS_MID, 8) X_(ENEMY_BOSS_HIGH, 9)
+    enum class ERACETYPE : std::int32_t { SV_ERACETYPE_VALUES(SV_ENUM_VALUE) };
+#define SV_EJOBTYPE_VALUES(X_)                                                                        \
+    X_(ZERO, 0) X_(POLICE, 1) X_(FUNERAL, 2) X_(ARMY, 3) X_(HACKER, 4) X_(PSYKICKER, 5) X_(YAKUMO, 6) \
+    X_(OTHER, 7)
+    enum class EJOBTYPE : std::int32_t { SV_EJOBTYPE_VALUES(SV_ENUM_VALUE) };
+#define SV_EELEMNT_VALUES(X_)                                                                        \
+    X_(NO, 0) X_(FLAME, 1) X_(ICE, 2) X_(VOLT, 3) X_(WIND, 4) X_(GROUND, 5) X_(LIGHT, 6) X_(DARK, 7) \
+    X_(OTHER, 8) X_(HEAL, 9)
+    enum class EELEMNT : std::int32_t { SV_EELEMNT_VALUES(SV_ENUM_VALUE) };
+#define SV_ECRUSH_VALUES(X_)                                                     \
+    X_(NO, 0) X_(SLASH, 1) X_(THRUST, 2) X_(STRIKE, 3) X_(SHOT, 4) X_(SUBMIT, 5)
+    enum class ECRUSH : std::int32_t { SV_ECRUSH_VALUES(SV_ENUM_VALUE) };
+#define SV_ESTATE_VALUES(X_)                                                                            \
+    X_(CLEAR, 0) X_(POISON, 1) X_(PARALYZE, 2) X_(SLIP, 3) X_(SOULFUL, 4) X_(HUNGER, 5) X_(PSYBURST, 6)
+    enum class ESTATE : std::int32_t { SV_ESTATE_VALUES(SV_ENUM_VALUE) };
+#define SV_EWEAK_VALUES(X_)                                                                 \
+    X_(NO, 0) X_(REGIST, 1) X_(MID_REGIST, 2) X_(HIGH_REGIST, 3) X_(INVAILD, 4) X_(WEAK, 5) \
+    X_(MID_WEAK, 6) X_(HIGH_WEAK, 7)
+    enum class EWEAK : std::int32_t { SV_EWEAK_VALUES(SV_ENUM_VALUE) };
+#define SV_ESIZE_VALUES(X_)                                             \
+    X_(SS, 0) X_(S, 1) X_(M, 2) X_(L, 3) X_(LL, 4) X_(XL, 5) X_(OBJ, 6)
+    enum class ESIZE : std::int32_t { SV_ESIZE_VALUES(SV_ENUM_VALUE) };
+#define SV_ESOULFOOD_VALUES(X_)                                                          \
+    X_(NONE, 0) X_(RAMEN, 1) X_(CURRY, 2) X_(BUGER, 3) X_(BREAD, 4) X_(TAIYAKI, 5)       \
+    X_(ONIGIRI, 6) X_(UDON, 7) X_(SOBA, 8) X_(YAKITORI, 9) X_(PIZZA, 10) X_(NIKUMAN, 11)
+    enum class ESOULFOOD : std::int32_t { SV_ESOULFOOD_VALUES(SV_ENUM_VALUE) };
+#define SV_EBUFFCATEGORY_VALUES(X_) \
+    X_(BUFF, 0) X_(DEBUFF, 1)
+    enum class EBUFFCATEGORY : std::int32_t { SV_EBUFFCATEGORY_VALUES(SV_ENUM_VALUE) };
 
     struct WeakElement {
         EWEAK eWEAK = EWEAK::NO;

@@ -5,20 +5,17 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ECRACKTYPE : std::int32_t {
-    NO = 0,
-    S = 1,
-    M = 2,
-};
+#define SV_ECRACKTYPE_VALUES(X_) \
+    X_(NO, 0)                    \
+    X_(S, 1)                     \
+    X_(M, 2)
+enum class ECRACKTYPE : std::int32_t { SV_ECRACKTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ECRACKTYPE> {
     static std::span<const EnumEntry<ECRACKTYPE>> Entries() {
-        static constexpr EnumEntry<ECRACKTYPE> entries[] = {
-            {ECRACKTYPE::NO, "NO"},
-            {ECRACKTYPE::S, "S"},
-            {ECRACKTYPE::M, "M"},
-        };
+        using E = ECRACKTYPE;
+        static constexpr EnumEntry<ECRACKTYPE> entries[] = {SV_ECRACKTYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

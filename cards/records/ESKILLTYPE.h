@@ -5,62 +5,38 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ESKILLTYPE : std::int32_t {
-    NO = 0,
-    PUNCH = 1,
-    KICK = 2,
-    SLASH = 3,
-    STRIKE = 4,
-    THRUST = 5,
-    SHOT = 6,
-    FLAME = 7,
-    ICE = 8,
-    VOLT = 9,
-    WIND = 10,
-    ROCK = 11,
-    LIGHT = 12,
-    DARK = 13,
-    HEAL = 14,
-    POISON = 15,
-    CHARGE = 16,
-    GURD = 17,
-    TARGET = 18,
-    ACCEL = 19,
-    OP1 = 20,
-    OP2 = 21,
-    OP3 = 22,
-    BUFF = 23,
-};
+#define SV_ESKILLTYPE_VALUES(X_) \
+    X_(NO, 0)                    \
+    X_(PUNCH, 1)                 \
+    X_(KICK, 2)                  \
+    X_(SLASH, 3)                 \
+    X_(STRIKE, 4)                \
+    X_(THRUST, 5)                \
+    X_(SHOT, 6)                  \
+    X_(FLAME, 7)                 \
+    X_(ICE, 8)                   \
+    X_(VOLT, 9)                  \
+    X_(WIND, 10)                 \
+    X_(ROCK, 11)                 \
+    X_(LIGHT, 12)                \
+    X_(DARK, 13)                 \
+    X_(HEAL, 14)                 \
+    X_(POISON, 15)               \
+    X_(CHARGE, 16)               \
+    X_(GURD, 17)                 \
+    X_(TARGET, 18)               \
+    X_(ACCEL, 19)                \
+    X_(OP1, 20)                  \
+    X_(OP2, 21)                  \
+    X_(OP3, 22)                  \
+    X_(BUFF, 23)
+enum class ESKILLTYPE : std::int32_t { SV_ESKILLTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ESKILLTYPE> {
     static std::span<const EnumEntry<ESKILLTYPE>> Entries() {
-        static constexpr EnumEntry<ESKILLTYPE> entries[] = {
-            {ESKILLTYPE::NO, "NO"},
-            {ESKILLTYPE::PUNCH, "PUNCH"},
-            {ESKILLTYPE::KICK, "KICK"},
-            {ESKILLTYPE::SLASH, "SLASH"},
-            {ESKILLTYPE::STRIKE, "STRIKE"},
-            {ESKILLTYPE::THRUST, "THRUST"},
-            {ESKILLTYPE::SHOT, "SHOT"},
-            {ESKILLTYPE::FLAME, "FLAME"},
-            {ESKILLTYPE::ICE, "ICE"},
-            {ESKILLTYPE::VOLT, "VOLT"},
-            {ESKILLTYPE::WIND, "WIND"},
-            {ESKILLTYPE::ROCK, "ROCK"},
-            {ESKILLTYPE::LIGHT, "LIGHT"},
-            {ESKILLTYPE::DARK, "DARK"},
-            {ESKILLTYPE::HEAL, "HEAL"},
-            {ESKILLTYPE::POISON, "POISON"},
-            {ESKILLTYPE::CHARGE, "CHARGE"},
-            {ESKILLTYPE::GURD, "GURD"},
-            {ESKILLTYPE::TARGET, "TARGET"},
-            {ESKILLTYPE::ACCEL, "ACCEL"},
-            {ESKILLTYPE::OP1, "OP1"},
-            {ESKILLTYPE::OP2, "OP2"},
-            {ESKILLTYPE::OP3, "OP3"},
-            {ESKILLTYPE::BUFF, "BUFF"},
-        };
+        using E = ESKILLTYPE;
+        static constexpr EnumEntry<ESKILLTYPE> entries[] = {SV_ESKILLTYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

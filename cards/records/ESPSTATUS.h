@@ -6,32 +6,23 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ESPSTATUS : std::int32_t {
-    ATK = 0,
-    DEF = 1,
-    PSY = 2,
-    TEC = 3,
-    SPD = 4,
-    OTD = 5,
-    OTBu = 6,
-    OTDd = 7,
-    OTIt = 8,
-};
+#define SV_ESPSTATUS_VALUES(X_) \
+    X_(ATK, 0)                  \
+    X_(DEF, 1)                  \
+    X_(PSY, 2)                  \
+    X_(TEC, 3)                  \
+    X_(SPD, 4)                  \
+    X_(OTD, 5)                  \
+    X_(OTBu, 6)                 \
+    X_(OTDd, 7)                 \
+    X_(OTIt, 8)
+enum class ESPSTATUS : std::int32_t { SV_ESPSTATUS_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ESPSTATUS> {
     static std::span<const EnumEntry<ESPSTATUS>> Entries() {
-        static constexpr EnumEntry<ESPSTATUS> entries[] = {
-            {ESPSTATUS::ATK, "ATK"},
-            {ESPSTATUS::DEF, "DEF"},
-            {ESPSTATUS::PSY, "PSY"},
-            {ESPSTATUS::TEC, "TEC"},
-            {ESPSTATUS::SPD, "SPD"},
-            {ESPSTATUS::OTD, "OTD"},
-            {ESPSTATUS::OTBu, "OTBu"},
-            {ESPSTATUS::OTDd, "OTDd"},
-            {ESPSTATUS::OTIt, "OTIt"},
-        };
+        using E = ESPSTATUS;
+        static constexpr EnumEntry<ESPSTATUS> entries[] = {SV_ESPSTATUS_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

@@ -5,22 +5,18 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ESPTYPE : std::int32_t {
-    NORMAL = 0,
-    QUICK = 1,
-    HEAVY = 2,
-    DIRTY = 3,
-};
+#define SV_ESPTYPE_VALUES(X_) \
+    X_(NORMAL, 0)             \
+    X_(QUICK, 1)              \
+    X_(HEAVY, 2)              \
+    X_(DIRTY, 3)
+enum class ESPTYPE : std::int32_t { SV_ESPTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ESPTYPE> {
     static std::span<const EnumEntry<ESPTYPE>> Entries() {
-        static constexpr EnumEntry<ESPTYPE> entries[] = {
-            {ESPTYPE::NORMAL, "NORMAL"},
-            {ESPTYPE::QUICK, "QUICK"},
-            {ESPTYPE::HEAVY, "HEAVY"},
-            {ESPTYPE::DIRTY, "DIRTY"},
-        };
+        using E = ESPTYPE;
+        static constexpr EnumEntry<ESPTYPE> entries[] = {SV_ESPTYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

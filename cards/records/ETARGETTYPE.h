@@ -5,26 +5,20 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ETARGETTYPE : std::int32_t {
-    NO = 0,
-    SELF = 1,
-    RANGE = 2,
-    WISE = 3,
-    DEATH = 4,
-    RANDOM = 5,
-};
+#define SV_ETARGETTYPE_VALUES(X_) \
+    X_(NO, 0)                     \
+    X_(SELF, 1)                   \
+    X_(RANGE, 2)                  \
+    X_(WISE, 3)                   \
+    X_(DEATH, 4)                  \
+    X_(RANDOM, 5)
+enum class ETARGETTYPE : std::int32_t { SV_ETARGETTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ETARGETTYPE> {
     static std::span<const EnumEntry<ETARGETTYPE>> Entries() {
-        static constexpr EnumEntry<ETARGETTYPE> entries[] = {
-            {ETARGETTYPE::NO, "NO"},
-            {ETARGETTYPE::SELF, "SELF"},
-            {ETARGETTYPE::RANGE, "RANGE"},
-            {ETARGETTYPE::WISE, "WISE"},
-            {ETARGETTYPE::DEATH, "DEATH"},
-            {ETARGETTYPE::RANDOM, "RANDOM"},
-        };
+        using E = ETARGETTYPE;
+        static constexpr EnumEntry<ETARGETTYPE> entries[] = {SV_ETARGETTYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

@@ -6,32 +6,23 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class KIND : std::int32_t {
-    DMG = 0,
-    HEAL = 1,
-    ANTI = 2,
-    BUF = 3,
-    DEBUFF = 4,
-    BUFUPDOWN = 5,
-    DEBUPFDOWN = 6,
-    DMG_DEBUFF = 7,
-    HEAL_SP = 8,
-};
+#define SV_KIND_VALUES(X_) \
+    X_(DMG, 0)             \
+    X_(HEAL, 1)            \
+    X_(ANTI, 2)            \
+    X_(BUF, 3)             \
+    X_(DEBUFF, 4)          \
+    X_(BUFUPDOWN, 5)       \
+    X_(DEBUPFDOWN, 6)      \
+    X_(DMG_DEBUFF, 7)      \
+    X_(HEAL_SP, 8)
+enum class KIND : std::int32_t { SV_KIND_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<KIND> {
     static std::span<const EnumEntry<KIND>> Entries() {
-        static constexpr EnumEntry<KIND> entries[] = {
-            {KIND::DMG, "DMG"},
-            {KIND::HEAL, "HEAL"},
-            {KIND::ANTI, "ANTI"},
-            {KIND::BUF, "BUF"},
-            {KIND::DEBUFF, "DEBUFF"},
-            {KIND::BUFUPDOWN, "BUFUPDOWN"},
-            {KIND::DEBUPFDOWN, "DEBUPFDOWN"},
-            {KIND::DMG_DEBUFF, "DMG_DEBUFF"},
-            {KIND::HEAL_SP, "HEAL_SP"},
-        };
+        using E = KIND;
+        static constexpr EnumEntry<KIND> entries[] = {SV_KIND_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

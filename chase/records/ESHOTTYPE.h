@@ -5,21 +5,17 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ESHOTTYPE : std::int32_t {
-    HANDGUN = 0, SHOTGUN = 1, MACHINGUN = 2, LAUNCHER = 3, BEAMGUN = 4, PSYKICK_FLAME = 5,
-    PSYKICK_BLAZE = 6, PSYKICK_IRAPTION = 7, SLASH = 8, E_BEAM = 9, E_PSYFLAME = 10, E_VOLCAN = 11,
-};
+#define SV_ESHOTTYPE_VALUES(X_)                                                                        \
+    X_(HANDGUN, 0) X_(SHOTGUN, 1) X_(MACHINGUN, 2) X_(LAUNCHER, 3) X_(BEAMGUN, 4) X_(PSYKICK_FLAME, 5) \
+    X_(PSYKICK_BLAZE, 6) X_(PSYKICK_IRAPTION, 7) X_(SLASH, 8) X_(E_BEAM, 9) X_(E_PSYFLAME, 10)         \
+    X_(E_VOLCAN, 11)
+enum class ESHOTTYPE : std::int32_t { SV_ESHOTTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ESHOTTYPE> {
     static std::span<const EnumEntry<ESHOTTYPE>> Entries() {
         using E = ESHOTTYPE;
-        static constexpr EnumEntry<E> k[] = {
-            {E::HANDGUN, "HANDGUN"}, {E::SHOTGUN, "SHOTGUN"}, {E::MACHINGUN, "MACHINGUN"},
-            {E::LAUNCHER, "LAUNCHER"}, {E::BEAMGUN, "BEAMGUN"}, {E::PSYKICK_FLAME, "PSYKICK_FLAME"},
-            {E::PSYKICK_BLAZE, "PSYKICK_BLAZE"}, {E::PSYKICK_IRAPTION, "PSYKICK_IRAPTION"}, {E::SLASH, "SLASH"},
-            {E::E_BEAM, "E_BEAM"}, {E::E_PSYFLAME, "E_PSYFLAME"}, {E::E_VOLCAN, "E_VOLCAN"},
-        };
+        static constexpr EnumEntry<E> k[] = {SV_ESHOTTYPE_VALUES(SV_ENUM_ENTRY)};
         return k;
     }
 };

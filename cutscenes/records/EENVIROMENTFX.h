@@ -4,9 +4,10 @@
 
 namespace CUT {
 
-enum class EENVIROMENTFX : int {
-    NONE = 0, SMOKE = 1, SMOKE_DB = 2, SMOKE_SNOW = 3, SMOKE_FLAME = 4, SMOKE_PARPLE = 5, SMOKE_VOLT = 6,
-};
+#define SV_EENVIROMENTFX_VALUES(X_)                                                                   \
+    X_(NONE, 0) X_(SMOKE, 1) X_(SMOKE_DB, 2) X_(SMOKE_SNOW, 3) X_(SMOKE_FLAME, 4) X_(SMOKE_PARPLE, 5) \
+    X_(SMOKE_VOLT, 6)
+enum class EENVIROMENTFX : int { SV_EENVIROMENTFX_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CUT
 
@@ -14,11 +15,7 @@ template <>
 struct EnumTraits<CUT::EENVIROMENTFX> {
     static std::span<const EnumEntry<CUT::EENVIROMENTFX>> Entries() {
         using E = CUT::EENVIROMENTFX;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::NONE, "NONE"}, {E::SMOKE, "SMOKE"}, {E::SMOKE_DB, "SMOKE_DB"},
-            {E::SMOKE_SNOW, "SMOKE_SNOW"}, {E::SMOKE_FLAME, "SMOKE_FLAME"}, {E::SMOKE_PARPLE, "SMOKE_PARPLE"},
-            {E::SMOKE_VOLT, "SMOKE_VOLT"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EENVIROMENTFX_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

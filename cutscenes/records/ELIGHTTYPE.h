@@ -4,9 +4,9 @@
 
 namespace CUT {
 
-enum class ELIGHTTYPE : int {
-    SPOT = 0, DIRECTIONAL = 1, POINT = 2,
-};
+#define SV_ELIGHTTYPE_VALUES(X_)                \
+    X_(SPOT, 0) X_(DIRECTIONAL, 1) X_(POINT, 2)
+enum class ELIGHTTYPE : int { SV_ELIGHTTYPE_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CUT
 
@@ -14,9 +14,7 @@ template <>
 struct EnumTraits<CUT::ELIGHTTYPE> {
     static std::span<const EnumEntry<CUT::ELIGHTTYPE>> Entries() {
         using E = CUT::ELIGHTTYPE;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::SPOT, "SPOT"}, {E::DIRECTIONAL, "DIRECTIONAL"}, {E::POINT, "POINT"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_ELIGHTTYPE_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

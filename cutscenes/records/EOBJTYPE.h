@@ -4,9 +4,9 @@
 
 namespace CUT {
 
-enum class EOBJTYPE : int {
-    SPRITE = 0, PARTICLE = 1, PARTICLE_ONESHOT = 2,
-};
+#define SV_EOBJTYPE_VALUES(X_)                            \
+    X_(SPRITE, 0) X_(PARTICLE, 1) X_(PARTICLE_ONESHOT, 2)
+enum class EOBJTYPE : int { SV_EOBJTYPE_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CUT
 
@@ -14,9 +14,7 @@ template <>
 struct EnumTraits<CUT::EOBJTYPE> {
     static std::span<const EnumEntry<CUT::EOBJTYPE>> Entries() {
         using E = CUT::EOBJTYPE;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::SPRITE, "SPRITE"}, {E::PARTICLE, "PARTICLE"}, {E::PARTICLE_ONESHOT, "PARTICLE_ONESHOT"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EOBJTYPE_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

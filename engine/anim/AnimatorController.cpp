@@ -7,12 +7,8 @@
 #include "engine/io/Resources.h"
 
 std::span<const EnumEntry<AnimatorParameterType>> EnumTraits<AnimatorParameterType>::Entries() {
-    static const EnumEntry<AnimatorParameterType> e[] = {
-        {AnimatorParameterType::Float, "Float"},
-        {AnimatorParameterType::Int, "Int"},
-        {AnimatorParameterType::Bool, "Bool"},
-        {AnimatorParameterType::Trigger, "Trigger"},
-    };
+    using E = AnimatorParameterType;
+    static constexpr EnumEntry<E> e[] = {SV_ANIMATORPARAMETERTYPE_VALUES(SV_ENUM_ENTRY)};
     return e;
 }
 

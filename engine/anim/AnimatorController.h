@@ -26,7 +26,9 @@
 #include "engine/io/EnumTraits.h"
 #include "engine/io/Record.h"
 
-enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+#define SV_ANIMATORPARAMETERTYPE_VALUES(X_) \
+    X_(Float, 1) X_(Int, 3) X_(Bool, 4) X_(Trigger, 9)
+enum class AnimatorParameterType { SV_ANIMATORPARAMETERTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<AnimatorParameterType> {

@@ -2,16 +2,33 @@
 // Names and numbers of the enumerations that are stored in files.
 // Specialise EnumTraits<E> with a static `Entries()` returning a span of {value, name} pairs:
 //
-//   template <> struct EnumTraits<EWAY> {
-//       static std::span<const EnumEntry<EWAY>> Entries();
+//   template <> struct EnumTraits<ECOMPASS> {
+//       static std::span<const EnumEntry<ECOMPASS>> Entries();
 //   };
 //
 // Asset files store the name, save files the number; both are checked against the table on load.
+//
+// A stored enumeration writes each value once, in one list that gives both its number and its name, so the
+// two can't drift apart:
+//
+//   #define SV_ECOMPASS_VALUES(X_) X_(NORTH, 0) X_(EAST, 1) X_(SOUTH, 2) X_(WEST, 3)
+//   enum class ECOMPASS : int { SV_ECOMPASS_VALUES(SV_ENUM_VALUE) };
+//   template <> struct EnumTraits<ECOMPASS> {
+//       static std::span<const EnumEntry<ECOMPASS>> Entries() {
+//           using E = ECOMPASS;
+//           static constexpr EnumEntry<E> kEntries[] = {SV_ECOMPASS_VALUES(SV_ENUM_ENTRY)};
+//           return kEntries;
+//       }
+//   };
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
+
+#define SV_ENUM_VALUE(name, number) name = number,
+#define SV_ENUM_ENTRY(name, number) {E::name, #name},
+
 
 template <class E>
 struct EnumEntry {

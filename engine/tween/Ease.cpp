@@ -1,6 +1,5 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
@@ -51,15 +50,7 @@ float Easing::Evaluate(Ease ease, float t) {
 }
 
 std::span<const EnumEntry<Ease>> EnumTraits<Ease>::Entries() {
-    static constexpr std::array<EnumEntry<Ease>, 23> k{{
-        {Ease::Unset, "Unset"},         {Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},
-        {Ease::OutSine, "OutSine"},     {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"},
-        {Ease::OutQuad, "OutQuad"},     {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},
-        {Ease::OutCubic, "OutCubic"},   {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
-        {Ease::OutQuart, "OutQuart"},   {Ease::InOutQuart, "InOutQuart"}, {Ease::InExpo, "InExpo"},
-        {Ease::OutExpo, "OutExpo"},     {Ease::InOutExpo, "InOutExpo"}, {Ease::InCirc, "InCirc"},
-        {Ease::OutCirc, "OutCirc"},     {Ease::InOutCirc, "InOutCirc"}, {Ease::InBounce, "InBounce"},
-        {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
-    }};
+    using E = Ease;
+    static constexpr EnumEntry<E> k[] = {SV_EASE_VALUES(SV_ENUM_ENTRY)};
     return k;
 }

@@ -4,17 +4,17 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class Ease {
-    Unset = 0,
-    Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBounce, OutBounce, InOutBounce,
-};
+#define SV_EASE_VALUES(X_)                                 \
+    X_(Unset, 0)                                           \
+    X_(Linear, 1)                                          \
+    X_(InSine, 2) X_(OutSine, 3) X_(InOutSine, 4)          \
+    X_(InQuad, 5) X_(OutQuad, 6) X_(InOutQuad, 7)          \
+    X_(InCubic, 8) X_(OutCubic, 9) X_(InOutCubic, 10)      \
+    X_(InQuart, 11) X_(OutQuart, 12) X_(InOutQuart, 13)    \
+    X_(InExpo, 14) X_(OutExpo, 15) X_(InOutExpo, 16)       \
+    X_(InCirc, 17) X_(OutCirc, 18) X_(InOutCirc, 19)       \
+    X_(InBounce, 20) X_(OutBounce, 21) X_(InOutBounce, 22)
+enum class Ease { SV_EASE_VALUES(SV_ENUM_VALUE) };
 
 class Easing {
 public:

@@ -6,41 +6,28 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
-enum class EGRADE : std::int32_t {
-    D = 0,
-    C = 1,
-    B = 2,
-    A = 3,
-    AA = 4,
-    AAA = 5,
-    S = 6,
-    SS = 7,
-    SSS = 8,
-    X = 9,
-    XX = 10,
-    XXX = 11,
-    OVER = 12,
-};
+#define SV_EGRADE_VALUES(X_) \
+    X_(D, 0)                 \
+    X_(C, 1)                 \
+    X_(B, 2)                 \
+    X_(A, 3)                 \
+    X_(AA, 4)                \
+    X_(AAA, 5)               \
+    X_(S, 6)                 \
+    X_(SS, 7)                \
+    X_(SSS, 8)               \
+    X_(X, 9)                 \
+    X_(XX, 10)               \
+    X_(XXX, 11)              \
+    X_(OVER, 12)
+enum class EGRADE : std::int32_t { SV_EGRADE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 
 template <>
 struct EnumTraits<ITEM::EGRADE> {
     static std::span<const EnumEntry<ITEM::EGRADE>> Entries() {
-        static constexpr EnumEntry<ITEM::EGRADE> entries[] = {
-            {ITEM::EGRADE::D, "D"},
-            {ITEM::EGRADE::C, "C"},
-            {ITEM::EGRADE::B, "B"},
-            {ITEM::EGRADE::A, "A"},
-            {ITEM::EGRADE::AA, "AA"},
-            {ITEM::EGRADE::AAA, "AAA"},
-            {ITEM::EGRADE::S, "S"},
-            {ITEM::EGRADE::SS, "SS"},
-            {ITEM::EGRADE::SSS, "SSS"},
-            {ITEM::EGRADE::X, "X"},
-            {ITEM::EGRADE::XX, "XX"},
-            {ITEM::EGRADE::XXX, "XXX"},
-            {ITEM::EGRADE::OVER, "OVER"},
-        };
+        using E = ITEM::EGRADE;
+        static constexpr EnumEntry<ITEM::EGRADE> entries[] = {SV_EGRADE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

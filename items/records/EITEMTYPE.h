@@ -7,47 +7,31 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
-enum class EITEMTYPE : std::int32_t {
-    USE = 0,
-    USE_BATTLE = 1,
-    WEAPON = 2,
-    ARMOR_A = 3,
-    ARMOR_B = 4,
-    ACCE = 5,
-    SOULBIT = 6,
-    MATERIAL = 7,
-    OTHER = 8,
-    UNION = 9,
-    UTSUWA = 10,
-    SOULFUL = 11,
-    SOULABI = 12,
-    ENHANCE = 13,
-    SOULDRIVER = 14,
-    SHOP = 15,
-};
+#define SV_EITEMTYPE_VALUES(X_) \
+    X_(USE, 0)                  \
+    X_(USE_BATTLE, 1)           \
+    X_(WEAPON, 2)               \
+    X_(ARMOR_A, 3)              \
+    X_(ARMOR_B, 4)              \
+    X_(ACCE, 5)                 \
+    X_(SOULBIT, 6)              \
+    X_(MATERIAL, 7)             \
+    X_(OTHER, 8)                \
+    X_(UNION, 9)                \
+    X_(UTSUWA, 10)              \
+    X_(SOULFUL, 11)             \
+    X_(SOULABI, 12)             \
+    X_(ENHANCE, 13)             \
+    X_(SOULDRIVER, 14)          \
+    X_(SHOP, 15)
+enum class EITEMTYPE : std::int32_t { SV_EITEMTYPE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 
 template <>
 struct EnumTraits<ITEM::EITEMTYPE> {
     static std::span<const EnumEntry<ITEM::EITEMTYPE>> Entries() {
-        static constexpr EnumEntry<ITEM::EITEMTYPE> entries[] = {
-            {ITEM::EITEMTYPE::USE, "USE"},
-            {ITEM::EITEMTYPE::USE_BATTLE, "USE_BATTLE"},
-            {ITEM::EITEMTYPE::WEAPON, "WEAPON"},
-            {ITEM::EITEMTYPE::ARMOR_A, "ARMOR_A"},
-            {ITEM::EITEMTYPE::ARMOR_B, "ARMOR_B"},
-            {ITEM::EITEMTYPE::ACCE, "ACCE"},
-            {ITEM::EITEMTYPE::SOULBIT, "SOULBIT"},
-            {ITEM::EITEMTYPE::MATERIAL, "MATERIAL"},
-            {ITEM::EITEMTYPE::OTHER, "OTHER"},
-            {ITEM::EITEMTYPE::UNION, "UNION"},
-            {ITEM::EITEMTYPE::UTSUWA, "UTSUWA"},
-            {ITEM::EITEMTYPE::SOULFUL, "SOULFUL"},
-            {ITEM::EITEMTYPE::SOULABI, "SOULABI"},
-            {ITEM::EITEMTYPE::ENHANCE, "ENHANCE"},
-            {ITEM::EITEMTYPE::SOULDRIVER, "SOULDRIVER"},
-            {ITEM::EITEMTYPE::SHOP, "SHOP"},
-        };
+        using E = ITEM::EITEMTYPE;
+        static constexpr EnumEntry<ITEM::EITEMTYPE> entries[] = {SV_EITEMTYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

@@ -6,137 +6,76 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
-enum class EITEMTYPEICON : std::int32_t {
-    PUNCH = 0,
-    KICK = 1,
-    SLASH = 2,
-    THRUST = 3,
-    STRIKE = 4,
-    SHOOT1 = 5,
-    SHOOT2 = 6,
-    TECKIT1 = 7,
-    TECKIT2 = 8,
-    PSYSTON = 9,
-    PSYGEM = 10,
-    ARMOR1 = 11,
-    ARMOR2 = 12,
-    ACCE1 = 13,
-    ACCE2 = 14,
-    SOULBIT1 = 15,
-    SOULBIT2 = 16,
-    SOULBIT3 = 17,
-    SOULBIT4 = 18,
-    SOULBIT5 = 19,
-    SOULFUL1 = 20,
-    SOULFUL2 = 21,
-    SOULFUL3 = 22,
-    SOULFUL4 = 23,
-    SOULFUL5 = 24,
-    SOULFUL6 = 25,
-    SOULFUL7 = 26,
-    SOULFUL8 = 27,
-    SOULFUL9 = 28,
-    UNION1 = 29,
-    UNION2 = 30,
-    UNION3 = 31,
-    UNION4 = 32,
-    UNION5 = 33,
-    UNION6 = 34,
-    UNION7 = 35,
-    UNION8 = 36,
-    UNION9 = 37,
-    UTSUWA = 38,
-    USE_POTION1 = 39,
-    USE_POTION2 = 40,
-    USE_POTION3 = 41,
-    USE_POTION4 = 42,
-    USE_FOOD1 = 43,
-    USE_FOOD2 = 44,
-    USE_FOOD3 = 45,
-    USE_FOOD4 = 46,
-    USE_FOOD5 = 47,
-    USE_FOOD6 = 48,
-    USE_DRINK1 = 49,
-    USE_DRINK2 = 50,
-    USE_DRINK3 = 51,
-    USE_DRINK4 = 52,
-    USE_MEDIC1 = 53,
-    USE_MEDIC2 = 54,
-    USE_MEDIC3 = 55,
-    USE_MEDIC4 = 56,
-    USE_TOOL1 = 57,
-    USE_TOOL2 = 58,
-    USE_TOOL3 = 59,
-    USE_TOOL4 = 60,
-};
+#define SV_EITEMTYPEICON_VALUES(X_) \
+    X_(PUNCH, 0)                    \
+    X_(KICK, 1)                     \
+    X_(SLASH, 2)                    \
+    X_(THRUST, 3)                   \
+    X_(STRIKE, 4)                   \
+    X_(SHOOT1, 5)                   \
+    X_(SHOOT2, 6)                   \
+    X_(TECKIT1, 7)                  \
+    X_(TECKIT2, 8)                  \
+    X_(PSYSTON, 9)                  \
+    X_(PSYGEM, 10)                  \
+    X_(ARMOR1, 11)                  \
+    X_(ARMOR2, 12)                  \
+    X_(ACCE1, 13)                   \
+    X_(ACCE2, 14)                   \
+    X_(SOULBIT1, 15)                \
+    X_(SOULBIT2, 16)                \
+    X_(SOULBIT3, 17)                \
+    X_(SOULBIT4, 18)                \
+    X_(SOULBIT5, 19)                \
+    X_(SOULFUL1, 20)                \
+    X_(SOULFUL2, 21)                \
+    X_(SOULFUL3, 22)                \
+    X_(SOULFUL4, 23)                \
+    X_(SOULFUL5, 24)                \
+    X_(SOULFUL6, 25)                \
+    X_(SOULFUL7, 26)                \
+    X_(SOULFUL8, 27)                \
+    X_(SOULFUL9, 28)                \
+    X_(UNION1, 29)                  \
+    X_(UNION2, 30)                  \
+    X_(UNION3, 31)                  \
+    X_(UNION4, 32)                  \
+    X_(UNION5, 33)                  \
+    X_(UNION6, 34)                  \
+    X_(UNION7, 35)                  \
+    X_(UNION8, 36)                  \
+    X_(UNION9, 37)                  \
+    X_(UTSUWA, 38)                  \
+    X_(USE_POTION1, 39)             \
+    X_(USE_POTION2, 40)             \
+    X_(USE_POTION3, 41)             \
+    X_(USE_POTION4, 42)             \
+    X_(USE_FOOD1, 43)               \
+    X_(USE_FOOD2, 44)               \
+    X_(USE_FOOD3, 45)               \
+    X_(USE_FOOD4, 46)               \
+    X_(USE_FOOD5, 47)               \
+    X_(USE_FOOD6, 48)               \
+    X_(USE_DRINK1, 49)              \
+    X_(USE_DRINK2, 50)              \
+    X_(USE_DRINK3, 51)              \
+    X_(USE_DRINK4, 52)              \
+    X_(USE_MEDIC1, 53)              \
+    X_(USE_MEDIC2, 54)              \
+    X_(USE_MEDIC3, 55)              \
+    X_(USE_MEDIC4, 56)              \
+    X_(USE_TOOL1, 57)               \
+    X_(USE_TOOL2, 58)               \
+    X_(USE_TOOL3, 59)               \
+    X_(USE_TOOL4, 60)
+enum class EITEMTYPEICON : std::int32_t { SV_EITEMTYPEICON_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 
 template <>
 struct EnumTraits<ITEM::EITEMTYPEICON> {
     static std::span<const EnumEntry<ITEM::EITEMTYPEICON>> Entries() {
-        static constexpr EnumEntry<ITEM::EITEMTYPEICON> entries[] = {
-            {ITEM::EITEMTYPEICON::PUNCH, "PUNCH"},
-            {ITEM::EITEMTYPEICON::KICK, "KICK"},
-            {ITEM::EITEMTYPEICON::SLASH, "SLASH"},
-            {ITEM::EITEMTYPEICON::THRUST, "THRUST"},
-            {ITEM::EITEMTYPEICON::STRIKE, "STRIKE"},
-            {ITEM::EITEMTYPEICON::SHOOT1, "SHOOT1"},
-            {ITEM::EITEMTYPEICON::SHOOT2, "SHOOT2"},
-            {ITEM::EITEMTYPEICON::TECKIT1, "TECKIT1"},
-            {ITEM::EITEMTYPEICON::TECKIT2, "TECKIT2"},
-            {ITEM::EITEMTYPEICON::PSYSTON, "PSYSTON"},
-            {ITEM::EITEMTYPEICON::PSYGEM, "PSYGEM"},
-            {ITEM::EITEMTYPEICON::ARMOR1, "ARMOR1"},
-            {ITEM::EITEMTYPEICON::ARMOR2, "ARMOR2"},
-            {ITEM::EITEMTYPEICON::ACCE1, "ACCE1"},
-            {ITEM::EITEMTYPEICON::ACCE2, "ACCE2"},
-            {ITEM::EITEMTYPEICON::SOULBIT1, "SOULBIT1"},
-            {ITEM::EITEMTYPEICON::SOULBIT2, "SOULBIT2"},
-            {ITEM::EITEMTYPEICON::SOULBIT3, "SOULBIT3"},
-            {ITEM::EITEMTYPEICON::SOULBIT4, "SOULBIT4"},
-            {ITEM::EITEMTYPEICON::SOULBIT5, "SOULBIT5"},
-            {ITEM::EITEMTYPEICON::SOULFUL1, "SOULFUL1"},
-            {ITEM::EITEMTYPEICON::SOULFUL2, "SOULFUL2"},
-            {ITEM::EITEMTYPEICON::SOULFUL3, "SOULFUL3"},
-            {ITEM::EITEMTYPEICON::SOULFUL4, "SOULFUL4"},
-            {ITEM::EITEMTYPEICON::SOULFUL5, "SOULFUL5"},
-            {ITEM::EITEMTYPEICON::SOULFUL6, "SOULFUL6"},
-            {ITEM::EITEMTYPEICON::SOULFUL7, "SOULFUL7"},
-            {ITEM::EITEMTYPEICON::SOULFUL8, "SOULFUL8"},
-            {ITEM::EITEMTYPEICON::SOULFUL9, "SOULFUL9"},
-            {ITEM::EITEMTYPEICON::UNION1, "UNION1"},
-            {ITEM::EITEMTYPEICON::UNION2, "UNION2"},
-            {ITEM::EITEMTYPEICON::UNION3, "UNION3"},
-            {ITEM::EITEMTYPEICON::UNION4, "UNION4"},
-            {ITEM::EITEMTYPEICON::UNION5, "UNION5"},
-            {ITEM::EITEMTYPEICON::UNION6, "UNION6"},
-            {ITEM::EITEMTYPEICON::UNION7, "UNION7"},
-            {ITEM::EITEMTYPEICON::UNION8, "UNION8"},
-            {ITEM::EITEMTYPEICON::UNION9, "UNION9"},
-            {ITEM::EITEMTYPEICON::UTSUWA, "UTSUWA"},
-            {ITEM::EITEMTYPEICON::USE_POTION1, "USE_POTION1"},
-            {ITEM::EITEMTYPEICON::USE_POTION2, "USE_POTION2"},
-            {ITEM::EITEMTYPEICON::USE_POTION3, "USE_POTION3"},
-            {ITEM::EITEMTYPEICON::USE_POTION4, "USE_POTION4"},
-            {ITEM::EITEMTYPEICON::USE_FOOD1, "USE_FOOD1"},
-            {ITEM::EITEMTYPEICON::USE_FOOD2, "USE_FOOD2"},
-            {ITEM::EITEMTYPEICON::USE_FOOD3, "USE_FOOD3"},
-            {ITEM::EITEMTYPEICON::USE_FOOD4, "USE_FOOD4"},
-            {ITEM::EITEMTYPEICON::USE_FOOD5, "USE_FOOD5"},
-            {ITEM::EITEMTYPEICON::USE_FOOD6, "USE_FOOD6"},
-            {ITEM::EITEMTYPEICON::USE_DRINK1, "USE_DRINK1"},
-            {ITEM::EITEMTYPEICON::USE_DRINK2, "USE_DRINK2"},
-            {ITEM::EITEMTYPEICON::USE_DRINK3, "USE_DRINK3"},
-            {ITEM::EITEMTYPEICON::USE_DRINK4, "USE_DRINK4"},
-            {ITEM::EITEMTYPEICON::USE_MEDIC1, "USE_MEDIC1"},
-            {ITEM::EITEMTYPEICON::USE_MEDIC2, "USE_MEDIC2"},
-            {ITEM::EITEMTYPEICON::USE_MEDIC3, "USE_MEDIC3"},
-            {ITEM::EITEMTYPEICON::USE_MEDIC4, "USE_MEDIC4"},
-            {ITEM::EITEMTYPEICON::USE_TOOL1, "USE_TOOL1"},
-            {ITEM::EITEMTYPEICON::USE_TOOL2, "USE_TOOL2"},
-            {ITEM::EITEMTYPEICON::USE_TOOL3, "USE_TOOL3"},
-            {ITEM::EITEMTYPEICON::USE_TOOL4, "USE_TOOL4"},
-        };
+        using E = ITEM::EITEMTYPEICON;
+        static constexpr EnumEntry<ITEM::EITEMTYPEICON> entries[] = {SV_EITEMTYPEICON_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

@@ -6,33 +6,24 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
-enum class EROLL : std::int32_t {
-    BALANCE = 0,
-    ATCKER = 1,
-    PSYKICK = 2,
-    DEFENDER = 3,
-    TECNICK = 4,
-    SPEED = 5,
-    OTH1 = 6,
-    OTH2 = 7,
-    OTH3 = 8,
-};
+#define SV_EROLL_VALUES(X_) \
+    X_(BALANCE, 0)          \
+    X_(ATCKER, 1)           \
+    X_(PSYKICK, 2)          \
+    X_(DEFENDER, 3)         \
+    X_(TECNICK, 4)          \
+    X_(SPEED, 5)            \
+    X_(OTH1, 6)             \
+    X_(OTH2, 7)             \
+    X_(OTH3, 8)
+enum class EROLL : std::int32_t { SV_EROLL_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 
 template <>
 struct EnumTraits<ITEM::EROLL> {
     static std::span<const EnumEntry<ITEM::EROLL>> Entries() {
-        static constexpr EnumEntry<ITEM::EROLL> entries[] = {
-            {ITEM::EROLL::BALANCE, "BALANCE"},
-            {ITEM::EROLL::ATCKER, "ATCKER"},
-            {ITEM::EROLL::PSYKICK, "PSYKICK"},
-            {ITEM::EROLL::DEFENDER, "DEFENDER"},
-            {ITEM::EROLL::TECNICK, "TECNICK"},
-            {ITEM::EROLL::SPEED, "SPEED"},
-            {ITEM::EROLL::OTH1, "OTH1"},
-            {ITEM::EROLL::OTH2, "OTH2"},
-            {ITEM::EROLL::OTH3, "OTH3"},
-        };
+        using E = ITEM::EROLL;
+        static constexpr EnumEntry<ITEM::EROLL> entries[] = {SV_EROLL_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

@@ -6,99 +6,57 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
-enum class ESOULABITYPE : std::int32_t {
-    ADD = 0,
-    LV = 1,
-    LVx = 2,
-    SELECT = 3,
-    CHAIN = 4,
-    CHANGE = 5,
-    RANGE = 6,
-    SOULDRIVE = 7,
-    LVD = 8,
-    LVDx = 9,
-    HEAL_HP = 10,
-    NO = 11,
-    HEAL_SP = 12,
-    REMOVE_DEBUFF = 13,
-    REMOVE_POISON = 14,
-    REMOVE_YAKEDO = 15,
-    REMOVE_TOKETSU = 16,
-    REMOVE_KANDEN = 17,
-    REMOVE_WORM = 18,
-    BRAKE = 19,
-    HEAL_HP_VALUE = 20,
-    HEAL_SP_VALUE = 21,
-    FORCE = 22,
-    FILL = 23,
-    PASSIVE = 24,
-    PASSIVE_AWAKE = 25,
-    REPLACE = 26,
-    REMOVE = 27,
-    REMOVE_ALL = 28,
-    REPLACE_AP = 29,
-    PASSIVE_AWAKE_STATUS = 30,
-    PASSIVE_AP_STATUS = 31,
-    PASSIVE_AP_DEBUFF_CLEAR = 32,
-    AP = 33,
-    ALTANATE = 34,
-    REINFORCE = 35,
-    BUFF = 36,
-    DECOY = 37,
-    BAILOUT = 38,
-    OVERCLOCK = 39,
-    PASSIVE_AWAKE_AP = 40,
-    PASSIVE_AWAKE_SB_BONUS = 41,
-};
+#define SV_ESOULABITYPE_VALUES(X_)  \
+    X_(ADD, 0)                      \
+    X_(LV, 1)                       \
+    X_(LVx, 2)                      \
+    X_(SELECT, 3)                   \
+    X_(CHAIN, 4)                    \
+    X_(CHANGE, 5)                   \
+    X_(RANGE, 6)                    \
+    X_(SOULDRIVE, 7)                \
+    X_(LVD, 8)                      \
+    X_(LVDx, 9)                     \
+    X_(HEAL_HP, 10)                 \
+    X_(NO, 11)                      \
+    X_(HEAL_SP, 12)                 \
+    X_(REMOVE_DEBUFF, 13)           \
+    X_(REMOVE_POISON, 14)           \
+    X_(REMOVE_YAKEDO, 15)           \
+    X_(REMOVE_TOKETSU, 16)          \
+    X_(REMOVE_KANDEN, 17)           \
+    X_(REMOVE_WORM, 18)             \
+    X_(BRAKE, 19)                   \
+    X_(HEAL_HP_VALUE, 20)           \
+    X_(HEAL_SP_VALUE, 21)           \
+    X_(FORCE, 22)                   \
+    X_(FILL, 23)                    \
+    X_(PASSIVE, 24)                 \
+    X_(PASSIVE_AWAKE, 25)           \
+    X_(REPLACE, 26)                 \
+    X_(REMOVE, 27)                  \
+    X_(REMOVE_ALL, 28)              \
+    X_(REPLACE_AP, 29)              \
+    X_(PASSIVE_AWAKE_STATUS, 30)    \
+    X_(PASSIVE_AP_STATUS, 31)       \
+    X_(PASSIVE_AP_DEBUFF_CLEAR, 32) \
+    X_(AP, 33)                      \
+    X_(ALTANATE, 34)                \
+    X_(REINFORCE, 35)               \
+    X_(BUFF, 36)                    \
+    X_(DECOY, 37)                   \
+    X_(BAILOUT, 38)                 \
+    X_(OVERCLOCK, 39)               \
+    X_(PASSIVE_AWAKE_AP, 40)        \
+    X_(PASSIVE_AWAKE_SB_BONUS, 41)
+enum class ESOULABITYPE : std::int32_t { SV_ESOULABITYPE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 
 template <>
 struct EnumTraits<ITEM::ESOULABITYPE> {
     static std::span<const EnumEntry<ITEM::ESOULABITYPE>> Entries() {
-        static constexpr EnumEntry<ITEM::ESOULABITYPE> entries[] = {
-            {ITEM::ESOULABITYPE::ADD, "ADD"},
-            {ITEM::ESOULABITYPE::LV, "LV"},
-            {ITEM::ESOULABITYPE::LVx, "LVx"},
-            {ITEM::ESOULABITYPE::SELECT, "SELECT"},
-            {ITEM::ESOULABITYPE::CHAIN, "CHAIN"},
-            {ITEM::ESOULABITYPE::CHANGE, "CHANGE"},
-            {ITEM::ESOULABITYPE::RANGE, "RANGE"},
-            {ITEM::ESOULABITYPE::SOULDRIVE, "SOULDRIVE"},
-            {ITEM::ESOULABITYPE::LVD, "LVD"},
-            {ITEM::ESOULABITYPE::LVDx, "LVDx"},
-            {ITEM::ESOULABITYPE::HEAL_HP, "HEAL_HP"},
-            {ITEM::ESOULABITYPE::NO, "NO"},
-            {ITEM::ESOULABITYPE::HEAL_SP, "HEAL_SP"},
-            {ITEM::ESOULABITYPE::REMOVE_DEBUFF, "REMOVE_DEBUFF"},
-            {ITEM::ESOULABITYPE::REMOVE_POISON, "REMOVE_POISON"},
-            {ITEM::ESOULABITYPE::REMOVE_YAKEDO, "REMOVE_YAKEDO"},
-            {ITEM::ESOULABITYPE::REMOVE_TOKETSU, "REMOVE_TOKETSU"},
-            {ITEM::ESOULABITYPE::REMOVE_KANDEN, "REMOVE_KANDEN"},
-            {ITEM::ESOULABITYPE::REMOVE_WORM, "REMOVE_WORM"},
-            {ITEM::ESOULABITYPE::BRAKE, "BRAKE"},
-            {ITEM::ESOULABITYPE::HEAL_HP_VALUE, "HEAL_HP_VALUE"},
-            {ITEM::ESOULABITYPE::HEAL_SP_VALUE, "HEAL_SP_VALUE"},
-            {ITEM::ESOULABITYPE::FORCE, "FORCE"},
-            {ITEM::ESOULABITYPE::FILL, "FILL"},
-            {ITEM::ESOULABITYPE::PASSIVE, "PASSIVE"},
-            {ITEM::ESOULABITYPE::PASSIVE_AWAKE, "PASSIVE_AWAKE"},
-            {ITEM::ESOULABITYPE::REPLACE, "REPLACE"},
-            {ITEM::ESOULABITYPE::REMOVE, "REMOVE"},
-            {ITEM::ESOULABITYPE::REMOVE_ALL, "REMOVE_ALL"},
-            {ITEM::ESOULABITYPE::REPLACE_AP, "REPLACE_AP"},
-            {ITEM::ESOULABITYPE::PASSIVE_AWAKE_STATUS, "PASSIVE_AWAKE_STATUS"},
-            {ITEM::ESOULABITYPE::PASSIVE_AP_STATUS, "PASSIVE_AP_STATUS"},
-            {ITEM::ESOULABITYPE::PASSIVE_AP_DEBUFF_CLEAR, "PASSIVE_AP_DEBUFF_CLEAR"},
-            {ITEM::ESOULABITYPE::AP, "AP"},
-            {ITEM::ESOULABITYPE::ALTANATE, "ALTANATE"},
-            {ITEM::ESOULABITYPE::REINFORCE, "REINFORCE"},
-            {ITEM::ESOULABITYPE::BUFF, "BUFF"},
-            {ITEM::ESOULABITYPE::DECOY, "DECOY"},
-            {ITEM::ESOULABITYPE::BAILOUT, "BAILOUT"},
-            {ITEM::ESOULABITYPE::OVERCLOCK, "OVERCLOCK"},
-            {ITEM::ESOULABITYPE::PASSIVE_AWAKE_AP, "PASSIVE_AWAKE_AP"},
-            {ITEM::ESOULABITYPE::PASSIVE_AWAKE_SB_BONUS, "PASSIVE_AWAKE_SB_BONUS"},
-        };
+        using E = ITEM::ESOULABITYPE;
+        static constexpr EnumEntry<ITEM::ESOULABITYPE> entries[] = {SV_ESOULABITYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

@@ -6,143 +6,79 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
-enum class VALUTYPE : std::int32_t {
-    EXP = 0,
-    HPMAX = 1,
-    SPMAX = 2,
-    MAXITEM = 3,
-    HP = 4,
-    SP = 5,
-    DP = 6,
-    EP = 7,
-    FP = 8,
-    TP = 9,
-    ATK = 10,
-    DEF = 11,
-    PSY = 12,
-    TEC = 13,
-    SPD = 14,
-    LUK = 15,
-    WIL = 16,
-    LOV = 17,
-    CHA = 18,
-    HCK = 19,
-    ELEMF_ATK = 20,
-    ELEMI_ATK = 21,
-    ELEMV_ATK = 22,
-    ELEMW_ATK = 23,
-    ELEMG_ATK = 24,
-    ELEML_ATK = 25,
-    ELEMD_ATK = 26,
-    ELEMH_ATK = 27,
-    ELEMF_DEF = 28,
-    ELEMI_DEF = 29,
-    ELEMV_DEF = 30,
-    ELEMW_DEF = 31,
-    ELEMG_DEF = 32,
-    ELEML_DEF = 33,
-    ELEMD_DEF = 34,
-    ELEMH_DEF = 35,
-    SPheal = 36,
-    HATE = 37,
-    SOUL = 38,
-    BATTLESTORAGE = 39,
-    ABILITY = 40,
-    HPx = 41,
-    SPx = 42,
-    SOULx = 43,
-    ABISLOTMAX = 44,
-    AP = 45,
-    ARTSMASTER = 46,
-    TO_SB = 47,
-    ANTI_POISON = 48,
-    ANTI_BURN = 49,
-    ANTI_FROZN = 50,
-    ANTI_SHOK = 51,
-    ANTI_WARM = 52,
-    ANTI_DARK = 53,
-    ANTI_PETRO = 54,
-    ANTI_DEATH = 55,
-    ANTI_BOM = 56,
-    ANTI_OIL = 57,
-    ANTI_ALL = 58,
-    ANTI_STATUS = 59,
-    LIVE = 60,
-    SYNCRATE = 61,
-    ALTANATE = 62,
-    ANTI_ALT = 63,
-};
+#define SV_VALUTYPE_VALUES(X_) \
+    X_(EXP, 0)                 \
+    X_(HPMAX, 1)               \
+    X_(SPMAX, 2)               \
+    X_(MAXITEM, 3)             \
+    X_(HP, 4)                  \
+    X_(SP, 5)                  \
+    X_(DP, 6)                  \
+    X_(EP, 7)                  \
+    X_(FP, 8)                  \
+    X_(TP, 9)                  \
+    X_(ATK, 10)                \
+    X_(DEF, 11)                \
+    X_(PSY, 12)                \
+    X_(TEC, 13)                \
+    X_(SPD, 14)                \
+    X_(LUK, 15)                \
+    X_(WIL, 16)                \
+    X_(LOV, 17)                \
+    X_(CHA, 18)                \
+    X_(HCK, 19)                \
+    X_(ELEMF_ATK, 20)          \
+    X_(ELEMI_ATK, 21)          \
+    X_(ELEMV_ATK, 22)          \
+    X_(ELEMW_ATK, 23)          \
+    X_(ELEMG_ATK, 24)          \
+    X_(ELEML_ATK, 25)          \
+    X_(ELEMD_ATK, 26)          \
+    X_(ELEMH_ATK, 27)          \
+    X_(ELEMF_DEF, 28)          \
+    X_(ELEMI_DEF, 29)          \
+    X_(ELEMV_DEF, 30)          \
+    X_(ELEMW_DEF, 31)          \
+    X_(ELEMG_DEF, 32)          \
+    X_(ELEML_DEF, 33)          \
+    X_(ELEMD_DEF, 34)          \
+    X_(ELEMH_DEF, 35)          \
+    X_(SPheal, 36)             \
+    X_(HATE, 37)               \
+    X_(SOUL, 38)               \
+    X_(BATTLESTORAGE, 39)      \
+    X_(ABILITY, 40)            \
+    X_(HPx, 41)                \
+    X_(SPx, 42)                \
+    X_(SOULx, 43)              \
+    X_(ABISLOTMAX, 44)         \
+    X_(AP, 45)                 \
+    X_(ARTSMASTER, 46)         \
+    X_(TO_SB, 47)              \
+    X_(ANTI_POISON, 48)        \
+    X_(ANTI_BURN, 49)          \
+    X_(ANTI_FROZN, 50)         \
+    X_(ANTI_SHOK, 51)          \
+    X_(ANTI_WARM, 52)          \
+    X_(ANTI_DARK, 53)          \
+    X_(ANTI_PETRO, 54)         \
+    X_(ANTI_DEATH, 55)         \
+    X_(ANTI_BOM, 56)           \
+    X_(ANTI_OIL, 57)           \
+    X_(ANTI_ALL, 58)           \
+    X_(ANTI_STATUS, 59)        \
+    X_(LIVE, 60)               \
+    X_(SYNCRATE, 61)           \
+    X_(ALTANATE, 62)           \
+    X_(ANTI_ALT, 63)
+enum class VALUTYPE : std::int32_t { SV_VALUTYPE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 
 template <>
 struct EnumTraits<ITEM::VALUTYPE> {
     static std::span<const EnumEntry<ITEM::VALUTYPE>> Entries() {
-        static constexpr EnumEntry<ITEM::VALUTYPE> entries[] = {
-            {ITEM::VALUTYPE::EXP, "EXP"},
-            {ITEM::VALUTYPE::HPMAX, "HPMAX"},
-            {ITEM::VALUTYPE::SPMAX, "SPMAX"},
-            {ITEM::VALUTYPE::MAXITEM, "MAXITEM"},
-            {ITEM::VALUTYPE::HP, "HP"},
-            {ITEM::VALUTYPE::SP, "SP"},
-            {ITEM::VALUTYPE::DP, "DP"},
-            {ITEM::VALUTYPE::EP, "EP"},
-            {ITEM::VALUTYPE::FP, "FP"},
-            {ITEM::VALUTYPE::TP, "TP"},
-            {ITEM::VALUTYPE::ATK, "ATK"},
-            {ITEM::VALUTYPE::DEF, "DEF"},
-            {ITEM::VALUTYPE::PSY, "PSY"},
-            {ITEM::VALUTYPE::TEC, "TEC"},
-            {ITEM::VALUTYPE::SPD, "SPD"},
-            {ITEM::VALUTYPE::LUK, "LUK"},
-            {ITEM::VALUTYPE::WIL, "WIL"},
-            {ITEM::VALUTYPE::LOV, "LOV"},
-            {ITEM::VALUTYPE::CHA, "CHA"},
-            {ITEM::VALUTYPE::HCK, "HCK"},
-            {ITEM::VALUTYPE::ELEMF_ATK, "ELEMF_ATK"},
-            {ITEM::VALUTYPE::ELEMI_ATK, "ELEMI_ATK"},
-            {ITEM::VALUTYPE::ELEMV_ATK, "ELEMV_ATK"},
-            {ITEM::VALUTYPE::ELEMW_ATK, "ELEMW_ATK"},
-            {ITEM::VALUTYPE::ELEMG_ATK, "ELEMG_ATK"},
-            {ITEM::VALUTYPE::ELEML_ATK, "ELEML_ATK"},
-            {ITEM::VALUTYPE::ELEMD_ATK, "ELEMD_ATK"},
-            {ITEM::VALUTYPE::ELEMH_ATK, "ELEMH_ATK"},
-            {ITEM::VALUTYPE::ELEMF_DEF, "ELEMF_DEF"},
-            {ITEM::VALUTYPE::ELEMI_DEF, "ELEMI_DEF"},
-            {ITEM::VALUTYPE::ELEMV_DEF, "ELEMV_DEF"},
-            {ITEM::VALUTYPE::ELEMW_DEF, "ELEMW_DEF"},
-            {ITEM::VALUTYPE::ELEMG_DEF, "ELEMG_DEF"},
-            {ITEM::VALUTYPE::ELEML_DEF, "ELEML_DEF"},
-            {ITEM::VALUTYPE::ELEMD_DEF, "ELEMD_DEF"},
-            {ITEM::VALUTYPE::ELEMH_DEF, "ELEMH_DEF"},
-            {ITEM::VALUTYPE::SPheal, "SPheal"},
-            {ITEM::VALUTYPE::HATE, "HATE"},
-            {ITEM::VALUTYPE::SOUL, "SOUL"},
-            {ITEM::VALUTYPE::BATTLESTORAGE, "BATTLESTORAGE"},
-            {ITEM::VALUTYPE::ABILITY, "ABILITY"},
-            {ITEM::VALUTYPE::HPx, "HPx"},
-            {ITEM::VALUTYPE::SPx, "SPx"},
-            {ITEM::VALUTYPE::SOULx, "SOULx"},
-            {ITEM::VALUTYPE::ABISLOTMAX, "ABISLOTMAX"},
-            {ITEM::VALUTYPE::AP, "AP"},
-            {ITEM::VALUTYPE::ARTSMASTER, "ARTSMASTER"},
-            {ITEM::VALUTYPE::TO_SB, "TO_SB"},
-            {ITEM::VALUTYPE::ANTI_POISON, "ANTI_POISON"},
-            {ITEM::VALUTYPE::ANTI_BURN, "ANTI_BURN"},
-            {ITEM::VALUTYPE::ANTI_FROZN, "ANTI_FROZN"},
-            {ITEM::VALUTYPE::ANTI_SHOK, "ANTI_SHOK"},
-            {ITEM::VALUTYPE::ANTI_WARM, "ANTI_WARM"},
-            {ITEM::VALUTYPE::ANTI_DARK, "ANTI_DARK"},
-            {ITEM::VALUTYPE::ANTI_PETRO, "ANTI_PETRO"},
-            {ITEM::VALUTYPE::ANTI_DEATH, "ANTI_DEATH"},
-            {ITEM::VALUTYPE::ANTI_BOM, "ANTI_BOM"},
-            {ITEM::VALUTYPE::ANTI_OIL, "ANTI_OIL"},
-            {ITEM::VALUTYPE::ANTI_ALL, "ANTI_ALL"},
-            {ITEM::VALUTYPE::ANTI_STATUS, "ANTI_STATUS"},
-            {ITEM::VALUTYPE::LIVE, "LIVE"},
-            {ITEM::VALUTYPE::SYNCRATE, "SYNCRATE"},
-            {ITEM::VALUTYPE::ALTANATE, "ALTANATE"},
-            {ITEM::VALUTYPE::ANTI_ALT, "ANTI_ALT"},
-        };
+        using E = ITEM::VALUTYPE;
+        static constexpr EnumEntry<ITEM::VALUTYPE> entries[] = {SV_VALUTYPE_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

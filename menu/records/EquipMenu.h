@@ -7,34 +7,30 @@
 #include "engine/io/EnumTraits.h"
 
 namespace MAIN {
-enum class EquipMenu : std::int32_t {
-    MW = 0,
-    SW = 1,
-    AR1 = 2,
-    AR2 = 3,
-    AC1 = 4,
-    AC2 = 5,
-    STATUS = 6,
-    SB1 = 7,
-    SB2 = 8,
-    SB3 = 9,
-    SB4 = 10,
-    SF = 11,
-    UN = 12,
-    UT = 13,
-    SB5 = 14,
-};
+#define SV_EquipMenu_VALUES(X_) \
+    X_(MW, 0)                   \
+    X_(SW, 1)                   \
+    X_(AR1, 2)                  \
+    X_(AR2, 3)                  \
+    X_(AC1, 4)                  \
+    X_(AC2, 5)                  \
+    X_(STATUS, 6)               \
+    X_(SB1, 7)                  \
+    X_(SB2, 8)                  \
+    X_(SB3, 9)                  \
+    X_(SB4, 10)                 \
+    X_(SF, 11)                  \
+    X_(UN, 12)                  \
+    X_(UT, 13)                  \
+    X_(SB5, 14)
+enum class EquipMenu : std::int32_t { SV_EquipMenu_VALUES(SV_ENUM_VALUE) };
 }  // namespace MAIN
 
 template <>
 struct EnumTraits<MAIN::EquipMenu> {
     static std::span<const EnumEntry<MAIN::EquipMenu>> Entries() {
         using E = MAIN::EquipMenu;
-        static constexpr EnumEntry<E> entries[] = {
-            {E::MW, "MW"},   {E::SW, "SW"},   {E::AR1, "AR1"}, {E::AR2, "AR2"},       {E::AC1, "AC1"},
-            {E::AC2, "AC2"}, {E::STATUS, "STATUS"}, {E::SB1, "SB1"}, {E::SB2, "SB2"}, {E::SB3, "SB3"},
-            {E::SB4, "SB4"}, {E::SF, "SF"},   {E::UN, "UN"},   {E::UT, "UT"},         {E::SB5, "SB5"},
-        };
+        static constexpr EnumEntry<E> entries[] = {SV_EquipMenu_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

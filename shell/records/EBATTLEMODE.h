@@ -5,13 +5,15 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class EBATTLEMODE : std::int32_t { NORMAL = 0, FIRSTTOUCH = 1, RAPID = 2 };
+#define SV_EBATTLEMODE_VALUES(X_)                \
+    X_(NORMAL, 0) X_(FIRSTTOUCH, 1) X_(RAPID, 2)
+enum class EBATTLEMODE : std::int32_t { SV_EBATTLEMODE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<EBATTLEMODE> {
     static std::span<const EnumEntry<EBATTLEMODE>> Entries() {
         using E = EBATTLEMODE;
-        static constexpr EnumEntry<E> k[] = {{E::NORMAL, "NORMAL"}, {E::FIRSTTOUCH, "FIRSTTOUCH"}, {E::RAPID, "RAPID"}};
+        static constexpr EnumEntry<E> k[] = {SV_EBATTLEMODE_VALUES(SV_ENUM_ENTRY)};
         return k;
     }
 };

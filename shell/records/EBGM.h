@@ -2,23 +2,17 @@
 // Sub tracks played over the paused main music through GameManager::PlaySubBgm.
 #include "engine/io/EnumTraits.h"
 
-enum class EBGM : int {
-    BATTLE_NORMAL = 0, BATTLE_LASTWAVE = 1, BATTLE_BOSS = 2, BATTLE_LAST = 3, EVENT = 4,
-    EVENT_A = 5, EVENT_B = 6, EVENT_C = 7, EVENT_D = 8, YAKUMO = 9, ENDING = 10, WIN = 11,
-    LOSE = 12, BATTLE_GATE = 13, BATTLE_SGATE = 14,
-};
+#define SV_EBGM_VALUES(X_)                                                                               \
+    X_(BATTLE_NORMAL, 0) X_(BATTLE_LASTWAVE, 1) X_(BATTLE_BOSS, 2) X_(BATTLE_LAST, 3) X_(EVENT, 4)       \
+    X_(EVENT_A, 5) X_(EVENT_B, 6) X_(EVENT_C, 7) X_(EVENT_D, 8) X_(YAKUMO, 9) X_(ENDING, 10) X_(WIN, 11) \
+    X_(LOSE, 12) X_(BATTLE_GATE, 13) X_(BATTLE_SGATE, 14)
+enum class EBGM : int { SV_EBGM_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<EBGM> {
     static std::span<const EnumEntry<EBGM>> Entries() {
         using E = EBGM;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::BATTLE_NORMAL, "BATTLE_NORMAL"}, {E::BATTLE_LASTWAVE, "BATTLE_LASTWAVE"},
-            {E::BATTLE_BOSS, "BATTLE_BOSS"}, {E::BATTLE_LAST, "BATTLE_LAST"}, {E::EVENT, "EVENT"},
-            {E::EVENT_A, "EVENT_A"}, {E::EVENT_B, "EVENT_B"}, {E::EVENT_C, "EVENT_C"},
-            {E::EVENT_D, "EVENT_D"}, {E::YAKUMO, "YAKUMO"}, {E::ENDING, "ENDING"}, {E::WIN, "WIN"},
-            {E::LOSE, "LOSE"}, {E::BATTLE_GATE, "BATTLE_GATE"}, {E::BATTLE_SGATE, "BATTLE_SGATE"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EBGM_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

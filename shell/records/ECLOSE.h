@@ -4,29 +4,23 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ECLOSE : int {
-    CONFIRM_CLOSE = 0,
-    CONFIRM_CANCEL = 1,
-    CONFIRM_OK = 2,
-    SAVEDATA = 3,
-    NAVI = 4,
-    STORAGE = 5,
-    STORAGE_BATTLE = 6,
-    EQUIP = 7,
-    EQUIP_STATUS = 8,
-};
+#define SV_ECLOSE_VALUES(X_) \
+    X_(CONFIRM_CLOSE, 0)     \
+    X_(CONFIRM_CANCEL, 1)    \
+    X_(CONFIRM_OK, 2)        \
+    X_(SAVEDATA, 3)          \
+    X_(NAVI, 4)              \
+    X_(STORAGE, 5)           \
+    X_(STORAGE_BATTLE, 6)    \
+    X_(EQUIP, 7)             \
+    X_(EQUIP_STATUS, 8)
+enum class ECLOSE : int { SV_ECLOSE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ECLOSE> {
     static std::span<const EnumEntry<ECLOSE>> Entries() {
         using E = ECLOSE;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::CONFIRM_CLOSE, "CONFIRM_CLOSE"}, {E::CONFIRM_CANCEL, "CONFIRM_CANCEL"},
-            {E::CONFIRM_OK, "CONFIRM_OK"},       {E::SAVEDATA, "SAVEDATA"},
-            {E::NAVI, "NAVI"},                   {E::STORAGE, "STORAGE"},
-            {E::STORAGE_BATTLE, "STORAGE_BATTLE"}, {E::EQUIP, "EQUIP"},
-            {E::EQUIP_STATUS, "EQUIP_STATUS"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_ECLOSE_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

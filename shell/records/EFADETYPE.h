@@ -4,22 +4,19 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class EFADETYPE : int {
-    BATTLEIN = 0,
-    BATTLEOUT = 1,
-    EVENTIN = 2,
-    EVENTOUT = 3,
-    DUNGEONMOVE = 4,
-};
+#define SV_EFADETYPE_VALUES(X_) \
+    X_(BATTLEIN, 0)             \
+    X_(BATTLEOUT, 1)            \
+    X_(EVENTIN, 2)              \
+    X_(EVENTOUT, 3)             \
+    X_(DUNGEONMOVE, 4)
+enum class EFADETYPE : int { SV_EFADETYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<EFADETYPE> {
     static std::span<const EnumEntry<EFADETYPE>> Entries() {
         using E = EFADETYPE;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::BATTLEIN, "BATTLEIN"}, {E::BATTLEOUT, "BATTLEOUT"}, {E::EVENTIN, "EVENTIN"},
-            {E::EVENTOUT, "EVENTOUT"}, {E::DUNGEONMOVE, "DUNGEONMOVE"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EFADETYPE_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -5,13 +5,15 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class EGAMEMODE : std::int32_t { VERYEASY = 0, EASY = 1, NORMAL = 2, HARD = 3, VERYHARD = 4, ULTRAHARD = 5 };
+#define SV_EGAMEMODE_VALUES(X_)                                                            \
+    X_(VERYEASY, 0) X_(EASY, 1) X_(NORMAL, 2) X_(HARD, 3) X_(VERYHARD, 4) X_(ULTRAHARD, 5)
+enum class EGAMEMODE : std::int32_t { SV_EGAMEMODE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<EGAMEMODE> {
     static std::span<const EnumEntry<EGAMEMODE>> Entries() {
         using E = EGAMEMODE;
-        static constexpr EnumEntry<E> k[] = {{E::VERYEASY, "VERYEASY"}, {E::EASY, "EASY"}, {E::NORMAL, "NORMAL"}, {E::HARD, "HARD"}, {E::VERYHARD, "VERYHARD"}, {E::ULTRAHARD, "ULTRAHARD"}};
+        static constexpr EnumEntry<E> k[] = {SV_EGAMEMODE_VALUES(SV_ENUM_ENTRY)};
         return k;
     }
 };

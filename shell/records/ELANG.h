@@ -6,38 +6,26 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ELANG : std::int32_t {
-    JAPANESE = 0,
-    ENGLISH = 1,
-    FRENCH = 2,
-    CHINES_S = 3,
-    CHINES_T = 4,
-    KOREAN = 5,
-    DEUTSCH = 6,
-    BRAZILIAN = 7,
-    SPAINISH = 8,
-    HINDI = 9,
-    RUSSIAN = 10,
-    ITALIAN = 11,
-};
+#define SV_ELANG_VALUES(X_) \
+    X_(JAPANESE, 0)         \
+    X_(ENGLISH, 1)          \
+    X_(FRENCH, 2)           \
+    X_(CHINES_S, 3)         \
+    X_(CHINES_T, 4)         \
+    X_(KOREAN, 5)           \
+    X_(DEUTSCH, 6)          \
+    X_(BRAZILIAN, 7)        \
+    X_(SPAINISH, 8)         \
+    X_(HINDI, 9)            \
+    X_(RUSSIAN, 10)         \
+    X_(ITALIAN, 11)
+enum class ELANG : std::int32_t { SV_ELANG_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ELANG> {
     static std::span<const EnumEntry<ELANG>> Entries() {
-        static constexpr EnumEntry<ELANG> entries[] = {
-            {ELANG::JAPANESE, "JAPANESE"},
-            {ELANG::ENGLISH, "ENGLISH"},
-            {ELANG::FRENCH, "FRENCH"},
-            {ELANG::CHINES_S, "CHINES_S"},
-            {ELANG::CHINES_T, "CHINES_T"},
-            {ELANG::KOREAN, "KOREAN"},
-            {ELANG::DEUTSCH, "DEUTSCH"},
-            {ELANG::BRAZILIAN, "BRAZILIAN"},
-            {ELANG::SPAINISH, "SPAINISH"},
-            {ELANG::HINDI, "HINDI"},
-            {ELANG::RUSSIAN, "RUSSIAN"},
-            {ELANG::ITALIAN, "ITALIAN"},
-        };
+        using E = ELANG;
+        static constexpr EnumEntry<ELANG> entries[] = {SV_ELANG_VALUES(SV_ENUM_ENTRY)};
         return entries;
     }
 };

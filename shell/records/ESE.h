@@ -2,27 +2,19 @@
 // The shell's interface sound effects, played through GameManager::PlaySE.
 #include "engine/io/EnumTraits.h"
 
-enum class ESE : int {
-    SELECT = 0, OK = 1, CANCEL = 2, SUCCESS = 3, SAVE = 4, LORD = 5, ALERT = 6, REWARD = 7,
-    COUNTUP = 8, SKILLLVUP = 9, TALK_LOW = 10, TALK_HIGH = 11, DATA = 12, VENDING = 13,
-    PURCHASE = 14, ESCAPE = 15, NEWBONUS = 16, DUST = 17, SWITCH_A = 18, SWITCH_D = 19,
-    GET = 20, INFO = 21, SUBM_START = 22, SUBM_END = 23, SGATE = 24,
-};
+#define SV_ESE_VALUES(X_)                                                                           \
+    X_(SELECT, 0) X_(OK, 1) X_(CANCEL, 2) X_(SUCCESS, 3) X_(SAVE, 4) X_(LORD, 5) X_(ALERT, 6)       \
+    X_(REWARD, 7)                                                                                   \
+    X_(COUNTUP, 8) X_(SKILLLVUP, 9) X_(TALK_LOW, 10) X_(TALK_HIGH, 11) X_(DATA, 12) X_(VENDING, 13) \
+    X_(PURCHASE, 14) X_(ESCAPE, 15) X_(NEWBONUS, 16) X_(DUST, 17) X_(SWITCH_A, 18) X_(SWITCH_D, 19) \
+    X_(GET, 20) X_(INFO, 21) X_(SUBM_START, 22) X_(SUBM_END, 23) X_(SGATE, 24)
+enum class ESE : int { SV_ESE_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ESE> {
     static std::span<const EnumEntry<ESE>> Entries() {
         using E = ESE;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::SELECT, "SELECT"}, {E::OK, "OK"}, {E::CANCEL, "CANCEL"}, {E::SUCCESS, "SUCCESS"},
-            {E::SAVE, "SAVE"}, {E::LORD, "LORD"}, {E::ALERT, "ALERT"}, {E::REWARD, "REWARD"},
-            {E::COUNTUP, "COUNTUP"}, {E::SKILLLVUP, "SKILLLVUP"}, {E::TALK_LOW, "TALK_LOW"},
-            {E::TALK_HIGH, "TALK_HIGH"}, {E::DATA, "DATA"}, {E::VENDING, "VENDING"},
-            {E::PURCHASE, "PURCHASE"}, {E::ESCAPE, "ESCAPE"}, {E::NEWBONUS, "NEWBONUS"},
-            {E::DUST, "DUST"}, {E::SWITCH_A, "SWITCH_A"}, {E::SWITCH_D, "SWITCH_D"}, {E::GET, "GET"},
-            {E::INFO, "INFO"}, {E::SUBM_START, "SUBM_START"}, {E::SUBM_END, "SUBM_END"},
-            {E::SGATE, "SGATE"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_ESE_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -6,14 +6,16 @@
 #include "engine/io/EnumTraits.h"
 
 namespace CSO {
-enum class ESORTKEY : std::int32_t { GRADE = 0, GET = 1 };
+#define SV_ESORTKEY_VALUES(X_) \
+    X_(GRADE, 0) X_(GET, 1)
+enum class ESORTKEY : std::int32_t { SV_ESORTKEY_VALUES(SV_ENUM_VALUE) };
 }  // namespace CSO
 
 template <>
 struct EnumTraits<CSO::ESORTKEY> {
     static std::span<const EnumEntry<CSO::ESORTKEY>> Entries() {
         using E = CSO::ESORTKEY;
-        static constexpr EnumEntry<E> k[] = {{E::GRADE, "GRADE"}, {E::GET, "GET"}};
+        static constexpr EnumEntry<E> k[] = {SV_ESORTKEY_VALUES(SV_ENUM_ENTRY)};
         return k;
     }
 };

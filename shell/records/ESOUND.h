@@ -5,13 +5,15 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ESOUND : std::int32_t { MIN = 0, MID = 1, MAX = 2 };
+#define SV_ESOUND_VALUES(X_)         \
+    X_(MIN, 0) X_(MID, 1) X_(MAX, 2)
+enum class ESOUND : std::int32_t { SV_ESOUND_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ESOUND> {
     static std::span<const EnumEntry<ESOUND>> Entries() {
         using E = ESOUND;
-        static constexpr EnumEntry<E> k[] = {{E::MIN, "MIN"}, {E::MID, "MID"}, {E::MAX, "MAX"}};
+        static constexpr EnumEntry<E> k[] = {SV_ESOUND_VALUES(SV_ENUM_ENTRY)};
         return k;
     }
 };

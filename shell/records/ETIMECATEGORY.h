@@ -5,13 +5,15 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class ETIMECATEGORY : std::int32_t { NO = 0, DAY = 1, EVENING = 2, NIGHT = 3, MIDNIGHT = 4, EMORNING = 5 };
+#define SV_ETIMECATEGORY_VALUES(X_)                                                  \
+    X_(NO, 0) X_(DAY, 1) X_(EVENING, 2) X_(NIGHT, 3) X_(MIDNIGHT, 4) X_(EMORNING, 5)
+enum class ETIMECATEGORY : std::int32_t { SV_ETIMECATEGORY_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<ETIMECATEGORY> {
     static std::span<const EnumEntry<ETIMECATEGORY>> Entries() {
         using E = ETIMECATEGORY;
-        static constexpr EnumEntry<E> k[] = {{E::NO, "NO"}, {E::DAY, "DAY"}, {E::EVENING, "EVENING"}, {E::NIGHT, "NIGHT"}, {E::MIDNIGHT, "MIDNIGHT"}, {E::EMORNING, "EMORNING"}};
+        static constexpr EnumEntry<E> k[] = {SV_ETIMECATEGORY_VALUES(SV_ENUM_ENTRY)};
         return k;
     }
 };

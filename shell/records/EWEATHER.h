@@ -5,13 +5,15 @@
 
 #include "engine/io/EnumTraits.h"
 
-enum class EWEATHER : std::int32_t { SUNNY = 0, RAIN = 1, SNOW = 2, FOG = 3 };
+#define SV_EWEATHER_VALUES(X_)                      \
+    X_(SUNNY, 0) X_(RAIN, 1) X_(SNOW, 2) X_(FOG, 3)
+enum class EWEATHER : std::int32_t { SV_EWEATHER_VALUES(SV_ENUM_VALUE) };
 
 template <>
 struct EnumTraits<EWEATHER> {
     static std::span<const EnumEntry<EWEATHER>> Entries() {
         using E = EWEATHER;
-        static constexpr EnumEntry<E> k[] = {{E::SUNNY, "SUNNY"}, {E::RAIN, "RAIN"}, {E::SNOW, "SNOW"}, {E::FOG, "FOG"}};
+        static constexpr EnumEntry<E> k[] = {SV_EWEATHER_VALUES(SV_ENUM_ENTRY)};
         return k;
     }
 };

@@ -56,8 +56,9 @@ TEST(CharacterRecord, WritesAll134FieldsInDeclarationOrderUnderTheirNames) {
     EXPECT_EQ(Keys(WriteRecord(CData{})), expected);
 }
 
-TEST(CharacterRecord, FreshRecordHasTheConstructorDefaultsAndEmptySlots) {
+TEST(CharacterRecord, ATemplateAuthoredWithOnlyItsNameHasOneOptionFourAbilitySlotsAndEmptySlots) {
     CData c;
+    ASSERT_FALSE(ReadRecord(OrderedJson::parse(R"({"NAME": "A"})"), c, EnumForm::Name));
     EXPECT_EQ(c.OPT, 1);
     EXPECT_EQ(c.ABI_SLOT, 4);
     EXPECT_FLOAT_EQ(c.SHADOWMATH, 2.0f);

@@ -52,7 +52,7 @@ TEST_F(AuthorFixture, MagsetRewritesTheTableStrongestFirst) {
     EXPECT_EQ(Table().SPs[0].SPID, ESPID::SLASH);
 }
 
-TEST_F(AuthorFixture, WiatsetReadsClipLengthsFromTheAssetsFolder) {
+TEST_F(AuthorFixture, WaitSetReadsClipLengthsFromTheAssetsFolder) {
     std::filesystem::create_directories(assets / "Animations" / "animations");
     std::ofstream(assets / "Animations" / "animations" / "SLASH.json") << R"({"length": 2.5})";
     testing::internal::CaptureStdout();

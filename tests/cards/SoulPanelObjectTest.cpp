@@ -1,4 +1,4 @@
-// The card master table: fresh records, the first-match lookup, names, and the authoring tools.
+// The card master table: cards authored with few fields, the first-match lookup, names, and the authoring tools.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,9 +31,11 @@ FXEX Override(int hit, float mag, EL element = EL::NO) {
 }
 }  // namespace
 
-TEST(SoulPanelRecord, FreshRecordHoldsTheAuthoringDefaults) {
+TEST(SoulPanelRecord, ACardAuthoredWithOnlyItsKindTakesTheAuthoringDefaults) {
     SoulPanel sp;
-    EXPECT_EQ(sp.SPID, ESPID::PUNCH);
+    ASSERT_FALSE(ReadRecord(OrderedJson::parse(R"({"SPID": "KICK", "FXEXs": [{}]})"), sp, EnumForm::Name));
+    ASSERT_EQ(sp.FXEXs.size(), 1u);
+    EXPECT_EQ(sp.SPID, ESPID::KICK);
     EXPECT_EQ(sp.SPID_EXCHANGE, ESPID::PUNCH);
     EXPECT_FLOAT_EQ(sp.TotalMag, 0);
     EXPECT_FLOAT_EQ(sp.Mag, 1);
@@ -52,10 +54,10 @@ TEST(SoulPanelRecord, FreshRecordHoldsTheAuthoringDefaults) {
     EXPECT_EQ(sp.SPTYPE, ESPTYPE::NORMAL);
     EXPECT_EQ(sp.STATE, CharaData::ESTATE::CLEAR);
 
-    FXEX ex;
+    const FXEX& ex = sp.FXEXs[0];
     EXPECT_EQ(ex.ExHitNumber, 0);
     EXPECT_FLOAT_EQ(ex.ExORMag, 1);
-    EXPECT_EQ(ex.COST, 10);  // an override starts as a fresh record
+    EXPECT_EQ(ex.COST, 10);  // an override starts as a fresh card
 }
 
 TEST(SoulPanelRecord, StoresKindsAndEnumerationsByNameInAssets) {
@@ -192,7 +194,7 @@ TEST(SoulPanelTools, SetEnemyWaitStepsByBannerTime) {
     }
 }
 
-TEST(SoulPanelTools, WiatSetTakesClipLengthsAndLogsMissingClips) {
+TEST(SoulPanelTools, WaitSetTakesClipLengthsAndLogsMissingClips) {
     SoulPanelObject table;
     SoulPanel slash = Card(ESPID::SLASH, "スラッシュ");
     slash.ACT = "SLASH";

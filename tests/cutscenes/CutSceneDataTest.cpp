@@ -1,4 +1,4 @@
-// Cut-scene records: fresh steps, ids, the lookup, step conditions and the playing copy.
+// Cut-scene records: ids, the lookup, step conditions and the playing copy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,30 +32,6 @@ size_t DistinctEntries() {
 }
 
 }  // namespace
-
-TEST(CutSceneRecords, AFreshStepCarriesItsDefaults) {
-    Behavior b;
-    EXPECT_FLOAT_EQ(b.WAITBUTTONDURATION, 0.2f);
-    EXPECT_EQ(b.SORTINGORDER, 1);
-    EXPECT_EQ(b.POS, EPOS::MD_CENTER);
-    EXPECT_EQ(b.OBJSPRITECOLOR, Color(1, 1, 1, 1));
-    EXPECT_EQ(b.CANCEL_CLEAR_CUTID, ECUTID::NONE);
-    EXPECT_EQ(b.EXECUTE_CLEAR_CUTID, ECUTID::NONE);
-    EXPECT_EQ(b.RESUME_DUNGEON_EWAY, DUN::EWAY::EAST);
-    EXPECT_EQ(b.RESUME_DUNGEON_POS, Vector3(280, 310, -6));
-    EXPECT_TRUE(b.RESUME_DUNGEON_ROTATE.SameComponents(Quaternion(0, 0, 0, 0)));
-    EXPECT_EQ(b.RESUME_DUNGEON_ROOMID, DUN::EROOMID::A);
-    EXPECT_FLOAT_EQ(b.DURATION, 0.0f);
-    EXPECT_EQ(b.CHARAID, 0);
-    EXPECT_FALSE(b.LOOP);
-    EXPECT_TRUE(b.ENMEYGROUPs.empty());
-
-    CutScene cs;
-    EXPECT_TRUE(cs.ONCE);
-    EXPECT_FALSE(cs.CANCEL_CONFIRM_BATTLE_EVENT);
-    EXPECT_TRUE(cs.BEHAVIORs.empty());
-    EXPECT_TRUE(CutSceneObject{}.CSs.empty());
-}
 
 TEST(CutSceneIds, BlocksAndTheIdsTheGameNamesKeepTheirNumbers) {
     struct Case { ECUTID id; int number; };

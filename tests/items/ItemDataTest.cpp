@@ -1,4 +1,4 @@
-// Item records as the rest of the game meets them: fresh defaults, the stored enumeration values, the UID
+// Item records as the rest of the game meets them: entries authored without fields, the stored enumeration values, the UID
 // numbering and the reward key.
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 
 using namespace ITEM;
 
-TEST(ItemRecords, FreshItemDataIsTheEmptySlot) {
+TEST(ItemRecords, AnEntryAuthoredWithoutFieldsIsTheEmptySlot) {
     ItemData d;
+    ASSERT_FALSE(ReadRecord(OrderedJson::object(), d, EnumForm::Name));
     EXPECT_EQ(d.UID, 0);
     EXPECT_TRUE(d.UNIONSWITCH);
     EXPECT_FLOAT_EQ(d.TOTALMAG, 1.0f);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -64,26 +65,6 @@ protected:
     void SetUp() override { sd = GameObject::Create("ItemManager")->AddComponent<SoulData>(); }
 };
 
-TEST_F(SaveRecordScene, FreshRecordHasTheConstructorDefaults) {
-    EXPECT_TRUE(sd->VIBE);
-    EXPECT_EQ(sd->SOUND, SoulData::ESOUND::MID);
-    EXPECT_EQ(sd->GAMEMODE, SoulData::EGAMEMODE::NORMAL);
-    EXPECT_TRUE(sd->OP_SCROLL);
-    EXPECT_FALSE(sd->OP_CRT);
-    EXPECT_TRUE(sd->OP_LIGHT);
-    EXPECT_TRUE(sd->OP_PPSA);
-    EXPECT_EQ(sd->EQUIPSORT, CSO::ESORTKEY::GET);
-    EXPECT_FLOAT_EQ(sd->FIRSTTOUCHWAIT, 3.0f);
-    EXPECT_EQ(sd->COUNT, 1);
-    EXPECT_TRUE(sd->STOP_PLAYTIME_FLG);
-    EXPECT_EQ(sd->MAINCHARAID, 8);
-    EXPECT_TRUE(sd->SHOWMAPEVENTSs.empty());
-    EXPECT_TRUE(sd->OPEN_OBJECTs.empty());
-    EXPECT_TRUE(sd->CLEAR_DUNGEONIDs.empty());
-    EXPECT_TRUE(sd->OPEN_DUNGEON_FLOOR_ROOMs.empty());
-    EXPECT_EQ(sd->SOULBIT3.UID, 0);
-}
-
 TEST_F(SaveRecordScene, ClosedSoulBitSlotsAreStoredAsEmptyItems) {
     sd->S1FLG = true;
     sd->SOULBIT1.UID = 1004;
@@ -127,12 +108,34 @@ protected:
         errors = LoadRecordAssets(SV_SOURCE_DIR "/assets", items, assets);
         ASSERT_TRUE(errors.empty()) << Messages(errors);
         saveDir = fs::temp_directory_path() /
-                  ("sv_souldata_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("sv_souldata_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(saveDir);
         fs::create_directories(saveDir);
     }
     void TearDown() override { fs::remove_all(saveDir); }
 };
+
+TEST_F(ShippedRecords, ANewGameStartsWithTheDefaultOptionsAndNothingOpened) {
+    // What a new player gets is the template, which names every option itself.
+    const SoulDataRecord& sd = assets.newGame;
+    EXPECT_TRUE(sd.VIBE);
+    EXPECT_EQ(sd.SOUND, SoulData::ESOUND::MID);
+    EXPECT_EQ(sd.GAMEMODE, SoulData::EGAMEMODE::NORMAL);
+    EXPECT_TRUE(sd.OP_SCROLL);
+    EXPECT_FALSE(sd.OP_CRT);
+    EXPECT_TRUE(sd.OP_LIGHT);
+    EXPECT_TRUE(sd.OP_PPSA);
+    EXPECT_EQ(sd.EQUIPSORT, CSO::ESORTKEY::GET);
+    EXPECT_FLOAT_EQ(sd.FIRSTTOUCHWAIT, 3.0f);
+    EXPECT_EQ(sd.COUNT, 1);
+    EXPECT_TRUE(sd.STOP_PLAYTIME_FLG);
+    EXPECT_EQ(sd.MAINCHARAID, 8);
+    EXPECT_TRUE(sd.SHOWMAPEVENTSs.empty());
+    EXPECT_TRUE(sd.OPEN_OBJECTs.empty());
+    EXPECT_TRUE(sd.CLEAR_DUNGEONIDs.empty());
+    EXPECT_TRUE(sd.OPEN_DUNGEON_FLOOR_ROOMs.empty());
+    EXPECT_EQ(sd.SOULBIT3.UID, 0);
+}
 
 TEST_F(ShippedRecords, NewGameTemplateHoldsTheVesselTheLeadAndTheLaterMembers) {
     const SoulDataRecord& t = assets.newGame;

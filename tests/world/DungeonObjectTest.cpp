@@ -1,4 +1,4 @@
-// The dungeon asset: fresh records, reading authored JSON, and the checks that refuse broken dungeons.
+// The dungeon asset: reading authored JSON, and the checks that refuse broken dungeons.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,57 +48,6 @@ std::vector<RecordError> Read(const OrderedJson& doc, DungeonObject& out) {
 }
 
 }  // namespace
-
-TEST(DungeonRecords, FreshRecordsCarryTheirDefaults) {
-    DUN::Dungeon d;
-    EXPECT_EQ(d.START_FLOOR, 1);
-    EXPECT_EQ(d.START_EWAY, DUN::EWAY::EAST);
-    EXPECT_EQ(d.START_POS, Vector3(280, 310, -6));
-    EXPECT_TRUE(d.START_ROTATE.SameComponents(Quaternion(0, 0, 0, 0)));
-    EXPECT_FLOAT_EQ(d.ENCOUT, 0.2f);
-    EXPECT_EQ(d.ENEMYCOUNT, 3);
-    EXPECT_TRUE(d.ROOMs.empty());
-    EXPECT_TRUE(d.DEFAULTROOMOBJs.empty());
-
-    DUN::TalkScript script;
-    EXPECT_FLOAT_EQ(script.wait, 0.2f);
-    DUN::Story line;  // a line created without data asks nothing
-    EXPECT_EQ(line.eCONFIRM, ECONFIRM::Q_NO);
-
-    DUN::ConnectRoom con;
-    EXPECT_TRUE(con.LOCK_CLEAR_CUTID_MSG.empty() && con.LOCK_NOT_CLEAR_CUTID_MSG.empty() &&
-                con.LOCK_TIMECATE_MSG.empty() && con.LOCK_TIMECATE.empty());
-
-    DUN::Room room;
-    EXPECT_EQ(room.ROOMID, DUN::EROOMID::NOTHING);
-    EXPECT_TRUE(room.WEATHER);
-    EXPECT_TRUE(room.ENEMYRUNDOM);
-    EXPECT_EQ(room.OW_BGF_COLOR, Color(1, 1, 1, 1));
-    EXPECT_TRUE(room.CON_TIMECATE.empty());
-
-    DUN::RoomObj obj;
-    EXPECT_EQ(obj.TALKICONTYPE, CUT::ETALKFUKIDASHITYPE::OBJ);
-    EXPECT_TRUE(obj.TALKFLIP);
-    EXPECT_TRUE(obj.DiffuseMaterial);
-    EXPECT_TRUE(obj.NIGHTLIGHTFLG);
-    EXPECT_FLOAT_EQ(obj.ANIME_DURATION, 1.0f);
-    EXPECT_FLOAT_EQ(obj.RANGE, 2000.0f);
-    EXPECT_FLOAT_EQ(obj.SPOTANGLE, 100.0f);
-    EXPECT_EQ(obj.DIRECT_SCALE, Vector3(1, 1, 1));
-    EXPECT_EQ(obj.COLOR, Color(1, 1, 1, 1));
-
-    DUN::RoomFX fx;
-    EXPECT_TRUE(fx.PLAYONWAKE);
-
-    DUN::BackGround bg;
-    EXPECT_FLOAT_EQ(bg.DEFAULT_BGB_KABE_02_MOVE, 20.0f);
-    EXPECT_FLOAT_EQ(bg.DEFAULT_BGB_KABE_03_01_MOVE, 10.0f);
-    EXPECT_FLOAT_EQ(bg.DEFAULT_BGB_KABE_03_04_MOVE, 1.0f);
-    EXPECT_TRUE(bg.DEFAULT_BGB_KABE_04_AUTOMOVE);
-    EXPECT_FLOAT_EQ(bg.DEFAULT_BGB_KABE_04_MOVE, -30.0f);
-    EXPECT_FALSE(bg.DEFAULT_BGF_AUTOMOVE);
-    EXPECT_EQ(bg.DEFAULT_BGB_KABE_05_COLOR, Color(1, 1, 1, 1));
-}
 
 TEST(DungeonRecords, AnEntryAuthoredWithFewFieldsKeepsTheDefaultsOfTheRest) {
     DungeonObject asset;

@@ -1,5 +1,5 @@
-// The town asset: fresh events, reading district maps, the checks that refuse broken maps, and the
-// authoring sort of the event list.
+// The town asset: events authored without fields, reading district maps, the checks that refuse broken
+// maps, and the authoring sort of the event list.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,8 +40,9 @@ std::vector<RecordError> Read(const OrderedJson& doc, TownObject& out) {
 
 }  // namespace
 
-TEST(TownRecords, AFreshEventIsAlwaysListedAndCostsAQuarterHour) {
+TEST(TownRecords, AnEventAuthoredWithoutFieldsIsAlwaysListedAndCostsAQuarterHour) {
     EV::Event e;
+    ASSERT_FALSE(ReadRecord(OrderedJson::object(), e, EnumForm::Name));
     EXPECT_EQ(e.EVENTID, 0);
     EXPECT_EQ(e.CLEARCUTID, CUT::ECUTID::NONE);
     EXPECT_EQ(e.TYPE, EV::EVENTTYPE::MAIN);

@@ -4,9 +4,9 @@
 
 namespace CSO {
 
-enum class ECATEGORY : int {
-    WEAPON = 0, ARMOR = 1, ACCESSORY = 2, USE = 3, MATERIAL = 4,
-};
+#define SV_ECATEGORY_VALUES(X_)                                            \
+    X_(WEAPON, 0) X_(ARMOR, 1) X_(ACCESSORY, 2) X_(USE, 3) X_(MATERIAL, 4)
+enum class ECATEGORY : int { SV_ECATEGORY_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CSO
 
@@ -14,10 +14,7 @@ template <>
 struct EnumTraits<CSO::ECATEGORY> {
     static std::span<const EnumEntry<CSO::ECATEGORY>> Entries() {
         using E = CSO::ECATEGORY;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::WEAPON, "WEAPON"}, {E::ARMOR, "ARMOR"}, {E::ACCESSORY, "ACCESSORY"},
-            {E::USE, "USE"}, {E::MATERIAL, "MATERIAL"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_ECATEGORY_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

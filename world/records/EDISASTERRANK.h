@@ -4,10 +4,10 @@
 
 namespace DUN {
 
-enum class EDISASTERRANK : int {
-    NONE = 0, D = 3, C = 4, B = 5, A = 10,
-    AA = 15, AAA = 20, X = 30, XX = 50, XXX = 70,
-};
+#define SV_EDISASTERRANK_VALUES(X_)                         \
+    X_(NONE, 0) X_(D, 3) X_(C, 4) X_(B, 5) X_(A, 10)        \
+    X_(AA, 15) X_(AAA, 20) X_(X, 30) X_(XX, 50) X_(XXX, 70)
+enum class EDISASTERRANK : int { SV_EDISASTERRANK_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace DUN
 
@@ -15,12 +15,7 @@ template <>
 struct EnumTraits<DUN::EDISASTERRANK> {
     static std::span<const EnumEntry<DUN::EDISASTERRANK>> Entries() {
         using E = DUN::EDISASTERRANK;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::NONE, "NONE"}, {E::D, "D"}, {E::C, "C"},
-            {E::B, "B"}, {E::A, "A"}, {E::AA, "AA"},
-            {E::AAA, "AAA"}, {E::X, "X"}, {E::XX, "XX"},
-            {E::XXX, "XXX"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EDISASTERRANK_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -4,15 +4,15 @@
 
 namespace DUN {
 
-enum class EEVENT : int {
-    NOTHING = 0, KAIDAN_UP = 1, KAIDAN_DOWN = 2, ELEVATOR = 3,
-    NUMBER_DOOR = 4, BOSS = 5, EXIT = 6, ROOMNAME = 7,
-    OTHER = 8, LOCK_DOOR = 9, SHOP = 10, OBJECT = 11,
-    EVENTOBJ = 12, TALK = 13, CHECK = 14, CHECK_ITEM = 15,
-    GATE = 16, CHECK_CUTSUB = 17, FX = 18, CHECK_CUTSUB_CONFIRM = 19,
-    CHECK_CUTSUB_CONFIRM_RESUME = 20, EXIT_DISCOVER = 21, CHECK_SWITCH = 22, CHECK_TR = 23,
-    CHECK_MI = 24, CHECK_LI = 25, SGATE = 26, WGATE = 27,
-};
+#define SV_EEVENT_VALUES(X_)                                                                        \
+    X_(NOTHING, 0) X_(KAIDAN_UP, 1) X_(KAIDAN_DOWN, 2) X_(ELEVATOR, 3)                              \
+    X_(NUMBER_DOOR, 4) X_(BOSS, 5) X_(EXIT, 6) X_(ROOMNAME, 7)                                      \
+    X_(OTHER, 8) X_(LOCK_DOOR, 9) X_(SHOP, 10) X_(OBJECT, 11)                                       \
+    X_(EVENTOBJ, 12) X_(TALK, 13) X_(CHECK, 14) X_(CHECK_ITEM, 15)                                  \
+    X_(GATE, 16) X_(CHECK_CUTSUB, 17) X_(FX, 18) X_(CHECK_CUTSUB_CONFIRM, 19)                       \
+    X_(CHECK_CUTSUB_CONFIRM_RESUME, 20) X_(EXIT_DISCOVER, 21) X_(CHECK_SWITCH, 22) X_(CHECK_TR, 23) \
+    X_(CHECK_MI, 24) X_(CHECK_LI, 25) X_(SGATE, 26) X_(WGATE, 27)
+enum class EEVENT : int { SV_EEVENT_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace DUN
 
@@ -20,18 +20,7 @@ template <>
 struct EnumTraits<DUN::EEVENT> {
     static std::span<const EnumEntry<DUN::EEVENT>> Entries() {
         using E = DUN::EEVENT;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::NOTHING, "NOTHING"}, {E::KAIDAN_UP, "KAIDAN_UP"}, {E::KAIDAN_DOWN, "KAIDAN_DOWN"},
-            {E::ELEVATOR, "ELEVATOR"}, {E::NUMBER_DOOR, "NUMBER_DOOR"}, {E::BOSS, "BOSS"},
-            {E::EXIT, "EXIT"}, {E::ROOMNAME, "ROOMNAME"}, {E::OTHER, "OTHER"},
-            {E::LOCK_DOOR, "LOCK_DOOR"}, {E::SHOP, "SHOP"}, {E::OBJECT, "OBJECT"},
-            {E::EVENTOBJ, "EVENTOBJ"}, {E::TALK, "TALK"}, {E::CHECK, "CHECK"},
-            {E::CHECK_ITEM, "CHECK_ITEM"}, {E::GATE, "GATE"}, {E::CHECK_CUTSUB, "CHECK_CUTSUB"},
-            {E::FX, "FX"}, {E::CHECK_CUTSUB_CONFIRM, "CHECK_CUTSUB_CONFIRM"}, {E::CHECK_CUTSUB_CONFIRM_RESUME, "CHECK_CUTSUB_CONFIRM_RESUME"},
-            {E::EXIT_DISCOVER, "EXIT_DISCOVER"}, {E::CHECK_SWITCH, "CHECK_SWITCH"}, {E::CHECK_TR, "CHECK_TR"},
-            {E::CHECK_MI, "CHECK_MI"}, {E::CHECK_LI, "CHECK_LI"}, {E::SGATE, "SGATE"},
-            {E::WGATE, "WGATE"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EEVENT_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

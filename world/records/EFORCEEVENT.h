@@ -4,9 +4,9 @@
 
 namespace EV {
 
-enum class EFORCEEVENT : int {
-    NO = 0, OPENING = 1, ENDING = 2, D1 = 3, D2 = 4, D3 = 5, D4 = 6,
-};
+#define SV_EFORCEEVENT_VALUES(X_)                                                  \
+    X_(NO, 0) X_(OPENING, 1) X_(ENDING, 2) X_(D1, 3) X_(D2, 4) X_(D3, 5) X_(D4, 6)
+enum class EFORCEEVENT : int { SV_EFORCEEVENT_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV
 
@@ -14,11 +14,7 @@ template <>
 struct EnumTraits<EV::EFORCEEVENT> {
     static std::span<const EnumEntry<EV::EFORCEEVENT>> Entries() {
         using E = EV::EFORCEEVENT;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::NO, "NO"}, {E::OPENING, "OPENING"}, {E::ENDING, "ENDING"},
-            {E::D1, "D1"}, {E::D2, "D2"}, {E::D3, "D3"},
-            {E::D4, "D4"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EFORCEEVENT_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -4,10 +4,10 @@
 
 namespace DUN {
 
-enum class ESTORYCATEGORY : int {
-    NO = 0, QUESTION = 1, A_YSE = 2, A_NO = 3, A_OTHER = 4, D = 5,
-    E = 6, F = 7, SHOP = 8, BOX = 9, BOSSRUSH = 10,
-};
+#define SV_ESTORYCATEGORY_VALUES(X_)                                           \
+    X_(NO, 0) X_(QUESTION, 1) X_(A_YSE, 2) X_(A_NO, 3) X_(A_OTHER, 4) X_(D, 5) \
+    X_(E, 6) X_(F, 7) X_(SHOP, 8) X_(BOX, 9) X_(BOSSRUSH, 10)
+enum class ESTORYCATEGORY : int { SV_ESTORYCATEGORY_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace DUN
 
@@ -15,12 +15,7 @@ template <>
 struct EnumTraits<DUN::ESTORYCATEGORY> {
     static std::span<const EnumEntry<DUN::ESTORYCATEGORY>> Entries() {
         using E = DUN::ESTORYCATEGORY;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::NO, "NO"}, {E::QUESTION, "QUESTION"}, {E::A_YSE, "A_YSE"},
-            {E::A_NO, "A_NO"}, {E::A_OTHER, "A_OTHER"}, {E::D, "D"},
-            {E::E, "E"}, {E::F, "F"}, {E::SHOP, "SHOP"},
-            {E::BOX, "BOX"}, {E::BOSSRUSH, "BOSSRUSH"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_ESTORYCATEGORY_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -4,9 +4,9 @@
 
 namespace EV {
 
-enum class EVENTINTERVAL : int {
-    ONETIME = 0, ETARNAL = 1, INTERVAL = 2,
-};
+#define SV_EVENTINTERVAL_VALUES(X_)               \
+    X_(ONETIME, 0) X_(ETARNAL, 1) X_(INTERVAL, 2)
+enum class EVENTINTERVAL : int { SV_EVENTINTERVAL_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV
 
@@ -14,9 +14,7 @@ template <>
 struct EnumTraits<EV::EVENTINTERVAL> {
     static std::span<const EnumEntry<EV::EVENTINTERVAL>> Entries() {
         using E = EV::EVENTINTERVAL;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::ONETIME, "ONETIME"}, {E::ETARNAL, "ETARNAL"}, {E::INTERVAL, "INTERVAL"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EVENTINTERVAL_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -4,10 +4,10 @@
 
 namespace DUN {
 
-enum class EWAY : int {
-    NORTH_WEST = 0, NORTH = 1, NORTH_EAST = 2, WEST = 3,
-    EAST = 4, SOUTH_WEST = 5, SOUTH = 6, SOUTH_EAST = 7,
-};
+#define SV_EWAY_VALUES(X_)                                       \
+    X_(NORTH_WEST, 0) X_(NORTH, 1) X_(NORTH_EAST, 2) X_(WEST, 3) \
+    X_(EAST, 4) X_(SOUTH_WEST, 5) X_(SOUTH, 6) X_(SOUTH_EAST, 7)
+enum class EWAY : int { SV_EWAY_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace DUN
 
@@ -15,11 +15,7 @@ template <>
 struct EnumTraits<DUN::EWAY> {
     static std::span<const EnumEntry<DUN::EWAY>> Entries() {
         using E = DUN::EWAY;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::NORTH_WEST, "NORTH_WEST"}, {E::NORTH, "NORTH"}, {E::NORTH_EAST, "NORTH_EAST"},
-            {E::WEST, "WEST"}, {E::EAST, "EAST"}, {E::SOUTH_WEST, "SOUTH_WEST"},
-            {E::SOUTH, "SOUTH"}, {E::SOUTH_EAST, "SOUTH_EAST"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_EWAY_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -4,10 +4,10 @@
 
 namespace EV {
 
-enum class INTERVALTYPE : int {
-    ONETIME = 0, DAY = 1, TIME = 2, MOVE = 3, REBOOT = 4,
-    NIGHTANDDAY = 5, RANDOM_N = 6, RANDOM_R = 7, RANDOM_SR = 8, RANDOM_UR = 9,
-};
+#define SV_INTERVALTYPE_VALUES(X_)                                                       \
+    X_(ONETIME, 0) X_(DAY, 1) X_(TIME, 2) X_(MOVE, 3) X_(REBOOT, 4)                      \
+    X_(NIGHTANDDAY, 5) X_(RANDOM_N, 6) X_(RANDOM_R, 7) X_(RANDOM_SR, 8) X_(RANDOM_UR, 9)
+enum class INTERVALTYPE : int { SV_INTERVALTYPE_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV
 
@@ -15,12 +15,7 @@ template <>
 struct EnumTraits<EV::INTERVALTYPE> {
     static std::span<const EnumEntry<EV::INTERVALTYPE>> Entries() {
         using E = EV::INTERVALTYPE;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::ONETIME, "ONETIME"}, {E::DAY, "DAY"}, {E::TIME, "TIME"},
-            {E::MOVE, "MOVE"}, {E::REBOOT, "REBOOT"}, {E::NIGHTANDDAY, "NIGHTANDDAY"},
-            {E::RANDOM_N, "RANDOM_N"}, {E::RANDOM_R, "RANDOM_R"}, {E::RANDOM_SR, "RANDOM_SR"},
-            {E::RANDOM_UR, "RANDOM_UR"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_INTERVALTYPE_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -4,9 +4,9 @@
 
 namespace EV {
 
-enum class MOVEARROW : int {
-    UP = 0, LEFT = 1, RIGHT = 2, DOWN = 3,
-};
+#define SV_MOVEARROW_VALUES(X_)                    \
+    X_(UP, 0) X_(LEFT, 1) X_(RIGHT, 2) X_(DOWN, 3)
+enum class MOVEARROW : int { SV_MOVEARROW_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV
 
@@ -14,10 +14,7 @@ template <>
 struct EnumTraits<EV::MOVEARROW> {
     static std::span<const EnumEntry<EV::MOVEARROW>> Entries() {
         using E = EV::MOVEARROW;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::UP, "UP"}, {E::LEFT, "LEFT"}, {E::RIGHT, "RIGHT"},
-            {E::DOWN, "DOWN"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_MOVEARROW_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

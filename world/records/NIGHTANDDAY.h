@@ -4,9 +4,10 @@
 
 namespace EV {
 
-enum class NIGHTANDDAY : int {
-    EVERYTIME = 0, EMORNING = 1, MORNING = 2, NOON = 3, EVENING = 4, NIGHT = 5, MNIGHT = 6,
-};
+#define SV_NIGHTANDDAY_VALUES(X_)                                                           \
+    X_(EVERYTIME, 0) X_(EMORNING, 1) X_(MORNING, 2) X_(NOON, 3) X_(EVENING, 4) X_(NIGHT, 5) \
+    X_(MNIGHT, 6)
+enum class NIGHTANDDAY : int { SV_NIGHTANDDAY_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV
 
@@ -14,11 +15,7 @@ template <>
 struct EnumTraits<EV::NIGHTANDDAY> {
     static std::span<const EnumEntry<EV::NIGHTANDDAY>> Entries() {
         using E = EV::NIGHTANDDAY;
-        static constexpr EnumEntry<E> kEntries[] = {
-            {E::EVERYTIME, "EVERYTIME"}, {E::EMORNING, "EMORNING"}, {E::MORNING, "MORNING"},
-            {E::NOON, "NOON"}, {E::EVENING, "EVENING"}, {E::NIGHT, "NIGHT"},
-            {E::MNIGHT, "MNIGHT"},
-        };
+        static constexpr EnumEntry<E> kEntries[] = {SV_NIGHTANDDAY_VALUES(SV_ENUM_ENTRY)};
         return kEntries;
     }
 };

@@ -155,7 +155,7 @@ TEST_F(Import, AnUnsetSheetStopsTheOperationWithAnErrorAndChangesNothing) {
 
 // ---------------------------------------------------------------- the general table
 
-TEST_F(Import, MargeAddsOnlyNewBaseWordsWithTenLanguagesAndLogsTheirEmptyCells) {
+TEST_F(Import, MergeAddsOnlyNewBaseWordsWithTenLanguagesAndLogsTheirEmptyCells) {
     tables.CCHANGEs = {Entry("NEW GAME", {W(L::ENGLISH, "NEW GAME")})};
     const auto sheet = Sheet("Entity_system", {{{"BASE", "NEW GAME"}, {"english_en", "changed"}},
                                                {{"BASE", "けす\\nか"},
