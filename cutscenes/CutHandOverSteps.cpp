@@ -89,6 +89,10 @@ void TERMINATE(BattleManager& bm, Behavior& b) {
     bm.StartCoroutine(bm.CoCutTerminate(b.DURATION, b.DURATION_SUB));
 }
 
+void GETITEM(BattleManager& bm, Behavior& b) {
+    bm.GetItems(b.CHARAID, b.GETITEMs, b.DURATION, b.STAYFLG, b.SORTINGORDER, !b.LIGHTFLG, b.TALKSCRIPT);
+}
+
 }  // namespace
 
 void AddHandOverSteps(CutStepTable& table) {
@@ -98,7 +102,8 @@ void AddHandOverSteps(CutStepTable& table) {
     table.Set(K::SHOOTING, SHOOTING);
     table.Set(K::DUNGEON, DUNGEON);
     table.Set(K::TERMINATE, TERMINATE);
-    for (K k : {K::MISSION, K::ADD_PARTY, K::DEL_PARTY, K::HPSPHEAL, K::SET_ALTANATE_RECASTSET, K::GETITEM,
+    table.Set(K::GETITEM, GETITEM);
+    for (K k : {K::MISSION, K::ADD_PARTY, K::DEL_PARTY, K::HPSPHEAL, K::SET_ALTANATE_RECASTSET,
                 K::TERMINATE_RESUME, K::END_TO_TITLE, K::ADD_GENZO})
         table.Set(k, [](BattleManager&, Behavior& b) { NotBuilt(b); });
 }

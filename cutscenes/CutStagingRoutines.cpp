@@ -14,6 +14,8 @@
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "items/ItemManager.h"
+#include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -52,6 +54,15 @@ bool Addresses(const CUT::ObjList& e, int charaId, bool charaFlg, bool mainFlg, 
     if (charaId >= 1000) return e.OBJID == charaId;
     if (charaFlg) return e.OBJID == (mainFlg ? mainId : charaId);
     return e.OBJID == static_cast<int>(enemy);
+}
+
+// A gift's banner shows the item's own icons.
+void ShowIcons(BattleManager::MessageOptions& banner, const ITEM::Item& item) {
+    auto load = [](const std::string& path) { return path.empty() ? std::shared_ptr<Sprite>() : Sprite::Load(path); };
+    banner.icon = load(item.SPRITE);
+    banner.iconsub = load(item.SUBSPRITE);
+    banner.iconR = load(item.ICONRIGHT);
+    banner.iconL = load(item.ICONLEFT);
 }
 
 // The backdrop sits on the root of the event's copy.
@@ -212,9 +223,43 @@ std::shared_ptr<CData> BattleManager::GetCData(const Behavior& b) {
 
 void BattleManager::GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float wait, bool showmessage, int slot,
                              bool equipabi, std::string cname) {
-    (void)id, (void)wait, (void)showmessage, (void)slot, (void)equipabi, (void)cname;
     if (items.empty()) return;
-    Debug::Log("BattleManager.GetItems is not built yet: the item factory (ItemManager.MakeItem) comes first");
+    Ref<GameObject> holder = GameObject::Find("ItemManager");
+    Ref<::ItemManager> factory = holder ? holder->GetComponent<::ItemManager>() : Ref<::ItemManager>();
+    Ref<::GameManager> gm = CutHubs::Shell();
+    if (!factory) {
+        Debug::LogError("BattleManager.GetItems: no item factory on \"ItemManager\"");
+        return;
+    }
+    for (const auto& mono : items) {
+        if (!mono) continue;
+        const ITEM::Item& item = mono->item;
+        MakeItemArgs args;
+        args.learningid = id;
+        args.AMMOUNT = 1;
+        args.EQUIPABI = equipabi;
+        args.enhance = slot;
+        factory->MakeItem(item, args);
+        if (!showmessage || !gm) continue;
+        MessageOptions banner;
+        banner.wait = wait;
+        if (item.TYPE == ITEM::EITEMTYPE::SOULFUL) {
+            banner.info = true;
+            ShowIcons(banner, item);
+            ShowMessage(gm->ConvT_WORD("@Aはあらたなアビリティをゲット！", gm->ConvT_WORD(cname)), banner);
+        } else if (item.TYPE == ITEM::EITEMTYPE::SOULABI) {
+            banner.info = true;
+            ShowIcons(banner, item);
+            ShowMessage(gm->ConvT_WORD("あらたなソウルフロウをゲット！"), banner);
+        } else {
+            banner.GET = true;
+            if (item.TYPE == ITEM::EITEMTYPE::UNION)
+                banner.icon = gm->IMG_BOOK;
+            else
+                ShowIcons(banner, item);
+            ShowMessage(gm->ConvT_ItemName(item.ITEMID), banner);
+        }
+    }
 }
 
 Routine BattleManager::CoverFade(float from, float to, float duration, float delay) {

@@ -118,6 +118,12 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     ASSERT_TRUE(play().RunUntilActive("SkipButton", 5));
     ASSERT_TRUE(play().Tap("SkipButton"));
     play().RunSeconds(1.5f);
+    // The gift step passed on the way made its items through the factory.
+    auto owns = [this](int id) {
+        return std::ranges::any_of(record->itemDatas, [id](const auto& i) { return i.ITEMID == id; });
+    };
+    EXPECT_TRUE(owns(6001));
+    EXPECT_TRUE(owns(6002));
     // The end step fades the cover in, then the director hands back to the town, records the cut and goes.
     EXPECT_EQ(record->WEATHER, EWEATHER::SUNNY);
     play().RunSeconds(2);
