@@ -10,6 +10,10 @@ void MainManager::CloseMission() { Debug::Log("MainManager.CloseMission: no main
 
 void MainManager::CloseStorage() { Debug::Log("MainManager.CloseStorage: no main menu yet"); }
 
+void MainManager::ChangeReserve(int ID) {
+    Debug::Log("MainManager.ChangeReserve(" + std::to_string(ID) + "): the reserve swap is not built yet");
+}
+
 Routine MainManager::ForceFade(float fadein, float wait) {
     Debug::Log("MainManager.ForceFade(" + std::to_string(fadein) + ", " + std::to_string(wait) +
                "): no fade panel yet");

@@ -19,6 +19,8 @@ public:
     Ref<GameObject> StatusWideView;  // the equipment wide view while it is open
     Ref<GameObject> UiTUTORIAL_STEPINFO;  // the tutorial step panel
     Ref<GameObject> UiMISSION_BUTTON;
+    Ref<GameObject> UiMISSION_WINDOW;     // the reference window
+    bool SAVE_FLG = false;                // the slot screen is open
     Ref<::Canvas> CanvasButton;           // the bottom-bar button canvas
     Ref<CanvasGroup> UiFADE;              // the black cover the cut scenes darken and clear
     bool DUNGEON_RESUME_FLG = false;
@@ -26,6 +28,8 @@ public:
 
     void CloseMission();
     void CloseStorage();
+    // Swaps the reserve member with the character `ID` names.
+    void ChangeReserve(int ID);
     // Fades the menu's fade panel in over `fadein` s, holds it `wait` s, then fades it out.
     Routine ForceFade(float fadein, float wait);
     // Enters play from the loaded record: party, decks and the town.

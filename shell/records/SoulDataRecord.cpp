@@ -189,7 +189,10 @@ std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& li
     SoulDataRecord read = live;
     std::optional<ITEM::ItemCatalogueScope> scope;  // item ids in the file resolve against the catalogue
     if (catalogue) scope.emplace(*catalogue);
-    if (auto err = ReadRecord(doc, read, EnumForm::Number, file)) return {*err};
+    // `read` is already the copy a failed read leaves behind, so it is decoded into directly.
+    RecordReader reader(doc, EnumForm::Number, file);
+    reader.Decode(doc, read);
+    if (reader.error()) return {*reader.error()};
     auto errors = read.Validate(file, catalogue);
     if (errors.empty()) live = std::move(read);
     return errors;
