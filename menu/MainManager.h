@@ -6,6 +6,7 @@
 #include "cutscenes/records/ECUTID.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "menu/records/ESTATE.h"
 
 struct CData;
@@ -21,6 +22,7 @@ public:
     Ref<GameObject> UiMISSION_WINDOW;     // the reference window
     bool SAVE_FLG = false;                // the slot screen is open
     Ref<::Canvas> CanvasButton;           // the bottom-bar button canvas
+    Ref<CanvasGroup> UiFADE;              // the black cover the cut scenes darken and clear
     bool DUNGEON_RESUME_FLG = false;
     bool DUNGEON_CHECK_RESUME_FLG = false;
 
