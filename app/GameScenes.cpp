@@ -97,6 +97,10 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     mm->CanvasButton = game.buttonCanvas;
     city->EventData = game.events;
 
+    Ref<ConfirmManager> dialog = confirm->GetComponent<ConfirmManager>();
+    dialog->Save = slots;
+    dialog->COBJ = std::shared_ptr<const CharaObject>(data.records, &data.records->charas);
+
     back->GameManager = gm;
     back->Confirm = confirm->GetComponent<ConfirmManager>();
     back->Save = slots->GetComponent<SaveSlotManager>();

@@ -1,18 +1,67 @@
 #pragma once
-// The save-slot screen on UiSAVESLOT. Only what the shell's openers and the back key reach is declared so
-// far; its operations log and do nothing until the screen is built.
+// The save-slot screen on GameManager.UiSAVESLOT: on the title it loads a play-through (or starts a new one in
+// an empty slot, continues from the automatic save or loads the recovery point); in play it saves into slots
+// 1 to 3; in delete mode it deletes. Each summary is read by loading its slot into the live record, which is
+// the new-game template again once the screen is open.
+#include <string>
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class GameManager;
+class MainManager;
+class SlotManager;
 
 class SaveSlotManager : public Behaviour {
 public:
-    bool SLFLG = false;                  // save mode (false: load mode)
-    Ref<GameObject> UiLANGUAGE_BUTTON;   // the screen's language button
+    static constexpr int kSlots = 3;
+    static constexpr int kRecoverySlot = 7;
+    static constexpr int kContinueSlot = 9;
 
-    void Open(bool main, bool soul, bool ending);
-    void TouchClose();
+    std::vector<Ref<GameObject>> SLOTs;  // index = slot number - 1; each carries a SlotManager
+    bool SLFLG = false;                  // save mode (false: load mode)
+    bool SOULSAVEFLG = false;
+    bool DELETE_FLG = false;
+    bool ENDING_FLG = false;
+    int CURRENT_SLOT = 0;
+    Ref<Text> UiSAVE_TEXT, UiDELETE_TEXT, UiDELETE_ALERT;
+    Ref<GameObject> UiAUTOSAVE, UiEndingMessage, UiLANGUAGE_BUTTON;
+    Ref<::GameManager> GameManager;
+    Ref<::MainManager> MainManager;
+    Ref<GameObject> ItemManager, CityManager;
+
+    void Awake() override;
+
+    void Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg);
+    // False when the slot could not be written; the slot then keeps its old file and summary.
+    bool SaveConfirm(int SLOT);
+    // False when the slot's file could not be read: the template is loaded and play does not start.
+    bool LoadConfirm(int SLOT);
+    bool LoadConfirmRecovery(int SLOT);
+    bool LoadConfirmContinue(int SLOT);
+    void Clear(int SLOT);
     void TouchLockSwitch(bool flg);
-    void Clear(int slot);
+    void TouchDelete();
+    void TouchClose();
+    void TouchContinue();
+    Routine ShowSlot(Ref<GameObject> s, float wait, bool continueflg);
+    Routine CloseSlot(Ref<GameObject> s, float wait);
+    std::string GetDungeonName(int eventid);
+
+    Ref<SlotManager> Slot(int SLOT) const;
+    // Fills one entry's summary from the live record.
+    void FillSummary(SlotManager& slot);
+
+private:
+    void Link();
+    void SetFrames();
+    // Loads and enters play; a slot that can't be read is reported and gives the buttons back.
+    bool EnterPlay(int slot, bool empty);
+    void AskConfirm(int kind, int SLOT);
 };
 
-// The save-slot screen's canvas "UiSAVESLOT".
+// The screen "UiSAVESLOT" on its own screen canvas: header, three slot entries, the continue entry, the delete
+// and close buttons, the language button and the ending message. Hidden until the shell opens it.
 Ref<GameObject> MakeSaveSlotManager();

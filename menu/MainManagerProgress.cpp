@@ -33,13 +33,19 @@ Ref<BackManager> Back() { return On<BackManager>(GameObject::Find(BackManager::k
 
 // A main-menu tutorial page in the one dialog, with the page that follows it.
 void OpenTutorialPage(ECONFIRM e, const std::string& msg, ECONFIRM next, const std::string& nextMsg) {
-    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = On<GameManager>(shell);
-    if (gm && gm->UiCONFIRM) gm->UiCONFIRM->SetActive(true);
-    Debug::Log("ConfirmManager.Open is not built yet: tutorial page " + std::to_string(static_cast<int>(e)) + " \"" +
-               msg + "\"" +
-               (next == ECONFIRM::Q_NO ? std::string() : ", then " + std::to_string(static_cast<int>(next)) + " \"" +
-                                                             nextMsg + "\""));
+    Ref<GameManager> gm = On<GameManager>(GameObject::Find(GameManager::kObjectName));
+    Ref<ConfirmManager> dialog = gm ? On<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
+    if (!dialog) {
+        Debug::LogError("MainManager: no dialog to show tutorial page " + std::to_string(static_cast<int>(e)));
+        return;
+    }
+    gm->UiCONFIRM->SetActive(true);
+    ConfirmManager::Context c;
+    c.msg = msg;
+    c.enext1 = next;
+    c.enext1_msg = nextMsg;
+    c.mainTR = true;
+    dialog->Open(e, c);
 }
 }  // namespace
 

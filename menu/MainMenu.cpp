@@ -158,8 +158,9 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     });
     menu->UiMISSION_WINDOW = navi.object();
 
-    // ---- the fade panel: clear and letting touches through until a fade raises it ----
-    auto fade = MakeScreenCanvas("UiFADE", 90);
+    // ---- the fade panel: clear and letting touches through until a fade raises it; over the town and the
+    // title, under the slot screen and the dialogs ----
+    auto fade = MakeScreenCanvas("UiFADE", 35);
     Ref<Image> black = fade.Add<Image>();
     black->color = Color::black();
     black->raycastTarget = false;

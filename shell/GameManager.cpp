@@ -278,14 +278,18 @@ bool GameManager::LoadSlotFile(int slot, SoulData& record) {
     return true;
 }
 
-void GameManager::Load(int slot, bool empty) {
+bool GameManager::Load(int slot, bool empty) {
     SoulData* record = Record();
     if (!record || !saveFile) {
         Debug::LogError("セーブデータ読み込みエラー: slot " + std::to_string(slot) + " has no record or save folder");
-        return;
+        return false;
     }
-    if (!empty && LoadSlotFile(slot, *record)) return;
-    if (!LoadSlotFile(0, *record)) Debug::LogError("セーブデータ読み込みエラー: the new-game slot 0 can't be loaded");
+    if (!empty && LoadSlotFile(slot, *record)) return true;
+    if (!LoadSlotFile(0, *record)) {
+        Debug::LogError("セーブデータ読み込みエラー: the new-game slot 0 can't be loaded");
+        return false;
+    }
+    return empty;
 }
 
 void GameManager::Delete(int slot) {
@@ -293,8 +297,8 @@ void GameManager::Delete(int slot) {
     const std::string key = SlotKey(slot);
     if (auto deleted = saveFile->DeleteKey(key, key); !deleted)
         Debug::LogError("セーブデータ削除エラー: " + deleted.Describe());
-    // The slot screen comes later; its panel is emptied there.
-    Debug::Log("GameManager.Delete: no slot screen to clear slot " + std::to_string(slot) + " yet");
+    if (Ref<SaveSlotManager> screen = UiSAVESLOT ? UiSAVESLOT->GetComponent<SaveSlotManager>() : Ref<SaveSlotManager>())
+        screen->Clear(slot);
 }
 
 Routine GameManager::CoSave(int slot) {

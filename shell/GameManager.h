@@ -286,8 +286,9 @@ public:
     static std::string SlotKey(int slot) { return "SoulData" + std::to_string(slot); }
     // False (and logged) when the write failed; the previous file is then still whole.
     [[nodiscard]] bool Save(int slot);
-    // A missing slot, or one that can't be read (logged), loads the template of slot 0.
-    void Load(int slot, bool empty);
+    // A missing slot, or one that can't be read (logged), loads the template of slot 0; then false, unless the
+    // template was what was asked for (`empty`).
+    bool Load(int slot, bool empty);
     void Delete(int slot);
     Routine CoSave(int slot);
     void SaveMono();

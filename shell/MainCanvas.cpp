@@ -1,5 +1,6 @@
 #include "shell/MainCanvas.h"
 
+#include "dialogs/TutorialInfoManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +17,7 @@ MainCanvas MakeMainCanvas() {
     UiKit::SetSize(clock, {1100, 100});
     auto events = game.Child<RectTransform>("EventData");
     events.Add<EventManager>();
-    auto tutorialStep = game.Child<RectTransform>("UiTUTORIAL_STEPINFO").Active(false);
+    parts.tutorialStep = MakeTutorialInfoManager(game.transform());
     auto buttons = game.Child<RectTransform>("CanvasButton");
     UiKit::Stretch(buttons);
     parts.buttonCanvas = buttons.Add<Canvas>();
@@ -28,7 +29,6 @@ MainCanvas MakeMainCanvas() {
     parts.canvas = game.object();
     parts.clock = clock.object();
     parts.events = events.object();
-    parts.tutorialStep = tutorialStep.object();
     parts.missionButton = mission.object();
     parts.touchWall = wall.object();
     return parts;

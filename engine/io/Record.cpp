@@ -9,6 +9,16 @@ std::string RecordError::Describe() const {
 void RecordReader::Fail(const std::string& message) {
     if (error_) return;
     std::string field;
-    for (const auto& p : path_) field += p;
+    for (const auto& step : path_) {
+        if (step.name) {
+            if (!field.empty()) field += '.';
+            field += step.name;
+        } else {
+            // Built by appending: GCC 12 at -O2 flags "[" + to_string(i) as an overlapping copy.
+            field += '[';
+            field += std::to_string(step.index);
+            field += ']';
+        }
+    }
     error_ = RecordError{file_, field, message};
 }

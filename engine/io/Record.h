@@ -115,10 +115,10 @@ public:
     void operator()(const char* name, T& value) {
         if (error_) return;
         if (!node_->is_object()) return Fail("is not an object");
-        auto it = node_->find(name);
-        if (it == node_->end()) return;  // older files keep the current value
-        path_.push_back(std::string(path_.empty() ? "" : ".") + name);
-        Decode(*it, value);
+        const OrderedJson* field = Member(name);
+        if (!field) return;  // older files keep the current value
+        path_.push_back({name, 0});
+        Decode(*field, value);
         path_.pop_back();
     }
 
@@ -175,11 +175,7 @@ public:
             T out;
             out.resize(j.size());
             for (size_t i = 0; i < j.size() && !error_; ++i) {
-                // Built by appending: GCC 12 at -O2 flags "[" + to_string(i) as an overlapping copy.
-                std::string index(1, '[');
-                index += std::to_string(i);
-                index += ']';
-                path_.push_back(std::move(index));
+                path_.push_back({nullptr, i});
                 Decode(j[i], out[i]);
                 path_.pop_back();
             }
@@ -206,9 +202,12 @@ public:
             static_assert(HasFields<T>, "a stored type needs Fields(), a RecordCodec, or to be a plain value");
             if (!j.is_object()) return Fail("expects an object");
             const OrderedJson* saved = node_;
+            const size_t savedNext = next_;
             node_ = &j;
+            next_ = 0;
             value.Fields(*this);
             node_ = saved;
+            next_ = savedNext;
         }
     }
 
@@ -217,10 +216,29 @@ public:
     const std::optional<RecordError>& error() const { return error_; }
 
 private:
+    // The member `name` of the current object, or null. Files list fields in declaration order, so the member
+    // after the last one found is tried first: a record reads in one pass instead of a search per field.
+    const OrderedJson* Member(const char* name) {
+        const auto& members = node_->get_ref<const OrderedJson::object_t&>();  // a vector of (key, value)
+        const auto first = members.begin();
+        if (next_ < members.size() && first[next_].first == name) return &first[next_++].second;
+        for (size_t i = 0; i < members.size(); ++i)
+            if (first[i].first == name) {
+                next_ = i + 1;
+                return &first[i].second;
+            }
+        return nullptr;
+    }
+
+    struct Step {
+        const char* name;  // null for a list element
+        size_t index;
+    };
     EnumForm form_;
     std::string file_;
     const OrderedJson* node_;
-    std::vector<std::string> path_;
+    size_t next_ = 0;  // index in node_'s members where the next field is looked for first
+    std::vector<Step> path_;
     std::optional<RecordError> error_;
 };
 

@@ -4,8 +4,9 @@
 #include <optional>
 #include <set>
 
-#include "engine/io/AssetFile.h"
 #include "battle/records/CharaObject.h"
+#include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 #include "items/records/ItemObjects.h"
 
 namespace {
@@ -188,7 +189,10 @@ std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& li
     SoulDataRecord read = live;
     std::optional<ITEM::ItemCatalogueScope> scope;  // item ids in the file resolve against the catalogue
     if (catalogue) scope.emplace(*catalogue);
-    if (auto err = ReadRecord(doc, read, EnumForm::Number, file)) return {*err};
+    // `read` is already the copy a failed read leaves behind, so it is decoded into directly.
+    RecordReader reader(doc, EnumForm::Number, file);
+    reader.Decode(doc, read);
+    if (reader.error()) return {*reader.error()};
     auto errors = read.Validate(file, catalogue);
     if (errors.empty()) live = std::move(read);
     return errors;
@@ -197,6 +201,7 @@ std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& li
 std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std::string& file,
                                               const ITEM::ItemObjects& items, const CharaObject& charas,
                                               SoulDataRecord& out) {
+    static const char* const kRequired[] = {"CDats", "CDats[].ID", "itemDatas[].ITEMID"};
     SoulDataRecord read;
     {
         ITEM::ItemCatalogueScope scope(items);
@@ -208,6 +213,8 @@ std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std:
             errors.push_back({file, At("CDats", i) + ".ID",
                               "names character " + std::to_string(read.CDats[i]->ID) +
                                   ", which has no row in the character template asset"});
+    // Checked last, so that a wrong value is reported as such rather than as missing.
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (errors.empty()) out = std::move(read);
     return errors;
 }

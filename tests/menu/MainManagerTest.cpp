@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "battle/Blinker.h"
 #include "battle/CharaManager.h"
+#include "dialogs/ConfirmManager.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -263,18 +264,22 @@ TEST_F(Menu, TheMapTutorialRecordsItsPageAndTheOptionsPageThatFollows) {
     EXPECT_TRUE(mm->IsTutorial(ECONFIRM::TR_MAIN));
     EXPECT_TRUE(mm->IsTutorial(ECONFIRM::TR_OPTION));
     EXPECT_FALSE(mm->IsTutorial(ECONFIRM::TR_MAIN_1)) << "the rest tutorial waits for its own cut";
-    EXPECT_TRUE(play().LogContains("tutorial page 171"));
-    EXPECT_TRUE(play().LogContains("then 193"));
-    EXPECT_TRUE(gm->UiCONFIRM->activeSelf());
+    ASSERT_TRUE(gm->UiCONFIRM->activeSelf());
+    auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::TR_MAIN);
+    EXPECT_EQ(dialog->eCONFIRM_NEXT_1, ECONFIRM::TR_OPTION) << "the options page follows";
+    EXPECT_EQ(dialog->eCONFIRM_NEXTMSG_1, Word("-オプション-"));
+    EXPECT_TRUE(dialog->MainTR);
     const size_t pages = record->TutorialDatas.size();
     mm->AddTutorial(ECONFIRM::TR_MAIN);
     EXPECT_EQ(record->TutorialDatas.size(), pages) << "a page is recorded once";
 
     // Recorded pages are not prompted again.
-    Debug::ClearCaptured();
+    gm->UiCONFIRM->SetActive(false);
+    dialog->eCONFIRM = ECONFIRM::Q_NO;
     mm->MainShow(false, false, true);
     play().RunSeconds(1.0f);
-    EXPECT_FALSE(play().LogContains("tutorial page 171"));
+    EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::Q_NO);
 }
 
 TEST_F(Menu, TheMissionLampBlinksUntilTheButtonIsTouchedAndTheBackKeyClosesTheNavi) {

@@ -117,14 +117,14 @@ TEST_F(Scenario, BackKeyClosesTheScreenOnTopInsteadOfQuitting) {
 
     play().Back();
     EXPECT_FALSE(play().QuitRequested());
-    EXPECT_TRUE(play().LogContains("SaveSlotManager.TouchClose"));
+    EXPECT_TRUE(stack->eCLOSEs.empty()) << "the slot screen's close took its own entry";
 
     stack->TouchClose(ECLOSE::SAVEDATA);
     play().Back();
     EXPECT_TRUE(play().QuitRequested());
 }
 
-TEST_F(Scenario, StartButtonOpensTheSlotScreenInLoadModeWhereTheRoadEndsForNow) {
+TEST_F(Scenario, StartButtonOpensTheSlotScreenInLoadMode) {
     Boot();
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
     const std::string select = Shell()->SelectSE->name();
@@ -135,7 +135,7 @@ TEST_F(Scenario, StartButtonOpensTheSlotScreenInLoadModeWhereTheRoadEndsForNow) 
     EXPECT_TRUE(play().IsActive("UiLANGUAGE_BUTTON"));
     Ref<SaveSlotManager> slots = Shell()->UiSAVESLOT->GetComponent<SaveSlotManager>();
     EXPECT_FALSE(slots->SLFLG) << "load mode";
-    EXPECT_TRUE(play().LogContains("SaveSlotManager.Open(true, false, false): no slot screen yet"));
+    EXPECT_EQ(play().TextOf("UiSAVE_TEXT").value_or(""), "SELECT DATA");
     EXPECT_EQ(game().soundRecord().PlaysOf(select).size(), 1u);
     EXPECT_FALSE(game().device().vibrations().empty());
 

@@ -27,10 +27,16 @@ protected:
         gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
         record = gm->Record();
     }
-    // The start button, then what the slot screen does with a chosen record: WaitMain.
-    void EnterPlay() {
+    // The start button opens the slot screen, which leaves the template in the live record; then what the
+    // slot screen does with a chosen record (`choose` edits it): WaitMain.
+    template <class Choose>
+    void EnterPlay(Choose choose) {
         ASSERT_TRUE(play().Tap("UiStartButton"));
+        choose();
         gm->StartCoroutine(gm->WaitMain());
+    }
+    void EnterPlay() {
+        EnterPlay([] {});
     }
     int SortingOf(const Ref<GameObject>& canvas) { return canvas->GetComponent<Canvas>()->sortingOrder; }
     Ref<CanvasGroup> GroupOf(const Ref<GameObject>& canvas) { return canvas->GetComponent<CanvasGroup>(); }
@@ -54,12 +60,13 @@ TEST_F(Startup, EnteringPlayFadesTheTitleOutAndHandsOverToTheMainMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BootToTitle();
-        record->ITEM_INIT = c.itemInit;
-        record->DUNGEON_FLG = c.inDungeon;
-        record->OP_CRT = true;
-        gm->RECOVERY_MODE = true;
-        Debug::ClearCaptured();
-        EnterPlay();
+        EnterPlay([&] {
+            record->ITEM_INIT = c.itemInit;
+            record->DUNGEON_FLG = c.inDungeon;
+            record->OP_CRT = true;
+            gm->RECOVERY_MODE = true;
+            Debug::ClearCaptured();
+        });
 
         EXPECT_FALSE(gm->RECOVERY_MODE);
         EXPECT_FALSE(gm->UiTOUCHTEXT->activeSelf());
@@ -95,12 +102,13 @@ TEST_F(Startup, SlotScreenOpenersSetTheModeAndTheLanguageButton) {
         void (*open)(GameManager&);
         bool SLFLG;
         int languageButton;  // 1 shown, 0 hidden, -1 left as it was
-        const char* open_args;
+        const char* header;
+        bool soulSave, ending;
     } cases[] = {
-        {"from the title", [](GameManager& g) { g.OpenSAVESLOTMAIN(); }, false, 1, "Open(true, false, false)"},
-        {"save in town", [](GameManager& g) { g.OpenSAVESLOT(true, false); }, true, 0, "Open(false, false, false)"},
-        {"after the ending", [](GameManager& g) { g.OpenSAVESLOT(true, true); }, true, 0, "Open(false, false, true)"},
-        {"soul save", [](GameManager& g) { g.OpenSOULSAVESLOT(true); }, true, -1, "Open(false, true, false)"},
+        {"from the title", [](GameManager& g) { g.OpenSAVESLOTMAIN(); }, false, 1, "SELECT DATA", false, false},
+        {"save in town", [](GameManager& g) { g.OpenSAVESLOT(true, false); }, true, 0, "SAVE DATA", false, false},
+        {"after the ending", [](GameManager& g) { g.OpenSAVESLOT(true, true); }, true, 0, "SAVE DATA", false, true},
+        {"soul save", [](GameManager& g) { g.OpenSOULSAVESLOT(true); }, true, -1, "SOUL SAVE", true, false},
     };
     BootToTitle();
     Ref<SaveSlotManager> slots = gm->UiSAVESLOT->GetComponent<SaveSlotManager>();
@@ -115,8 +123,10 @@ TEST_F(Startup, SlotScreenOpenersSetTheModeAndTheLanguageButton) {
             EXPECT_TRUE(gm->UiSAVESLOT->activeSelf());
             EXPECT_EQ(slots->SLFLG, c.SLFLG);
             EXPECT_EQ(slots->UiLANGUAGE_BUTTON->activeSelf(), c.languageButton < 0 ? before : c.languageButton == 1);
-            EXPECT_TRUE(play().LogContains("SaveSlotManager.TouchLockSwitch(true)"));
-            EXPECT_TRUE(play().LogContains(std::string("SaveSlotManager.") + c.open_args));
+            EXPECT_EQ(slots->UiSAVE_TEXT->text, c.header);
+            EXPECT_EQ(slots->SOULSAVEFLG, c.soulSave);
+            EXPECT_EQ(slots->ENDING_FLG, c.ending);
+            EXPECT_EQ(slots->UiEndingMessage->activeSelf(), c.ending);
         }
     }
 }

@@ -204,7 +204,8 @@ TEST(ShippedSheets, TheShippedWordTablesAreTheirImport) {
     EXPECT_EQ(WriteRecord(again, EnumForm::Name), WriteRecord(shipped, EnumForm::Name));
     for (const auto& page : sheets.Entity_system.sheets)
         for (const auto& row : page.list) {
-            const std::string& base = sheets.Entity_system.Cell(row, "BASE");
+            // A base word's "\n" stands for the line break the table holds.
+            const std::string base = TranslationObject::LineBreaks(sheets.Entity_system.Cell(row, "BASE"));
             EXPECT_TRUE(std::any_of(shipped.CCHANGEs.begin(), shipped.CCHANGEs.end(),
                                     [&](const CCHANGE& c) { return c.BASEWORD == base && c.WORDs.size() == 11; }))
                 << base << " has English and all ten sheet languages";

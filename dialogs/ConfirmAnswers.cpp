@@ -1,0 +1,320 @@
+#include "dialogs/ConfirmAnswers.h"
+
+#include <array>
+#include <string>
+
+#include "dialogs/SaveSlotManager.h"
+#include "engine/io/EnumTraits.h"
+#include "menu/MainManager.h"
+#include "shell/BackManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "world/CityManager.h"
+
+namespace {
+using E = ECONFIRM;
+using M = ConfirmManager;
+using O = ConfirmOutcome;
+
+Ref<SaveSlotManager> Slots(M& d) {
+    return d.GameManager && d.GameManager->UiSAVESLOT ? d.GameManager->UiSAVESLOT->GetComponent<SaveSlotManager>()
+                                                      : Ref<SaveSlotManager>();
+}
+
+void SlotButtonsOn(M& d) {
+    if (Ref<SaveSlotManager> s = Slots(d)) s->TouchLockSwitch(true);
+}
+
+O Hidden(M& d) {
+    d.gameObject()->SetActive(false);
+    return O::Closed;
+}
+
+O Reopen(M& d, E e, int slot = 0) {
+    ConfirmManager::Context c;
+    c.SLOT = slot;
+    d.Open(e, c);
+    return O::Reopened;
+}
+
+// An answer whose owner is not built yet: said in the log, and the dialog closes so play goes on.
+O NotBuilt(M& d, const char* answer, const char* target) {
+    Debug::Log(std::string("ConfirmManager.") + answer + "(" + std::string(EnumName(d.eCONFIRM)) + "): " + target +
+               " is not built yet");
+    return Hidden(d);
+}
+
+void BackClear(M& d) {
+    if (Ref<GameObject> holder = d.GameManager->BackManager)
+        if (Ref<BackManager> stack = holder->GetComponent<BackManager>()) stack->SetClear();
+}
+
+// The load ending: the slot screen fades, the stack empties, the dialog goes a moment later.
+O LoadEnding(M& d, bool loaded) {
+    if (!loaded) return O::Reopened;  // the slot screen reported the failure in this dialog
+    if (Ref<SaveSlotManager> s = Slots(d))
+        if (Ref<CanvasGroup> group = s->GetComponent<CanvasGroup>()) group->alpha = 0;
+    if (d.MainManager) d.MainManager->SAVE_FLG = false;
+    BackClear(d);
+    d.StartCoroutine(d.WaitDeactive(0.3f));
+    return O::Closed;
+}
+
+// ---- OK ----
+
+O OkTitle(M& d) {
+    d.GameManager->OK_SE();
+    if (SoulData* record = d.Record()) record->STOP_PLAYTIME_FLG = true;
+    if (d.MainManager && d.MainManager->UiMISSION_BUTTON) d.MainManager->UiMISSION_BUTTON->SetActive(false);
+    if (Ref<GameObject> city = d.CityManager)
+        if (Ref<CityManager> c = city->GetComponent<CityManager>(); c && c->BPrefab) Destroy(c->BPrefab);
+    d.GameManager->GoToTitle(false);
+    return Hidden(d);
+}
+O OkSave(M& d) {
+    d.GameManager->OK_SE();
+    Ref<SaveSlotManager> s = Slots(d);
+    if (!s) return Hidden(d);
+    // A slot that fails to save keeps its old file and summary; the screen says so instead of "saved".
+    if (!s->SaveConfirm(d.SELECTSLOT)) {
+        SlotButtonsOn(d);
+        ConfirmManager::Context c;
+        c.msg = d.Word("セーブにしっぱいしました");
+        d.Open(E::ALERT_CLOSE, c);
+        return O::Reopened;
+    }
+    SlotButtonsOn(d);
+    return Reopen(d, E::SAVEDE);
+}
+O OkLoad(M& d) {
+    d.GameManager->OK_SE();
+    Ref<SaveSlotManager> s = Slots(d);
+    if (!s) return Hidden(d);
+    const bool loaded = d.SELECTSLOT == SaveSlotManager::kRecoverySlot ? s->LoadConfirmRecovery(d.SELECTSLOT)
+                                                                       : s->LoadConfirm(d.SELECTSLOT);
+    return LoadEnding(d, loaded);
+}
+O OkDelete(M& d) {
+    d.GameManager->OK_SE();
+    return Reopen(d, E::DELETE2, d.SELECTSLOT);
+}
+// The button labelled "CANCEL" keeps the slot.
+O OkDelete2(M& d) {
+    d.GameManager->CANCEL_SE();
+    d.SELECTSLOT = 0;
+    SlotButtonsOn(d);
+    return Hidden(d);
+}
+O OkNew(M& d) {
+    d.GameManager->OK_SE();
+    return Reopen(d, E::GAMEMODE, d.SELECTSLOT);
+}
+O OkSoulOver(M& d) {
+    d.GameManager->OK_SE();
+    d.GameManager->OpenSOULSAVESLOT(true);
+    return Hidden(d);
+}
+// After a soul-limit loss the chosen slot keeps the record, then the road ends at the title.
+O OkSoulOverSave(M& d) {
+    d.GameManager->OK_SE();
+    Ref<SaveSlotManager> s = Slots(d);
+    const bool saved = s && s->SaveConfirm(d.SELECTSLOT);
+    if (!saved) {
+        SlotButtonsOn(d);
+        ConfirmManager::Context c;
+        c.msg = d.Word("セーブにしっぱいしました");
+        d.Open(E::ALERT_CLOSE, c);
+        return O::Reopened;
+    }
+    if (s) {
+        s->SOULSAVEFLG = false;
+        s->gameObject()->SetActive(false);
+    }
+    if (d.MainManager) d.MainManager->SAVE_FLG = false;
+    d.GameManager->PlaySE(ESE::SAVE, 1, true);
+    d.GameManager->GoToTitle(false);
+    return Hidden(d);
+}
+O OkSoulOverFin(M& d) {
+    d.GameManager->OK_SE();
+    d.gameObject()->SetActive(false);
+    d.GameManager->GoToTitle(false);
+    if (Ref<GameObject> city = d.CityManager)
+        if (Ref<CityManager> c = city->GetComponent<CityManager>(); c && c->BPrefab) Destroy(c->BPrefab);
+    return O::Closed;
+}
+O OkSoulSave(M& d) {
+    d.GameManager->OK_SE();
+    return Hidden(d);
+}
+// The chosen difficulty stays in the shell until the new game copies it.
+O OkGameMode(M& d) {
+    d.GameManager->OK_SE();
+    return Reopen(d, E::NOAUTOSAVE, d.SELECTSLOT);
+}
+O OkContinue(M& d) {
+    d.GameManager->OK_SE();
+    Ref<SaveSlotManager> s = Slots(d);
+    return LoadEnding(d, s && s->LoadConfirmContinue(d.SELECTSLOT));
+}
+O OkReserve(M& d) {
+    d.GameManager->PlaySE(ESE::OK, 1, true);
+    if (d.MainManager) d.MainManager->ChangeReserve(d.ID);
+    return Hidden(d);
+}
+O OkEvent(M& d) {
+    d.GameManager->OK_SE();
+    return NotBuilt(d, "PushOK", "CityManager.Exe");
+}
+template <const char* Target>
+O OkNotBuilt(M& d) {
+    d.GameManager->OK_SE();
+    return NotBuilt(d, "PushOK", Target);
+}
+
+constexpr char kDungeonExit[] = "BattleManager.D_EVENT_Exit";
+constexpr char kDiscoveredExit[] = "BattleManager.D_EVENT_Exit_Discover";
+constexpr char kSkillBook[] = "McUiManager.UseSkillBook";
+constexpr char kEnhancement[] = "EnhanceManager.SetEnhance";
+constexpr char kEnhancementClear[] = "EnhanceManager.ClearEnhance";
+constexpr char kSyncBonus[] = "StatusWideViewManager.OpenSyncBonus";
+constexpr char kGateBattle[] = "BattleManager.ConfirmBattle";
+constexpr char kRest[] = "ConfirmManager.BreakExe";
+constexpr char kCutSub[] = "BattleManager.AwakeCutSubEvent";
+constexpr char kRoomEvent[] = "RoomManager.GO";
+constexpr char kQuickHeal[] = "ConfirmManager.QuickHeal";
+constexpr char kShop[] = "ItemStorageManager.ShowMessage";
+constexpr char kResume[] = "MainManager.DUNGEON_RESUME_EVENT_ID";
+constexpr char kDust[] = "ItemStorageManager.AddItem";
+constexpr char kSwitch[] = "BattleManager.SwitchON";
+constexpr char kTalk[] = "BattleManager.NextBehavior";
+constexpr char kConversion[] = "StatusWideViewManager.ChangeArtsToAbi";
+
+// ---- CANCEL ----
+
+O CancelTitle(M& d) {
+    d.GameManager->CANCEL_SE();
+    return Reopen(d, E::OPTION);
+}
+O CancelSlotQuestion(M& d) {
+    SlotButtonsOn(d);
+    d.GameManager->CANCEL_SE();
+    return Hidden(d);
+}
+O CancelDelete(M& d) {
+    SlotButtonsOn(d);
+    d.GameManager->CANCEL_SE();
+    d.SELECTSLOT = 0;
+    return Hidden(d);
+}
+// The button labelled "OK" deletes.
+O CancelDelete2(M& d) {
+    d.GameManager->OK_SE();
+    d.GameManager->Delete(d.SELECTSLOT);
+    d.SELECTSLOT = 0;
+    if (Ref<SaveSlotManager> s = Slots(d)) s->TouchDelete();
+    SlotButtonsOn(d);
+    return Hidden(d);
+}
+O CancelSoulOver(M& d) {
+    d.GameManager->CANCEL_SE();
+    return Reopen(d, E::SOULOVER_FIN);
+}
+// Not ending the run takes the player back to the soul-save question, so every way ends at the title.
+O CancelSoulOverFin(M& d) {
+    d.GameManager->CANCEL_SE();
+    return Reopen(d, E::SOULOVER);
+}
+O CancelSyncBonus(M& d) {
+    if (d.SFManager)
+        if (Ref<Canvas> canvas = d.SFManager->GetComponent<Canvas>()) canvas->sortingOrder = 0;
+    d.GameManager->CANCEL_SE();
+    return Hidden(d);
+}
+template <const char* Target>
+O CancelNotBuilt(M& d) {
+    d.GameManager->CANCEL_SE();
+    return NotBuilt(d, "PushCANCEL", Target);
+}
+constexpr char kRoomTouch[] = "BattleManager.TOUCHROOM";
+constexpr char kEventIcon[] = "EventIconManager.READY_FLG";
+constexpr char kSceneOpen[] = "BattleManager.SceneOpen";
+constexpr char kCheckEnd[] = "BattleManager.TerminateCheck";
+
+constexpr int kKinds = 200;
+
+std::array<ConfirmAnswer, kKinds> OkTable() {
+    std::array<ConfirmAnswer, kKinds> t{};
+    auto set = [&t](E e, ConfirmAnswer f) { t[static_cast<size_t>(e)] = f; };
+    set(E::TILTE, OkTitle);
+    set(E::SAVE, OkSave);
+    set(E::LOAD, OkLoad);
+    set(E::DELETE, OkDelete);
+    set(E::DELETE2, OkDelete2);
+    set(E::NEW, OkNew);
+    set(E::SOULOVER, OkSoulOver);
+    set(E::SOULOVER_SAVE, OkSoulOverSave);
+    set(E::SOULOVER_FIN, OkSoulOverFin);
+    set(E::SOULSAVE, OkSoulSave);
+    set(E::ROOM_EXIT, OkNotBuilt<kDungeonExit>);
+    set(E::EVENT, OkEvent);
+    set(E::SKILLBOOK, OkNotBuilt<kSkillBook>);
+    set(E::ENHANCE, OkNotBuilt<kEnhancement>);
+    set(E::ENHANCE_DETAIL, OkNotBuilt<kEnhancementClear>);
+    set(E::ENHANCE_CLEAR, OkNotBuilt<kEnhancementClear>);
+    set(E::SYNCBONUS, OkNotBuilt<kSyncBonus>);
+    set(E::GATE, OkNotBuilt<kGateBattle>);
+    set(E::BOSS, OkNotBuilt<kGateBattle>);
+    set(E::BREAKTIME, OkNotBuilt<kRest>);
+    set(E::FORCE_EXIT, OkNotBuilt<kDungeonExit>);
+    set(E::CHECK_CUT, OkNotBuilt<kCutSub>);
+    set(E::ROOM_EVENT, OkNotBuilt<kRoomEvent>);
+    set(E::Q_QUICKHEAL, OkNotBuilt<kQuickHeal>);
+    for (E e : {E::SHOP_BUY_COUNT, E::SHOP_SEL_COUNT, E::SHOP_SEL_ONLY, E::SHOP_BUY_ONLY}) set(e, OkNotBuilt<kShop>);
+    set(E::GAMEMODE, OkGameMode);
+    set(E::CONTINUE, OkContinue);
+    set(E::CHECK_CUT_RESUME, OkNotBuilt<kResume>);
+    set(E::ROOM_EXIT_DISCOVER, OkNotBuilt<kDiscoveredExit>);
+    set(E::DUST, OkNotBuilt<kDust>);
+    set(E::CHECK_SWITCH, OkNotBuilt<kSwitch>);
+    set(E::Q_SUBMISSION, OkNotBuilt<kTalk>);
+    set(E::ARTS_TO_AWAKE, OkNotBuilt<kConversion>);
+    set(E::AWAKE_TO_ARTS, OkNotBuilt<kConversion>);
+    set(E::RESERVE, OkReserve);
+    return t;
+}
+
+std::array<ConfirmAnswer, kKinds> CancelTable() {
+    std::array<ConfirmAnswer, kKinds> t{};
+    auto set = [&t](E e, ConfirmAnswer f) { t[static_cast<size_t>(e)] = f; };
+    set(E::TILTE, CancelTitle);
+    for (E e : {E::SAVE, E::LOAD, E::NEW, E::GAMEMODE, E::SOULOVER_SAVE, E::SOULSAVE, E::CONTINUE})
+        set(e, CancelSlotQuestion);
+    set(E::DELETE, CancelDelete);
+    set(E::DELETE2, CancelDelete2);
+    set(E::SOULOVER, CancelSoulOver);
+    set(E::SOULOVER_FIN, CancelSoulOverFin);
+    set(E::SYNCBONUS, CancelSyncBonus);
+    for (E e : {E::ROOM_EXIT, E::ROOM_EXIT_DISCOVER, E::ROOM_EVENT}) set(e, CancelNotBuilt<kRoomTouch>);
+    set(E::EVENT, CancelNotBuilt<kEventIcon>);
+    for (E e : {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME}) set(e, CancelNotBuilt<kSceneOpen>);
+    for (E e : {E::Q_QUICKHEAL, E::Q_SUBMISSION}) set(e, CancelNotBuilt<kTalk>);
+    set(E::CHECK_SWITCH, CancelNotBuilt<kCheckEnd>);
+    return t;
+}
+
+ConfirmAnswer Lookup(const std::array<ConfirmAnswer, kKinds>& t, E e) {
+    const int v = static_cast<int>(e);
+    return v >= 0 && v < kKinds ? t[static_cast<size_t>(v)] : nullptr;
+}
+}  // namespace
+
+ConfirmAnswer ConfirmOkOf(ECONFIRM e) {
+    static const auto kTable = OkTable();
+    return Lookup(kTable, e);
+}
+
+ConfirmAnswer ConfirmCancelOf(ECONFIRM e) {
+    static const auto kTable = CancelTable();
+    return Lookup(kTable, e);
+}

@@ -1,0 +1,311 @@
+// The dialog's layout: the engine's placeholders for plates, ornaments and faces, real text for the rest.
+#include <utility>
+
+#include "dialogs/ConfirmManager.h"
+#include "dialogs/SBVirewMangaer.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "shell/CanvasScaleManager.h"
+#include "shell/Palette.h"
+
+namespace {
+Ref<Image> Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color color) {
+    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
+    UiKit::SetSize(b, size);
+    auto image = b.Add<Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Ref<Text> Words(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, int font,
+                TextAnchor align = TextAnchor::MiddleCenter, Color color = Palette::COLROR_Y) {
+    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
+    UiKit::SetSize(b, size);
+    auto t = b.Add<Text>();
+    t->fontSize = font;
+    t->alignment = align;
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+}
+
+// A button: its plate takes the tap, its label sits inside.
+Ref<GameObject> Push(ObjectBuilder& parent, std::string name, Vector3 at, Color plate, Ref<Text>& label,
+                     Color labelColor, std::function<void()> onClick) {
+    auto b = parent.Child<RectTransform>(name).At(at);
+    UiKit::SetSize(b, {320, 100});
+    b.Add<Image>()->color = plate;
+    b.Add<CanvasGroup>();
+    b.Add<Button>()->onClick.AddListener(std::move(onClick));
+    label = Words(b, name + "_TEXT", {0, 0, 0}, {300, 90}, 38, TextAnchor::MiddleCenter, labelColor);
+    return b.object();
+}
+
+// A named panel of another screen: a plate with its name, hidden.
+Ref<GameObject> Panel(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
+    auto b = parent.Child<RectTransform>(name).At(at).Active(false);
+    UiKit::SetSize(b, size);
+    auto image = b.Add<Image>();
+    image->sprite = Sprite::Placeholder("Confirm/" + name, size);
+    image->raycastTarget = false;
+    return b.object();
+}
+
+// The Japanese base text of each picture part, shown in the current language when a page opens.
+const std::pair<const char*, const char*> kPartTexts[] = {
+    {"UiTR_SB", "ソウルビットはバトルでつかうカードです\nえらんだソウルビットはスピードのじゅんにはつどうします"},
+    {"UiTR_SBTYPE", "ソウルビットにはスピードタイプがあります\nはやいものからじゅんにこうどうします"},
+    {"UiTR_SBTYPE_DIRTY", "よごれたソウルビットはつかえません\nリロードするともとにもどります"},
+    {"UiTR_AP", "1ターンにつかえるソウルビットはAPのぶんだけです"},
+    {"UiTR_BURST", "おなじソウルビットをかさねるとバーストがはつどうします"},
+    {"UiTR_WRI", "てきのじゃくてんをつくとブレイクゲージがへります"},
+    {"UiTR_SBSP", "SPをしょうひするソウルビットがあります"},
+    {"UiTR_SBBAD", "わるいじょうたいになるソウルビットにちゅういしてください"},
+    {"UiTR_SBGOOD", "のうりょくをたかめるソウルビットでみかたをたすけます"},
+    {"UiTR_RELOAD", "てふだがなくなるとリロードしてデッキをくみなおします"},
+    {"UiTR_SBBADSPECIAL", "とくしゅなわるいじょうたいはバトルのあとものこります"},
+    {"UiTR_ARTS", "アーツはソウルビットをくみあわせてはなつわざです"},
+    {"UiTR_SOULFLOW", "ソウルフローでウツワのちからをときはなちます"},
+    {"UiTR_GEAR", "ギアをそうびするとデッキのソウルビットがかわります"},
+    {"UiTR_DRIVER", "ソウルドライバーをそうびするとSYNC RATEがあがっていきます"},
+    {"UiTR_DRIVERBONUS", "SYNC RATEがあがるとボーナスをかくとくできます"},
+    {"UiTR_DRIVERLINK", "ドライバーとキャラクターのあいしょうがSYNC RATEにえいきょうします"},
+    {"UiTR_BATTLEITEM", "バトルちゅうはアイテムをつかってかいふくできます"},
+    {"UiTR_CB", "カウンターブレイクでてきのこうげきをはねかえします"},
+    {"UiTR_DUNGEON", "ダンジョンではへやをえらんですすみます\nいどうするたびにジカンがすぎます"},
+    {"UiTR_MAP", "マップのイベントを2かいタップするとそのばしょへむかいます"},
+    {"UiTR_REST", "きゅうそくするとHPとSPがかいふくします\nそのぶんジカンがすぎます"},
+    {"UiTR_NAVI", "つぎのもくてきはMISSIONでたしかめられます"},
+    {"UiTR_OPTION", "OPTIONでおとやがめんのせっていをかえられます"},
+    {"UiTR_BOSS", "ボスはつよいてきです\nじゅんびをととのえてからいどみましょう"},
+};
+}  // namespace
+
+Ref<GameObject> MakeConfirmManager() {
+    RegisterSBVirewMangaerTemplate();
+    auto canvas = MakeScreenCanvas("Canvas_CONFIRM", 50);
+    auto root = ObjectBuilder::With<RectTransform>("UiCONFIRM", canvas.transform());
+    UiKit::Stretch(root);
+    root.Add<CanvasGroup>();
+    Ref<ConfirmManager> d = root.Add<ConfirmManager>();
+    Ref<ConfirmManager> self = d;
+
+    // ---- frame ----
+    auto back = root.Child<RectTransform>("UiBASE_BACK");
+    UiKit::Stretch(back);
+    d->UiBASE_BACK = back.Add<Image>();  // over the screen below: it takes every stray tap
+    d->UiBASE = Box(root, "UiBASE", {0, 0, 0}, {1012, 712}, Palette::COLROR_Y);
+    Box(root, "Plate", {0, 0, 0}, {1000, 700}, Palette::Night);
+    d->UiMEDAL = Box(root, "UiMEDAL", {0, 350, 0}, {96, 96}, Palette::COLROR_Y);
+    d->UiSG1 = Box(root, "UiSG1", {-470, 320, 0}, {48, 48}, Palette::COLROR_Y);
+    d->UiSG2 = Box(root, "UiSG2", {470, 320, 0}, {48, 48}, Palette::COLROR_Y);
+    d->UiSG3 = Box(root, "UiSG3", {-470, -320, 0}, {48, 48}, Palette::COLROR_Y);
+    d->UiSG4 = Box(root, "UiSG4", {470, -320, 0}, {48, 48}, Palette::COLROR_Y);
+
+    // ---- the tutorial page (over the plate) ----
+    auto tutorial = root.Child<RectTransform>("UiTutorial").Active(false);
+    UiKit::SetSize(tutorial, {1060, 1940});
+    tutorial.Add<Image>()->color = Palette::Night;
+    d->UiTutorial = tutorial.object();
+    d->UiTutorialTitle = Words(tutorial, "UiTutorialTitle", {0, 890, 0}, {1000, 80}, 48);
+    d->UiTutorialTitleSub = Words(tutorial, "UiTutorialTitleSub", {0, 820, 0}, {1000, 60}, 30);
+    d->UiTutorialText = Words(tutorial, "UiTutorialText", {0, -700, 0}, {980, 120}, 28);
+    auto partsAt = [&](const char* name) -> Ref<GameObject> {
+        Ref<GameObject> part = Panel(tutorial, name, {0, 450, 0}, {980, 640});
+        ObjectBuilder pb(part);
+        Ref<Text> body = Words(pb, "Text", {0, -220, 0}, {940, 180}, 30);
+        for (const auto& [n, base] : kPartTexts)
+            if (std::string_view(n) == name) d->TutorialPartTexts.emplace_back(body, base);
+        return part;
+    };
+    // The frame behind the soul-bit rows.
+    d->UiTRARTS = tutorial.Child<RectTransform>("UiTRARTS").At({0, -330, 0}).Active(false).object();
+    UiKit::SetSize(ObjectBuilder(d->UiTRARTS), {980, 880});
+    d->UiTRARTS->AddComponent<Image>()->color = Palette::COLROR_WB;
+    d->UiTR_SB = partsAt("UiTR_SB");
+    d->UiTR_SBTYPE = partsAt("UiTR_SBTYPE");
+    d->UiTR_SBTYPE_DIRTY = partsAt("UiTR_SBTYPE_DIRTY");
+    d->UiTR_AP = partsAt("UiTR_AP");
+    d->UiTR_BURST = partsAt("UiTR_BURST");
+    d->UiTR_WRI = partsAt("UiTR_WRI");
+    d->UiTR_SBSP = partsAt("UiTR_SBSP");
+    d->UiTR_SBBAD = partsAt("UiTR_SBBAD");
+    d->UiTR_SBBADSPECIAL = partsAt("UiTR_SBBADSPECIAL");
+    d->UiTR_SBGOOD = partsAt("UiTR_SBGOOD");
+    d->UiTR_RELOAD = partsAt("UiTR_RELOAD");
+    d->UiTR_ARTS = partsAt("UiTR_ARTS");
+    d->UiTR_ARTS_5 = partsAt("UiTR_ARTS_5");
+    d->UiTR_ARTS_6 = partsAt("UiTR_ARTS_6");
+    d->UiTR_ABI = partsAt("UiTR_ABI");
+    d->UiTR_ABI_8 = partsAt("UiTR_ABI_8");
+    d->UiTR_BATTLEITEM = partsAt("UiTR_BATTLEITEM");
+    d->UiTR_GEAR = partsAt("UiTR_GEAR");
+    d->UiTR_DRIVER = partsAt("UiTR_DRIVER");
+    d->UiTR_DRIVERBONUS = partsAt("UiTR_DRIVERBONUS");
+    d->UiTR_DRIVERLINK = partsAt("UiTR_DRIVERLINK");
+    d->UiTR_ENHANCE = partsAt("UiTR_ENHANCE");
+    d->UiTR_SOULFLOW = partsAt("UiTR_SOULFLOW");
+    d->UiTR_CB = partsAt("UiTR_CB");
+    d->UiTR_DUNGEON = partsAt("UiTR_DUNGEON");
+    d->UiTR_MAP = partsAt("UiTR_MAP");
+    d->UiTR_REST = partsAt("UiTR_REST");
+    d->UiTR_NAVI = partsAt("UiTR_NAVI");
+    d->UiTR_OPTION = partsAt("UiTR_OPTION");
+    d->UiMISSION = partsAt("UiMISSION");
+    d->UiTR_MOBILE = partsAt("UiTR_MOBILE");
+    d->UiTR_BOSS = partsAt("UiTR_BOSS");
+    // The soul-bit rows below the picture.
+    auto scroll = tutorial.Child<RectTransform>("SBVIEWScroll").At({0, -330, 0});
+    UiKit::SetSize(scroll, {960, 860});
+    d->SBVIEWScroll = scroll.Add<ScrollRect>();
+    auto content = scroll.Child<RectTransform>("SBVIEWContent").At({0, 430, 0});
+    RectTransform* crt = RectTransform::Of(content.object().get());
+    crt->SetSize({960, 0});
+    crt->pivot = {0.5f, 1};
+    auto layout = content.Add<VerticalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    content.Add<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    d->SBVIEWContent = content.object();
+    d->SBVIEWScroll->content = Ref<RectTransform>(crt);
+    d->ARTSDiscription = Words(tutorial, "ARTSDiscription", {0, 120, 0}, {940, 60}, 26);
+
+    // ---- title strip, face, body and lines ----
+    auto title = root.Child<RectTransform>("UiTitle").At({0, 290, 0}).Active(false);
+    UiKit::SetSize(title, {600, 70});
+    title.Add<Image>()->color = Palette::COLROR_B;
+    d->UiTitle = title.object();
+    d->UiTilleText = Words(title, "UiTilleText", {0, 0, 0}, {580, 64}, 36);
+    auto mask = root.Child<RectTransform>("UiFACE_MASK").At({0, 200, 0}).Active(false);
+    UiKit::SetSize(mask, {220, 220});
+    mask.Add<Image>()->color = Palette::COLROR_B;
+    d->UiFACE_MASK = mask.object();
+    auto face = mask.Child<RectTransform>("UiFACE");
+    UiKit::SetSize(face, {200, 200});
+    d->UiFACE = face.Add<Image>();
+    d->UiCONFIRM_TEXT = Words(root, "UiCONFIRM_TEXT", {0, 64, 0}, {920, 420}, 34);
+    d->UiALERT_TEXT = Words(root, "UiALERT_TEXT", {0, -60, 0}, {920, 50}, 28);
+    d->UiERRORMSG = Words(root, "UiERRORMSG", {0, -70, 0}, {920, 50}, 28, TextAnchor::MiddleCenter,
+                          Palette::COLROR_ALERT);
+    d->DICTIONARY_TEXT = Words(root, "DICTIONARY_TEXT", {0, 120, 0}, {940, 1100}, 28, TextAnchor::UpperLeft);
+    d->DICTIONARY_TEXT->gameObject()->SetActive(false);
+    auto labels = root.Child<RectTransform>("StatusLabelPanel").At({0, -20, 0});
+    UiKit::SetSize(labels, {900, 200});
+    d->StatusLabelPanel = labels.object();
+    d->UiREWARD = Panel(root, "UiREWARD", {0, -20, 0}, {900, 200});
+    d->UiREWARD_YEN = Panel(root, "UiREWARD_YEN", {0, -20, 0}, {400, 60});
+    d->UiREWARD_ITEMCONTENT = root.Child<RectTransform>("UiREWARD_ITEMCONTENT").object();
+    d->UiREWARDLINE = Panel(root, "UiREWARDLINE", {0, 0, 0}, {900, 6});
+    d->UiSKILL = root.Child<RectTransform>("UiSKILL").Active(false).object();
+    d->UiCHEACKOUT = Panel(root, "UiCHEACKOUT", {0, -20, 0}, {600, 100});
+
+    // ---- panels of other screens ----
+    d->UiOPTIONUI = Panel(root, "UiOPTIONUI", {0, 60, 0}, {980, 1500});
+    d->UiOPT_BATTLEMODE = Panel(root, "UiOPT_BATTLEMODE", {0, 500, 0}, {900, 120});
+    d->UiSCREENADJUSTSLIDER = Panel(root, "UiSCREENADJUSTSLIDER", {0, -500, 0}, {900, 60});
+    // Without pictures a mark reads by its colour: gold when on, dark when off.
+    auto mark = [](const char* name, Color c) {
+        std::shared_ptr<Sprite> s = Sprite::Placeholder(name, {60, 60});
+        s->placeholderColor = c;
+        return s;
+    };
+    d->BoxImage = mark("Confirm/BoxImage", Palette::COLROR_B);
+    d->CheckImage = mark("Confirm/CheckImage", Palette::COLROR_Y);
+    d->RadioImage = mark("Confirm/RadioImage", Palette::COLROR_B);
+    d->RadioCheckImage = mark("Confirm/RadioCheckImage", Palette::COLROR_Y);
+
+    auto language = root.Child<RectTransform>("UiLANGUAGE").At({0, 40, 0}).Active(false);
+    UiKit::SetSize(language, {960, 1100});
+    language.Add<Image>()->color = Palette::Night;  // over the screen below: the check look has no plate
+    d->UiLANGUAGE = language.object();
+    d->UiLANGUAGE_TEXT = Words(language, "UiLANGUAGE_TEXT", {0, 500, 0}, {900, 60}, 34);
+    const std::pair<Ref<GameObject> ConfirmManager::*, const char*> radios[] = {
+        {&ConfirmManager::UiOPT_LANGUAGE_JAPAN, "日本語"},         {&ConfirmManager::UiOPT_LANGUAGE_ENGLISH, "English"},
+        {&ConfirmManager::UiOPT_LANGUAGE_S_CHINESE, "简体中文"},  {&ConfirmManager::UiOPT_LANGUAGE_T_CHINESE, "繁體中文"},
+        {&ConfirmManager::UiOPT_LANGUAGE_FRENCH, "Français"},     {&ConfirmManager::UiOPT_LANGUAGE_SPAINISH, "Español"},
+        {&ConfirmManager::UiOPT_LANGUAGE_DEUTSCH, "Deutsch"},     {&ConfirmManager::UiOPT_LANGUAGE_BRAZILIAN, "Português"},
+        {&ConfirmManager::UiOPT_LANGUAGE_KOREAN, "한국어"},        {&ConfirmManager::UiOPT_LANGUAGE_ITALIAN, "Italiano"},
+        {&ConfirmManager::UiOPT_LANGUAGE_HINDI, "हिन्दी"},
+    };
+    float y = 400;
+    for (const auto& [field, label] : radios) {
+        auto r = language.Child<RectTransform>(std::string("Radio_") + label).At({-300, y, 0});
+        UiKit::SetSize(r, {60, 60});
+        r.Add<Image>()->sprite = d->RadioImage;
+        Words(r, "Label", {330, 0, 0}, {540, 60}, 32, TextAnchor::MiddleLeft)->text = label;
+        (*d).*field = r.object();
+        y -= 80;
+    }
+
+    auto mode = root.Child<RectTransform>("UiGAMEMODE").At({0, 70, 0}).Active(false);
+    UiKit::SetSize(mode, {900, 300});
+    d->UiGAMEMODE = mode.object();
+    struct Mode {
+        Ref<GameObject> ConfirmManager::*field;
+        const char* label;
+        float y;
+        void (ConfirmManager::*touch)();
+    };
+    const Mode modes[] = {
+        {&ConfirmManager::UiOPT_GAMEMODE_EASY, "EASY", 100, &ConfirmManager::TouchSwitchGM_EASY},
+        {&ConfirmManager::UiOPT_GAMEMODE_NORMAL, "NORMAL", 20, &ConfirmManager::TouchSwitchGM_NORMAL},
+        {&ConfirmManager::UiOPT_GAMEMODE_HARD, "HARD", -60, &ConfirmManager::TouchSwitchGM_HARD},
+    };
+    for (const Mode& m : modes) {
+        auto r = mode.Child<RectTransform>(std::string("UiOPT_GAMEMODE_") + m.label).At({-200, m.y, 0});
+        UiKit::SetSize(r, {60, 60});
+        r.Add<Image>()->sprite = d->RadioImage;
+        auto touch = m.touch;
+        r.Add<Button>()->onClick.AddListener([self, touch] {
+            if (self) ((*self).*touch)();
+        });
+        Ref<Text> label = Words(r, "Label", {260, 0, 0}, {400, 60}, 34, TextAnchor::MiddleLeft);
+        label->text = m.label;
+        (*d).*m.field = r.object();
+    }
+    d->UiOP_GAMEMODE = Words(root, "UiOP_GAMEMODE", {0, 230, 0}, {600, 60}, 34);
+
+    auto rest = root.Child<RectTransform>("UiBREAK").At({0, -40, 0}).Active(false);
+    UiKit::SetSize(rest, {800, 80});
+    d->UiBREAK = rest.object();
+    auto slider = rest.Child<RectTransform>("UiBREAKSlider");
+    UiKit::SetSize(slider, {700, 30});
+    slider.Add<Image>()->color = Palette::COLROR_B;
+    d->UiBREAKSlider = slider.Add<Slider>();
+    d->UiBREAKSlider->SetWholeNumbers(true);
+    d->UiBREAKSlider->SetMinValue(0);
+    d->UiBREAKTIME = Words(rest, "UiBREAKTIME", {0, -50, 0}, {700, 40}, 26);
+
+    auto buy = root.Child<RectTransform>("UiBUYSELPANEL").At({0, -40, 0}).Active(false);
+    UiKit::SetSize(buy, {900, 220});
+    d->UiBUYSELPANEL = buy.object();
+    d->UiBUYSEL_YENICON = Panel(buy, "UiBUYSEL_YENICON", {-117, -11, 0}, {50, 50});
+    d->UiBUYSEL_TOTALYEN = Words(buy, "UiBUYSEL_TOTALYEN", {0, -19, 0}, {300, 60}, 36);
+    d->UiBUYSEL_AMMOUNT = Words(buy, "UiBUYSEL_AMMOUNT", {0, 60, 0}, {200, 60}, 36);
+    d->UiBUYSEL_AMMOUNTBACK = Panel(buy, "UiBUYSEL_AMMOUNTBACK", {0, 60, 0}, {200, 60});
+    d->UiBUYSEL_STORAGEAMMOUNT = Words(buy, "UiBUYSEL_STORAGEAMMOUNT", {300, 60, 0}, {200, 60}, 28);
+    d->UiBUYSEL_PLS_BUTTON = Panel(buy, "UiBUYSEL_PLS_BUTTON", {180, 60, 0}, {80, 60});
+    d->UiBUYSEL_MIN_BUTTON = Panel(buy, "UiBUYSEL_MIN_BUTTON", {-180, 60, 0}, {80, 60});
+    d->UiBUYSEL_PLS10_BUTTON = Panel(buy, "UiBUYSEL_PLS10_BUTTON", {280, 60, 0}, {80, 60});
+    d->UiBUYSEL_MIN10_BUTTON = Panel(buy, "UiBUYSEL_MIN10_BUTTON", {-280, 60, 0}, {80, 60});
+    d->UiBUYSEL_STORAGE = Words(root, "UiBUYSEL_STORAGE", {0, 200, 0}, {900, 50}, 26);
+    d->UiLIBRARYPANEL = Panel(root, "UiLIBRARYPANEL", {0, 60, 0}, {980, 1500});
+
+    // ---- the three answers, last so they draw over every panel ----
+    d->UiOK = Push(root, "UiOK", {180, -140, -5}, Palette::COLROR_Y, d->UiOK_TEXT, Palette::COLROR_RB, [self] {
+        if (self) self->PushOK();
+    });
+    d->UiCANCEL = Push(root, "UiCANCEL", {-180, -140, -5}, Palette::COLROR_B, d->UiCANCEL_TEXT, Palette::COLROR_Y, [self] {
+        if (self) self->PushCANCEL();
+    });
+    d->UiCLOSE = Push(root, "UiCLOSE", {0, -140, -5}, Palette::COLROR_Y, d->UiCLOSE_TEXT, Palette::COLROR_RB, [self] {
+        if (self) self->PushClose();
+    });
+    d->UiCLOSE->SetActive(false);
+    return root.object();
+}
