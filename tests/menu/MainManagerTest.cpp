@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "battle/BattleManager.h"
 #include "battle/Blinker.h"
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
@@ -24,6 +26,8 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "world/BcManager.h"
+#include "world/CityManager.h"
 
 namespace {
 using S = MENU::ESTATE;
@@ -340,5 +344,50 @@ TEST_F(Menu, TheReturnToTheTitleTakesTheCardsAwayAndTheNextEntryBuildsThemAgain)
     EXPECT_FALSE(mm->McUiPrefabs.empty());
     EXPECT_TRUE(mm->UcUi);
     EXPECT_TRUE(mm->StatusWideView);
+}
+}  // namespace
+
+namespace {
+TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
+    EnterPlay();
+    play().RunSeconds(1.0f);
+    std::ostringstream out, err;
+    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 0.5\n", "dungeon.txt", play(), out, err), 0) << err.str();
+    auto city = Hub<CityManager>("CityManager");
+    auto bc = city->BPrefab->GetComponent<BcManager>();
+    auto bm = bc->BM->GetComponent<BattleManager>();
+    ASSERT_TRUE(bm && bm->UiDUNGEON);
+    bm->UiDUNGEON->SetActive(true);
+    const std::vector<float> mapYs = CardYs();
+
+    mm->STATE = S::DUNGEON;
+    mm->ShowStorage();
+    EXPECT_EQ(mm->STATE, S::DUNGEON_ITEM);
+    EXPECT_EQ(bc->BM->transform()->localPosition, Vector3(-1200, 0, 0)) << "the dungeon's scene steps aside";
+    EXPECT_FALSE(bm->UiDUNGEON->activeSelf());
+    for (size_t i = 0; i < mapYs.size(); ++i) EXPECT_FLOAT_EQ(CardYs()[i], mapYs[i] - 343);
+    play().RunSeconds(0.6f);
+
+    mm->CloseStorage();
+    EXPECT_EQ(mm->STATE, S::DUNGEON);
+    EXPECT_EQ(bc->BM->transform()->localPosition, Vector3(0, 0, 0));
+    EXPECT_TRUE(bm->UiDUNGEON->activeSelf());
+    EXPECT_EQ(mm->MenuTitle->text, "");
+    EXPECT_FLOAT_EQ(mm->McUiPrefabs[0]->transform()->localPosition.x, 1200) << "the cards leave with the dungeon";
+    EXPECT_FALSE(play().LogContains("NextBehavior")) << "the item storage does not move the room's talk on";
+    play().RunSeconds(0.3f);
+    EXPECT_EQ(CardYs(), mapYs) << "and are raised back for the next time";
+
+    // The gear box opens over the dungeon from any state and hides the cards; its close moves the talk on.
+    mm->STATE = S::CUT;
+    mm->ShowBox();
+    EXPECT_EQ(mm->STATE, S::DUNGEON_SHOP);
+    EXPECT_FALSE(mm->McUiPrefabs[0]->activeSelf());
+    EXPECT_EQ(bc->BM->transform()->localPosition, Vector3(0, 0, 0)) << "the box leaves the scene where it is";
+    play().RunSeconds(0.6f);
+    mm->CloseStorage();
+    EXPECT_EQ(mm->STATE, S::DUNGEON);
+    EXPECT_TRUE(mm->McUiPrefabs[0]->activeSelf());
+    EXPECT_TRUE(play().LogContains("NextBehavior"));
 }
 }  // namespace
