@@ -1,5 +1,7 @@
 #include "world/CityManager.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
@@ -44,6 +46,13 @@ Color CityManager::GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETI
     int c = static_cast<int>(cat);
     if (c < 1 || c > 5) return Color::white();
     return *rows[c - 1][BGnumber - 1];
+void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
+    Debug::Log(std::string("CityManager.Show is not built yet (") + (makeflg ? "make" : "keep") +
+               (selectseflg ? ", select sound" : "") + (directdungeon ? ", straight into the dungeon" : "") + ")");
+}
+
+void CityManager::ForceEV(EV::EFORCEEVENT e) {
+    Debug::Log("CityManager.ForceEV is not built yet (forced event " + std::to_string(static_cast<int>(e)) + ")");
 }
 
 void CityManager::UpdateEnv(int H, float wait) {
@@ -58,6 +67,22 @@ void CityManager::UpdateTime(int hour, int min, float wait, int defaultmin, bool
     Debug::Log("CityManager.UpdateTime is not built yet (+" + std::to_string(hour) + " h " + std::to_string(min) +
                " min)");
 }
+
+void CityManager::LoadDungeonEV(int eventId, bool resume) {
+    Debug::Log("CityManager.LoadDungeonEV is not built yet (event " + std::to_string(eventId) +
+               (resume ? ", resumed" : "") + ")");
+}
+
+void CityManager::ReleaseEvent() { Debug::Log("CityManager.ReleaseEvent is not built yet"); }
+
+void CityManager::LeftAwayD(bool) { Debug::Log("CityManager.LeftAwayD is not built yet"); }
+
+Routine CityManager::LeftAway(float, bool) {
+    Debug::Log("CityManager.LeftAway is not built yet");
+    co_return;
+}
+
+void CityManager::HideLeft() { Debug::Log("CityManager.HideLeft is not built yet"); }
 
 Ref<GameObject> MakeCityManager() {
     Ref<GameObject> object = GameObject::Create("CityManager");
