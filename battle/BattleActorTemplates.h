@@ -8,7 +8,7 @@ inline constexpr const char* kActor = "Bchar";
 inline constexpr const char* kShadow = "Shadow";
 inline constexpr const char* kSoulOrb = "UtsuwaSoul";
 inline constexpr const char* kEnemyCard = "BcUiEnemy";
-inline constexpr const char* kBalloon = "Fukidashi";
+inline constexpr const char* kBalloon = "BattleBalloon";
 inline constexpr const char* kController = "BattleChara";  // the actors' shared animation controller
 void Register();
 }  // namespace BattleActorTemplates

@@ -203,17 +203,17 @@ public:
     // ---- battle set-up (BattleManagerSetUp.cpp) ----
     // The five timed steps from a fresh director to a running battle; `wait` pauses after the first.
     Routine AwakeBattle(float wait = 0);
-    std::shared_ptr<const DUN::Dungeon> DUNGEONDATA;  // the dungeon of the battle, if any
     bool CHINEMATIC_FLG = false, HIGHWAYRAMP_CLEAR_FLG = false;
     float FIRSTTOUCHWAIT = 3.0f;
-    Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, ShadowPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab,
+    Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab,
         AwakeStatusPrefab;
+    // The battle actors' shadows follow their actor (the cut's ShadowPrefab is a still one).
+    Template BattleShadowPrefab;
     AudioClipPtr ADVSE, AwakeSE;
-    std::vector<Ref<GameObject>> B_SHADOWs, C_SHADOWs;
-    Ref<GameObject> DTORI_SH;
+    std::vector<Ref<GameObject>> B_SHADOWs;
     Ref<GameObject> UiSCORE, UiSCOREDATA, CanvasUtsuwa, Cuttext, Window, WindowBase, UiSOULABI_ICON, UiENEMYDATAS;
-    Ref<Text> MainTitle, UiSOULABI_NAME, UiINFO;
-    Ref<GameObject> Fukidashi;  // the latest bark balloon
+    Ref<Text> UiSOULABI_NAME, UiINFO;
+    Ref<GameObject> BarkBalloon;  // the latest bark balloon
     // The first hands were asked for (with the pause and the bad-status card kind) by the set-up.
     bool FirstHandsAsked = false;
     float FirstHandsWait = 0;

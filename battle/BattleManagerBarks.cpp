@@ -91,12 +91,12 @@ Routine BattleManager::TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready) {
         Ref<GameObject> actor = BCHARs[k];
         if (!actor) continue;
         if (bossready) p = 0.6f;
-        Fukidashi = Bark(*this, actor, eTALKTIMING, p);
+        BarkBalloon = Bark(*this, actor, eTALKTIMING, p);
         co_await Wait(Random::Range(0.1f, 0.5f));
     }
 }
 
 Routine BattleManager::TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait) {
     co_await Wait(0.5f);
-    if (C) Fukidashi = Bark(*this, C, eTALKTIMING, wait);
+    if (C) BarkBalloon = Bark(*this, C, eTALKTIMING, wait);
 }

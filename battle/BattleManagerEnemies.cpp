@@ -153,7 +153,8 @@ Routine BattleManager::WakeEnemy(Ref<GameObject> obj) {
     if (!status || !status->charaData) co_return;
     int seq = status->charaData->PARTYSEQ;
     if (OP_FXFLG) {
-        Ref<GameObject> adv = Instantiate(ADVprefab, obj->transform());
+        // No advent effect is authored yet: the wait and the sound still keep the entry's rhythm.
+        Ref<GameObject> adv = ADVprefab.name().empty() ? Ref<GameObject>() : Instantiate(ADVprefab, obj->transform());
         if (adv) {
             adv->transform()->localPosition = {0, 0, 0};
             adv->transform()->SetParent(transform(), true);  // it stays where the enemy appeared
@@ -188,7 +189,7 @@ Routine BattleManager::PlayADVSE() {
 Routine BattleManager::WakeEnameyFadeIn(Ref<GameObject> obj) {
     Ref<Status> status = Part<Status>(obj);
     if (!status) co_return;
-    Ref<GameObject> shadow = Instantiate(ShadowPrefab);
+    Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
     if (shadow) {
         B_SHADOWs.push_back(shadow);
         shadow->transform()->SetParent(transform(), false);

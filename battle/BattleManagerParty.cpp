@@ -126,7 +126,7 @@ void BattleManager::SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i
         Debug::Log("BattleManager.SetChara: the deck widget's driver icon (DeckManager.SetDriverICON) is not built yet");
 
     if (!rider) {
-        Ref<GameObject> shadow = Instantiate(ShadowPrefab);
+        Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
         if (shadow) {
             B_SHADOWs.push_back(shadow);
             status->SHADOW = shadow;

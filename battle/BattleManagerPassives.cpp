@@ -59,7 +59,7 @@ void BattleManager::PopOther(Ref<GameObject> actor, const std::string& text, boo
 
 namespace {
 void Effect(BattleManager& bm, const Template& fx, const Ref<GameObject>& member) {
-    if (!bm.OP_FXFLG) return;
+    if (!bm.OP_FXFLG || fx.name().empty()) return;
     Ref<GameObject> e = Instantiate(fx, member->transform());
     if (!e) return;
     e->transform()->localPosition = {0, 0, 0};

@@ -122,21 +122,21 @@ Ref<GameObject> BuildEventCopy() {
     bm->BcharPrefabs = BattleActorTemplates::kActor;
     bm->BcUiPrefab = "BcUi";
     bm->BcUiEnemyPrefab = BattleActorTemplates::kEnemyCard;
-    bm->ShadowPrefab = BattleActorTemplates::kShadow;
+    bm->BattleShadowPrefab = BattleActorTemplates::kShadow;
     bm->UTSUWASOULprefab = BattleActorTemplates::kSoulOrb;
     bm->FukidashiPrefab = BattleActorTemplates::kBalloon;
     bm->ADVSE = AudioClip::Load("SE_ADVENT");
     bm->AwakeSE = AudioClip::Load("SE_AWAKE");
 
     // The enemies' cards along the top, laid out by their container.
-    auto enemies = Box(canvas, "UiENEMYDATAS", {0, 860, 0}, {1040, 100});
+    auto enemies = Box(canvas, "UiENEMYDATAS", {0, 740, 0}, {1040, 100});  // below the menu's title row
     auto row = enemies.Add<HorizontalLayoutGroup>();
     row->spacing = 10;
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childControlWidth = row->childControlHeight = false;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     bm->UiENEMYDATAS = enemies.object();
-    bm->UiSLCOUNTDOWN = Label(canvas, "UiSLCOUNTDOWN", "", {0, 760, 0}, {300, 60}, 40, Color::white())->gameObject();
+    bm->UiSLCOUNTDOWN = Label(canvas, "UiSLCOUNTDOWN", "", {0, 640, 0}, {300, 60}, 40, Color::white())->gameObject();
     bm->UiINFO = Label(canvas, "UiINFO", "INFO", {440, -200, 0}, {140, 50}, 26, kGold);
     bm->UiINFO->raycastTarget = false;
 

@@ -121,7 +121,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     record = Part<SoulData>(ItemManager);
     if (!record || !chara) co_return;
     CutSceneFLG = false;
-    if (MainTitle) MainTitle->text = word("ENCOUNTER");
+    if (auto title = Part<Text>(MainTitle)) title->text = word("ENCOUNTER");
     Show(CanvasUtsuwa, true);
     Alpha(CanvasUtsuwa, 1);
     for (const auto& g : {Encounter, Info, WaveInfo}) Alpha(g, 1);
@@ -161,7 +161,7 @@ Routine BattleManager::AwakeBattle(float wait) {
             am->ActionFlg = true;
         }
         if (auto anim = BATTLEUTSUWA->GetComponent<Animator>()) anim->SetTrigger("FLYING_SLOW");
-        Ref<GameObject> shadow = Instantiate(ShadowPrefab);
+        Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
         if (shadow) {
             B_SHADOWs.push_back(shadow);
             shadow->transform()->SetParent(transform(), false);
