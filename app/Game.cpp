@@ -34,6 +34,10 @@ Game::Game(AppOptions options)
 Game::~Game() {
     events_.reset();
     catalogueScope_.reset();
+    // The device and the sound backend die with the game: whoever runs next must not reach them.
+    if (&Device::Current() == &device_) Device::Install(nullptr);
+    AudioBackend& sound = Audio::Backend();
+    if (&sound == &soundRecord_ || &sound == mixer_.get()) Audio::Install(nullptr);
 }
 
 bool Game::Boot(std::string& error) {

@@ -20,6 +20,7 @@
 #include "shell/CanvasScaleManager.h"
 #include "shell/FadeManager.h"
 #include "shell/FlickeringLight.h"
+#include "cards/SPManager.h"
 #include "shell/GameManager.h"
 #include "shell/LogManager.h"
 #include "shell/MainCamera.h"
@@ -36,6 +37,7 @@ void GameScenes::Register(const GameData& data, std::shared_ptr<SaveFile> store)
     // The builder keeps its own handles: the registry outlives any one run of the game.
     SceneManager::Register(kMainScene, [data, store = std::move(store)] { BuildMain(data, store); });
     RegisterFadeTemplate();
+    RegisterSoulPanelTemplate();
 }
 
 void GameScenes::BuildTitle() {
@@ -90,6 +92,7 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     gm->ItemManager = items;
     gm->CANVAS_LOG = log;
     gm->BackManager = back->gameObject();
+    gm->SBOBJ = data.cards;
 
     mm->City = cityObject;
     mm->UiTUTORIAL_STEPINFO = game.tutorialStep;

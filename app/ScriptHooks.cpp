@@ -4,8 +4,13 @@
 #include <map>
 
 #include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "battle/PDamage.h"
+#include "battle/Status.h"
+#include "actions/ActionManager.h"
+#include "engine/audio/AudioSource.h"
+#include "shell/ListExtension.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -107,6 +112,45 @@ bool BattleBanners(std::string& why) {
     return true;
 }
 
+// What the battle set-up will do for the party before the first hand: one actor per party card, its pile
+// built from its deck and shuffled; then the first hand is dealt and input opens after it.
+bool BattleHands(std::string& why) {
+    auto bm = Director();
+    auto chara = Hub<CharaManager>("CharaManager");
+    if (!bm || !chara) {
+        why = "no event is running";
+        return false;
+    }
+    if (!bm->BCHARs.empty()) {
+        why = "the hands are dealt already";
+        return false;
+    }
+    int seq = 0;
+    for (const auto& record : chara->charaDatas) {
+        if (!record || record->ID == 0) continue;
+        if (seq >= static_cast<int>(bm->BcUiPrefabs.size())) break;
+        Ref<GameObject> card = bm->BcUiPrefabs[seq];
+        auto actor = ObjectBuilder("BCHAR" + std::to_string(seq));
+        actor.Add<AudioSource>();
+        auto status = actor.Add<Status>();
+        auto am = actor.Add<ActionManager>();
+        am->BattleManager = bm;
+        am->StandByTime = ActionManager::StandBySentinel();
+        status->charaData = record;
+        status->BCUI = card;
+        chara->MakeDeck(record->DECKs, *status);
+        LE::ListExtension::Shuffle(status->TMPDECKs);
+        status->RELOADFLG = false;
+        if (auto ui = card->GetComponent<BcUiManager>()) ui->SetSEQ();
+        bm->BCHARs.push_back(actor.object());
+        ++seq;
+    }
+    bm->SBRELOADCOUNT = 0;
+    bm->SceneLock();
+    bm->FirstReciveHand(0.2f, 500);
+    return true;
+}
+
 bool BattleEnd(std::string& why) {
     auto bm = Director();
     if (!bm) {
@@ -137,6 +181,7 @@ const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
         {"town-event", TownEvent},
         {"battle-banners", BattleBanners},
+        {"battle-hands", BattleHands},
         {"battle-end", BattleEnd},
         {"enter-play", EnterPlay},
     };

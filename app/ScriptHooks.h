@@ -3,6 +3,7 @@
 // start these things in play and are not built yet, so what they start can be driven and looked at.
 //   town-event      the town starts an event: the director and its battle screen under the battle canvas
 //   battle-banners  the running director shows party and enemy banners, a hit counter and pop-up numbers
+//   battle-hands    the running director deals each party member's first hand from its shuffled deck
 //   battle-end      the running director's event ends (Terminate) and hands back to the town
 #include <string>
 

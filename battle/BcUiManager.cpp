@@ -1,4 +1,5 @@
 #include "battle/BcUiManager.h"
+#include "cards/DeckManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,8 +155,10 @@ void BcUiManager::Fill(const CData& record, int select) {
 }
 
 void BcUiManager::SetSEQ() {
-    // The deck widget and the storage button take their member's position once they exist.
-    Debug::Log("BcUiManager.SetSEQ: the deck widget and the battle storage are not built yet");
+    if (UiDECK)
+        if (auto deck = UiDECK->GetComponent<DeckManager>()) deck->SEQ = SEQ;
+    // The storage button takes its member's position once it exists.
+    Debug::Log("BcUiManager.SetSEQ: the battle storage is not built yet");
 }
 
 void BcUiManager::SetBS(int bs, bool init) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/BcUiManager.h"
+#include "cards/DeckManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
@@ -122,7 +123,13 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {52, 30}, 18, TextAnchor::MiddleCenter, kGold);
     ui->ABI_TEXT = ui->ABI_LABEL;
 
-    ui->UiDECK = Box(card, "UiDECK", {0, -124, 0}, {320, 28}).object();
+    // The deck strip: the deck widget with the pile counter over it, and the incoming bad-status count.
+    ui->UiDECK = MakeDeckManager(card.transform());
+    ui->UiDECK->transform()->localPosition = {0, -124, 0};
+    ObjectBuilder deckStrip(ui->UiDECK);
+    ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {-60, 0, 0}, {110, 28}, 24, TextAnchor::MiddleCenter, kWhite);
+    ui->UiReciveAddData =
+        Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {80, 28}, 20, TextAnchor::MiddleCenter, Palette::COLROR_ALERT);
     ui->UiSDCOUNTDOWN = Label(card, "UiSDCOUNTDOWN", "", {-95, 125, 0}, {140, 36}, 28, TextAnchor::MiddleCenter, kGold)
                             ->gameObject();
     ui->UiSDCOUNTDOWN->SetActive(false);
@@ -130,7 +137,11 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     auto reload = Box(card, "TOUCHRELOADFX", {0, -124, 0}, {320, 34});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
-    reload.Add<Button>();
+    // The prompt lies over the deck strip: a tap on it is a tap on the deck.
+    Ref<DeckManager> deck = ui->UiDECK->GetComponent<DeckManager>();
+    reload.Add<Button>()->onClick.AddListener([deck] {
+        if (deck) deck->TouchDeck();
+    });
     Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {320, 34}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->TOUCHRELOADFX = reload.object();
 

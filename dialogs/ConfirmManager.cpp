@@ -1,5 +1,9 @@
 #include "dialogs/ConfirmManager.h"
 
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "cards/DeckManager.h"
+
 #include "dialogs/ConfirmAnswers.h"
 #include "dialogs/ConfirmKinds.h"
 #include "dialogs/SBVirewMangaer.h"
@@ -470,7 +474,16 @@ void ConfirmManager::PushClose() {
             break;
         default: break;
     }
-    if (FirstAbi || FirstItem || FirstFlow || FirstReload)
+    if (FirstReload) {
+        // The reload page of a deck's first touch: the touch is made again, now that the page is known.
+        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
+        Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>();
+        if (bm && Seq >= 0 && Seq < static_cast<int>(bm->BcUiPrefabs.size()) && bm->BcUiPrefabs[Seq])
+            if (auto card = bm->BcUiPrefabs[Seq]->GetComponent<BcUiManager>(); card && card->UiDECK)
+                if (auto deck = card->UiDECK->GetComponent<DeckManager>()) deck->TouchDeckTR();
+        FirstReload = false;
+    }
+    if (FirstAbi || FirstItem || FirstFlow)
         Debug::Log("ConfirmManager.PushClose: the battle tutorial follow-ups are not built yet");
     if (Backop) {
         Open(ECONFIRM::OPTION);

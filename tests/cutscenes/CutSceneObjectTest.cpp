@@ -47,6 +47,12 @@ TEST(CutSceneAsset, ReadsStepsByKindNameWithUnauthoredFieldsAtTheirDefaults) {
     ASSERT_EQ(cs->BEHAVIORs.size(), 11u);
     EXPECT_EQ(cs->BEHAVIORs[2].FUKIDASHITYPE, CUT::ETALKFUKIDASHITYPE::TOGE);
     EXPECT_FLOAT_EQ(cs->BEHAVIORs[2].WAITBUTTONDURATION, 0.2f);
+    EXPECT_EQ(cs->BEHAVIORs[2].SORTINGORDER, 1);
+    EXPECT_EQ(cs->BEHAVIORs[2].POS, EPOS::MD_CENTER);
+    // A step that names no place to resume a dungeon at keeps room A, facing east, at the usual arrival point.
+    EXPECT_EQ(cs->BEHAVIORs[2].RESUME_DUNGEON_ROOMID, DUN::EROOMID::A);
+    EXPECT_EQ(cs->BEHAVIORs[2].RESUME_DUNGEON_EWAY, DUN::EWAY::EAST);
+    EXPECT_EQ(cs->BEHAVIORs[2].RESUME_DUNGEON_POS, Vector3(280, 310, -6));
     EXPECT_EQ(cs->BEHAVIORs[5].ENMEYGROUPs[0].ENEMYs[0].ENEMYID, ENEMYID::Worm);
     EXPECT_EQ(ITEM::ItemMonoRefId(cs->BEHAVIORs[6].GETITEMs[0]), 6001);
     EXPECT_EQ(cs->BEHAVIORs[10].FADEIN_ADD_TutorialID[0], ECONFIRM::TR_MAIN);

@@ -28,22 +28,30 @@ TEST(ItemRecords, AnEntryAuthoredWithoutFieldsIsTheEmptySlot) {
     EXPECT_TRUE(d.SOULDRIVER.SYNCRATEs.empty() && d.SOULDRIVER.BASEDATAs.empty() && d.SOULDRIVER.SYNCBONUSs.empty());
 }
 
-TEST(ItemRecords, FreshNestedRecordsHoldTheirDefaults) {
-    SPItemData sb;
+TEST(ItemRecords, NestedEntriesAuthoredWithoutFieldsTakeTheirDefaults) {
+    Item item;
+    ASSERT_FALSE(ReadRecord(OrderedJson::parse(R"({"NAMEs": [{}], "DESCRIPTION_As": [{}], "SPDATAs": [{}],
+        "SOULDRIVER": {"SYNCBONUSs": [{}]}})"), item, EnumForm::Name));
+    ASSERT_EQ(item.SPDATAs.size(), 1u);
+    const SPItemData& sb = item.SPDATAs[0];
     EXPECT_EQ(sb.COUNT, 1);
     EXPECT_EQ(sb.LV, 1);
     EXPECT_EQ(sb.ESPID, ESPID::PUNCH);
     EXPECT_EQ(sb.ENHANCE_SEQ, 0);
-    EXPECT_EQ(SOULABI{}.ESOULABITYPE, ESOULABITYPE::ADD);
-    EXPECT_TRUE(SOULABI{}.CHANGE_BEFOREs.empty());
-    EXPECT_FALSE(SyncBounus{}.ABILITY);
-    EXPECT_EQ(CNAME{}.LANG, ELANG::JAPANESE);
-    EXPECT_EQ(CDESCRIPTION{}.LANG, ELANG::JAPANESE);
-    Item item;
+    ASSERT_EQ(item.SOULDRIVER.SYNCBONUSs.size(), 1u);
+    EXPECT_FALSE(item.SOULDRIVER.SYNCBONUSs[0].ABILITY);
+    ASSERT_EQ(item.NAMEs.size(), 1u);
+    EXPECT_EQ(item.NAMEs[0].LANG, ELANG::JAPANESE);
+    ASSERT_EQ(item.DESCRIPTION_As.size(), 1u);
+    EXPECT_EQ(item.DESCRIPTION_As[0].LANG, ELANG::JAPANESE);
     EXPECT_FLOAT_EQ(item.TOTALMAG, 1.0f);
-    EXPECT_TRUE(item.NAMEs.empty() && item.WEAKSTATEs.empty());
-    EXPECT_FALSE(ItemMonoObject{}.item.CORE_FLG);
-    EXPECT_TRUE(ItemObjects{}.ALLITEMs.empty());
+    EXPECT_FALSE(item.CORE_FLG);
+    EXPECT_TRUE(item.WEAKSTATEs.empty());
+
+    SOULABI ability;
+    ASSERT_FALSE(ReadRecord(OrderedJson::object(), ability, EnumForm::Name));
+    EXPECT_EQ(ability.ESOULABITYPE, ESOULABITYPE::ADD);
+    EXPECT_TRUE(ability.CHANGE_BEFOREs.empty());
 }
 
 // Saves store these numbers; a slip in a table would load every old save wrongly.

@@ -1,5 +1,7 @@
 #include "tests/scenarios/ScenarioFixture.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
 #include "engine/scene/GameObject.h"
 
 TEST_F(Scenario, TitleSceneLoadsMainThenTheTitleShowsVersionAndBuildId) {
@@ -13,4 +15,21 @@ TEST_F(Scenario, TitleSceneLoadsMainThenTheTitleShowsVersionAndBuildId) {
     auto label = play().TextOf("BUIDNO");
     ASSERT_TRUE(label);
     EXPECT_EQ(*label, game().device().ApplicationVersion() + game().device().BuildId());
+}
+
+TEST(GameLifetime, TheDeviceAndTheSoundBackendGoWithTheGame) {
+    // What runs after a game (the next test, a second boot) must not reach the freed ones.
+    const Device* device = nullptr;
+    const AudioBackend* sound = nullptr;
+    {
+        AppOptions options;
+        options.headless = true;
+        Game game(options);
+        device = &Device::Current();
+        sound = &Audio::Backend();
+        EXPECT_EQ(device, &game.device());
+        EXPECT_EQ(sound, &game.soundRecord());
+    }
+    EXPECT_NE(&Device::Current(), device);
+    EXPECT_NE(&Audio::Backend(), sound);
 }

@@ -63,6 +63,16 @@ TEST(DungeonRecords, AnEntryAuthoredWithFewFieldsKeepsTheDefaultsOfTheRest) {
     EXPECT_FLOAT_EQ(b->ROOMOBJs[2].TalkScripts[0].wait, 0.2f);
     EXPECT_EQ(b->ROOMOBJs[2].TalkScripts[0].STORY[0].eCONFIRM, ECONFIRM::Q_NO);
     EXPECT_EQ(asset.DGs[0].START_EWAY, DUN::EWAY::EAST);
+    // Where the player stands on arrival and how often enemies come.
+    EXPECT_EQ(asset.DGs[0].START_POS, Vector3(280, 310, -6));
+    EXPECT_FLOAT_EQ(asset.DGs[0].ENCOUT, 0.2f);
+    EXPECT_EQ(asset.DGs[0].ENEMYCOUNT, 3);
+    EXPECT_TRUE(b->ENEMYRUNDOM);
+    // How an object's light reaches the room.
+    EXPECT_TRUE(box.NIGHTLIGHTFLG);
+    EXPECT_FLOAT_EQ(box.RANGE, 2000.0f);
+    EXPECT_FLOAT_EQ(box.SPOTANGLE, 100.0f);
+    EXPECT_EQ(box.DIRECT_SCALE, Vector3(1, 1, 1));
 }
 
 TEST(DungeonRecords, LookupsFindRoomsByFloorAndIdAndDungeonsByTheirFirstEntry) {

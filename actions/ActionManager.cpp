@@ -1,0 +1,193 @@
+#include "actions/ActionManager.h"
+
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/Slider.h"
+
+void ActionManager::Awake() {
+    audioSource = GetComponent<AudioSource>();
+    CharaManager = GameObject::Find("CharaManager");
+    GameManager = GameObject::Find("GameManager");
+    ItemManager = GameObject::Find("ItemManager");
+    Camera = GameObject::Find("Main Camera");
+    if (UiAutoActionSlider) UiAutoActionSlider->gameObject()->SetActive(false);
+    if (UiReady) UiReady->SetActive(false);
+}
+
+void ActionManager::AwakeCut() {
+    auto director = GameObject::Find(::BattleManager::kObjectName);
+    if (!director) return;
+    if (auto bm = director->GetComponent<::BattleManager>()) CutSceneFLG = bm->CutSceneFLG;
+}
+
+void ActionManager::ResetAddFLG() {
+    Add_CriticalFlg = false;
+    Add_WeakFlg = false;
+    Add_HealFlg = false;
+    Add_DodgeFlg = false;
+    Add_GurdFlg = false;
+    Add_BuffFlg = false;
+    Add_DebuffFlg = false;
+    Add_FinishFlg = false;
+    Add_BurstFlg = false;
+}
+
+void ActionManager::PopOther(std::string text, int, int, int, float, float, float, float, float) {
+    Debug::Log("ActionManager.PopOther is not built yet: " + text);
+}
+
+void ActionManager::PopDamge(std::string text, CharaData::EELEMNT, ::KIND, ESPSTATUS, float, float) {
+    Debug::Log("ActionManager.PopDamge is not built yet: " + text);
+}
+
+Routine ActionManager::SEPlayChangeSPReload() {
+    NotBuiltYet("SEPlayChangeSPReload");
+    co_return;
+}
+
+void ActionManager::NotBuiltYet(const char* operation) const {
+    Debug::Log(std::string("ActionManager.") + operation + " is not built yet");
+}
+
+void ActionManager::Go() { NotBuiltYet("Go"); }
+void ActionManager::GoE() { NotBuiltYet("GoE"); }
+void ActionManager::Event_Action() { NotBuiltYet("Event_Action"); }
+void ActionManager::Event_Action_Hub() { NotBuiltYet("Event_Action_Hub"); }
+void ActionManager::ActionSEQ() { NotBuiltYet("ActionSEQ"); }
+void ActionManager::WaitAction() { NotBuiltYet("WaitAction"); }
+void ActionManager::Landing() { NotBuiltYet("Landing"); }
+void ActionManager::WaitEnemyBack() { NotBuiltYet("WaitEnemyBack"); }
+void ActionManager::Return() { NotBuiltYet("Return"); }
+void ActionManager::WaitBack() { NotBuiltYet("WaitBack"); }
+void ActionManager::WaitBackEnemy() { NotBuiltYet("WaitBackEnemy"); }
+void ActionManager::Back() { NotBuiltYet("Back"); }
+void ActionManager::EnemyBack() { NotBuiltYet("EnemyBack"); }
+void ActionManager::TurnEndAligment() { NotBuiltYet("TurnEndAligment"); }
+void ActionManager::CoEnemyChain() { NotBuiltYet("CoEnemyChain"); }
+void ActionManager::CheckEnemyChainSEQ() { NotBuiltYet("CheckEnemyChainSEQ"); }
+void ActionManager::GetTargetYAdjust() { NotBuiltYet("GetTargetYAdjust"); }
+void ActionManager::ChangeSELECT() { NotBuiltYet("ChangeSELECT"); }
+void ActionManager::CountDownAction() { NotBuiltYet("CountDownAction"); }
+void ActionManager::CountDownActionEnemy() { NotBuiltYet("CountDownActionEnemy"); }
+void ActionManager::ForceCountDown() { NotBuiltYet("ForceCountDown"); }
+void ActionManager::ForceCountDownEnemy() { NotBuiltYet("ForceCountDownEnemy"); }
+void ActionManager::CancelCountDownEnemy() { NotBuiltYet("CancelCountDownEnemy"); }
+void ActionManager::CoAutoActionCancel() { NotBuiltYet("CoAutoActionCancel"); }
+void ActionManager::StandbyNormal() { NotBuiltYet("StandbyNormal"); }
+void ActionManager::ResetSELECT() { NotBuiltYet("ResetSELECT"); }
+void ActionManager::ChangeSP() { NotBuiltYet("ChangeSP"); }
+void ActionManager::ChangeSP_Reload() { NotBuiltYet("ChangeSP_Reload"); }
+void ActionManager::ChangeSPUseSB() { NotBuiltYet("ChangeSPUseSB"); }
+void ActionManager::SEPlaySoulful() { NotBuiltYet("SEPlaySoulful"); }
+void ActionManager::ChangeABIandSOTRAGE() { NotBuiltYet("ChangeABIandSOTRAGE"); }
+void ActionManager::ChangeABIandSOTRAGE_ALT() { NotBuiltYet("ChangeABIandSOTRAGE_ALT"); }
+void ActionManager::PlayRELOAD() { NotBuiltYet("PlayRELOAD"); }
+void ActionManager::DebugUpdateCountDown() { NotBuiltYet("DebugUpdateCountDown"); }
+void ActionManager::DebugUpdateStandby() { NotBuiltYet("DebugUpdateStandby"); }
+void ActionManager::GoDash() { NotBuiltYet("GoDash"); }
+void ActionManager::CoSteps() { NotBuiltYet("CoSteps"); }
+void ActionManager::DashCity() { NotBuiltYet("DashCity"); }
+void ActionManager::CoWaitFade() { NotBuiltYet("CoWaitFade"); }
+void ActionManager::Fade() { NotBuiltYet("Fade"); }
+void ActionManager::WaitForIt() { NotBuiltYet("WaitForIt"); }
+void ActionManager::PlayTargetLineFX() { NotBuiltYet("PlayTargetLineFX"); }
+void ActionManager::PlayLinkLineFX() { NotBuiltYet("PlayLinkLineFX"); }
+void ActionManager::ClearLine() { NotBuiltYet("ClearLine"); }
+void ActionManager::TalkStart() { NotBuiltYet("TalkStart"); }
+void ActionManager::Event_STARTTALK() { NotBuiltYet("Event_STARTTALK"); }
+void ActionManager::Event_STARTTALK_SUPPORT() { NotBuiltYet("Event_STARTTALK_SUPPORT"); }
+void ActionManager::Event_FINISHTALK() { NotBuiltYet("Event_FINISHTALK"); }
+void ActionManager::Event_ReturnLive() { NotBuiltYet("Event_ReturnLive"); }
+void ActionManager::Event_TimeSlow() { NotBuiltYet("Event_TimeSlow"); }
+void ActionManager::Event_TimeSlow_ALT() { NotBuiltYet("Event_TimeSlow_ALT"); }
+void ActionManager::Event_TimeNormal() { NotBuiltYet("Event_TimeNormal"); }
+void ActionManager::Event_UnionFade() { NotBuiltYet("Event_UnionFade"); }
+void ActionManager::Event_Pick() { NotBuiltYet("Event_Pick"); }
+void ActionManager::Event_Pick_Back() { NotBuiltYet("Event_Pick_Back"); }
+void ActionManager::CalcDamage() { NotBuiltYet("CalcDamage"); }
+void ActionManager::CrushMath() { NotBuiltYet("CrushMath"); }
+void ActionManager::ElmentMath() { NotBuiltYet("ElmentMath"); }
+void ActionManager::Gurd() { NotBuiltYet("Gurd"); }
+void ActionManager::Dodge() { NotBuiltYet("Dodge"); }
+void ActionManager::LinkDodge() { NotBuiltYet("LinkDodge"); }
+void ActionManager::PlayGurd() { NotBuiltYet("PlayGurd"); }
+void ActionManager::Event_GURD() { NotBuiltYet("Event_GURD"); }
+void ActionManager::SetBuffDebuff() { NotBuiltYet("SetBuffDebuff"); }
+void ActionManager::ProgressBuffDebuff() { NotBuiltYet("ProgressBuffDebuff"); }
+void ActionManager::CalcBuffDebuff() { NotBuiltYet("CalcBuffDebuff"); }
+void ActionManager::SetDEBUFF() { NotBuiltYet("SetDEBUFF"); }
+void ActionManager::AddDEBUFF() { NotBuiltYet("AddDEBUFF"); }
+void ActionManager::AddDebuffBonus() { NotBuiltYet("AddDebuffBonus"); }
+void ActionManager::ClearDebuff() { NotBuiltYet("ClearDebuff"); }
+void ActionManager::ClearDBDeath() { NotBuiltYet("ClearDBDeath"); }
+void ActionManager::SetBadStatus() { NotBuiltYet("SetBadStatus"); }
+void ActionManager::ShowBUFFDEBUFF() { NotBuiltYet("ShowBUFFDEBUFF"); }
+void ActionManager::SetBD() { NotBuiltYet("SetBD"); }
+void ActionManager::CloseBUFFDEBUFF() { NotBuiltYet("CloseBUFFDEBUFF"); }
+void ActionManager::Event_DashFX() { NotBuiltYet("Event_DashFX"); }
+void ActionManager::Event_CrackFX() { NotBuiltYet("Event_CrackFX"); }
+void ActionManager::Event_LandingAndSE() { NotBuiltYet("Event_LandingAndSE"); }
+void ActionManager::Event_Dodge_Landing_SE() { NotBuiltYet("Event_Dodge_Landing_SE"); }
+void ActionManager::Event_JumpingAndSE() { NotBuiltYet("Event_JumpingAndSE"); }
+void ActionManager::Event_Jumping_SE() { NotBuiltYet("Event_Jumping_SE"); }
+void ActionManager::Event_Landing() { NotBuiltYet("Event_Landing"); }
+void ActionManager::Event_LandingM() { NotBuiltYet("Event_LandingM"); }
+void ActionManager::Event_LandingM2() { NotBuiltYet("Event_LandingM2"); }
+void ActionManager::Event_LandingL() { NotBuiltYet("Event_LandingL"); }
+void ActionManager::Event_SEPlaySTEP() { NotBuiltYet("Event_SEPlaySTEP"); }
+void ActionManager::Event_STARTTRAIL() { NotBuiltYet("Event_STARTTRAIL"); }
+void ActionManager::Event_STOPTRAIL() { NotBuiltYet("Event_STOPTRAIL"); }
+void ActionManager::Event_SEPlayDASH() { NotBuiltYet("Event_SEPlayDASH"); }
+void ActionManager::TargetFX() { NotBuiltYet("TargetFX"); }
+void ActionManager::Event_Down_SE() { NotBuiltYet("Event_Down_SE"); }
+void ActionManager::Event_Down_SLIP_SE() { NotBuiltYet("Event_Down_SLIP_SE"); }
+void ActionManager::Event_Parry_SE() { NotBuiltYet("Event_Parry_SE"); }
+void ActionManager::PlaySoulDamage() { NotBuiltYet("PlaySoulDamage"); }
+void ActionManager::PlayDeathSE() { NotBuiltYet("PlayDeathSE"); }
+void ActionManager::PlayInSoul() { NotBuiltYet("PlayInSoul"); }
+void ActionManager::PlayInSoulC() { NotBuiltYet("PlayInSoulC"); }
+void ActionManager::PlayWeakSE() { NotBuiltYet("PlayWeakSE"); }
+void ActionManager::PlayRegistSE() { NotBuiltYet("PlayRegistSE"); }
+void ActionManager::PlayInvaildSE() { NotBuiltYet("PlayInvaildSE"); }
+void ActionManager::Event_Effect() { NotBuiltYet("Event_Effect"); }
+void ActionManager::Event_Effect_Enemy() { NotBuiltYet("Event_Effect_Enemy"); }
+void ActionManager::Event_Effect_Sub() { NotBuiltYet("Event_Effect_Sub"); }
+void ActionManager::ChangeEX() { NotBuiltYet("ChangeEX"); }
+void ActionManager::CoEffectFinishWait() { NotBuiltYet("CoEffectFinishWait"); }
+void ActionManager::PlayRangeFX() { NotBuiltYet("PlayRangeFX"); }
+void ActionManager::PlayActionSE() { NotBuiltYet("PlayActionSE"); }
+void ActionManager::PopSOUL() { NotBuiltYet("PopSOUL"); }
+void ActionManager::OnDamageEffect() { NotBuiltYet("OnDamageEffect"); }
+void ActionManager::HitStop() { NotBuiltYet("HitStop"); }
+void ActionManager::CoHitStop() { NotBuiltYet("CoHitStop"); }
+void ActionManager::SetOnDamageCancel() { NotBuiltYet("SetOnDamageCancel"); }
+void ActionManager::ShakeCamera() { NotBuiltYet("ShakeCamera"); }
+void ActionManager::CancelShakeCamera() { NotBuiltYet("CancelShakeCamera"); }
+void ActionManager::DoDeath() { NotBuiltYet("DoDeath"); }
+void ActionManager::DeathFade() { NotBuiltYet("DeathFade"); }
+void ActionManager::Drop() { NotBuiltYet("Drop"); }
+void ActionManager::DropSound() { NotBuiltYet("DropSound"); }
+void ActionManager::PlayDrop() { NotBuiltYet("PlayDrop"); }
+void ActionManager::CalcSoulDamage() { NotBuiltYet("CalcSoulDamage"); }
+void ActionManager::SoulDMG() { NotBuiltYet("SoulDMG"); }
+void ActionManager::SoulHeal() { NotBuiltYet("SoulHeal"); }
+void ActionManager::SoulAdjust() { NotBuiltYet("SoulAdjust"); }
+void ActionManager::UseItem() { NotBuiltYet("UseItem"); }
+void ActionManager::UseItemRAP() { NotBuiltYet("UseItemRAP"); }
+void ActionManager::UseAbi() { NotBuiltYet("UseAbi"); }
+void ActionManager::UseAbiRAP() { NotBuiltYet("UseAbiRAP"); }
+void ActionManager::Bailout() { NotBuiltYet("Bailout"); }
+void ActionManager::ReturnAltanate() { NotBuiltYet("ReturnAltanate"); }
+void ActionManager::ReadyAbi() { NotBuiltYet("ReadyAbi"); }
+void ActionManager::ReadyAbiRAP() { NotBuiltYet("ReadyAbiRAP"); }
+void ActionManager::StopAbi() { NotBuiltYet("StopAbi"); }
+void ActionManager::GetAbiColor() { NotBuiltYet("GetAbiColor"); }
+void ActionManager::PlayBOSSFX() { NotBuiltYet("PlayBOSSFX"); }
+void ActionManager::SetBossFX() { NotBuiltYet("SetBossFX"); }
+void ActionManager::SetSDMaterial() { NotBuiltYet("SetSDMaterial"); }
+void ActionManager::PlaySOULDRIVE_END_SE() { NotBuiltYet("PlaySOULDRIVE_END_SE"); }
+void ActionManager::PlayALTSTART() { NotBuiltYet("PlayALTSTART"); }
+void ActionManager::PlayALTWAVE() { NotBuiltYet("PlayALTWAVE"); }

@@ -1,0 +1,66 @@
+// The battle actor component's own operations: creation, AwakeCut and ResetAddFLG.
+#include <gtest/gtest.h>
+
+#include "actions/ActionManager.h"
+#include "battle/BattleManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "tests/engine/core_fixture.h"
+
+namespace {
+
+class Actor : public EngineTest {};
+
+TEST_F(Actor, CreationFindsItsLinksAndHidesTheCountdownWidgets) {
+    auto shell = GameObject::Create("GameManager");
+    auto chara = GameObject::Create("CharaManager");
+    auto go = GameObject::Create("Actor");
+    auto source = go->AddComponent<AudioSource>();
+    auto ready = GameObject::Create("UiReady", go->transform());
+    auto gauge = GameObject::Create<RectTransform>("UiAutoActionSlider", go->transform());
+    auto slider = gauge->AddComponent<Slider>();
+    go->SetActive(false);
+    auto am = go->AddComponent<ActionManager>();
+    am->UiReady = ready;
+    am->UiAutoActionSlider = slider;
+    go->SetActive(true);
+    EXPECT_EQ(am->audioSource, source);
+    EXPECT_EQ(am->GameManager, shell);
+    EXPECT_EQ(am->CharaManager, chara);
+    EXPECT_FALSE(ready->activeSelf());
+    EXPECT_FALSE(gauge->activeSelf());
+}
+
+TEST_F(Actor, AwakeCutCopiesTheDirectorsCutSceneFlag) {
+    auto director = GameObject::Create(BattleManager::kObjectName)->AddComponent<BattleManager>();
+    auto am = GameObject::Create("Actor")->AddComponent<ActionManager>();
+    director->CutSceneFLG = true;
+    am->AwakeCut();
+    EXPECT_TRUE(am->CutSceneFLG);
+    director->CutSceneFLG = false;
+    am->AwakeCut();
+    EXPECT_FALSE(am->CutSceneFLG);
+}
+
+TEST_F(Actor, ResetAddFLGClearsEveryBonusFlag) {
+    auto am = GameObject::Create("Actor")->AddComponent<ActionManager>();
+    bool ActionManager::*flags[] = {&ActionManager::Add_CriticalFlg, &ActionManager::Add_WeakFlg,
+                                    &ActionManager::Add_HealFlg,     &ActionManager::Add_DodgeFlg,
+                                    &ActionManager::Add_GurdFlg,     &ActionManager::Add_BuffFlg,
+                                    &ActionManager::Add_DebuffFlg,   &ActionManager::Add_FinishFlg,
+                                    &ActionManager::Add_BurstFlg};
+    for (auto f : flags) (*am).*f = true;
+    am->LINK = true;
+    am->ResetAddFLG();
+    for (auto f : flags) EXPECT_FALSE((*am).*f);
+    EXPECT_TRUE(am->LINK) << "only the bonus flags";
+}
+
+TEST_F(Actor, OperationsStillToComeSayTheyAreNotBuilt) {
+    auto am = GameObject::Create("Actor")->AddComponent<ActionManager>();
+    am->Go();
+    EXPECT_TRUE(Debug::CapturedContains("ActionManager.Go is not built yet"));
+}
+
+}  // namespace
