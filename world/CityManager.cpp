@@ -46,6 +46,8 @@ Color CityManager::GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETI
     int c = static_cast<int>(cat);
     if (c < 1 || c > 5) return Color::white();
     return *rows[c - 1][BGnumber - 1];
+}
+
 void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
     Debug::Log(std::string("CityManager.Show is not built yet (") + (makeflg ? "make" : "keep") +
                (selectseflg ? ", select sound" : "") + (directdungeon ? ", straight into the dungeon" : "") + ")");
