@@ -29,6 +29,26 @@ Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceb
     co_await Wait(0.2f);
 }
 
+void CityManager::ForceEV(EV::EFORCEEVENT e) {
+    Debug::Log("CityManager.ForceEV is not built yet (forced event " + std::to_string(static_cast<int>(e)) + ")");
+}
+
+void CityManager::LoadDungeonEV(int eventId, bool resume) {
+    Debug::Log("CityManager.LoadDungeonEV is not built yet (event " + std::to_string(eventId) +
+               (resume ? ", resumed" : "") + ")");
+}
+
+void CityManager::ReleaseEvent() { Debug::Log("CityManager.ReleaseEvent is not built yet"); }
+
+void CityManager::LeftAwayD(bool) { Debug::Log("CityManager.LeftAwayD is not built yet"); }
+
+Routine CityManager::LeftAway(float, bool) {
+    Debug::Log("CityManager.LeftAway is not built yet");
+    co_return;
+}
+
+void CityManager::HideLeft() { Debug::Log("CityManager.HideLeft is not built yet"); }
+
 Ref<GameObject> MakeCityManager() {
     Ref<GameObject> object = GameObject::Create("CityManager");
     object->AddComponent<CityManager>();
@@ -83,6 +103,7 @@ Ref<AudioSource> ShellMusic() {
 
 void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
     if (makeflg) MakeEvent(selectseflg);
+    if (directdungeon) Debug::Log("CityManager.Show: straight into the dungeon, no rest button");
     SoulData* record = Record();
     if (UiREST) UiREST->SetActive(record && RestOffered(record->CLEAREVENTs, directdungeon));
     Ref<GameObject> main = GameObject::Find("MainManager");

@@ -8,8 +8,9 @@
 #include "engine/scene/Template.h"
 #include "shell/records/EFADETYPE.h"
 #include "shell/records/ETIMECATEGORY.h"
+#include "world/records/ADRESS.h"
+#include "world/records/EFORCEEVENT.h"
 
-class SoulData;
 class Text;
 class AudioSource;
 
@@ -23,8 +24,16 @@ public:
     Template FadePrefab{"Fade"};
 
     // Shows the town: rebuilds the map when asked, the rest button by its cut, the menu's clock.
+    // Forced events, dungeon resume, leaving and releasing the screen are logged until the town map is built.
     void Show(bool makeflg, bool selectseflg, bool directdungeon);
     void MakeEvent(bool selectseflg);
+    EV::ADRESS PrevAdress = EV::ADRESS::Unspecified;
+    void ForceEV(EV::EFORCEEVENT e);
+    void LoadDungeonEV(int eventId, bool resume);
+    void ReleaseEvent();
+    void LeftAwayD(bool flg);
+    Routine LeftAway(float wait, bool flg);
+    void HideLeft();
 
     // ---- the clock ----
     Color EnvColor = Color::white();  // the time-of-day tint of town battles and outdoor backdrops
