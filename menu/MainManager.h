@@ -148,7 +148,7 @@ public:
     void CloseMission();
 
 private:
-    // A pending game wants its own name for the word lookups; the shell answers them.
+    // The word table's text for `key` in the current language (the key itself without a shell).
     std::string Word(const std::string& key) const;
     ::GameManager* Shell() const;
     ::SoulData* Record() const;
