@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "actions/BuffDebuffList.h"
+#include "actions/DamageFormula.h"
 #include "battle/BattleManager.h"
+#include "battle/Status.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Slider.h"
@@ -108,21 +111,14 @@ void ActionManager::Event_UnionFade() { NotBuiltYet("Event_UnionFade"); }
 void ActionManager::Event_Pick() { NotBuiltYet("Event_Pick"); }
 void ActionManager::Event_Pick_Back() { NotBuiltYet("Event_Pick_Back"); }
 void ActionManager::CalcDamage() { NotBuiltYet("CalcDamage"); }
-void ActionManager::CrushMath() { NotBuiltYet("CrushMath"); }
-void ActionManager::ElmentMath() { NotBuiltYet("ElmentMath"); }
 void ActionManager::Gurd() { NotBuiltYet("Gurd"); }
 void ActionManager::Dodge() { NotBuiltYet("Dodge"); }
 void ActionManager::LinkDodge() { NotBuiltYet("LinkDodge"); }
 void ActionManager::PlayGurd() { NotBuiltYet("PlayGurd"); }
 void ActionManager::Event_GURD() { NotBuiltYet("Event_GURD"); }
-void ActionManager::SetBuffDebuff() { NotBuiltYet("SetBuffDebuff"); }
-void ActionManager::ProgressBuffDebuff() { NotBuiltYet("ProgressBuffDebuff"); }
-void ActionManager::CalcBuffDebuff() { NotBuiltYet("CalcBuffDebuff"); }
 void ActionManager::SetDEBUFF() { NotBuiltYet("SetDEBUFF"); }
 void ActionManager::AddDEBUFF() { NotBuiltYet("AddDEBUFF"); }
 void ActionManager::AddDebuffBonus() { NotBuiltYet("AddDebuffBonus"); }
-void ActionManager::ClearDebuff() { NotBuiltYet("ClearDebuff"); }
-void ActionManager::ClearDBDeath() { NotBuiltYet("ClearDBDeath"); }
 void ActionManager::SetBadStatus() { NotBuiltYet("SetBadStatus"); }
 void ActionManager::ShowBUFFDEBUFF() { NotBuiltYet("ShowBUFFDEBUFF"); }
 void ActionManager::SetBD() { NotBuiltYet("SetBD"); }
@@ -191,3 +187,45 @@ void ActionManager::SetSDMaterial() { NotBuiltYet("SetSDMaterial"); }
 void ActionManager::PlaySOULDRIVE_END_SE() { NotBuiltYet("PlaySOULDRIVE_END_SE"); }
 void ActionManager::PlayALTSTART() { NotBuiltYet("PlayALTSTART"); }
 void ActionManager::PlayALTWAVE() { NotBuiltYet("PlayALTWAVE"); }
+
+void ActionManager::SetBuffDebuff(CharaData::EBUFFCATEGORY category, Ref<GameObject> character, ITEM::VALUTYPE type,
+                                  int turns, float rate) {
+    if (type == ITEM::VALUTYPE::ANTI_ALT) ANTI_ALT = true;
+    if (type == ITEM::VALUTYPE::ARTSMASTER) ARTSMASETER = true;
+    if (!character) return;
+    auto status = character->GetComponent<Status>();
+    if (!status) return;
+    // The rise/fall effect over the receiver waits for the hit presentation.
+    BuffDebuffList::Add(status->BUFFDEBUFFs, category, type, turns, rate);
+}
+
+int ActionManager::CalcBuffDebuff(const Status& status, ITEM::VALUTYPE type) {
+    if (!status.charaData) return 0;
+    return BuffDebuffList::Net(status.BUFFDEBUFFs, *status.charaData, type);
+}
+
+void ActionManager::ProgressBuffDebuff() {
+    auto status = GetComponent<Status>();
+    if (!status || (status->charaData && status->charaData->DEATH)) return;
+    auto m = BuffDebuffList::Age(status->BUFFDEBUFFs);
+    if (m.artsMasterSeen) ARTSMASETER = m.artsMaster;
+    if (m.antiAltSeen) ANTI_ALT = m.antiAlt;
+}
+
+void ActionManager::ClearDebuff() {
+    if (auto status = GetComponent<Status>()) BuffDebuffList::ClearDebuffs(status->BUFFDEBUFFs);
+}
+
+void ActionManager::ClearDBDeath() {
+    ARTSMASETER = false;
+    if (auto status = GetComponent<Status>()) BuffDebuffList::ClearOnDeath(status->BUFFDEBUFFs);
+}
+
+float ActionManager::CrushMath(std::span<const CharaData::WeakCrush> list, CharaData::ECRUSH crush, float factor) {
+    return DamageFormula::CrushMath(list, crush, factor);
+}
+
+float ActionManager::ElmentMath(std::span<const CharaData::WeakElement> list, CharaData::EELEMNT element,
+                                float factor) {
+    return DamageFormula::ElmentMath(list, element, factor);
+}

@@ -5,12 +5,14 @@
 // templates, clips and widgets the actor uses. Other parts of the battle read and set its fields directly.
 // Only creation, AwakeCut and ResetAddFLG act yet; the rest log that they are not built.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "actions/records/EDAMGETYPE.h"
 #include "actions/records/EDASHTYPE.h"
 #include "battle/records/CharaData.h"
+#include "items/records/VALUTYPE.h"
 #include "cards/records/ECRACKTYPE.h"
 #include "cards/records/EFXPOS.h"
 #include "cards/records/ESPID.h"
@@ -25,6 +27,7 @@
 class AudioSource;
 class BattleManager;
 class Slider;
+class Status;
 class Text;
 class Transform;
 struct SoulPanelObject;
@@ -236,11 +239,24 @@ public:
     void Event_TimeSlow_ALT(); void Event_TimeNormal(); void Event_UnionFade(); void Event_Pick();
     void Event_Pick_Back();
     // Damage formula
-    void CalcDamage(); void CrushMath(); void ElmentMath(); void Gurd(); void Dodge(); void LinkDodge();
+    void CalcDamage(); void Gurd(); void Dodge(); void LinkDodge();
     void PlayGurd(); void Event_GURD();
-    // Buffs, debuffs and bad statuses
-    void SetBuffDebuff(); void ProgressBuffDebuff(); void CalcBuffDebuff(); void SetDEBUFF(); void AddDEBUFF();
-    void AddDebuffBonus(); void ClearDebuff(); void ClearDBDeath(); void SetBadStatus(); void ShowBUFFDEBUFF();
+    // Buffs, debuffs and bad statuses. The list rules are BuffDebuffList's; these apply them to the actors.
+    // Adds one record to `character`'s Status; the marker types raise this component's flags.
+    void SetBuffDebuff(CharaData::EBUFFCATEGORY category, Ref<GameObject> character, ITEM::VALUTYPE type, int turns,
+                       float rate);
+    // The net modifier of one stat of `status`, in stat points.
+    static int CalcBuffDebuff(const Status& status, ITEM::VALUTYPE type);
+    // Round end: this actor's records lose a round (a fallen actor's are kept as they are).
+    void ProgressBuffDebuff();
+    // A cure: this actor's debuffs end. Death: everything but the anti-alternate markers, and the art master.
+    void ClearDebuff();
+    void ClearDBDeath();
+    // The weakness factor rules, on the target's lists.
+    static float CrushMath(std::span<const CharaData::WeakCrush> list, CharaData::ECRUSH crush, float factor);
+    static float ElmentMath(std::span<const CharaData::WeakElement> list, CharaData::EELEMNT element, float factor);
+    void SetDEBUFF(); void AddDEBUFF();
+    void AddDebuffBonus(); void SetBadStatus(); void ShowBUFFDEBUFF();
     void SetBD(); void CloseBUFFDEBUFF();
     // Animation-event effects and sounds
     void Event_DashFX(); void Event_CrackFX(); void Event_LandingAndSE(); void Event_Dodge_Landing_SE();

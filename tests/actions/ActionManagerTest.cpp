@@ -3,6 +3,8 @@
 
 #include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
+#include "battle/Status.h"
+#include "battle/records/CData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -61,6 +63,29 @@ TEST_F(Actor, OperationsStillToComeSayTheyAreNotBuilt) {
     auto am = GameObject::Create("Actor")->AddComponent<ActionManager>();
     am->Go();
     EXPECT_TRUE(Debug::CapturedContains("ActionManager.Go is not built yet"));
+}
+
+TEST_F(Actor, ModifiersLandOnTheReceiverAndMarkersFollowTheirRounds) {
+    auto caster = GameObject::Create("Caster")->AddComponent<ActionManager>();
+    auto go = GameObject::Create("Target");
+    auto status = go->AddComponent<Status>();
+    auto target = go->AddComponent<ActionManager>();
+    status->charaData->DEF = 80;
+    caster->SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, go, ITEM::VALUTYPE::DEF, 2, 25);
+    caster->SetBuffDebuff(CharaData::EBUFFCATEGORY::BUFF, go, ITEM::VALUTYPE::ANTI_ALT, 1, 0);
+    EXPECT_TRUE(caster->ANTI_ALT) << "the marker raises the flag of the one who adds it";
+    EXPECT_EQ(ActionManager::CalcBuffDebuff(*status, ITEM::VALUTYPE::DEF), -20);
+    target->ANTI_ALT = true;
+    target->ProgressBuffDebuff();
+    EXPECT_FALSE(target->ANTI_ALT);
+    ASSERT_EQ(status->BUFFDEBUFFs.size(), 1u);
+    status->charaData->DEATH = true;
+    target->ProgressBuffDebuff();
+    EXPECT_EQ(status->BUFFDEBUFFs[0].TURN, 1) << "a fallen actor's records wait";
+    target->ARTSMASETER = true;
+    target->ClearDBDeath();
+    EXPECT_TRUE(status->BUFFDEBUFFs.empty());
+    EXPECT_FALSE(target->ARTSMASETER);
 }
 
 }  // namespace
