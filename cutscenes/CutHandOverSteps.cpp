@@ -103,7 +103,4 @@ void AddHandOverSteps(CutStepTable& table) {
     table.Set(K::DUNGEON, DUNGEON);
     table.Set(K::TERMINATE, TERMINATE);
     table.Set(K::GETITEM, GETITEM);
-    for (K k : {K::MISSION, K::ADD_PARTY, K::DEL_PARTY, K::HPSPHEAL, K::SET_ALTANATE_RECASTSET,
-                K::TERMINATE_RESUME, K::END_TO_TITLE, K::ADD_GENZO})
-        table.Set(k, [](BattleManager&, Behavior& b) { NotBuilt(b); });
 }

@@ -1,6 +1,7 @@
 #include "cutscenes/CutSceneStage.h"
 
 #include "battle/BattleManager.h"
+#include "battle/Blinker.h"
 #include "battle/OverrideSprite.h"
 #include "battle/Status.h"
 #include "cutscenes/CutInfoManager.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const Color kPaper(1, 0.97f, 0.9f, 0.95f);  // balloon plate
+const Color kPlate(0.08f, 0.09f, 0.14f, 0.92f);  // balloon fill under white text
 
 Ref<Text> Label(ObjectBuilder& parent, std::string name, int size, Vector3 at, Vector2 box,
                 TextAnchor align = TextAnchor::MiddleCenter) {
@@ -67,13 +68,37 @@ Ref<GameObject> Balloon() {
     canvas->overrideSorting = true;
     canvas->sortingOrder = 90;
     root.Add<CanvasGroup>();
-    root.Add<Image>()->color = kPaper;
     auto fm = root.Add<FukidashiManager>();
     fm->Canvas = canvas;
-    fm->NAME = Label(root, "Name", 30, {0, 55, 0}, {420, 40}, TextAnchor::MiddleLeft);
-    fm->NAME->color = Color(0.55f, 0.35f, 0, 1);
-    fm->MESSAGE = Label(root, "Message", 36, {0, -15, 0}, {420, 100}, TextAnchor::MiddleLeft);
-    fm->MESSAGE->color = Palette::COLROR_DB;
+    // Until the balloon art exists the outline is a plain frame drawn behind the fill, a little larger.
+    auto line = root.Child<RectTransform>("LINE");
+    UiKit::Stretch(line);
+    RectTransform::Of(line.object().get())->sizeDelta = {8, 8};
+    fm->LINE = line.Add<Image>();
+    fm->LINE->color = Color(0.85f, 0.85f, 0.9f, 1);
+    auto fill = root.Child<RectTransform>("BASE");
+    UiKit::SetSize(fill, {460, 170});
+    fm->BASE = fill.Add<Image>();
+    fm->BASE->color = kPlate;
+    fm->INFO = Sprite::Placeholder("INFO"), fm->WEAPON = Sprite::Placeholder("WEAPON");
+    fm->ARMMOR = Sprite::Placeholder("ARMMOR"), fm->ACCE = Sprite::Placeholder("ACCE");
+    fm->ITEM = Sprite::Placeholder("ITEM"), fm->HEAL = Sprite::Placeholder("HEAL");
+    fm->SHOP = Sprite::Placeholder("SHOP"), fm->ARTS = Sprite::Placeholder("ARTS");
+    fm->MISSION = Sprite::Placeholder("MISSION");
+    fm->UiNAME = Label(root, "Name", 30, {0, 55, 0}, {420, 40}, TextAnchor::MiddleLeft);
+    fm->UiNAME->color = Palette::COLROR_Y;
+    fm->Message = Label(root, "Message", 34, {0, -15, 0}, {420, 100}, TextAnchor::MiddleLeft);
+    fm->Message->color = fm->FontColor;
+    auto next = root.Child<RectTransform>("NEXT").At({200, -65, 0});
+    UiKit::SetSize(next, {24, 24});
+    fm->NEXT = next.Add<Image>();
+    fm->NEXT->color = Color(1, 1, 1, 1);
+    fm->PANELNEXT = next.object();
+    // Markers blink their icon; plain balloons don't.
+    auto blink = root.Add<Blinker>();
+    blink->thisObjType = Blinker::ObjType::IMAGE;
+    blink->image = fm->LINE;
+    blink->SetEnabled(false);
     return root.object();
 }
 

@@ -152,8 +152,8 @@ void BattleManager::SetTalk(CutTalk t) {
     if (!balloonObj) return;
     Ref<FukidashiManager> balloon = balloonObj->GetComponent<FukidashiManager>();
     if (balloon) {
-        if (balloon->NAME) balloon->NAME->text = "";
-        if (balloon->MESSAGE) balloon->MESSAGE->text = "";
+        if (balloon->UiNAME) balloon->UiNAME->text = "";
+        if (balloon->Message) balloon->Message->text = "";
         if (balloon->Canvas) balloon->Canvas->sortingOrder = 90;
         balloon->StayFLG = t.STAYFLG;
     }

@@ -11,6 +11,7 @@ const CutStepTable& CutStepTable::Default() {
         AddStagingSteps(t);
         AddFlowSteps(t);
         AddHandOverSteps(t);
+        AddProgressSteps(t);
         return t;
     }();
     return table;

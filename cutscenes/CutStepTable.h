@@ -40,6 +40,7 @@ void AddObjectSteps(CutStepTable& table);
 void AddStagingSteps(CutStepTable& table);
 void AddFlowSteps(CutStepTable& table);
 void AddHandOverSteps(CutStepTable& table);
+void AddProgressSteps(CutStepTable& table);
 
 // Every step of the asset whose kind has no entry in the table, one error each.
 std::vector<RecordError> CheckCutStepKinds(const CutSceneObject& asset, const CutStepTable& table,

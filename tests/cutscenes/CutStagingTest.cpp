@@ -128,7 +128,8 @@ TEST_F(CutStagingTest, BalloonSitsBySpeakerKindAndShape) {
     Vector3 p = bm->ActiveFukidashi->transform()->localPosition;
     EXPECT_NEAR(p.x, 100 - 40, 0.01);
     EXPECT_NEAR(p.y, 300 + 110, 0.01);
-    EXPECT_EQ(bm->ActiveFukidashi->GetComponent<FukidashiManager>()->MESSAGE->text, "hello");
+    engine.Step();  // the line shows on the next frame
+    EXPECT_EQ(bm->ActiveFukidashi->GetComponent<FukidashiManager>()->Message->text, "hello");
 
     CUT::Behavior enemy = Step(K::INSTANTIATE);  // no enemy sheet: the enemy can't be made, and talk keeps its place
     enemy.INSTANTOBJ = "CutEnemy";

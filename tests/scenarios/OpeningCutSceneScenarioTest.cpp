@@ -101,7 +101,7 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     ASSERT_TRUE(bm->ActiveFukidashi);
     auto balloon = bm->ActiveFukidashi->GetComponent<FukidashiManager>();
     play().RunSeconds(0.5f);
-    EXPECT_EQ(balloon->MESSAGE->text, gm->ConvT_CUTTALK("……ここは、どこだ？"));
+    EXPECT_EQ(balloon->Message->text, gm->ConvT_CUTTALK("……ここは、どこだ？"));
     Shot("opening-2-talk.png");
 
     // Taps carry it to the enemy's appearance.

@@ -1,0 +1,129 @@
+// The balloon on its template: layout applied once, the line shown, the endings.
+#include "cutscenes/FukidashiManager.h"
+
+#include "../engine/core_fixture.h"
+#include "cutscenes/CutSceneStage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using K = CUT::ETALKFUKIDASHITYPE;
+
+class Balloon : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        shell = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        RegisterCutSceneTemplates();
+    }
+    Ref<FukidashiManager> Make(ELANG lang, Vector3 at = {100, 200, 0}) {
+        shell->LANG = lang;
+        Ref<GameObject> go = Instantiate(Template("Fukidashi"));
+        go->transform()->localPosition = at;
+        return go->GetComponent<FukidashiManager>();
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine.Step();
+    }
+    Ref<GameManager> shell;
+};
+
+TEST_F(Balloon, MediumKindMovesAndWidensOutsideJapanese) {
+    auto en = Make(ELANG::ENGLISH);
+    const Vector3 msg = en->Message->transform()->localPosition;
+    const Vector3 next = en->NEXT->transform()->localPosition;
+    en->SetSprite(K::M, true);
+    EXPECT_FLOAT_EQ(en->transform()->localPosition.x, 130);
+    EXPECT_FLOAT_EQ(RectTransform::Of(en.get())->width(), 320);
+    EXPECT_FLOAT_EQ(en->BASE->rectTransform()->width(), 320);
+    EXPECT_FLOAT_EQ(en->Message->transform()->localPosition.y, msg.y - 15);
+    EXPECT_FLOAT_EQ(en->NEXT->transform()->localPosition.x, next.x + 30);
+    EXPECT_FLOAT_EQ(en->Message->lineSpacing, 0.8f);
+    EXPECT_NEAR(en->Message->transform()->localEulerAngles().y, 180, 0.01);
+
+    auto jp = Make(ELANG::JAPANESE);
+    const float width = RectTransform::Of(jp.get())->width();
+    jp->SetSprite(K::M, true);
+    EXPECT_FLOAT_EQ(jp->transform()->localPosition.x, 100);
+    EXPECT_FLOAT_EQ(RectTransform::Of(jp.get())->width(), width);
+    EXPECT_FLOAT_EQ(jp->Message->lineSpacing, 0.9f);
+}
+
+TEST_F(Balloon, TelepathyShowsItsLineInYellowAPlainOneInWhite) {
+    auto psy = Make(ELANG::ENGLISH);
+    psy->SetSprite(psy->CheckSize("hello", K::PSY), false);
+    EXPECT_EQ(psy->curretType, K::M_TELCK);
+    psy->StartCoroutine(psy->StartWaitTalk("", "hello", 0, false, true));
+    auto plain = Make(ELANG::ENGLISH);
+    plain->SetSprite(plain->CheckSize("hello", K::NORMAL), false);
+    plain->StartCoroutine(plain->StartWaitTalk("", "hello", 0, false, true));
+    Run(0.5f);
+    EXPECT_EQ(psy->Message->text, "hello");
+    EXPECT_EQ(psy->Message->color, shell->COLROR_Y);
+    EXPECT_EQ(plain->Message->color, Color(1, 1, 1, 1));
+    EXPECT_TRUE(plain->NEXT->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(plain->GetComponent<CanvasGroup>()->alpha, 1);
+}
+
+TEST_F(Balloon, EmptyLineLeavesTheBalloonAsPlaced) {
+    auto b = Make(ELANG::ENGLISH);
+    b->GetComponent<CanvasGroup>()->alpha = 0;
+    b->SetSprite(K::S, false);
+    const float x = b->transform()->localPosition.x;
+    b->StartCoroutine(b->StartWaitTalk("", "", 0, false, true));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(b->GetComponent<CanvasGroup>()->alpha, 0);
+    EXPECT_FALSE(b->NEXT->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(b->transform()->localPosition.x, x);
+}
+
+TEST_F(Balloon, MarkerShowsItsIconAndTheBaseKindsKeepTheTemplate) {
+    auto marker = Make(ELANG::ENGLISH);
+    marker->SetSprite(marker->CheckSize("!", K::OBJ_SHOP), false);
+    EXPECT_EQ(marker->LINE->sprite, marker->SHOP);
+    EXPECT_FALSE(marker->BASE->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(RectTransform::Of(marker.get())->width(), 100);
+    EXPECT_EQ(marker->Message->transform()->localPosition, Vector3(0, 0, 0));
+
+    auto toge = Make(ELANG::ENGLISH);
+    const Vector3 msg = toge->Message->transform()->localPosition;
+    toge->SetSprite(K::X_TOGE, false);
+    EXPECT_FLOAT_EQ(toge->transform()->localPosition.x, 100);
+    EXPECT_EQ(toge->Message->transform()->localPosition, msg);
+    EXPECT_FLOAT_EQ(toge->Message->lineSpacing, 0.8f);
+}
+
+TEST_F(Balloon, EndingsAndTheTwoStageAnnouncement) {
+    auto b = Make(ELANG::ENGLISH);
+    b->Execute("too early");  // no Ready before: nothing happens
+    EXPECT_EQ(b->Message->text, "");
+    EXPECT_FALSE(b->ReadyFLG);
+    b->Ready("ready", {});
+    Run(0.1f);
+    EXPECT_EQ(b->Message->text, "ready");
+    b->Execute("go");
+    Run(0.1f);
+    EXPECT_EQ(b->Message->text, "go");
+    EXPECT_FALSE(b->ReadyFLG);
+
+    auto faded = Make(ELANG::ENGLISH);
+    faded->StartCoroutine(faded->FadeAndSelfDestruct(0.2f));
+    Run(0.1f);
+    ASSERT_TRUE(faded);
+    EXPECT_LT(faded->GetComponent<CanvasGroup>()->alpha, 1);
+    Run(0.3f);
+    EXPECT_FALSE(faded);
+
+    b->destructwait = 0.5f;
+    b->StartCoroutine(b->SelfDestruct());
+    Run(0.3f);
+    EXPECT_TRUE(b);
+    Run(0.4f);
+    EXPECT_FALSE(b);
+}
+
+}  // namespace
