@@ -142,3 +142,51 @@ TEST_F(Commit, TheTargetButtonsSkipTheDeadAndTheFirstTargetIsRightmost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Commit, AUsedGuardCardStaysAsItsStandingGuardAndHighHateCardsMultiply) {
+    auto member = AddMember(Deck({K::HIGHGURD, K::RGBLOW, K::PARRY, K::PUNCH, K::KICK}));
+    bm->FirstReciveHand(0.2f, 500);
+    engine.RunSeconds(1);
+    auto guard = Card(member, 0);
+    guard->blnSelect = true;
+    guard->UsePanel(false, false);
+    EXPECT_EQ(guard->eSPID, K::BHIGHGURD);
+    EXPECT_EQ(guard->GURD_COUNT, 3);
+    EXPECT_TRUE(guard->GURD_DODGE_FLG);
+    EXPECT_TRUE(guard->GURD_FLG);
+    EXPECT_FALSE(guard->blnSelect);
+    EXPECT_FALSE(guard->blnUsed) << "it stays in the hand";
+
+    auto parry = Card(member, 2);
+    parry->UsePanel(false, true);
+    EXPECT_EQ(parry->eSPID, K::PARRY) << "a forced cancel leaves it as it was";
+    EXPECT_TRUE(parry->blnUsed);
+
+    member->HATE = 2;
+    auto blow = Card(member, 1);
+    blow->Data.TotalMag = 50;
+    blow->UsePanel(false, false);
+    EXPECT_FLOAT_EQ(member->HATE, 140);
+    blow->UsePanel(true, false);
+    EXPECT_TRUE(blow->BREAK_FLG);
+    EXPECT_EQ(blow->timeSelectedTime, DateTime::MaxValue()) << "sorts behind every selected card";
+    const float hate = member->HATE;
+    blow->UsePanel(false, false);
+    EXPECT_FLOAT_EQ(member->HATE, hate) << "a broken card ignores further use";
+}
+
+TEST_F(Commit, ACountdownLastsItsSteps) {
+    auto member = AddMember(Deck({K::PUNCH}));
+    auto actor = Actor(member);
+    actor->COUNTDOWNMAX = 12;
+    actor->StartCoroutine(actor->CoCountDown(false, 0.1f));
+    engine.RunSeconds(1.1f);
+    EXPECT_FALSE(actor->StandByFLG);
+    engine.RunSeconds(0.2f);
+    EXPECT_TRUE(actor->StandByFLG) << "12 steps of 0.1 s";
+    EXPECT_NE(actor->StandByTime, ActionManager::StandBySentinel());
+}
+
+}  // namespace
