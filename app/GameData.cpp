@@ -5,6 +5,7 @@
 #include "cards/records/SoulPanelAssets.h"
 #include "cards/records/SoulPanelObject.h"
 #include "cutscenes/records/CutSceneObject.h"
+#include "cutscenes/CutStepTable.h"
 #include "engine/io/Resources.h"
 #include "items/records/ItemManagerSettings.h"
 #include "items/records/ItemObjects.h"
@@ -43,6 +44,7 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
         Collect(errors, LoadDungeonObject(assetsDir, *dungeons));
         Collect(errors, LoadTownObject(assetsDir, *town));
         Collect(errors, LoadCutSceneObject(assetsDir, *cuts));
+        Collect(errors, CheckCutStepKinds(*cuts, CutStepTable::Default(), (assetsDir / kCutSceneObjectFile).string()));
         Collect(errors, ITEM::LoadItemManagerSettings(assetsDir, *items, *itemSettings));
         Collect(errors, LoadCharaManagerSettings(assetsDir, *items, *charaSettings));
     }

@@ -14,6 +14,7 @@
 #include "items/ItemManager.h"
 #include "items/YenManager.h"
 #include "menu/ButtonManager.h"
+#include "menu/MainMenu.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/CanvasScaleManager.h"
@@ -112,6 +113,8 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     title.button->onClick.AddListener([buttons] {
         if (buttons) buttons->TouchMainBtn();
     });
+
+    MakeMainMenu(mm, game);
 
     gm->StartUp();
 }

@@ -161,12 +161,29 @@ bool BattleEnd(std::string& why) {
     return true;
 }
 
+// What the slot screen does with the chosen record (the template on a fresh save folder: a new game).
+bool EnterPlay(std::string& why) {
+    auto gm = Hub<GameManager>("GameManager");
+    if (!gm) {
+        why = "the game scene is not loaded";
+        return false;
+    }
+    if (gm->MAIN_FLG) {
+        why = "play has already started";
+        return false;
+    }
+    if (auto chara = Hub<CharaManager>("CharaManager")) chara->SetSoulDatas();  // as the start button does
+    gm->StartCoroutine(gm->WaitMain());
+    return true;
+}
+
 const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
         {"town-event", TownEvent},
         {"battle-banners", BattleBanners},
         {"battle-hands", BattleHands},
         {"battle-end", BattleEnd},
+        {"enter-play", EnterPlay},
     };
     return hooks;
 }

@@ -13,16 +13,28 @@
 #include "battle/records/Pos.h"
 #include "battle/records/SPOWData.h"
 #include "battle/records/TARGETLIST.h"
+#include "cutscenes/CutStepTable.h"
+#include "cutscenes/CutTalk.h"
+#include "cutscenes/records/Behavior.h"
 #include "cutscenes/records/CutScene.h"
+#include "cutscenes/records/EENVIROMENTFX.h"
+#include "cutscenes/records/ObjList.h"
 #include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Light.h"
+#include "engine/render/LightType.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "items/records/DROPITEM.h"
 #include "shell/records/EFADETYPE.h"
 #include "shell/records/ESE.h"
+#include "world/records/Dungeon.h"
+#include "world/records/EROOMID.h"
 
 class AudioSource;
 class BcUiManager;
@@ -33,6 +45,8 @@ class CharaManager;
 class SoulData;
 class SPManager;
 class Status;
+class CutSceneObject;
+struct CData;
 class Sprite;
 class Text;
 
@@ -193,8 +207,98 @@ public:
     void LockStorageButton(bool FLG, int seq, bool targetflg);
 
     // Cut-scene interpreter (BattleManagerCutScene.cpp)
-    void AwakeCutScene();
+    // ---- the playing cut ----
+    std::shared_ptr<const CutSceneObject> CUTOBJ;  // every cut scene of the game
+    int BehaviorIndex = 0;                         // the next step of CUTDATA to play
+    int BehaviorIndexBK = 0;                       // where the cut goes on after a battle or the chase
+    bool BehaviorWait = false;                     // a timed wait runs: taps do nothing
+    int SubBehaviorIndex = 0;
+    std::vector<CUT::ObjList> OBJLISTs;            // the live cut objects
+    bool DUNGEONTALK = false;                      // a room object's talk runs
+    int TALKINDEX = 0;
+    bool soulcageobjdeleteflg = false;
+    CutStepTable CutSteps = CutStepTable::Default();  // what each step kind does
 
+    // ---- the cut's scene parts (built by MakeCutSceneStage) ----
+    Template Fukidashi{"Fukidashi"};               // the talk balloon template
+    Ref<GameObject> ActiveFukidashi, PrevFukidashi;
+    Ref<GameObject> UiNEXTCUT;                     // the full-screen tap area that continues the cut
+    Ref<GameObject> CUTINFO;                       // the cut caption (CutInfoManager)
+    Ref<GameObject> CUTFADE;                       // the full-screen cover that ends a cut
+    Ref<GameObject> MainTitle;                     // the event title label
+    Ref<GameObject> RAINFX, RAINMOBILEFX;
+    Ref<GameObject> AREALIGHT;
+    Ref<GameObject> EnviromentFX_SMOKE, EnviromentFX_SMOKE_DARKBLUE, EnviromentFX_SMOKE_SNOW,
+        EnviromentFX_SMOKE_FLAME, EnviromentFX_SMOKE_PARPLE, EnviromentFX_SMOKE_VOLT;
+    CUT::EENVIROMENTFX ENVIROMENTFX_STATE = CUT::EENVIROMENTFX::NONE;
+    AudioClipPtr CUTTALKSE;
+
+    // ---- cut objects ----
+    Ref<GameObject> DCHARA;                        // the main character
+    Ref<GameObject> DTORI, DTORI_SH;               // the vessel and its shadow
+    Ref<GameObject> SOUL;                          // the soul shown on the vessel
+    std::vector<Ref<GameObject>> C_SHADOWs;
+    std::string ReadyMotion = "READY";             // the idle trigger of the area
+    Template ShadowPrefab{"CutShadow"};
+    Template BikeDashPrefab{"CutBikeDash"};
+    Template SoulPrefab{"CutSoul"};
+    std::shared_ptr<Material> DIFFUSE;             // the lit sprite material
+    Vector3 BKCUTDCHARA_POS;
+    Quaternion BKCUTDCHARA_ROTATE;
+
+    // ---- the dungeon, as far as the cut reads it ----
+    std::shared_ptr<const DUN::Dungeon> DUNGEONDATA;
+    int CURRENT_FLOOR = 0;
+    DUN::EROOMID CURRENT_ROOMID = DUN::EROOMID::NOTHING;
+
+    // ---- entry, loop, skip and waits ----
+    void AwakeCutScene();
+    void NextBehavior();
+    void NextBehaviorSub();
+    void NextBehavior_Force();
+    void NextBehaviorSub_Force();
+    void TouchNextBehavior();
+    void TouchSkip();
+    void PlayCut(CUT::Behavior b);
+    Routine WaitBehavior(float wait);
+    Routine WaitEventButton(bool flg);
+    Routine WaitNextButtonLock(float wait);
+    Routine CoCutTerminate(float wait, float waitsub);
+
+    // ---- staging routines ----
+    void UpdateEnvCut(CUT::Behavior b, bool firstflg, bool nochagebg);
+    Ref<::Light> SetLight(Ref<GameObject> obj, Vector3 pos, float inte, float range, Color color, std::string tag,
+                          Quaternion rotation, LightType type, bool riderflg);
+    void SetEnviromentFX(CUT::EENVIROMENTFX eENVIROMENTFX);
+    void SetTalk(CutTalk talk);
+    Ref<GameObject> GetObj(const CUT::Behavior& b);
+    Ref<GameObject> GetObjSh(const CUT::Behavior& b);
+    std::shared_ptr<CData> GetCData(const CUT::Behavior& b);
+    void GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float wait, bool showmessage, int slot,
+                  bool equipabi, std::string cname);
+    Routine CoAnten(float DURATION, float DURATION_SUB);
+    Routine CoMeiten(float DURATION, float DURATION_SUB);
+    Routine CoAntenNoBehavior(float DURATION, float DURATION_SUB);
+    Routine CoMeitenNoBehavior(float DURATION, float DURATION_SUB);
+    Routine CoPlayPAN(CUT::Behavior b);
+    Routine CoCutsubpos(CUT::Behavior b);
+
+    // ---- director facilities the cut calls that the director lacks so far (logged no-ops in
+    // BattleManagerStubs.cpp) ----
+    Routine CoPPS(float wait);
+    void ShowCredit(std::vector<CUT::TextScript> scripts);
+    void ShowEndCredit(std::vector<CUT::TextScript> scripts);
+
+private:
+    // The cut's own bookkeeping.
+    void PlayFirstRun();
+    void RunSteps(CUT::CutScene& cut, int& index);
+    void ForceSteps(CUT::CutScene& cut, int& index);
+    void ShowCutObjectsAgain();
+    Routine CoverFade(float from, float to, float duration, float delay);
+    bool cutEnding_ = false;  // the cut has started its end; a second end is refused
+
+public:
     // ---- Cards on the table (cards/): a stand-in for the director's camera shake until it is built
     // (body in battle/BattleManagerCardStubs.cpp) ----
     void ShakeCamera(float dur, float str, int vib);

@@ -6,6 +6,7 @@
 #include "battle/BcUiManager.h"
 #include "battle/HitManager.h"
 #include "battle/PDamage.h"
+#include "cutscenes/CutSceneStage.h"
 #include "cutscenes/MessageManger.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/post/PostProcessVolume.h"
@@ -179,6 +180,7 @@ Ref<GameObject> BuildEventCopy() {
         bc->BM = director.object();
         bc->BattleManager = director.object();
     }
+    MakeCutSceneStage(bm);  // the cut's tap area, caption, covers and object templates
     (void)volume;
     return root.object();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The item storage window. Only what the back key reaches is declared so far; its operations log and do
-// nothing until the storage is built.
+// The item storage window (item list, shop, gear box). Declared so far with what the back key and the main
+// menu reach; its operations log and do nothing until the storage is built.
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 
@@ -10,4 +12,14 @@ public:
 
     void TouchCancelChoiceSB();
     void TouchCloseBattleStorage();
+
+    Ref<GameObject> BSHOPCLOSE;  // the shop's own close button
+    void TouchUSE();
+    void SetShop(const std::vector<int>& items, bool sellflg);
+    void TouchShopDefault();
+    void SetBox();
+    void TouchBoxDefault();
 };
+
+// The storage template "ItemStorage": an empty plate until the storage is built.
+Ref<GameObject> MakeItemStorage();

@@ -1,54 +1,230 @@
 #include "menu/MainManager.h"
 
-#include <algorithm>
 #include <string>
 
+#include "battle/CharaManager.h"
 #include "engine/core/Debug.h"
+#include "engine/ui/Text.h"
+#include "items/ItemManager.h"
+#include "items/records/ItemMonoObject.h"
+#include "menu/ButtonManager.h"
+#include "menu/MapReturnStep.h"
+#include "menu/McUiManager.h"
+#include "menu/UcUiManager.h"
+#include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "world/CityManager.h"
 
-void MainManager::CloseMission() { Debug::Log("MainManager.CloseMission: no main menu yet"); }
+namespace {
+template <class T>
+Ref<T> On(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<T>() : Ref<T>();
+}
+}  // namespace
 
-void MainManager::CloseStorage() { Debug::Log("MainManager.CloseStorage: no main menu yet"); }
-
-void MainManager::ChangeReserve(int ID) {
-    Debug::Log("MainManager.ChangeReserve(" + std::to_string(ID) + "): the reserve swap is not built yet");
+::GameManager* MainManager::Shell() const {
+    Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName));
+    return gm.get();
 }
 
-Routine MainManager::ForceFade(float fadein, float wait) {
-    Debug::Log("MainManager.ForceFade(" + std::to_string(fadein) + ", " + std::to_string(wait) +
-               "): no fade panel yet");
-    co_return;
+::SoulData* MainManager::Record() const {
+    return On<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager")).get();
 }
 
-void MainManager::StartMain() { Debug::Log("MainManager.StartMain: no main menu yet"); }
-
-Routine MainManager::GoTitle() {
-    Debug::Log("MainManager.GoTitle: no main menu yet");
-    co_return;
+std::string MainManager::Word(const std::string& key) const {
+    ::GameManager* gm = Shell();
+    return gm ? gm->ConvT_WORD(key) : key;
 }
 
-bool MainManager::IsCLEARCUT(CUT::ECUTID cUTID) {
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    Ref<SoulData> record = holder ? holder->GetComponent<SoulData>() : Ref<SoulData>();
-    if (!record) {
-        Debug::LogError("MainManager.IsCLEARCUT: no save record on \"ItemManager\"");
-        return false;
+void MainManager::SetUp() {
+    ItemManager = GameObject::Find("ItemManager");
+    CharaManager = GameObject::Find(::CharaManager::kObjectName);
+    if (!ButtonManager) ButtonManager = GameObject::Find("ButtonManager");
+    // The buttons go back where they were authored whenever the map is shown.
+    if (BEQUIPMENTSTORY) BEQUIPMENTSTORY_DEFALUT_POS = BEQUIPMENTSTORY->transform()->localPosition;
+    if (BSTORAGE) BSTORAGE_DEFALUT_POS = BSTORAGE->transform()->localPosition;
+    if (BOPTION) BOPTION_DEFALUT_POS = BOPTION->transform()->localPosition;
+    if (UiMISSION_BUTTON) UiMISSION_BUTTON->SetActive(false);
+    if (UiMISSION_WINDOW) UiMISSION_WINDOW->SetActive(false);
+    if (UiRESERVE) UiRESERVE->SetActive(false);
+}
+
+void MainManager::StartMain() {
+    MAPALLFLG = false;
+    STATE = ESTATE::STORY;
+    Ref<CityManager> city = On<CityManager>(City);
+    if (city && city->UiREST) city->UiREST->SetActive(false);
+
+    GameManager = GameObject::Find(::GameManager::kObjectName);
+    ::GameManager* gm = Shell();
+    ::SoulData* record = Record();
+    if (!gm || !record) {
+        Debug::LogError("MainManager.StartMain: no shell or save record to enter play with");
+        return;
     }
-    return std::ranges::find(record->CLEAREVENTs, cUTID) != record->CLEAREVENTs.end();
+    const bool newGame = !record->ITEM_INIT;
+    Debug::Log(std::string("MainManager.StartMain: ") + (newGame ? "a new game" : "a saved play-through"));
+    if (newGame) {
+        gm->SwitchFLG_Main(true);
+    } else {
+        gm->SwitchFLG_Main(false);
+        gm->PlayBGM(record->DUNGEON_FLG);
+    }
+    record->STOP_PLAYTIME_FLG = false;
+    record->StartCoroutine(record->StartPlayTime());
+
+    if (Ref<::Canvas> canvas = On<::Canvas>(SceneCanvas)) canvas->sortingOrder = 0;
+    ButtonManager = GameObject::Find("ButtonManager");
+    if (Ref<::ButtonManager> buttons = On<::ButtonManager>(ButtonManager)) buttons->Storyflg = true;
+    if (MenuTitle) MenuTitle->text = Word("STORY");
+    StartCoroutine(WaitEvent(0.2f));
+
+    if (!StatusWideView) StatusWideView = GameObject::Find("StatusWideView");
+    CharaManager = GameObject::Find(::CharaManager::kObjectName);
+    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager);
+    if (!charas) {
+        Debug::LogError("MainManager.StartMain: no \"CharaManager\" to build the party with");
+        return;
+    }
+    charas->MakeChara();
+    gm->MUTEFLG = record->TOTALEXP == 1;
+
+    if (!newGame) {
+        gm->GAMEMODE = record->GAMEMODE;
+    } else {
+        record->GAMEMODE = gm->GAMEMODE;
+        Ref<::ItemManager> factory = On<::ItemManager>(ItemManager);
+        if (factory && factory->SOULABI) {
+            MakeItemArgs flow;
+            flow.DirectEquipPart = EquipMenu::SB5;
+            factory->MakeItem(factory->SOULABI->item, flow);
+        } else {
+            Debug::LogError("MainManager.StartMain: no default soul-flow ability for the vessel");
+        }
+        charas->MakeInitItem();
+        if (factory) factory->MakeDefaultEquip(charas->charaDatas);
+        record->ITEM_INIT = true;
+    }
+    charas->MakeDeck(newGame);
+    CharaInit(false);
+
+    if (CanvasButton) {
+        CanvasButton->overrideSorting = true;
+        CanvasButton->sortingOrder = 3;
+    }
+    if (BEQUIPMENTSTORYtext) BEQUIPMENTSTORYtext->text = Word("EQUIP");
+    if (BACTIONtext) BACTIONtext->text = Word("SAVE");
+    if (BSTORAGEtext) BSTORAGEtext->text = Word("ITEM");
+    LockButton(true);
+    MainShow(newGame, false, !newGame);
 }
 
-void MainManager::SwitchMissionLamp(bool flg) {
-    Debug::Log(std::string("MainManager.SwitchMissionLamp(") + (flg ? "true" : "false") + "): no mission lamp yet");
+void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
+    (void)bterminate;  // the callers tell it, nothing reads it
+    Debug::Log(std::string("MainManager.MainShow(") + (first ? "first" : "") + (loadorcontinue ? " loaded" : "") +
+               ")");
+    if (BEQUIPMENTSTORY) BEQUIPMENTSTORY->transform()->localPosition = BEQUIPMENTSTORY_DEFALUT_POS;
+    if (BSTORAGE) BSTORAGE->transform()->localPosition = BSTORAGE_DEFALUT_POS;
+    if (BOPTION) BOPTION->transform()->localPosition = BOPTION_DEFALUT_POS;
+    if (UiDATETIME) {
+        UiDATETIME->SetActive(true);
+        UiDATETIME->transform()->localPosition = {209, -407, 0};
+    }
+    if (MenuTitle) MenuTitle->text = Word("STORY");
+    StartCoroutine(WaitEvent(0.2f));
+    PlaceCards();
+    ShowCounters(true);
+
+    ::SoulData* record = Record();
+    ::GameManager* gm = Shell();
+    Ref<CityManager> city = On<CityManager>(City);
+    if (!record) {
+        Debug::LogError("MainManager.MainShow: no save record");
+        return;
+    }
+    if (city) {
+        city->PrevAdress = record->aDRESS;
+        city->Show(true, false, record->DUNGEON_FLG || DUNGEON_RESUME_FLG);
+        if (first) city->ForceEV(EV::EFORCEEVENT::OPENING);
+    }
+    StartCoroutine(WaitInteractable(1.0f));
+    if (city) city->UpdateEnv(record->HOUR, 0);
+
+    switch (ChooseMapReturnStep(first, loadorcontinue, record->DUNGEON_FLG, DUNGEON_RESUME_FLG)) {
+        case MapReturnStep::ReenterDungeon:
+            if (city) city->LoadDungeonEV(record->CURRENT_EVENTID, true);
+            break;
+        case MapReturnStep::ResumeDungeon:
+            DUNGEON_RESUME_EVENT_ID = 0;
+            if (city && city->BPrefab) {
+                Destroy(city->BPrefab);
+                city->BPrefab = {};
+            }
+            if (city) city->LoadDungeonEV(record->CURRENT_EVENTID, true);
+            break;
+        case MapReturnStep::Autosave:
+            Debug::Log("マップ上オートセーブ開始!");
+            if (gm && gm->Save(9))
+                Debug::Log("マップ上オートセーブ完了!");
+            else
+                Debug::LogError("MainManager.MainShow: the automatic save to slot 9 failed");
+            break;
+        case MapReturnStep::Nothing: break;
+    }
+
+    if (!record->DUNGEON_FLG) {
+        if (IsCLEARCUT(CUT::ECUTID::RAMP_EXIT) && !IsTutorial(ECONFIRM::TR_MAIN))
+            StartCoroutine(ShowTR_A(ECONFIRM::TR_MAIN, Word("-エリアマップがめんのみかた-")));
+        if (IsCLEARCUT(CUT::ECUTID::IZUNA) && !IsTutorial(ECONFIRM::TR_MAIN_1))
+            StartCoroutine(ShowTR(ECONFIRM::TR_MAIN_1, Word("-きゅうそく-")));
+    }
+
+    for (const Ref<GameObject>& b : {BOPTION, BACTION, BSTORAGE, BEQUIPMENTSTORY, UiMISSION_BUTTON})
+        if (b) b->SetActive(true);
+    SetInteractable(UiMISSION_BUTTON, true);
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(UiMISSION_BUTTON)) group->alpha = 1;
+}
+
+void MainManager::CharaInit(bool) {
+    InitSWVCanvas();
+    InitUcUiCanvas();
+    for (auto it = McUiPrefabs.rbegin(); it != McUiPrefabs.rend(); ++it)
+        if (*it) Destroy(*it);
+    McUiPrefabs.clear();
+    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager);
+    if (!charas) return;
+    for (size_t i = 0; i < charas->charaDatas.size() && i < 3; ++i) {
+        InitMcUiCanvas(static_cast<int>(i));
+        ++PARTYCNT;
+        Ref<McUiManager> card = On<McUiManager>(McUiPrefabs.back());
+        if (!card) continue;
+        card->SEQ = static_cast<int>(i);
+        card->ID = charas->charaDatas[i]->ID;
+        if (card->UiNAME) card->UiNAME->text = charas->charaDatas[i]->NAME;
+    }
+    Debug::Log("MainManager.CharaInit: the cards' faces, bars and slots are not built yet");
+}
+
+void MainManager::CharaInit(int ID) {
+    Debug::Log("MainManager.CharaInit(" + std::to_string(ID) + "): the join rebuild is not built yet");
 }
 
 void MainManager::UpdateStatus(std::shared_ptr<CData>) { Debug::Log("MainManager.UpdateStatus: no party cards yet"); }
 
 void MainManager::UpdateStatusU() { Debug::Log("MainManager.UpdateStatusU: no vessel card yet"); }
 
-void MainManager::MainShow(bool, bool, bool) { Debug::Log("MainManager.MainShow: no main menu yet"); }
+void MainManager::ChangeReserve(int ID) {
+    Debug::Log("MainManager.ChangeReserve(" + std::to_string(ID) + "): the reserve swap is not built yet");
+}
+
+void MainManager::UpdateReserve(int ID) {
+    Debug::Log("MainManager.UpdateReserve(" + std::to_string(ID) + "): the reserve panel is not built yet");
+}
+
+void MainManager::SetReserveUI() { Debug::Log("MainManager.SetReserveUI: the reserve panel is not built yet"); }
 
 Ref<GameObject> MakeMainManager() {
-    Ref<GameObject> object = GameObject::Create("MainManager");
+    Ref<GameObject> object = GameObject::Create(MainManager::kObjectName);
     object->AddComponent<MainManager>();
     return object;
 }

@@ -1,5 +1,7 @@
 #include "menu/StatusWideViewManager.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -34,3 +36,12 @@ bool StatusWideViewManager::CheckUNMax(int id) {
         if (item.TYPE == ITEM::EITEMTYPE::UNION && item.LEARNINGID == id && item.UNIONSWITCH) ++on;
     return on < max;
 }
+
+void StatusWideViewManager::SetClear() { Debug::Log("StatusWideViewManager.SetClear is not built yet"); }
+
+void StatusWideViewManager::Left() {
+    Debug::Log("StatusWideViewManager.Left is not built yet (slot list " + std::to_string(static_cast<int>(MENU)) +
+               " of card " + std::to_string(SEQ) + ")");
+}
+
+void StatusWideViewManager::Right() { Debug::Log("StatusWideViewManager.Right is not built yet"); }

@@ -16,6 +16,8 @@
 #include "engine/io/Record.h"
 
 inline constexpr const char* kCutSceneObjectFile = "cutscenes/CutSceneObject.json";
+// Where the loaded asset is kept for the game to find.
+inline constexpr const char* kCutSceneObjectResource = "ScriptableObjects/CutScene";
 
 class CutSceneObject {
 public:

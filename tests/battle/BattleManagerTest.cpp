@@ -23,7 +23,7 @@ TEST_F(DirectorScene, CreationBorrowsTheMenusPartsAndStartsTheBattleSetUp) {
         EXPECT_FALSE(hidden->activeSelf()) << hidden->name;
     EXPECT_FALSE(bm->CutSceneFLG);
     EXPECT_TRUE(Logged("AwakeBattle"));
-    EXPECT_FALSE(Logged("AwakeCutScene"));
+    EXPECT_FALSE(Logged("Awakeカットシーン開始"));
 }
 
 TEST_F(DirectorScene, ACutSceneEventNeverStartsTheBattleSetUp) {
@@ -31,7 +31,7 @@ TEST_F(DirectorScene, ACutSceneEventNeverStartsTheBattleSetUp) {
     menu->MAPALLFLG = true;
     Ref<BattleManager> bm = Open();
     EXPECT_TRUE(bm->CutSceneFLG);
-    EXPECT_TRUE(Logged("AwakeCutScene"));
+    EXPECT_TRUE(Logged("Awakeカットシーン開始"));
     EXPECT_FALSE(Logged("AwakeBattle"));
     EXPECT_TRUE(bm->UiMAPALL->activeSelf());
 }

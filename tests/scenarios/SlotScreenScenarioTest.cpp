@@ -131,7 +131,11 @@ TEST_F(SlotRoad, ANewGameEntersPlayWithTheTemplateAndWritesNoSlot) {
     EXPECT_FALSE(play().IsActive("UiCONFIRM"));
     EXPECT_FALSE(play().IsActive("UiSAVESLOT"));
     EXPECT_TRUE(gm->MAIN_FLG);
-    EXPECT_EQ(LiveRecord(), templ) << "a new game plays the template";
+    // A new game plays the template, with what entering play gives a new game (its starting items).
+    const OrderedJson live = LiveRecord();
+    for (const char* field : {"SLOT", "YEN", "DAY", "HOUR", "CLEAREVENTs", "TutorialDatas", "aDRESS"})
+        EXPECT_EQ(live[field], templ[field]) << field;
+    EXPECT_TRUE(gm->Record()->ITEM_INIT);
     for (int slot : {1, 2, 3, 9})
         EXPECT_FALSE(std::filesystem::exists(saveDir() / (GameManager::SlotKey(slot) + SaveFile::kExtension)));
 }
@@ -148,7 +152,7 @@ TEST_F(SlotRoad, ASaveInPlayLoadsBackFieldByField) {
     record->DAY = 3;
     record->HOUR = 7;
     record->MIN = 5;
-    record->PLAYTIME = 3 * 3600 + 59;
+    record->PLAYTIME = 3 * 3600 + 30;  // the play-time counter runs on in play; the minute shown stays
     record->CLEAREVENTs.push_back(CUT::ECUTID::C_CLEARFLG);
     record->TutorialDatas.push_back({ECONFIRM::TR_MAIN, true});
     const OrderedJson played = LiveRecord();
@@ -193,6 +197,11 @@ TEST_F(SlotRoad, ASaveInPlayLoadsBackFieldByField) {
         SCOPED_TRACE(it.key());
         ASSERT_TRUE(loaded.contains(it.key()));
         if (it.key() == "STOP_PLAYTIME_FLG") continue;  // the play-time counter's own switch
+        if (it.key() == "PLAYTIME") {  // counted on since the save and since entering play again
+            EXPECT_GE(loaded[it.key()].get<int>(), it.value().get<int>());
+            EXPECT_LE(loaded[it.key()].get<int>(), it.value().get<int>() + 3);
+            continue;
+        }
         EXPECT_EQ(loaded[it.key()], it.value());
     }
 }

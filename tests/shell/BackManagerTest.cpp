@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +21,7 @@ protected:
         Input::Reset();
         Device::Install(&device);
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        gm->SEAUDIO = gm->gameObject()->AddComponent<AudioSource>();  // the closing screens' sounds
         back = MakeBackManager()->GetComponent<BackManager>();
         back->GameManager = gm;
         back->Main = GameObject::Create("MainManager")->AddComponent<MainManager>();
@@ -74,8 +76,9 @@ TEST_F(BackKeyTest, AnOpenScreenIsClosedInsteadOfQuitting) {
     EXPECT_TRUE(back->Button->Storyflg);
     EXPECT_FALSE(back->Button->StorageFlg);
     EXPECT_TRUE(Logged("BackManager:次に閉じる画面/STORAGE/SAVEDATA"));
-    // The screen pops its own entry when it closes; the key press alone leaves the stack as it was.
-    EXPECT_EQ(back->eCLOSEs, (std::vector<E>{E::SAVEDATA, E::STORAGE}));
+    // The storage pops its own entry as it closes; the key press itself pops nothing.
+    EXPECT_EQ(back->eCLOSEs, (std::vector<E>{E::SAVEDATA}));
+    EXPECT_FALSE(back->Main->ItemStroage);
 }
 
 TEST_F(BackKeyTest, EntriesWhoseScreenIsMissingOrInertDoNothing) {

@@ -81,7 +81,7 @@ TEST_F(Startup, EnteringPlayFadesTheTitleOutAndHandsOverToTheMainMenu) {
         EXPECT_FALSE(gm->TitleCanvas->activeSelf());
         EXPECT_TRUE(play().LogContains("MainManager.StartMain"));
         EXPECT_EQ(gm->audioSource->clip == gm->TitleBGM, c.titleMusicPlays);
-        EXPECT_EQ(gm->audioSource->isPlaying(), c.titleMusicPlays);
+        EXPECT_TRUE(gm->audioSource->isPlaying()) << "the title music goes on into a new game; a loaded one has its own";
         EXPECT_EQ(SortingOf(gm->MainCanvas), 0);
         EXPECT_EQ(SortingOf(gm->TitleCanvas), -5);
         EXPECT_TRUE(GroupOf(gm->MainCanvas)->interactable);

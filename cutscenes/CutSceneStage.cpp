@@ -1,0 +1,233 @@
+#include "cutscenes/CutSceneStage.h"
+
+#include "battle/BattleManager.h"
+#include "battle/OverrideSprite.h"
+#include "battle/Status.h"
+#include "cutscenes/CutInfoManager.h"
+#include "cutscenes/FukidashiManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
+
+namespace {
+
+const Color kPaper(1, 0.97f, 0.9f, 0.95f);  // balloon plate
+
+Ref<Text> Label(ObjectBuilder& parent, std::string name, int size, Vector3 at, Vector2 box,
+                TextAnchor align = TextAnchor::MiddleCenter) {
+    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), "", size, at, box);
+    t->alignment = align;
+    return t;
+}
+
+std::shared_ptr<const AnimatorController> CutController() { return AnimatorController::Load("CutChara"); }
+
+// A stage figure: a named placeholder until its skin is set, its animator and its battle state.
+Ref<GameObject> Figure(const char* name, Vector2 size) {
+    ObjectBuilder root(name);
+    auto sr = root.Add<SpriteRenderer>();
+    sr->sprite = Sprite::Placeholder(name, size);
+    root.Add<Animator>()->SetController(CutController());
+    root.Add<Status>();
+    root.Add<OverrideSprite>();  // the skin SetAnimation gives it
+    return root.object();
+}
+
+Ref<GameObject> Particles(const char* name, Color color, float rate, bool loop) {
+    ObjectBuilder root(name);
+    auto ps = root.Add<ParticleSystem>();
+    ps->main.loop = loop;
+    ps->main.playOnAwake = false;
+    ps->main.startColor = color;
+    ps->main.startLifetime = 1.5f;
+    ps->main.startSpeed = 120;
+    ps->main.startSize = 14;
+    ps->emission.rateOverTime = rate;
+    ps->shape.radius = 60;
+    ps->shape.angle = 180;
+    return root.object();
+}
+
+Ref<GameObject> Balloon() {
+    auto root = ObjectBuilder::With<RectTransform>("Fukidashi");
+    UiKit::SetSize(root, {460, 170});
+    Ref<::Canvas> canvas = root.Add<::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 90;
+    root.Add<CanvasGroup>();
+    root.Add<Image>()->color = kPaper;
+    auto fm = root.Add<FukidashiManager>();
+    fm->Canvas = canvas;
+    fm->NAME = Label(root, "Name", 30, {0, 55, 0}, {420, 40}, TextAnchor::MiddleLeft);
+    fm->NAME->color = Color(0.55f, 0.35f, 0, 1);
+    fm->MESSAGE = Label(root, "Message", 36, {0, -15, 0}, {420, 100}, TextAnchor::MiddleLeft);
+    fm->MESSAGE->color = Palette::COLROR_DB;
+    return root.object();
+}
+
+}  // namespace
+
+void RegisterCutSceneTemplates() {
+    Templates::Register("CutChara", [] { return Figure("CutChara", {150, 200}); });
+    Templates::Register("CutEnemy", [] { return Figure("CutEnemy", {220, 220}); });
+    Templates::Register("CutProp", [] {
+        ObjectBuilder root("CutProp");
+        root.Add<SpriteRenderer>()->sprite = Sprite::Placeholder("CutProp", {160, 160});
+        return root.object();
+    });
+    Templates::Register("CutFX", [] { return Particles("CutFX", Color(0.6f, 0.85f, 1, 0.8f), 30, true); });
+    Templates::Register("CutShadow", [] {
+        ObjectBuilder root("CutShadow");
+        auto sr = root.Add<SpriteRenderer>();
+        sr->sprite = Sprite::Placeholder("shadow", {120, 24});
+        sr->color = Color(0, 0, 0, 0.45f);
+        sr->sortingOrder = 0;
+        return root.object();
+    });
+    Templates::Register("CutSoul", [] {
+        ObjectBuilder root("CutSoul");
+        auto sr = root.Add<SpriteRenderer>();
+        sr->sprite = Sprite::Placeholder("soul", {40, 40});
+        sr->color = Color(0.5f, 0.9f, 1, 1);
+        return root.object();
+    });
+    Templates::Register("CutBikeDash", [] { return Particles("CutBikeDash", Color(0.7f, 0.7f, 0.7f, 0.6f), 20, true); });
+    Templates::Register("Fukidashi", Balloon);
+}
+
+void MakeCutSceneStage(Ref<BattleManager> bm) {
+    RegisterCutSceneTemplates();
+    Transform* director = bm->transform();
+    if (!bm->audioSource) bm->audioSource = bm->GetComponent<AudioSource>();
+    if (!bm->audioSource) bm->audioSource = bm->gameObject()->AddComponent<AudioSource>();
+    bm->CUTTALKSE = AudioClip::Load("SE/cuttalk");
+
+    // Cut figures show only inside the stage's mask.
+    auto mask = ObjectBuilder("StageMask", director);
+    mask.Add<SpriteMask>()->size = {1100, 2000};
+
+    // No area light of its own: a light's glow over the whole stage costs a third of a software frame; a
+    // director that wants one sets AREALIGHT.
+
+    bm->RAINFX = Particles("RAINFX", Color(0.7f, 0.8f, 1, 0.6f), 80, true);
+    bm->RAINMOBILEFX = Particles("RAINMOBILEFX", Color(0.7f, 0.8f, 1, 0.6f), 120, true);
+    Ref<GameObject>* layers[6] = {&bm->EnviromentFX_SMOKE,       &bm->EnviromentFX_SMOKE_DARKBLUE,
+                                  &bm->EnviromentFX_SMOKE_SNOW,  &bm->EnviromentFX_SMOKE_FLAME,
+                                  &bm->EnviromentFX_SMOKE_PARPLE, &bm->EnviromentFX_SMOKE_VOLT};
+    const Color smoke[6] = {{0.8f, 0.8f, 0.8f, 0.4f}, {0.2f, 0.25f, 0.6f, 0.4f}, {1, 1, 1, 0.6f},
+                            {1, 0.45f, 0.1f, 0.4f},   {0.6f, 0.2f, 0.8f, 0.4f},  {0.9f, 0.9f, 0.2f, 0.4f}};
+    const char* names[6] = {"EnviromentFX_SMOKE",       "EnviromentFX_SMOKE_DARKBLUE", "EnviromentFX_SMOKE_SNOW",
+                            "EnviromentFX_SMOKE_FLAME", "EnviromentFX_SMOKE_PARPLE",   "EnviromentFX_SMOKE_VOLT"};
+    for (int i = 0; i < 6; ++i) *layers[i] = Particles(names[i], smoke[i], 12, true);
+    for (Ref<GameObject> fx : {bm->RAINFX, bm->RAINMOBILEFX, bm->EnviromentFX_SMOKE, bm->EnviromentFX_SMOKE_DARKBLUE,
+                               bm->EnviromentFX_SMOKE_SNOW, bm->EnviromentFX_SMOKE_FLAME, bm->EnviromentFX_SMOKE_PARPLE,
+                               bm->EnviromentFX_SMOKE_VOLT}) {
+        fx->transform()->SetParent(director, false);
+        fx->transform()->localPosition = {0, 500, 0};
+    }
+    for (int i = 0; i < 6; ++i) (*layers[i])->SetActive(false);
+
+    // ---- the cut's screen parts ----
+    // Over the director's battle canvas (a director without one gets a canvas of its own). The continue
+    // prompt and the skip button move in over the tap area.
+    Transform* screen = bm->SceneCanvas ? bm->SceneCanvas->transform() : director;
+    auto ui = ObjectBuilder::With<RectTransform>("CutCanvas", screen);
+    if (bm->SceneCanvas) {
+        UiKit::Stretch(ui);
+    } else {
+        UiKit::SetSize(ui, {1100, 2000});
+        Ref<::Canvas> uiCanvas = ui.Add<::Canvas>();
+        uiCanvas->overrideSorting = true;
+        uiCanvas->sortingOrder = 20;
+    }
+
+    auto tap = ui.Child<RectTransform>("UiNEXTCUT");
+    UiKit::Stretch(tap);
+    tap.Add<Image>()->color = Color(0, 0, 0, 0);
+    Ref<BattleManager> owner = bm;
+    tap.Add<Button>()->onClick.AddListener([owner] {
+        if (owner) owner->TouchNextBehavior();
+    });
+    bm->UiNEXTCUT = tap.object();
+    tap.Active(false);  // only a playing cut shows it: a battle's own taps must reach the battle
+
+    auto title = ui.Child<RectTransform>("MainTitle").At({0, 900, 0});
+    UiKit::SetSize(title, {600, 80});
+    title.Add<CanvasGroup>();
+    Ref<Text> titleText = Label(title, "Label", 44, {0, 0, 0}, {600, 80});
+    titleText->text = "EVENT";
+    titleText->color = Palette::COLROR_Y;
+    bm->MainTitle = title.object();
+
+    auto info = ui.Child<RectTransform>("CUTINFO").At({-700, 660, 0});
+    UiKit::SetSize(info, {520, 140});
+    info.Add<CanvasGroup>()->alpha = 0;
+    info.Add<Image>()->color = Color(0, 0, 0, 0.55f);
+    auto caption = info.Add<CutInfoManager>();
+    caption->EP = Label(info, "EP", 30, {20, 35, 0}, {460, 44}, TextAnchor::MiddleLeft);
+    caption->EP->color = Palette::COLROR_Y;
+    caption->NAME = Label(info, "NAME", 44, {20, -25, 0}, {460, 60}, TextAnchor::MiddleLeft);
+    bm->CUTINFO = info.object();
+
+    // The continue prompt and the skip button: the director's own when its copy has them.
+    if (!bm->EventButton) {
+        auto prompt = ui.Child<RectTransform>("EventButton").At({440, -560, 0}).Active(false);
+        UiKit::SetSize(prompt, {140, 100});
+        prompt.Add<Image>()->color = Color(0, 0, 0, 0.4f);
+        Ref<Text> arrow = Label(prompt, "Label", 50, {0, 0, 0}, {140, 100});
+        arrow->text = "▼";
+        arrow->color = Palette::COLROR_Y;
+        bm->EventButton = prompt.object();
+    }
+    if (!bm->SkipButton) {
+        auto skip = ui.Child<RectTransform>("SkipButton").At({430, 900, 0}).Active(false);
+        UiKit::SetSize(skip, {180, 80});
+        skip.Add<Image>()->color = Color(0, 0, 0, 0.6f);
+        Ref<Text> skipText = Label(skip, "Label", 38, {0, 0, 0}, {180, 80});
+        skipText->text = "SKIP";
+        bm->SkipButton = skip.object();
+    }
+    for (Ref<GameObject> button : {bm->EventButton, bm->SkipButton}) {
+        if (button->transform()->parent() != ui.transform()) button->transform()->SetParent(ui.transform(), false);
+        if (!button->GetComponent<Graphic>()) button->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);  // takes taps
+    }
+    if (!bm->EventButton->GetComponentInChildren<Text>(true)) {
+        ObjectBuilder prompt(bm->EventButton);
+        prompt.At({440, -560, 0});
+        Ref<Text> arrow = Label(prompt, "Label", 40, {0, 0, 0}, {140, 50});
+        arrow->text = "▼";
+        arrow->color = Palette::COLROR_Y;
+    }
+    Ref<Button> next = bm->EventButton->GetComponent<Button>();
+    if (!next) next = bm->EventButton->AddComponent<Button>();
+    next->onClick.AddListener([owner] {
+        if (owner) owner->TouchNextBehavior();
+    });
+    Ref<Button> skipTap = bm->SkipButton->GetComponent<Button>();
+    if (!skipTap) skipTap = bm->SkipButton->AddComponent<Button>();
+    skipTap->onClick.AddListener([owner] {
+        if (owner) owner->TouchSkip();
+    });
+
+    auto cover = ui.Child<RectTransform>("CUTFADE");
+    UiKit::Stretch(cover);
+    auto coverGroup = cover.Add<CanvasGroup>();
+    coverGroup->alpha = 0;
+    coverGroup->blocksRaycasts = false;
+    auto coverImage = cover.Add<Image>();
+    coverImage->color = Color(0, 0, 0, 1);
+    coverImage->raycastTarget = false;
+    bm->CUTFADE = cover.object();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The cut scene's parts of a director: the tap area, the continue prompt and skip button, the caption, the
+// cover, the title label, rain and environment layers, the area light, the backdrop root and the director's
+// own audio source; and the templates cut objects are made from ("CutChara", "CutEnemy", "CutProp", "CutFX",
+// "CutShadow", "CutSoul", "CutBikeDash", "Fukidashi").
+//
+//   Ref<BattleManager> bm = directorObject->AddComponent<BattleManager>();
+//   MakeCutSceneStage(bm);                   // once, when the director is made
+#include "engine/scene/Ref.h"
+
+class BattleManager;
+
+void MakeCutSceneStage(Ref<BattleManager> bm);
+// Registers the cut-object templates (done by MakeCutSceneStage; safe to repeat).
+void RegisterCutSceneTemplates();

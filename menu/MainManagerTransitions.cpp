@@ -1,0 +1,377 @@
+// The menu's state changes: each does its common part, then the part for the state it finds (a state it does
+// not handle keeps its common part only); and the bottom bar's locks.
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/CharaManager.h"
+#include "battle/UtsuwaManager.h"
+#include "engine/core/Debug.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "items/ItemStorageManager.h"
+#include "menu/ButtonEffectManager.h"
+#include "menu/ButtonManager.h"
+#include "menu/MainManager.h"
+#include "menu/McUiManager.h"
+#include "menu/MenuStates.h"
+#include "menu/StatusWideViewManager.h"
+#include "menu/UcUiManager.h"
+#include "shell/BackManager.h"
+#include "shell/SoulData.h"
+#include "world/BcManager.h"
+#include "world/CityManager.h"
+
+namespace {
+template <class T>
+Ref<T> On(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<T>() : Ref<T>();
+}
+
+using S = MENU::ESTATE;
+using MenuStates::Change;
+
+const Vector3 kStorageClosed{1200, -270, 0};
+const Vector3 kStorageOpen{0, -270, 0};
+const Vector3 kShopOpen{0, -320, 0};
+
+void Burst(const Ref<GameObject>& button) {
+    if (Ref<ButtonEffectManager> fx = On<ButtonEffectManager>(button)) fx->Touch();
+}
+
+void SetText(const Ref<Text>& text, const std::string& s) {
+    if (text) text->text = s;
+}
+
+// The running event's director and the object its scene moves with.
+struct Director {
+    Ref<BattleManager> bm;
+    Ref<GameObject> scene;
+};
+
+Director FindDirector(const Ref<GameObject>& city) {
+    Ref<CityManager> c = On<CityManager>(city);
+    Ref<BcManager> bc = c ? On<BcManager>(c->BPrefab) : Ref<BcManager>();
+    if (!bc) return {};
+    return {On<BattleManager>(bc->BM), bc->BM};
+}
+
+void SetTownAlpha(const Ref<GameObject>& city) {
+    Ref<CityManager> c = On<CityManager>(city);
+    if (Ref<CanvasGroup> group = c ? On<CanvasGroup>(c->CityCanvas) : Ref<CanvasGroup>()) group->alpha = 1;
+}
+}  // namespace
+
+void MainManager::SetDungeonAside(bool moveScene) {
+    Director d = FindDirector(City);
+    if (!d.bm) {
+        Debug::LogError("MainManager: no dungeon director to set aside");
+        return;
+    }
+    Debug::Log("BattleManager.SwitchDTORIChase(false) and ResetDungeonStatusUI are not built yet");
+    if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(false);
+    SetTownAlpha(City);
+    if (moveScene && d.scene) d.scene->transform()->localPosition = {-1200, 0, 0};
+}
+
+void MainManager::BringDungeonBack() {
+    Director d = FindDirector(City);
+    if (!d.bm) {
+        Debug::LogError("MainManager: no dungeon director to bring back");
+        return;
+    }
+    Debug::Log("BattleManager.SwitchDTORIChase(true), PlayRoomSelect and SetDungeonStatusUI are not built yet");
+    if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(true);
+    SetText(MenuTitle, "");
+    SetTownAlpha(City);
+    if (d.scene) d.scene->transform()->localPosition = {0, 0, 0};
+}
+
+bool MainManager::ReserveScan() {
+    bool reserve = false;
+    if (::SoulData* record = Record())
+        for (const auto& c : record->CDats)
+            if (c && c->OPT == 2) {
+                reserve = true;
+                UpdateReserve(c->ID);
+            }
+    if (UiRESERVE) UiRESERVE->SetActive(reserve);
+    return reserve;
+}
+
+void MainManager::LockButton(bool flg) {
+    for (const Ref<GameObject>& b : {BACTION, BEQUIPMENTSTORY, BSTORAGE, BOPTION, UiMISSION_BUTTON})
+        SetInteractable(b, flg);
+}
+
+void MainManager::LockStorageButton(bool flg) {
+    for (const Ref<GameObject>& b : {BACTION, BEQUIPMENTSTORY, BOPTION, UiMISSION_BUTTON}) SetInteractable(b, flg);
+    SetInteractable(BSTORAGE, false);
+    StartCoroutine(WaitLockStorage());
+}
+
+void MainManager::ShowStorage() {
+    if (UiDATETIME) UiDATETIME->SetActive(false);
+    Burst(BSTORAGE);
+    SetText(MenuTitle, Word("ITEM"));
+    SetText(BSTORAGEtext, Word("CLOSE"));
+    LockStorageButton(false);
+    StartCoroutine(WaitEvent(0.5f));
+    const S from = STATE;
+    if (from == S::STORY) {
+        if (Ref<CityManager> city = On<CityManager>(City)) {
+            city->ReleaseEvent();
+            city->LeftAwayD(true);
+        }
+        if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->DownStorage();
+        for (const Ref<GameObject>& c : McUiPrefabs)
+            if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownStorage(card->SEQ);
+    } else if (from == S::DUNGEON) {
+        SetDungeonAside(true);
+        if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
+            for (const auto& c : charas->charaDatas) UpdateStatus(c);
+        UpdateStatusU();
+        ShowCounters(true);
+        StartCoroutine(DownDungeonStorage());
+    }
+    STATE = MenuStates::After(Change::ShowStorage, from);
+
+    if (ItemStroage) Destroy(ItemStroage);  // one storage screen at a time
+    ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
+    if (!ItemStroage) return;
+    ItemStroage->transform()->localPosition = kStorageClosed;
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
+    Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage);
+    if (storage && storage->BSHOPCLOSE) storage->BSHOPCLOSE->SetActive(false);
+    if (storage) storage->TouchUSE();
+    ItemStroage->transform()->localPosition = kStorageOpen;
+    OkStorage();
+}
+
+void MainManager::ShowShop(const std::vector<int>& items, bool sellflg) {
+    if (CanvasButton) CanvasButton->gameObject()->SetActive(false);
+    if (UiDATETIME) UiDATETIME->SetActive(false);
+    SetText(MenuTitle, Word("SHOP"));
+    SetText(BSTORAGEtext, Word("CLOSE"));
+    LockStorageButton(false);
+    StartCoroutine(WaitEvent(0.2f));
+    const S from = STATE;
+    if (from == S::STORY || from == S::DUNGEON) {
+        if (from == S::STORY) {
+            if (Ref<CityManager> city = On<CityManager>(City)) {
+                city->ReleaseEvent();
+                city->StartCoroutine(city->LeftAway(0.01f, true));
+            }
+            if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->DownStorage();
+            for (const Ref<GameObject>& c : McUiPrefabs)
+                if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownStorage(card->SEQ);
+        } else {
+            SetDungeonAside(false);
+            if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
+                for (const auto& c : charas->charaDatas) UpdateStatus(c);
+            UpdateStatusU();
+            ShowCounters(true);
+            StartCoroutine(DownDungeonStorage());
+        }
+        if (UcUi) UcUi->SetActive(false);
+        for (const Ref<GameObject>& c : McUiPrefabs)
+            if (c) c->SetActive(false);
+    }
+    STATE = MenuStates::After(Change::ShowShop, from);
+
+    if (ItemStroage) Destroy(ItemStroage);
+    ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
+    if (!ItemStroage) return;
+    Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage);
+    if (storage) storage->SetShop(items, sellflg);
+    ItemStroage->transform()->localPosition = kStorageClosed;
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
+    if (storage) storage->TouchShopDefault();
+    ItemStroage->transform()->localPosition = kShopOpen;
+    OkStorage();
+}
+
+void MainManager::ShowBox() {
+    if (CanvasButton) CanvasButton->gameObject()->SetActive(false);
+    if (UiDATETIME) UiDATETIME->SetActive(false);
+    SetText(MenuTitle, Word("GEAR BOX"));
+    SetText(BSTORAGEtext, Word("CLOSE"));
+    LockStorageButton(false);
+    StartCoroutine(WaitEvent(0.2f));
+    STATE = MenuStates::After(Change::ShowBox, STATE);
+    SetDungeonAside(false);
+    if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
+        for (const auto& c : charas->charaDatas) UpdateStatus(c);
+    UpdateStatusU();
+    ShowCounters(true);
+    StartCoroutine(DownDungeonStorage());
+    if (UcUi) UcUi->SetActive(false);
+    for (const Ref<GameObject>& c : McUiPrefabs)
+        if (c) c->SetActive(false);
+
+    if (ItemStroage) Destroy(ItemStroage);
+    ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
+    if (!ItemStroage) return;
+    Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage);
+    if (storage) storage->SetBox();
+    ItemStroage->transform()->localPosition = kStorageClosed;
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
+    if (storage) storage->TouchBoxDefault();
+    ItemStroage->transform()->localPosition = kShopOpen;
+    OkStorage();
+}
+
+void MainManager::CloseStorage() {
+    // The storage's own close controls leave the bottom bar's toggles as they were; the bar starts over here.
+    if (Ref<::ButtonManager> buttons = On<::ButtonManager>(ButtonManager ? ButtonManager : GameObject::Find("ButtonManager"))) {
+        buttons->Storyflg = true;
+        buttons->StorageFlg = false;
+    }
+    if (!ItemStroage) {
+        Debug::Log("MainManager.CloseStorage: no storage is open");
+        return;
+    }
+    if (Ref<BackManager> back = On<BackManager>(GameObject::Find(BackManager::kObjectName)))
+        back->TouchClose(BackManager::ECLOSE::STORAGE);
+    if (UiDATETIME) UiDATETIME->SetActive(true);
+    SetText(BSTORAGEtext, Word("ITEM"));
+    StartCoroutine(SEPlayMove());
+    StartCoroutine(WaitEvent(0.5f));
+    ShowTitle(false, "");
+    if (STATE != S::STORY_SHOP && STATE != S::DUNGEON_SHOP) {
+        Burst(BSTORAGE);
+    } else {
+        if (CanvasButton) CanvasButton->gameObject()->SetActive(true);
+        if (UcUi) UcUi->SetActive(true);
+        for (const Ref<GameObject>& c : McUiPrefabs)
+            if (c) c->SetActive(true);
+        if (STATE == S::DUNGEON_SHOP) Debug::Log("BattleManager.NextBehavior is not built yet: the room's talk stays");
+    }
+    const S from = STATE;  // read again: the talk may have moved on
+    if (from == S::STORY_ITEM || from == S::STORY_SHOP) {
+        SetText(MenuTitle, Word("STORY"));
+        if (Ref<CityManager> city = On<CityManager>(City)) city->Show(false, true, false);
+        if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->UpStorage();
+        for (const Ref<GameObject>& c : McUiPrefabs) {
+            Ref<McUiManager> card = On<McUiManager>(c);
+            if (!card) continue;
+            card->UpStorage(card->SEQ);
+            if (card->UiTOUCH) card->UiTOUCH->SetActive(false);
+            if (card->UiTOUCHUSEPANEL) card->UiTOUCHUSEPANEL->SetActive(false);
+        }
+        if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
+    } else if (from == S::DUNGEON_ITEM || from == S::DUNGEON_SHOP) {
+        BringDungeonBack();
+        StartCoroutine(DungeonBattleHide());
+    }
+    STATE = MenuStates::After(Change::CloseStorage, from);
+    ItemStroage->transform()->localPosition = kStorageClosed;
+    DestroyStorage();
+}
+
+void MainManager::CloseShop() {
+    if (UiDATETIME) UiDATETIME->SetActive(true);
+    StartCoroutine(WaitEvent(0.2f));
+    LockButton(true);
+    const S from = STATE;
+    if (from == S::DUNGEON_SHOP) {
+        Director d = FindDirector(City);
+        if (d.bm && d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(true);
+        Debug::Log("BattleManager.PlayRoomSelect and SetDungeonStatusUI are not built yet");
+        SetText(MenuTitle, "");
+        SetTownAlpha(City);
+        if (d.scene) d.scene->transform()->localPosition = {0, 0, 0};
+        ShowCounters(false);
+    } else if (from == S::STORY_SHOP) {
+        SetText(MenuTitle, Word("STORY"));
+        if (Ref<CityManager> city = On<CityManager>(City)) city->Show(false, true, false);
+        PlaceCards();
+    }
+    STATE = MenuStates::After(Change::CloseShop, from);
+}
+
+void MainManager::Equip() {
+    Burst(BEQUIPMENTSTORY);
+    StartCoroutine(WaitEvent(0.5f));
+    if (UiDATETIME) UiDATETIME->SetActive(false);
+    ShowTitle(true, "EQUIP");
+    const bool reserveflg = ReserveScan();
+    const S from = STATE;
+    if (from != S::STORY && from != S::DUNGEON) return;
+    SetText(MenuTitle, Word("EQUIP"));
+    SetText(BEQUIPMENTSTORYtext, Word("CLOSE"));
+    for (const Ref<GameObject>& b : {BACTION, BSTORAGE, BOPTION}) SetInteractable(b, false);
+    if (from == S::STORY) {
+        if (Ref<CityManager> city = On<CityManager>(City)) {
+            city->ReleaseEvent();
+            city->HideLeft();
+        }
+    } else {
+        SetDungeonAside(true);
+        if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
+            for (const auto& c : charas->charaDatas) UpdateStatus(c);
+        UpdateStatusU();
+        PlaceCards();
+        ShowCounters(true);
+    }
+    STATE = MenuStates::After(Change::Equip, from);
+    // the equip tail
+    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->Up();
+    if (Ref<UtsuwaManager> soul = On<UtsuwaManager>(UcUi)) soul->ChangeEquip = true;
+    StartCoroutine(SEPlayMove());
+    for (const Ref<GameObject>& c : McUiPrefabs)
+        if (Ref<McUiManager> card = On<McUiManager>(c)) {
+            card->ChangeEquip = true;
+            card->Up(reserveflg);
+        }
+}
+
+void MainManager::Story() {
+    Burst(BEQUIPMENTSTORY);
+    StartCoroutine(WaitEvent(0.5f));
+    if (UiDATETIME) UiDATETIME->SetActive(true);
+    if (UiRESERVE) UiRESERVE->SetActive(false);
+    ShowTitle(false, "");
+    const S from = STATE;
+    auto barUnlock = [this] {
+        StartCoroutine(WaitEvent(0.1f));
+        for (const Ref<GameObject>& b : {BACTION, BSTORAGE, BOPTION, UiMISSION_BUTTON}) SetInteractable(b, true);
+        if (Ref<CanvasGroup> group = On<CanvasGroup>(UiMISSION_BUTTON)) group->alpha = 1;
+    };
+    if (from == S::STORY_EQUIP) {
+        SetText(MenuTitle, Word("STORY"));
+        SetText(BEQUIPMENTSTORYtext, Word("EQUIP"));
+        Ref<CityManager> city = On<CityManager>(City);
+        if (city) city->ReleaseEvent();
+        barUnlock();
+        if (city) city->Show(false, true, false);
+    } else if (from == S::DUNGEON_EQUIP) {
+        BringDungeonBack();
+        SetText(BEQUIPMENTSTORYtext, Word("EQUIP"));
+        barUnlock();
+        BattleHide();
+    }
+    STATE = MenuStates::After(Change::Story, from);
+    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->Down();
+    if (Ref<UtsuwaManager> soul = On<UtsuwaManager>(UcUi)) soul->ChangeEquip = false;
+    StartCoroutine(SEPlayMove());
+    for (const Ref<GameObject>& c : McUiPrefabs)
+        if (Ref<McUiManager> card = On<McUiManager>(c)) {
+            card->ChangeEquip = false;
+            card->Down();
+        }
+}
+
+void MainManager::TouchDefaultEquip() {
+    SetReserveUI();
+    ShowTitle(true, "EQUIP");
+    EquipOpen = false;
+    StartCoroutine(WaitEvent(0.2f));
+    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) {
+        Place(UcUi, -395);
+        vessel->FadeInButton(true);
+    }
+    if (Ref<StatusWideViewManager> view = On<StatusWideViewManager>(StatusWideView)) view->Right();
+    StartCoroutine(SEPlayMove());
+    PlaceCards();
+}

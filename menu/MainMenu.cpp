@@ -1,0 +1,175 @@
+#include "menu/MainMenu.h"
+
+#include <string>
+
+#include "battle/Blinker.h"
+#include "dialogs/TutorialManager.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "items/ItemStorageManager.h"
+#include "menu/ButtonEffectManager.h"
+#include "menu/MainManager.h"
+#include "menu/McUiManager.h"
+#include "menu/SoulFragmentManager.h"
+#include "menu/StatusWideViewManager.h"
+#include "menu/UcUiManager.h"
+#include "shell/CanvasScaleManager.h"
+#include "shell/MainCanvas.h"
+#include "shell/Palette.h"
+
+namespace {
+constexpr Vector2 kButtonSize{330, 120};
+
+struct LabelledButton {
+    Ref<GameObject> object;
+    Ref<Text> label;
+    Ref<Button> button;
+};
+
+LabelledButton AddButton(ObjectBuilder& parent, const std::string& name, Vector3 at, Vector2 size,
+                         const std::string& text) {
+    auto b = parent.Child<RectTransform>(name).At(at);
+    UiKit::SetSize(b, size);
+    b.Add<Image>()->color = Palette::COLROR_DBA;
+    Ref<Button> button = b.Add<Button>();
+    b.Add<ButtonEffectManager>();
+    Ref<Text> label = UiKit::AddLabel(b, name + "text", text, 44, {0, 0, 0}, size);
+    label->color = Palette::COLROR_Y;
+    return {b.object(), label, button};
+}
+
+// A title bar parked off screen at y, with its text.
+Ref<Text> AddTitleBar(ObjectBuilder& parent, const std::string& name, float y, Ref<GameObject>& bar) {
+    auto b = parent.Child<RectTransform>(name).At({-1000, y, 0});
+    UiKit::SetSize(b, {600, 70});
+    b.Add<Image>()->color = Palette::COLROR_DBA;
+    b.object()->GetComponent<Image>()->raycastTarget = false;
+    bar = b.object();
+    Ref<Text> text = UiKit::AddLabel(b, name + "_TEXT", "", 42, {0, 0, 0}, {580, 70});
+    text->color = Palette::COLROR_Y;
+    return text;
+}
+
+Ref<GameObject> MakeWideView() {
+    auto root = ObjectBuilder::With<RectTransform>("StatusWideView");
+    UiKit::SetSize(root, {1000, 1200});
+    root.Add<CanvasGroup>();
+    root.Add<StatusWideViewManager>();
+    return root.object();
+}
+
+void RegisterTemplates() {
+    Templates::Register("McUi", MakeMcUi);
+    Templates::Register("UcUi", MakeUcUi);
+    Templates::Register("StatusWideView", MakeWideView);
+    Templates::Register("ItemStorage", MakeItemStorage);
+}
+}  // namespace
+
+void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
+    RegisterTemplates();
+    ObjectBuilder root(game.canvas);
+
+    // The menu canvas comes first, so the bottom bar draws over the cards.
+    auto scene = root.Child<RectTransform>("SceneCanvas");
+    UiKit::Stretch(scene);
+    scene.Add<CanvasGroup>();
+    scene.object()->transform()->SetSiblingIndex(0);
+    menu->SceneCanvas = scene.object();
+
+    menu->MenuTitle = UiKit::AddLabel(scene, "MenuTitle", "", 46, {0, 960, 0}, {400, 70});
+    menu->MenuTitle->color = Palette::COLROR_Y;
+    menu->UiTITLE_TEXT = AddTitleBar(scene, "UiTITLE", 900, menu->UiTITLE);
+    menu->UiTITLE_SUB_TEXT = AddTitleBar(scene, "UiTITLE_SUB", 826, menu->UiTITLE_SUB);
+    menu->UiTITLE_SUB2_TEXT = AddTitleBar(scene, "UiTITLE_SUB2", 776, menu->UiTITLE_SUB2);
+    menu->UiTITLE_SUB3_TEXT = UiKit::AddLabel(scene, "UiTITLE_SUB3_TEXT", "", 36, {0, 720, 0}, {900, 60});
+
+    auto reserve = scene.Child<RectTransform>("UiRESERVE").At({0, -560, 0});
+    UiKit::SetSize(reserve, {250, 200});
+    reserve.Add<Image>()->color = Palette::COLROR_WDB;
+    menu->UiRESERVE = reserve.object();
+    menu->UiRESERVEIMAGE = reserve.Child<RectTransform>("UiRESERVEIMAGE").object();
+
+    auto sf = scene.Child<RectTransform>("SFManager").At({950, 740, 0});
+    sf.Add<SoulFragmentManager>();
+    menu->SFCounter = sf.object();
+    menu->YenCounter = GameObject::Find("YenManager");
+
+    // ---- the bottom bar ----
+    ObjectBuilder bar(game.buttonCanvas->gameObject());
+    LabelledButton equip = AddButton(bar, "BEQUIPMENTSTORY", {-364, -900, 0}, kButtonSize, "EQUIP");
+    LabelledButton action = AddButton(bar, "BACTION", {0, -900, 0}, kButtonSize, "SAVE");
+    LabelledButton storage = AddButton(bar, "BSTORAGE", {364, -900, 0}, kButtonSize, "ITEM");
+    LabelledButton option = AddButton(bar, "BOPTION", {430, 900, 0}, {180, 90}, "OPTION");
+    option.label->fontSize = 32;
+    menu->BEQUIPMENTSTORY = equip.object;
+    menu->BEQUIPMENTSTORYtext = equip.label;
+    menu->BACTION = action.object;
+    menu->BACTIONtext = action.label;
+    menu->BSTORAGE = storage.object;
+    menu->BSTORAGEtext = storage.label;
+    menu->BOPTION = option.object;
+    for (const Ref<GameObject>& b : {equip.object, action.object, storage.object, option.object}) b->SetActive(false);
+
+    // ---- the mission button and its lamp ----
+    ObjectBuilder mission(game.missionButton);
+    mission.At({-430, 900, 0});
+    UiKit::SetSize(mission, {180, 90});
+    mission.Add<Image>()->color = Palette::COLROR_DBA;
+    mission.Add<CanvasGroup>();
+    Ref<Button> missionButton = mission.Add<Button>();
+    UiKit::AddLabel(mission, "UiMISSION_BUTTONtext", "NAVI", 32, {0, 0, 0}, {180, 90})->color = Palette::COLROR_Y;
+    auto lamp = mission.Child<RectTransform>("MissionInfoLamp").At({75, 30, 0});
+    UiKit::SetSize(lamp, {24, 24});
+    Ref<Image> lampImage = lamp.Add<Image>();
+    lampImage->color = Palette::COLROR_ALERT;
+    lampImage->raycastTarget = false;
+    Ref<Blinker> blink = lamp.Add<Blinker>();
+    blink->thisObjType = Blinker::ObjType::IMAGE;
+    blink->image = lampImage;
+    blink->SetEnabled(false);
+    menu->UiMISSION_BUTTON = game.missionButton;
+    menu->MissionInfoLamp = lamp.object();
+    Ref<MainManager> m = menu;
+    missionButton->onClick.AddListener([m] {
+        if (m) m->TouchMission();
+    });
+
+    // ---- the navi window over everything but the dialogs ----
+    auto navi = MakeScreenCanvas("UiMISSION_WINDOW", 40);
+    auto plate = navi.Child<RectTransform>("NaviPlate");
+    UiKit::SetSize(plate, {1000, 1500});
+    plate.Add<Image>()->color = Palette::COLROR_DB;
+    menu->MissionContent = plate.Child<RectTransform>("MissionContent").object();
+    menu->LibraryInfoButton = plate.Child<RectTransform>("LibraryInfoButton").object();
+    menu->textNODATA =
+        Ref<GameObject>(UiKit::AddLabel(plate, "textNODATA", "NO DATA", 40, {0, 0, 0}, {600, 80})->gameObject());
+    auto reference = plate.Child<RectTransform>("UiTUTORIAL").Active(false);
+    reference.Add<TutorialManager>();
+    menu->UiTUTORIAL = reference.object();
+    LabelledButton close = AddButton(plate, "NaviClose", {0, -680, 0}, {300, 100}, "CLOSE");
+    close.button->onClick.AddListener([m] {
+        if (m) m->CloseMission();
+    });
+    menu->UiMISSION_WINDOW = navi.object();
+
+    // ---- the fade panel: clear and letting touches through until a fade raises it; over the town and the
+    // title, under the slot screen and the dialogs ----
+    auto fade = MakeScreenCanvas("UiFADE", 35);
+    Ref<Image> black = fade.Add<Image>();
+    black->color = Color::black();
+    black->raycastTarget = false;
+    Ref<CanvasGroup> cover = fade.Add<CanvasGroup>();
+    cover->alpha = 0;
+    cover->interactable = false;
+    cover->blocksRaycasts = false;
+    menu->UiFADE = cover;
+
+    menu->UiDATETIME = game.clock;
+    menu->SetUp();
+}

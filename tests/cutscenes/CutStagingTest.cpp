@@ -1,0 +1,302 @@
+// The staging routines and the object and staging steps: backdrop layers and lights, environment layers,
+// balloon anchors, the black cover, pans and the one-object steps.
+#include <gtest/gtest.h>
+
+#include "cutscenes/CutBackdropLayers.h"
+#include "cutscenes/FukidashiManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Light.h"
+#include "engine/ui/CanvasGroup.h"
+#include "menu/MainManager.h"
+#include "world/CityManager.h"
+#include "CutSceneTestStage.h"
+
+using K = CUT::EBHAVIORTYPE;
+
+namespace {
+
+TEST(CutBackdropLayersTest, LayerOnePicksItsVariantByTheRoomsFirstLetter) {
+    DUN::BackGround bg;
+    bg.DEFAULT_BGB_KABE_01 = "kabe01";
+    bg.DEFAULT_BGB_KABE_01_SUB01 = "sub01";
+    bg.DEFAULT_BGB_KABE_01_SUB03 = "sub03";
+    struct Case {
+        const char* room;
+        const char* sprite;
+        bool keep;
+    };
+    const Case cases[] = {
+        {"B11", "sub01", false}, {"F09", "kabe01", false}, {"NOTHING", "sub03", false},
+        {"C11", "kabe01", false},  // a variant the backdrop lacks falls back to the base picture
+        {"Z", "kabe01", false},    {"", "kabe01", true},
+    };
+    for (const Case& c : cases) {
+        auto layers = CutBackdropLayers(bg, c.room);
+        EXPECT_EQ(layers[2].layer, 1);
+        EXPECT_EQ(layers[2].sprite, c.sprite) << c.room;
+        EXPECT_EQ(layers[2].keep, c.keep) << c.room;
+    }
+    bg.DEFAULT_BGB_KABE_01.clear();
+    EXPECT_EQ(CutBackdropLayers(bg, "B11")[2].sprite, "");  // no base: the layer is cleared
+}
+
+TEST(CutBackdropLayersTest, LayersTakeTheTintsOfTheirGroup) {
+    DUN::BackGround bg;
+    bg.BGBHIDEFLG = true;
+    auto layers = CutBackdropLayers(bg, "A");
+    const int order[10] = {9, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const int tint[10] = {0, 0, 1, 2, 3, 3, 3, 4, 4, 5};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(layers[i].layer, order[i]);
+        EXPECT_EQ(layers[i].tintLayer, tint[i]) << "layer " << order[i];
+    }
+    EXPECT_TRUE(layers[1].bgbhideflg);
+    EXPECT_TRUE(layers[0].diffuseflg);
+}
+
+class CutStagingTest : public CutStageTest {
+protected:
+    void SetUp() override {
+        CutStageTest::SetUp();
+        menu = GameObject::Create("MainManager")->AddComponent<MainManager>();
+        menu->UiFADE = GameObject::Create("UiFADE")->AddComponent<CanvasGroup>();
+        menu->UiFADE->alpha = 0;
+    }
+    void Play(CUT::Behavior b) { bm->PlayCut(b); }
+    Ref<GameObject> Character(int id, Vector3 at) {
+        CUT::Behavior b = Step(K::INSTANTIATE);
+        b.INSTANTOBJ = "CutChara";
+        b.CHARAFLG = true;
+        b.CHARAID = id;
+        b.DIRECTPOSFLG = true;
+        b.DIRECTPOS = at;
+        Play(b);
+        return bm->OBJLISTs.back().OBJ;
+    }
+    Ref<MainManager> menu;
+};
+
+TEST_F(CutStagingTest, AreaLightAndBikeLightsFollowOutdoorsAndTheHour) {
+    bm->AREALIGHT = GameObject::Create("AREALIGHT", bm->transform());
+    Ref<GameObject> rider = GameObject::Create("rider");
+    Ref<::Light> bike = bm->SetLight(rider, {}, 1, 100, Color::white(), "bikelight", {}, LightType::Point, true);
+    struct Case {
+        bool outdoors;
+        ETIMECATEGORY time;
+        bool areaOn, bikeOn;
+    };
+    const Case cases[] = {{false, ETIMECATEGORY::MIDNIGHT, true, false},
+                          {true, ETIMECATEGORY::EVENING, false, true},
+                          {true, ETIMECATEGORY::DAY, true, false}};
+    for (const Case& c : cases) {
+        record->TIMECATEGORY = c.time;
+        CUT::Behavior b = Step(K::BACKGROUND);
+        b.BG.FIELDFLG = c.outdoors;
+        bm->UpdateEnvCut(b, true, false);
+        EXPECT_EQ(bm->AREALIGHT->activeSelf(), c.areaOn);
+        EXPECT_EQ(bike->enabled(), c.bikeOn);
+    }
+}
+
+TEST_F(CutStagingTest, EnvironmentLayersStopOnlyTheLastOneSwitchedOn) {
+    bm->SetEnviromentFX(CUT::EENVIROMENTFX::SMOKE);
+    bm->SetEnviromentFX(CUT::EENVIROMENTFX::SMOKE_SNOW);
+    auto smoke = bm->EnviromentFX_SMOKE->GetComponent<ParticleSystem>();
+    auto snow = bm->EnviromentFX_SMOKE_SNOW->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(smoke->isPlaying());
+    EXPECT_TRUE(snow->isPlaying());
+    bm->SetEnviromentFX(CUT::EENVIROMENTFX::NONE);
+    EXPECT_TRUE(smoke->isPlaying());
+    EXPECT_FALSE(bm->EnviromentFX_SMOKE_SNOW->activeSelf());
+    EXPECT_EQ(bm->ENVIROMENTFX_STATE, CUT::EENVIROMENTFX::SMOKE_SNOW);
+
+    record->OP_PPSA = false;  // screen effects off: the step changes nothing
+    CUT::Behavior b = Step(K::ENVFX);
+    b.ENVIROMENTFX = CUT::EENVIROMENTFX::SMOKE_VOLT;
+    Play(b);
+    EXPECT_FALSE(bm->EnviromentFX_SMOKE_VOLT->activeSelf());
+}
+
+TEST_F(CutStagingTest, BalloonSitsBySpeakerKindAndShape) {
+    Character(8, {100, 300, 0});
+    CutTalk normal;
+    normal.SCRIPT = "hello";
+    normal.CHARAFLG = true;
+    normal.CHARAID = 8;
+    bm->SetTalk(normal);
+    Vector3 p = bm->ActiveFukidashi->transform()->localPosition;
+    EXPECT_NEAR(p.x, 100 - 40, 0.01);
+    EXPECT_NEAR(p.y, 300 + 110, 0.01);
+    EXPECT_EQ(bm->ActiveFukidashi->GetComponent<FukidashiManager>()->MESSAGE->text, "hello");
+
+    CUT::Behavior enemy = Step(K::INSTANTIATE);  // no enemy sheet: the enemy can't be made, and talk keeps its place
+    enemy.INSTANTOBJ = "CutEnemy";
+    enemy.ENEMYID = ENEMYID::Worm;
+    Play(enemy);
+    EXPECT_EQ(bm->OBJLISTs.size(), 1u);
+
+    CUT::ObjList stand;  // an enemy entry by hand
+    stand.OBJID = static_cast<int>(ENEMYID::Worm);
+    stand.OBJ = GameObject::Create("worm", bm->transform());
+    stand.OBJ->transform()->localPosition = {-300, 300, 0};
+    bm->OBJLISTs.push_back(stand);
+    CutTalk spiky;
+    spiky.ENEMYID = ENEMYID::Worm;
+    spiky.FUKIDASHITYPE = CUT::ETALKFUKIDASHITYPE::TOGE;
+    Ref<GameObject> previous = bm->ActiveFukidashi;
+    bm->SetTalk(spiky);
+    p = bm->ActiveFukidashi->transform()->localPosition;
+    EXPECT_NEAR(p.x, -300 - 110, 0.01);
+    EXPECT_NEAR(p.y, 300 + 85, 0.01);
+    EXPECT_EQ(bm->PrevFukidashi, previous);
+    engine.Step();
+    EXPECT_FALSE(previous);  // DURATION 0: the previous balloon went at once
+}
+
+TEST_F(CutStagingTest, AntenCoversThenGoesOnThenClears) {
+    CUT::Behavior b = Step(K::ANTEN);
+    b.DURATION = 2;
+    b.DURATION_SUB = 0.5f;
+    Play(b);
+    EXPECT_TRUE(bm->BehaviorWait);
+    engine.RunSeconds(0.55f);
+    EXPECT_FLOAT_EQ(menu->UiFADE->alpha, 1);
+    EXPECT_FALSE(bm->BehaviorWait);  // the cut went on once the cover was opaque
+    engine.RunSeconds(1.3f);
+    EXPECT_FLOAT_EQ(menu->UiFADE->alpha, 1);  // clearing starts 2 s after the start
+    engine.RunSeconds(0.7f);
+    EXPECT_NEAR(menu->UiFADE->alpha, 0, 0.01);
+}
+
+TEST_F(CutStagingTest, PanCentresTheTargetAndMovesTheRestWithTheBalloon) {
+    Ref<GameObject> hero = Character(8, {200, 300, 0});
+    Ref<GameObject> vessel = Character(0, {-100, 300, 0});
+    bm->OBJLISTs.back().ENVFXYFLG = false;
+    CutTalk t;
+    t.CHARAFLG = true;
+    t.CHARAID = 8;
+    bm->SetTalk(t);
+    float balloonX = bm->ActiveFukidashi->transform()->localPosition.x;
+    CUT::Behavior pan = Step(K::PAN);
+    pan.CHARAFLG = true;
+    pan.CHARAID = 8;
+    pan.DURATION = 0.5f;
+    Play(pan);
+    engine.RunSeconds(0.6f);
+    EXPECT_NEAR(hero->transform()->localPosition.x, 0, 0.01);
+    EXPECT_NEAR(vessel->transform()->localPosition.x, -300, 0.01);
+    EXPECT_NEAR(bm->ActiveFukidashi->transform()->localPosition.x, balloonX - 200, 0.01);
+}
+
+TEST_F(CutStagingTest, FlipTwiceFacesTheFirstWayAndMoveTurnsOnlyWithAZTarget) {
+    Ref<GameObject> hero = Character(8, {0, 300, 0});
+    CUT::Behavior flip = Step(K::FLIP);
+    flip.CHARAFLG = true;
+    flip.CHARAID = 8;
+    Play(flip);
+    EXPECT_NEAR(hero->transform()->localEulerAngles().y, 180, 0.5);
+    Play(flip);
+    EXPECT_NEAR(Quaternion::Angle(hero->transform()->localRotation.normalized(), Quaternion::identity()), 0, 0.5);
+
+    CUT::Behavior move = Step(K::MOVE);
+    move.CHARAFLG = true;
+    move.CHARAID = 8;
+    move.DIRECTPOSFLG = true;
+    move.DIRECTPOS = {50, 300, 0};
+    move.MOVEROTATE = {30, 40, 0};
+    move.DURATION = 0.2f;
+    Play(move);
+    engine.RunSeconds(0.3f);
+    EXPECT_NEAR(hero->transform()->localPosition.x, 50, 0.01);
+    EXPECT_NEAR(Quaternion::Angle(hero->transform()->localRotation.normalized(), Quaternion::identity()), 0, 0.5);
+}
+
+TEST_F(CutStagingTest, EffectsWithoutAnIdCantBeAddressedAndStopReachesEveryNamesake) {
+    CUT::Behavior fx = Step(K::INSTANTIATE);
+    fx.INSTANTOBJ = "CutFX";
+    fx.FXFLG = true;
+    Play(fx);
+    EXPECT_TRUE(bm->OBJLISTs.empty());
+    fx.CHARAID = 1001;
+    Play(fx);
+    Play(fx);
+    ASSERT_EQ(bm->OBJLISTs.size(), 2u);
+    CUT::Behavior stop = Step(K::STOP);
+    stop.FXFLG = true;
+    stop.CHARAID = 1001;
+    Play(stop);
+    for (auto& e : bm->OBJLISTs) EXPECT_FALSE(e.OBJ->GetComponent<ParticleSystem>()->isEmitting());
+}
+
+TEST_F(CutStagingTest, CharacterRecordsTakeTheirObjectsAndDeathMarks) {
+    CUT::Behavior b = Step(K::INSTANTIATE);
+    b.INSTANTOBJ = "CutChara";
+    b.CHARAFLG = true;
+    b.MainCharaFLG = true;
+    b.TRIGGER = "DEATH";
+    Play(b);
+    EXPECT_EQ(bm->OBJLISTs.back().OBJID, 8);
+    EXPECT_EQ(bm->OBJLISTs.back().NAME, "Yakumo");
+    EXPECT_EQ(bm->DCHARA, bm->OBJLISTs.back().OBJ);
+    EXPECT_TRUE(record->CDats[1]->DEATH);
+    CUT::Behavior animate = Step(K::ANIMATE);
+    animate.CHARAFLG = true;
+    animate.MainCharaFLG = true;
+    animate.TRIGGER = "READY";
+    Play(animate);
+    EXPECT_FALSE(record->CDats[1]->DEATH);
+
+    Character(0, {300, 300, 0});
+    EXPECT_TRUE(bm->OBJLISTs.back().UTSUWA);
+    EXPECT_EQ(bm->DTORI, bm->OBJLISTs.back().OBJ);
+    EXPECT_TRUE(bm->SOUL);
+    EXPECT_EQ(bm->DTORI_SH, bm->OBJLISTs.back().SHADOW);
+}
+
+TEST_F(CutStagingTest, WeatherRecordsAndOnlyRainAndSunChangeTheRain) {
+    CUT::Behavior rain = Step(K::WEATHER);
+    rain.WEATHER = EWEATHER::RAIN;
+    Play(rain);
+    auto ps = bm->RAINFX->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(ps->isPlaying());
+    CUT::Behavior snow = Step(K::WEATHER);
+    snow.WEATHER = EWEATHER::SNOW;
+    Play(snow);
+    EXPECT_EQ(record->WEATHER, EWEATHER::SNOW);
+    EXPECT_TRUE(ps->isPlaying());
+    CUT::Behavior sun = Step(K::WEATHER);
+    sun.WEATHER = EWEATHER::SUNNY;
+    Play(sun);
+    EXPECT_FALSE(bm->RAINFX->activeSelf());
+}
+
+TEST_F(CutStagingTest, AutoNextTalkFadesItsBalloonAndGoesOnByItself) {
+    CutTalk t;
+    t.SCRIPT = "auto";
+    t.WAITANDAUTONEXTDURATION = 2;
+    t.DURATION_SUB = 1;
+    bm->SetTalk(t);
+    Ref<GameObject> balloon = bm->ActiveFukidashi;
+    EXPECT_TRUE(bm->BehaviorWait);
+    engine.RunSeconds(0.5f);
+    const float alpha = balloon->GetComponent<CanvasGroup>()->alpha;
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    engine.RunSeconds(0.6f);
+    EXPECT_FALSE(balloon);
+    EXPECT_TRUE(bm->BehaviorWait);
+    engine.RunSeconds(1.0f);
+    EXPECT_FALSE(bm->BehaviorWait);
+}
+
+TEST_F(CutStagingTest, PassageOfTimeAdvancesWholeHoursAndMinutes) {
+    GameObject::Create("CityManager")->AddComponent<CityManager>();
+    CUT::Behavior b = Step(K::PASSAGEOFTIME);
+    b.DURATION = 1.9f;
+    b.DURATION_SUB = 30.5f;
+    Play(b);
+    EXPECT_TRUE(Debug::CapturedContains("+1 h 30 min"));
+}
+
+}  // namespace
