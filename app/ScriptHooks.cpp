@@ -1,5 +1,9 @@
 #include "app/ScriptHooks.h"
 
+#include "app/GameData.h"
+#include "engine/io/Resources.h"
+#include "world/records/TownObject.h"
+
 #include <functional>
 #include <map>
 
@@ -63,6 +67,14 @@ bool TownEvent(std::string& why) {
     if (chara->charaDatas.empty()) chara->MakeChara();
     for (const auto& c : chara->charaDatas) chara->OpenEquipToStatus(*c);
 
+    // The town's first enemy event gives the battle its waves, as the town will when it starts one.
+    if (auto town = Resources::Load<TownObject>(GameData::kTownResource)) {
+        const EV::Event* fight = nullptr;
+        for (const auto& map : town->MAPs)
+            for (const auto& ev : map.Events)
+                if (!fight && !ev.ENMEYGROUPs.empty()) fight = &ev;
+        if (fight) chara->SetEnemyGroup(fight->ENMEYGROUPs);
+    }
     city->BPrefab = MakeBattleManager(city->canvas_b->transform());
     if (!city->BPrefab) {
         why = "the event template did not build";
@@ -112,45 +124,6 @@ bool BattleBanners(std::string& why) {
     return true;
 }
 
-// What the battle set-up will do for the party before the first hand: one actor per party card, its pile
-// built from its deck and shuffled; then the first hand is dealt and input opens after it.
-bool BattleHands(std::string& why) {
-    auto bm = Director();
-    auto chara = Hub<CharaManager>("CharaManager");
-    if (!bm || !chara) {
-        why = "no event is running";
-        return false;
-    }
-    if (!bm->BCHARs.empty()) {
-        why = "the hands are dealt already";
-        return false;
-    }
-    int seq = 0;
-    for (const auto& record : chara->charaDatas) {
-        if (!record || record->ID == 0) continue;
-        if (seq >= static_cast<int>(bm->BcUiPrefabs.size())) break;
-        Ref<GameObject> card = bm->BcUiPrefabs[seq];
-        auto actor = ObjectBuilder("BCHAR" + std::to_string(seq));
-        actor.Add<AudioSource>();
-        auto status = actor.Add<Status>();
-        auto am = actor.Add<ActionManager>();
-        am->BattleManager = bm;
-        am->StandByTime = ActionManager::StandBySentinel();
-        status->charaData = record;
-        status->BCUI = card;
-        chara->MakeDeck(record->DECKs, *status);
-        LE::ListExtension::Shuffle(status->TMPDECKs);
-        status->RELOADFLG = false;
-        if (auto ui = card->GetComponent<BcUiManager>()) ui->SetSEQ();
-        bm->BCHARs.push_back(actor.object());
-        ++seq;
-    }
-    bm->SBRELOADCOUNT = 0;
-    bm->SceneLock();
-    bm->FirstReciveHand(0.2f, 500);
-    return true;
-}
-
 bool BattleEnd(std::string& why) {
     auto bm = Director();
     if (!bm) {
@@ -181,7 +154,6 @@ const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
         {"town-event", TownEvent},
         {"battle-banners", BattleBanners},
-        {"battle-hands", BattleHands},
         {"battle-end", BattleEnd},
         {"enter-play", EnterPlay},
     };

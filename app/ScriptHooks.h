@@ -1,9 +1,8 @@
 #pragma once
 // Named set-ups that a driver script (`hook NAME`) or a scenario asks for: they stand in for the screens that
 // start these things in play and are not built yet, so what they start can be driven and looked at.
-//   town-event      the town starts an event: the director and its battle screen under the battle canvas
+//   town-event      the town starts its first enemy event: the director sets up the battle and deals the hands
 //   battle-banners  the running director shows party and enemy banners, a hit counter and pop-up numbers
-//   battle-hands    the running director deals each party member's first hand from its shuffled deck
 //   battle-end      the running director's event ends (Terminate) and hands back to the town
 #include <string>
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "battle/records/Pos.h"
 #include "battle/records/SPOWData.h"
@@ -31,6 +32,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "items/records/DROPITEM.h"
+#include "items/records/VALUTYPE.h"
 #include "shell/records/EFADETYPE.h"
 #include "shell/records/ESE.h"
 #include "world/records/Dungeon.h"
@@ -49,6 +51,7 @@ class CutSceneObject;
 struct CData;
 class Sprite;
 class Text;
+struct CData;
 
 class BattleManager : public Behaviour {
 public:
@@ -198,10 +201,57 @@ public:
     // ---- the hit counter ----
     void ShowHitCounter(int hit, int dmg, bool last, float math, bool link);
 
-    // ---- battle set-up ----
-    Routine AwakeBattle();
-    // One card per party member along the bottom of the battle canvas, bars counting up from 0.
-    void ShowPartyCards();
+    // ---- battle set-up (BattleManagerSetUp.cpp) ----
+    // The five timed steps from a fresh director to a running battle; `wait` pauses after the first.
+    Routine AwakeBattle(float wait = 0);
+    bool CHINEMATIC_FLG = false, HIGHWAYRAMP_CLEAR_FLG = false;
+    float FIRSTTOUCHWAIT = 3.0f;
+    Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab,
+        AwakeStatusPrefab;
+    // The battle actors' shadows follow their actor (the cut's ShadowPrefab is a still one).
+    Template BattleShadowPrefab;
+    AudioClipPtr ADVSE, AwakeSE;
+    std::vector<Ref<GameObject>> B_SHADOWs;
+    Ref<GameObject> UiSCORE, UiSCOREDATA, CanvasUtsuwa, Cuttext, Window, WindowBase, UiSOULABI_ICON, UiENEMYDATAS;
+    Ref<Text> UiSOULABI_NAME, UiINFO;
+    Ref<GameObject> BarkBalloon;  // the latest bark balloon
+    // The first hands were asked for (with the pause and the bad-status card kind) by the set-up.
+    bool FirstHandsAsked = false;
+    float FirstHandsWait = 0;
+    int FirstHandsDebuff = 0;
+
+    // ---- party actors (BattleManagerParty.cpp) ----
+    void CharaInit(bool rider);
+    void SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i, bool rider);
+    void InitBcUiCanvas(int i, bool rider);
+    void SetBs(int seq, int bs, bool init);
+    Routine WakeParty(Ref<GameObject> obj);
+    Routine WakePartyFadeIn(Ref<GameObject> obj, Ref<GameObject> sh);
+
+    // ---- enemy actors (BattleManagerEnemies.cpp) ----
+    void CharaInitEnemy();
+    void InitBcUiEnemyCanvas(int i);
+    Routine WakeEnemy(Ref<GameObject> obj);
+    Routine WakeEnameyFadeIn(Ref<GameObject> obj);
+    Routine PlayADVSE();
+
+    // ---- sync-rate factor, info toggle and barks (BattleManagerBarks.cpp) ----
+    void SetDPAndRate();
+    void EnterINFO();
+    void LeaveINFO();
+    // The moment of a bark: one of the character records' line pools.
+    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;
+    Routine TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready);
+    Routine TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait);
+
+    // ---- battle-start passives and field effects (BattleManagerPassives.cpp) ----
+    Routine CoAwakePassive();
+    Routine CoAwakeFreez();
+    Routine CoAwakeAntiALT();
+    // A buff or debuff in force on the actor from now on.
+    void SetBuffDebuff(CharaData::EBUFFCATEGORY catecory, Ref<GameObject> actor, ITEM::VALUTYPE type, int turn, float rate);
+    // A floating word over a party member, `posy` above its head.
+    void PopOther(Ref<GameObject> actor, const std::string& text, bool debuff, float posy, float scale, int textwidth);
 
     // ---- the bottom bar and the cards' buttons after a release (targetflg keeps the target buttons off) ----
     void LockStorageButton(bool FLG, int seq, bool targetflg);

@@ -2,18 +2,21 @@
 // templates the director instantiates (banners, hit counter, pop-up characters, cards).
 #include <string>
 
+#include "battle/BattleActorTemplates.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/HitManager.h"
 #include "battle/PDamage.h"
 #include "cutscenes/CutSceneStage.h"
 #include "cutscenes/MessageManger.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/post/PostProcessVolume.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -82,6 +85,7 @@ void RegisterTemplates() {
     Templates::Register("BcUi", [] { return MakeBcUi(); });
     Templates::Register("ApUpCaption", MakeApUpCaption);
     Templates::Register(BattleManager::kObjectName, BuildEventCopy);
+    BattleActorTemplates::Register();
 }
 }  // namespace
 
@@ -115,6 +119,26 @@ Ref<GameObject> BuildEventCopy() {
     bm->MessageWindowE = "MessageWindowE";
     bm->HitCounterPrefab = HitManager::kTemplateName;
     bm->DamageText = "DamageText";
+    bm->BcharPrefabs = BattleActorTemplates::kActor;
+    bm->BcUiPrefab = "BcUi";
+    bm->BcUiEnemyPrefab = BattleActorTemplates::kEnemyCard;
+    bm->BattleShadowPrefab = BattleActorTemplates::kShadow;
+    bm->UTSUWASOULprefab = BattleActorTemplates::kSoulOrb;
+    bm->FukidashiPrefab = BattleActorTemplates::kBalloon;
+    bm->ADVSE = AudioClip::Load("SE_ADVENT");
+    bm->AwakeSE = AudioClip::Load("SE_AWAKE");
+
+    // The enemies' cards along the top, laid out by their container.
+    auto enemies = Box(canvas, "UiENEMYDATAS", {0, 740, 0}, {1040, 100});  // below the menu's title row
+    auto row = enemies.Add<HorizontalLayoutGroup>();
+    row->spacing = 10;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    bm->UiENEMYDATAS = enemies.object();
+    bm->UiSLCOUNTDOWN = Label(canvas, "UiSLCOUNTDOWN", "", {0, 640, 0}, {300, 60}, 40, Color::white())->gameObject();
+    bm->UiINFO = Label(canvas, "UiINFO", "INFO", {440, -200, 0}, {140, 50}, 26, kGold);
+    bm->UiINFO->raycastTarget = false;
 
     auto cards = canvas.Child<RectTransform>("BCUI");
     Stretch(cards);

@@ -1,46 +1,306 @@
-#include "battle/BattleManager.h"
-
+// The battle set-up: five timed steps from a fresh director to a running battle that waits for its first hands.
 #include <string>
 
+#include "actions/ActionManager.h"
+#include "battle/BattleActorTemplates.h"
+#include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
-#include "battle/records/CData.h"
 #include "battle/CharaManager.h"
 #include "battle/HitManager.h"
+#include "battle/ShadowManager.h"
+#include "battle/Status.h"
+#include "battle/UtsuwaManager.h"
+#include "battle/records/CData.h"
+#include "cards/records/ESPID.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "items/ItemManager.h"
+#include "items/records/ItemObjects.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/Palette.h"
+#include "shell/SoulData.h"
+#include "world/CityManager.h"
 
-Routine BattleManager::AwakeBattle() {
-    Debug::Log("BattleManager.AwakeBattle: the battle set-up (actors and enemy waves) is not built yet");
-    ShowPartyCards();
-    co_return;
+namespace {
+template <class T>
+Ref<T> Part(const Ref<GameObject>& holder) {
+    return holder ? holder->GetComponent<T>() : Ref<T>();
+}
+void Show(const Ref<GameObject>& g, bool on) {
+    if (g) g->SetActive(on);
+}
+void Alpha(const Ref<GameObject>& g, float a) {
+    if (auto group = Part<CanvasGroup>(g)) group->alpha = a;
+}
+void Interactable(const Ref<GameObject>& g, bool on) {
+    if (auto b = Part<Button>(g)) b->interactable = on;
+}
+void SetButtonText(const Ref<GameObject>& button, const std::string& text) {
+    if (!button) return;
+    if (auto t = button->GetComponentInChildren<Text>(true)) t->text = text;
 }
 
-void BattleManager::ShowPartyCards() {
-    Ref<::CharaManager> chara = CharaManager ? CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>();
-    if (!chara || !SceneCanvas) return;
-    Ref<GameObject> area = GameObject::Find("BCUI");
-    Transform* parent = area && area->transform()->root() == SceneCanvas->transform()->root() ? area->transform()
-                                                                                               : SceneCanvas->transform();
-    for (const auto& card : BcUiPrefabs) Destroy(card);
-    BcUiPrefabs.clear();
-    int count = 0;
-    for (const auto& record : chara->charaDatas)
-        if (record && record->ID != 0) ++count;
-    int seq = 0;
-    for (const auto& record : chara->charaDatas) {
-        if (!record || record->ID == 0) continue;  // the vessel has no card
-        Ref<GameObject> card = Instantiate(Template("BcUi"), parent);
-        if (!card) break;
-        float x = (static_cast<float>(seq) - static_cast<float>(count - 1) / 2) * 360.0f;
-        card->transform()->localPosition = {x, -700, 0};
-        if (auto ui = card->GetComponent<BcUiManager>()) {
-            ui->SEQ = record->PARTYSEQ;
-            ui->Fill(*record, 1);
-            ui->SetBS(0, true);
-        }
-        BcUiPrefabs.push_back(card);
-        ++seq;
+std::shared_ptr<CData> RecordOf(SoulData& record, int id) {
+    std::shared_ptr<CData> found;
+    for (const auto& c : record.CDats)
+        if (c && c->ID == id) found = c;  // the last of several
+    return found;
+}
+
+// The soul-limit clock: the first two digits, a colon and the next two of the count written with four digits.
+std::string SoulLimitText(int count) {
+    std::string s = std::to_string(count);
+    if (s.size() < 4) s.insert(0, 4 - s.size(), '0');
+    return s.substr(0, 2) + ":" + s.substr(2, 2);
+}
+}  // namespace
+
+Routine BattleManager::AwakeBattle(float wait) {
+    BattleActorTemplates::Register();
+    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::MainManager> menu = Part<::MainManager>(MainManager);
+    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    // Without the vessel or the main character there is no battle to set up: say so rather than crash.
+    std::shared_ptr<CData> vessel = record ? RecordOf(*record, 0) : nullptr;
+    std::shared_ptr<CData> mainChara = record ? RecordOf(*record, 8) : nullptr;
+    if (!vessel || !mainChara) {
+        Debug::LogError(std::string("BattleManager.AwakeBattle: the save record has no ") +
+                        (!vessel ? "vessel (ID 0)" : "main character (ID 8)") + "; the battle is not set up");
+        co_return;
     }
+    auto word = [&gm](const std::string& w) { return gm ? gm->ConvT_WORD(w) : w; };
+    auto cleared = [&menu](CUT::ECUTID id) { return menu && menu->IsCLEARCUT(id); };
+
+    // ---- step 1
+    DROP_UP = 0;
+    OP_FXFLG = mainChara->TALK_ITEM_MEDIC_NO.empty();
+    Show(UiSCORE, false);
+    Show(UiSCOREDATA, false);
+    SCORE = 0;
+    CHINEMATIC_FLG = record->OP_PPSA;
+    HIGHWAYRAMP_CLEAR_FLG = cleared(CUT::ECUTID::HIGHWAYRAMP);
+    for (const auto& g : {SuperDrop, NoEncountMode, MutekiMode, AllBattleMode, NowEncount, SkipButton}) Show(g, false);
+    ActionStartFLG = false;
+    DP_SYNCRATE_MAX = 0;
+    CUTNOW = false;
+    TotalTmpSyncRate = 0;
+    Show(UiLOGBUTTON, true);
+    Show(UiLOGWINDOW, true);
+    Alpha(UiLOGWINDOW, 0);
+    if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
+    if (menu) Show(menu->UiMISSION_BUTTON, true);
+    Show(UiSLCOUNTDOWNBASE, true);
+    Show(UiCANCELUA, false);
+    TurnCount = 1;
+    TotalTurnCount = 1;
+    SBRELOADCOUNT = 0;
+    DROP_ITEMs_TOTAL.clear();
+    DROP_SF_TOTAL = DROP_YEN_TOTAL = DROP_EXP_TOTAL = 0;
+    if (menu) menu->STATE = MENU::ESTATE::BATTLE;
+    SetButtonText(BONE, "<<" + word("TARGET"));
+    SetButtonText(BACTION, word("ACTION"));
+    SetButtonText(BALL, word("TARGET") + ">>");
+    FadeTagObject("shadow", true);
+    SceneLock();
+    co_await Wait(wait);
+
+    // ---- step 2
+    gm = Part<::GameManager>(GameManager);
+    menu = Part<::MainManager>(MainManager);
+    chara = Part<::CharaManager>(CharaManager);
+    record = Part<SoulData>(ItemManager);
+    if (!record || !chara) co_return;
+    CutSceneFLG = false;
+    if (auto title = Part<Text>(MainTitle)) title->text = word("ENCOUNTER");
+    Show(CanvasUtsuwa, true);
+    Alpha(CanvasUtsuwa, 1);
+    for (const auto& g : {Encounter, Info, WaveInfo}) Alpha(g, 1);
+    Show(UiSLCOUNTDOWN, false);
+    for (const auto& g : BCHARs) Show(g, true);
+    for (const auto& g : BcUiPrefabs) Show(g, true);
+    for (const auto& g : B_SHADOWs) Show(g, true);
+    for (const auto& g : C_SHADOWs) Show(g, false);
+    Show(DTORI_SH, false);
+    if (DUNGEONDATA) Debug::Log("BattleManager.AwakeBattle: the dungeon room's objects are not built yet");
+
+    // The vessel and its soul orb.
+    BATTLEUTSUWA = Instantiate(BcharPrefabs);
+    if (BATTLEUTSUWA) {
+        BATTLEUTSUWA->name = "BATTLEUTSUWA";
+        BATTLEUTSUWA->transform()->SetParent(transform(), false);
+        if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->charaData = vessel;
+        BATTLEUTSUWA->AddComponent<UtsuwaManager>();
+        Debug::Log("BattleManager.AwakeBattle: the soul gauge's battle binding (UtsuwaManager.SetBattleData) and the "
+                   "target number (TargetManager) are not built yet");
+        SetAnimation(BATTLEUTSUWA, false, false, "", false);
+        Vector3 slot = pos.GetPOS(EPOS::UTSUWA, false);
+        Vector3 at{slot.x, slot.y + 80, 0};
+        BATTLEUTSUWA->transform()->localPosition = at;
+        vessel->BATTLEPOS = at;
+        if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->BATTLEPOS_LIVE = at;
+        UTSUWASOUL = Instantiate(UTSUWASOULprefab);
+        if (UTSUWASOUL) {
+            UTSUWASOUL->transform()->SetParent(BATTLEUTSUWA->transform(), false);
+            UTSUWASOUL->transform()->localPosition = {0, 60, 0};
+            if (SceneCanvas) UTSUWASOUL->transform()->SetParent(SceneCanvas->transform(), true);
+            SOULPOS = UTSUWASOUL->transform()->localPosition;
+        }
+        if (auto am = BATTLEUTSUWA->GetComponent<ActionManager>()) {
+            am->BattleManager = Ref<BattleManager>(this);
+            am->cY = 300;
+            am->ActionFlg = true;
+        }
+        if (auto anim = BATTLEUTSUWA->GetComponent<Animator>()) anim->SetTrigger("FLYING_SLOW");
+        Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
+        if (shadow) {
+            B_SHADOWs.push_back(shadow);
+            shadow->transform()->SetParent(transform(), false);
+            if (auto sm = shadow->GetComponent<ShadowManager>()) {
+                sm->Chara = BATTLEUTSUWA;
+                sm->Init(false, false, 100, 25);
+            }
+        }
+    }
+    SLCOUNT = record->SOULLIMIT;
+    if (auto t = Part<Text>(UiSLCOUNTDOWN)) {
+        t->color = Color(1, 0, 0.4f, 0.4f);
+        t->text = SoulLimitText(SLCOUNT);
+    }
+
+    // The soul-ability button: the fifth soul bit's name and icon.
+    if (UiSOULABI_NAME) UiSOULABI_NAME->text.clear();
+    {
+        const ITEM::ItemData& fifth = record->SOULBIT5;
+        if (UiSOULABI_NAME && gm) UiSOULABI_NAME->text = gm->ConvT_ItemName(fifth.ITEMID);
+        Show(UiSOULABI_ICON, true);
+        Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
+        if (factory && factory->IOBJ)
+            if (const ITEM::Item* item = factory->IOBJ->FindItem(fifth.ITEMID))
+                if (auto icon = Part<Image>(UiSOULABI_ICON)) icon->sprite = Sprite::Load(item->SPRITE);
+    }
+    if (auto w = Part<Image>(Window)) {
+        w->sprite = Sprite::Placeholder("BattleWindow");
+        w->color = Palette::COLROR_Y;
+    }
+    Alpha(Cuttext, 0);
+    if (auto w = Part<Image>(WindowBase)) {
+        w->sprite = Sprite::Placeholder("BattleWindowBase");
+        w->color = Palette::COLROR_DB;
+    }
+
+    if (gm) {
+        gm->SwitchFLG_Battle();
+        if (!OpeningFLG_8 && !BGMSTAYLOOP_FLG && !GATEBATTLE_FLG) gm->PlaySubBgm(EBGM::BATTLE_NORMAL, 1, true, nullptr);
+    }
+    FIRSTTOUCHWAIT = record->FIRSTTOUCHWAIT;
+    ItemManager = GameObject::Find("ItemManager");
+
+    chara->MakeEnemyOneWave(MINIMALFLG, CUTSUB_FLG || OpeningFLG_8);
+    CharaInit(false);
+    CharaInitEnemy();
+    Debug::Log("BattleManager.UpdateCOUNTDOWNMAX: the countdown ranks are not built yet");
+
+    // Field effects of special places.
+    auto dungeon = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
+    if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !cleared(CUT::ECUTID::C_PARKING_06))
+        Debug::Log("BattleManager.AwakeBattle: the metal shock count (GetSHOCK) is not built yet");
+    if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && !cleared(CUT::ECUTID::C_BRIDGE_01)) StartCoroutine(CoAwakeFreez());
+    if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::C_QUEST_NN_BEARER10 &&
+        !cleared(CUT::ECUTID::C_QUEST_NN_BEARER10))
+        StartCoroutine(CoAwakeAntiALT());
+    if (dungeon == DUN::EDUNGEONID::D0_CEMETERY && CUTDATASUB && !cleared(CUT::ECUTID::C_YOMINOTE))
+        StartCoroutine(CoAwakeAntiALT());
+
+    // First hands: the pause before input opens and the bad-status card of the place.
+    float handWait = 0.2f;
+    ESPID addDebuff = ESPID::DPOISON;
+    if (OpeningFLG_8 || ADD_9 || ADD_3) {
+        handWait = 1;
+    } else if (dungeon != DUN::EDUNGEONID::D3_1_PARKING && CUTDATA && CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02) {
+        addDebuff = ESPID::DSLIP;
+        for (const auto& a : BCHARs)
+            if (auto s = Part<Status>(a)) s->ADD_AWAKEDEBUFF = 1;
+    } else if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !cleared(CUT::ECUTID::C_PARKING_06)) {
+        addDebuff = ESPID::DKANDEN;
+    }
+    FirstHandsAsked = true;
+    FirstHandsWait = handWait;
+    FirstHandsDebuff = static_cast<int>(addDebuff);
+    FirstReciveHand(handWait, static_cast<int>(addDebuff));
+
+    PartyCount = static_cast<int>(BCHARs.size());
+    EnemyCount = static_cast<int>(BCHARENEMYs.size());
+    Debug::Log("BattleManager.UPDLiveSEQ: the live target lists are not built yet");
+    Debug::Log("BattleManager.AwakeBattle: the encounter banner and the wave counter show wave " +
+               std::to_string(chara->Wave) + " of " + std::to_string(chara->WaveALL) + " once they are built");
+    if (WaveinfoTotalTurn) WaveinfoTotalTurn->text = std::to_string(TotalTurnCount);
+    if (WaveinfoTurn) WaveinfoTurn->text = std::to_string(TurnCount);
+    Debug::Log("BattleManager.InitTarget: the target choice is not built yet");
+    bool bossBarks = CUTSUB_FLG && !(CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::HIGHWAYRAMP);
+    StartCoroutine(
+        TalkStartALL(bossBarks ? &BattleTalkLines::TALK_BATTLE_READYBOSSs : &BattleTalkLines::TALK_BATTLE_READYs, false));
+    if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
+    Show(BCUI_BACK_A, true);
+    Show(BCUI_BACK_B, true);
+    Interactable(UiSOULABI_BUTTON, true);
+    co_await Wait(0.2f);
+
+    // ---- step 3
+    Debug::Log("BattleManager.AwakeBattle: the enemies' countdowns (ActionManager.CountDownActionEnemy) are not built yet");
+    if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
+    SetDPAndRate();
+    co_await Wait(0.3f);
+
+    // ---- step 4
+    StartCoroutine(CoAwakePassive());
+    co_await Wait(0.75f);
+
+    // ---- step 5
+    if (EnemyCount == 1) {
+        Interactable(BONE, false);
+        Interactable(BALL, false);
+    }
+    gm = Part<::GameManager>(GameManager);
+    struct Page {
+        bool on;
+        ECONFIRM kind;
+        const char* title;
+    };
+    const Page pages[] = {{OpeningFLG_8, ECONFIRM::TR_SB_1, "-ソウルビット-"},
+                          {ADD_BAD_A, ECONFIRM::TR_SB_7, "-ソウルビット(バッドステータスA)-"},
+                          {ADD_BOSS, ECONFIRM::TR_BOSS, "-きょうてきとのバトル-"},
+                          {ADD_3, ECONFIRM::TR_ARTS_2, "-ゲンゾウのアーツ-"},
+                          {ADD_9, ECONFIRM::TR_ARTS_3, "-イズナのアーツ-"}};
+    for (const Page& p : pages) {
+        if (!p.on || !gm || !gm->UiCONFIRM) continue;
+        ConfirmManager::Context context;
+        context.msg = word(p.title);
+        if (p.kind == ECONFIRM::TR_SB_1) {
+            CreditFLG = false;
+            context.opening = true;
+        } else if (p.kind == ECONFIRM::TR_ARTS_2) {
+            context.ARTSLERANID = 3;
+            context.enext1 = ECONFIRM::TR_SOULDRIVER_3;
+            context.enext1_msg = word("-ソウルドライバー(リンク)-");
+        } else if (p.kind == ECONFIRM::TR_ARTS_3) {
+            context.ARTSLERANID = 9;
+        }
+        gm->UiCONFIRM->SetActive(true);
+        if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) dialog->Open(p.kind, context);
+    }
+    if (CUTDATA && (CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION01 || CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02))
+        if (auto city = Part<::CityManager>(CityManager)) Alpha(city->CityCanvas, 1);
+    if (UiINFO) UiINFO->raycastTarget = true;
 }
 
 void BattleManager::ShowHitCounter(int hit, int dmg, bool last, float math, bool link) {

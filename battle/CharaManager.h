@@ -79,6 +79,20 @@ public:
     // Makes one item of the entry, learned by c.
     void GetDriverPassive(const CData& c, const ITEM::Item& entry);
 
+    // ---- enemy waves (CharaManagerWaves.cpp) ----
+    // The battle's waves, copied: building a wave sorts and writes its copy, never the authored groups.
+    void SetEnemyGroup(const std::vector<EV::ENEMYIDPOSGROUP>& groups);
+    // Builds the next wave's enemy records onto charaDatas, numbered from the rightmost slot; its forced
+    // drops go to the running director's drop list. No waves left: nothing.
+    void MakeEnemyOneWave(bool minimalflg, bool eventboss);
+    // One enemy record, scaled by the game mode and its level. An id without a sheet row is logged and
+    // skipped (false).
+    bool InitEnemyData(int i, EPOS e, ENEMYID id, int lv, bool minimalflg, bool eventboss, bool linkdeath);
+    // A jittered formation position for the nine formation slots; (0, 0, 0) for any other.
+    Vector3 GetEnemyPOS(EPOS e);
+    // The sheet row of an enemy kind, or null.
+    const Enemy* EnemyRow(ENEMYID id);
+
 private:
     GameManager* Shell();
     SoulData* Record();  // the save record on the item object

@@ -1,15 +1,18 @@
 #include "dialogs/ConfirmAnswers.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/EnumTraits.h"
+#include "items/YenManager.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
+#include "world/RestHeal.h"
 
 namespace {
 using E = ECONFIRM;
@@ -172,6 +175,33 @@ O OkNotBuilt(M& d) {
     return NotBuilt(d, "PushOK", Target);
 }
 
+O OkRest(M& d) {
+    d.GameManager->OK_SE();
+    if (!d.UiBREAKSlider || d.UiBREAKSlider->value() == 0) return Hidden(d);
+    if (Ref<CanvasGroup> group = d.GetComponent<CanvasGroup>()) group->interactable = false;
+    d.StartCoroutine(d.BreakExe());
+    return O::StaysOpen;
+}
+// The talk's price is taken first; short money keeps the question open with the error line.
+O OkQuickHeal(M& d) {
+    SoulData* record = d.Record();
+    if (!record) return Hidden(d);
+    const std::optional<int> left = QuickHealCharge(record->YEN, d.Yen);
+    if (!left) {
+        d.GameManager->CANCEL_SE();
+        if (d.UiERRORMSG) d.UiERRORMSG->text = d.Word("おかねがたりません");
+        if (d.UiBUYSEL_TOTALYEN) d.UiBUYSEL_TOTALYEN->color = d.GameManager->COLROR_ALERT;
+        return O::StaysOpen;
+    }
+    d.GameManager->PlaySE(ESE::PURCHASE, 1, true);
+    record->YEN = *left;
+    if (Ref<GameObject> counter = d.YenManager)
+        if (Ref<YenManager> yen = counter->GetComponent<YenManager>()) yen->UpdateCounter();
+    d.GameManager->OK_SE();
+    d.QuickHeal();
+    return O::Closed;
+}
+
 constexpr char kDungeonExit[] = "BattleManager.D_EVENT_Exit";
 constexpr char kDiscoveredExit[] = "BattleManager.D_EVENT_Exit_Discover";
 constexpr char kSkillBook[] = "McUiManager.UseSkillBook";
@@ -179,10 +209,8 @@ constexpr char kEnhancement[] = "EnhanceManager.SetEnhance";
 constexpr char kEnhancementClear[] = "EnhanceManager.ClearEnhance";
 constexpr char kSyncBonus[] = "StatusWideViewManager.OpenSyncBonus";
 constexpr char kGateBattle[] = "BattleManager.ConfirmBattle";
-constexpr char kRest[] = "ConfirmManager.BreakExe";
 constexpr char kCutSub[] = "BattleManager.AwakeCutSubEvent";
 constexpr char kRoomEvent[] = "RoomManager.GO";
-constexpr char kQuickHeal[] = "ConfirmManager.QuickHeal";
 constexpr char kShop[] = "ItemStorageManager.ShowMessage";
 constexpr char kResume[] = "MainManager.DUNGEON_RESUME_EVENT_ID";
 constexpr char kDust[] = "ItemStorageManager.AddItem";
@@ -265,11 +293,11 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::SYNCBONUS, OkNotBuilt<kSyncBonus>);
     set(E::GATE, OkNotBuilt<kGateBattle>);
     set(E::BOSS, OkNotBuilt<kGateBattle>);
-    set(E::BREAKTIME, OkNotBuilt<kRest>);
+    set(E::BREAKTIME, OkRest);
     set(E::FORCE_EXIT, OkNotBuilt<kDungeonExit>);
     set(E::CHECK_CUT, OkNotBuilt<kCutSub>);
     set(E::ROOM_EVENT, OkNotBuilt<kRoomEvent>);
-    set(E::Q_QUICKHEAL, OkNotBuilt<kQuickHeal>);
+    set(E::Q_QUICKHEAL, OkQuickHeal);
     for (E e : {E::SHOP_BUY_COUNT, E::SHOP_SEL_COUNT, E::SHOP_SEL_ONLY, E::SHOP_BUY_ONLY}) set(e, OkNotBuilt<kShop>);
     set(E::GAMEMODE, OkGameMode);
     set(E::CONTINUE, OkContinue);

@@ -225,6 +225,10 @@ public:
     void TouchTitle();
     // Hides the dialog after `wait` seconds.
     Routine WaitDeactive(float wait);
+    // The rest after OK: the dialog fades while the town rests the slider's hours, then hides.
+    Routine BreakExe();
+    // The heal after a paid quick heal: the town's full heal, then the talk goes on.
+    void QuickHeal();
     void HideMissionButton();
 
     // The difficulty radios of a new game.

@@ -1,14 +1,21 @@
 #include "world/CityManager.h"
 
 #include <string>
+#include <type_traits>
 
+#include "dialogs/ConfirmManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
+#include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/FadeManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "world/GameClock.h"
+#include "world/RestHeal.h"
+#include "world/TimeOfDay.h"
 
 Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceblack, float wait, bool blackandfade) {
     Ref<GameObject> main = GameObject::Find("MainManager");
@@ -22,52 +29,8 @@ Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceb
     co_await Wait(0.2f);
 }
 
-Color CityManager::GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETIMECATEGORY forcetimecategory) {
-    if (!fieldflg) return defaultcolor;
-    ETIMECATEGORY cat = forcetimecategory;
-    if (cat == ETIMECATEGORY::NO) {
-        Ref<GameObject> holder = GameObject::Find("ItemManager");
-        Ref<SoulData> record = holder ? holder->GetComponent<SoulData>() : Ref<SoulData>();
-        cat = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
-    }
-    Ref<GameObject> shell = GameObject::Find("GameManager");
-    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
-    if (!gm || BGnumber < 1 || BGnumber > 5) return Color::white();
-    const GameManager& g = *gm;
-    const Color* rows[5][5] = {
-        {&g.DAY_COLOR_FRONT, &g.DAY_COLOR_MID, &g.DAY_COLOR_BACK, &g.DAY_COLOR_FAR, &g.DAY_COLOR_SKY},
-        {&g.EVNING_COLOR_FRONT, &g.EVNING_COLOR_MID, &g.EVNING_COLOR_BACK, &g.EVNING_COLOR_FAR, &g.EVNING_COLOR_SKY},
-        {&g.NIGHT_COLOR_FRONT, &g.NIGHT_COLOR_MID, &g.NIGHT_COLOR_BACK, &g.NIGHT_COLOR_FAR, &g.NIGHT_COLOR_SKY},
-        {&g.MIDNIGHT_COLOR_FRONT, &g.MIDNIGHT_COLOR_MID, &g.MIDNIGHT_COLOR_BACK, &g.MIDNIGHT_COLOR_FAR,
-         &g.MIDNIGHT_COLOR_SKY},
-        {&g.EMORNING_COLOR_FRONT, &g.EMORNING_COLOR_MID, &g.EMORNING_COLOR_BACK, &g.EMORNING_COLOR_FAR,
-         &g.EMORNING_COLOR_SKY},
-    };
-    int c = static_cast<int>(cat);
-    if (c < 1 || c > 5) return Color::white();
-    return *rows[c - 1][BGnumber - 1];
-}
-
-void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
-    Debug::Log(std::string("CityManager.Show is not built yet (") + (makeflg ? "make" : "keep") +
-               (selectseflg ? ", select sound" : "") + (directdungeon ? ", straight into the dungeon" : "") + ")");
-}
-
 void CityManager::ForceEV(EV::EFORCEEVENT e) {
     Debug::Log("CityManager.ForceEV is not built yet (forced event " + std::to_string(static_cast<int>(e)) + ")");
-}
-
-void CityManager::UpdateEnv(int H, float wait) {
-    Debug::Log("CityManager.UpdateEnv is not built yet (hour " + std::to_string(H) + ", " + std::to_string(wait) +
-               " s)");
-}
-
-void CityManager::UpdateTime(int hour, int min, float wait, int defaultmin, bool dungeonflg) {
-    (void)wait;
-    (void)defaultmin;
-    (void)dungeonflg;
-    Debug::Log("CityManager.UpdateTime is not built yet (+" + std::to_string(hour) + " h " + std::to_string(min) +
-               " min)");
 }
 
 void CityManager::LoadDungeonEV(int eventId, bool resume) {
@@ -90,4 +53,161 @@ Ref<GameObject> MakeCityManager() {
     Ref<GameObject> object = GameObject::Create("CityManager");
     object->AddComponent<CityManager>();
     return object;
+}
+
+// ---- the clock, rest and quick heal ----
+
+namespace {
+
+SoulData* Record() {
+    Ref<GameObject> holder = GameObject::Find("ItemManager");
+    SoulData* record = holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    if (!record) Debug::LogError("CityManager: no save record on \"ItemManager\"");
+    return record;
+}
+
+GameManager* Shell() {
+    Ref<GameObject> holder = GameObject::Find("GameManager");
+    return holder ? holder->GetComponent<GameManager>().get() : nullptr;
+}
+
+std::string TwoDigits(int value) {
+    std::string s = std::to_string(value);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+// The shell's authored palette colour of that stored name.
+struct ColourByName {
+    std::string_view name;
+    Color found = Color::white();
+    template <class T>
+    void operator()(std::string_view field, T& value) {
+        if constexpr (std::is_same_v<T, Color>)
+            if (field == name) found = value;
+    }
+    template <class T>
+    void Effect(std::string_view, T&) {}
+    template <class T>
+    void Music(std::string_view, T&) {}
+};
+
+// The party cards show HP and SP from the records when the menu redraws them; a live refresh comes with them.
+void RefreshPartyCards(const SoulData&) { Debug::Log("CityManager: the party cards' live refresh is not built yet"); }
+
+Ref<AudioSource> ShellMusic() {
+    GameManager* shell = Shell();
+    return shell ? shell->audioSource : Ref<AudioSource>();
+}
+
+}  // namespace
+
+void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
+    if (makeflg) MakeEvent(selectseflg);
+    if (directdungeon) Debug::Log("CityManager.Show: straight into the dungeon, no rest button");
+    SoulData* record = Record();
+    if (UiREST) UiREST->SetActive(record && RestOffered(record->CLEAREVENTs, directdungeon));
+    Ref<GameObject> main = GameObject::Find("MainManager");
+    if (Ref<MainManager> menu = main ? main->GetComponent<MainManager>() : Ref<MainManager>(); menu && menu->UiDATETIME)
+        menu->UiDATETIME->SetActive(true);
+    UpdateDateTime();
+}
+
+void CityManager::MakeEvent(bool) { Debug::Log("CityManager.MakeEvent: the town map is not built yet"); }
+
+void CityManager::UpdateTime(int hour, int min, float wait, int defaultmin, bool dungeonflg) {
+    StartCoroutine(UpdateTimeC(hour, min, wait, defaultmin, dungeonflg));
+}
+
+Routine CityManager::UpdateTimeC(int hour, int min, float wait, int defaultmin, bool dungeonflg) {
+    for (int i = ClockMinuteSteps(min, defaultmin); i > 0; --i) {
+        SoulData* record = Record();
+        if (!record) co_return;
+        if (StepClockMinutes(*record, defaultmin)) UpdateEnv(record->HOUR, wait);
+        co_await Wait(wait);
+        UpdateDateTime();
+    }
+    for (int i = hour; i > 0; --i) {
+        SoulData* record = Record();
+        if (!record) co_return;
+        StepClockHour(*record);
+        UpdateEnv(record->HOUR, wait);
+        co_await Wait(wait);
+        UpdateDateTime();
+    }
+    if (dungeonflg)
+        if (SoulData* record = Record()) UpdateEnv(record->HOUR, 0);
+}
+
+void CityManager::UpdateEnv(int H, float wait) {
+    const TimeOfDay t = TimeOfDayAt(H);
+    if (t.known)
+        if (SoulData* record = Record()) record->TIMECATEGORY = t.category;
+    EnvColor = t.tint;
+    StartCoroutine(FadeEnvColor(EnvColor, wait));
+}
+
+Routine CityManager::FadeEnvColor(Color, float) { co_await NextFrame(); }
+
+Color CityManager::GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETIMECATEGORY forcetimecategory) const {
+    if (!fieldflg) return defaultcolor;
+    ETIMECATEGORY category = forcetimecategory;
+    if (category == ETIMECATEGORY::NO)
+        if (SoulData* record = Record()) category = record->TIMECATEGORY;
+    const std::string name = TimeColorName(category, BGnumber);
+    GameManager* shell = Shell();
+    if (name.empty() || !shell) return Color::white();
+    ColourByName lookup{name};
+    shell->AuthoredFields(lookup);
+    return lookup.found;
+}
+
+void CityManager::UpdateDateTime() {
+    SoulData* record = Record();
+    if (!record) return;
+    if (txtDAY) txtDAY->text = "DAY " + std::to_string(record->DAY);
+    if (txtTIME_H) txtTIME_H->text = TwoDigits(record->HOUR);
+    if (txtTIME_M) txtTIME_M->text = TwoDigits(record->MIN);
+}
+
+void CityManager::TouchBreak() {
+    SoulData* record = Record();
+    if (!record) return;
+    if (GameManager* shell = Shell()) shell->PlaySE(ESE::SELECT);
+    Ref<GameObject> dialog = GameObject::Find("ConfirmManager");
+    Ref<ConfirmManager> confirm = dialog ? dialog->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    if (!confirm) {
+        Debug::LogError("CityManager.TouchBreak: no confirmation dialog");
+        return;
+    }
+    ConfirmManager::Context context;
+    context.defaulthealvalue = static_cast<float>(SuggestedRestHours(*record));
+    confirm->Open(ECONFIRM::BREAKTIME, context);
+}
+
+void CityManager::PlayHealSound() {
+    GameManager* shell = Shell();
+    if (audioSource && healSE) audioSource->PlayOneShot(healSE, shell ? shell->GetVolume(1) : 1.0f);
+}
+
+Routine CityManager::HEAL(int hour, float healrate) {
+    StartCoroutine(StartFade(EFADETYPE::EVENTIN, false, false, 0.2f, false));
+    UpdateTime(hour, 0, 0.2f, 5, false);
+    Ref<AudioSource> music = ShellMusic();
+    if (music) music->Stop();
+    PlayHealSound();
+    co_await Wait(1.0f);
+    if (SoulData* record = Record()) {
+        for (const auto& m : ClockPartyMembers(*record)) RestHeal(*m, healrate);
+        RefreshPartyCards(*record);
+    }
+    if (music) music->Play();
+}
+
+void CityManager::QuickHEAL() {
+    StartCoroutine(UpdateTimeC(0, 3, 0.1f, 5, false));
+    PlayHealSound();
+    if (SoulData* record = Record()) {
+        for (const auto& m : ClockPartyMembers(*record)) QuickHealFull(*m);
+        RefreshPartyCards(*record);
+    }
 }

@@ -13,8 +13,13 @@ TEST_F(DirectorScene, PartyCardsCountTheirBarsUpWhenTheBattleOpens) {
     member->HP = 100;
     member->MAXSP = 40;
     member->SP = 30;
-    chara->charaDatas = {member};
+    member->PARTYinFLG = member->TARGETFLG = true;
+    auto vessel = std::make_shared<CData>();
+    vessel->TARGETFLG = true;
+    record->CDats = {vessel, member};
+    chara->MakeChara();
     Ref<BattleManager> bm = Open();
+    engine.Step();  // the set-up's second step makes the cards
     ASSERT_EQ(bm->BcUiPrefabs.size(), 1u);
     auto ui = bm->BcUiPrefabs[0]->GetComponent<BcUiManager>();
     std::vector<int> shown;

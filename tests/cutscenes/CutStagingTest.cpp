@@ -295,8 +295,13 @@ TEST_F(CutStagingTest, PassageOfTimeAdvancesWholeHoursAndMinutes) {
     CUT::Behavior b = Step(K::PASSAGEOFTIME);
     b.DURATION = 1.9f;
     b.DURATION_SUB = 30.5f;
+    record->DAY = 1;
+    record->HOUR = 8;
+    record->MIN = 0;
     Play(b);
-    EXPECT_TRUE(Debug::CapturedContains("+1 h 30 min"));
+    engine.RunSeconds(1.5f);
+    EXPECT_EQ(record->HOUR, 9);
+    EXPECT_EQ(record->MIN, 30);
 }
 
 }  // namespace

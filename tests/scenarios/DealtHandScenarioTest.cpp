@@ -48,9 +48,7 @@ TEST_F(Scenario, ATownBattleDealsEachMembersFirstHandFromItsDeck) {
     StartNewGame();
     std::string why;
     ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
-    play().RunSeconds(2);
-    ASSERT_TRUE(ScriptHooks::Run("battle-hands", why)) << why;
-    play().RunSeconds(1.5f);
+    play().RunSeconds(3.5f);
 
     auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
     ASSERT_FALSE(bm->BCHARs.empty());
@@ -85,10 +83,8 @@ TEST_F(Scenario, TappingThePromptOfAnEmptyPileReloadsIt) {
     StartNewGame();
     std::string why;
     ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
-    play().RunSeconds(2);
+    play().RunSeconds(3.5f);
     auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-    ASSERT_TRUE(ScriptHooks::Run("battle-hands", why)) << why;
-    play().RunSeconds(1.5f);
     auto status = bm->BCHARs[0]->GetComponent<Status>();
     // Play out the pile so the prompt shows.
     for (const auto& card : status->SPPREFABs) card->GetComponent<SPManager>()->blnUsed = true;

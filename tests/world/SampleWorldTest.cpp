@@ -7,6 +7,7 @@
 #include "battle/records/EnemyObject.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "items/records/ItemObjectsAssets.h"
+#include "world/EventListing.h"
 #include "world/records/DungeonObject.h"
 #include "world/records/TownObject.h"
 #include "world/records/WorldReferences.h"
@@ -78,3 +79,21 @@ TEST_F(SampleWorld, ANewGameFindsItsOpeningAsAForcedTownEvent) {
     EXPECT_EQ(opening->ECUTID, CUT::ECUTID::OPENING);
     EXPECT_EQ(cuts.CSs.size(), 3u);
 }
+
+namespace {
+
+// What each shipped district shows on a new game (nothing cleared) and once the opening is cleared.
+TEST_F(SampleWorld, DistrictsListTheirEventsByProgress) {
+    auto ids = [&](size_t map, std::vector<CUT::ECUTID> cleared) {
+        std::vector<std::pair<int, bool>> out;
+        for (const auto& l : ListTownEvents(town.MAPs.at(map).Events, cleared, {})) out.emplace_back(l.event->EVENTID, l.isNew);
+        return out;
+    };
+    using P = std::vector<std::pair<int, bool>>;
+    EXPECT_EQ(ids(0, {}), (P{{3, false}, {4, false}, {5, false}, {6, false}}));
+    EXPECT_EQ(ids(0, {CUT::ECUTID::OPENING}), (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}}));
+    EXPECT_EQ(ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
+              (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}}));
+}
+
+}  // namespace

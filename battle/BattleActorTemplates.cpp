@@ -1,0 +1,121 @@
+#include "battle/BattleActorTemplates.h"
+
+#include <string>
+
+#include "actions/ActionManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/OverrideSprite.h"
+#include "battle/SelfDestruct.h"
+#include "battle/ShadowManager.h"
+#include "battle/Status.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
+
+namespace BattleActorTemplates {
+void Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Templates::Register(kActor, MakeBattleActor);
+    Templates::Register(kShadow, MakeBattleShadow);
+    Templates::Register(kSoulOrb, MakeSoulOrb);
+    Templates::Register(kEnemyCard, MakeBcUiEnemy);
+    Templates::Register(kBalloon, MakeBalloon);
+}
+}  // namespace BattleActorTemplates
+
+Ref<GameObject> MakeBattleActor() {
+    auto b = ObjectBuilder::With<RectTransform>("Bchar");
+    RectTransform::Of(b.object().get())->SetSize({150, 150});
+    auto sr = b.Add<SpriteRenderer>();
+    sr->sprite = Sprite::Placeholder("CHARA", {150, 150});
+    sr->sortingOrder = 5;
+    b.Add<OverrideSprite>();
+    b.Add<Animator>()->SetController(AnimatorController::Load(BattleActorTemplates::kController));
+    b.Add<AudioSource>();
+    b.Add<Status>();
+    b.Add<ActionManager>();
+    return b.object();
+}
+
+Ref<GameObject> MakeBattleShadow() {
+    auto b = ObjectBuilder::With<RectTransform>("Shadow");
+    RectTransform::Of(b.object().get())->SetSize({1, 3});
+    auto sr = b.Add<SpriteRenderer>();
+    sr->sprite = Sprite::Placeholder("SHADOW", {1, 1});
+    sr->color = Color(0, 0, 0, 0.35f);
+    sr->sortingOrder = 4;
+    b.Add<ShadowManager>();
+    return b.object();
+}
+
+Ref<GameObject> MakeSoulOrb() {
+    auto b = ObjectBuilder::With<RectTransform>("UTSUWASOUL");
+    RectTransform::Of(b.object().get())->SetSize({60, 60});
+    b.Add<Image>()->sprite = Sprite::Placeholder("SOUL_ORB", {60, 60});
+    return b.object();
+}
+
+Ref<GameObject> MakeBcUiEnemy() {
+    auto card = ObjectBuilder::With<RectTransform>("BcUiEnemy");
+    card.Active(false);  // its creation runs once every part is wired
+    RectTransform::Of(card.object().get())->SetSize({250, 96});
+    card.Add<Image>()->color = Color(Palette::COLROR_DB.r, Palette::COLROR_DB.g, Palette::COLROR_DB.b, 0.85f);
+    card.Add<AudioSource>();
+    auto ui = card.Add<BcUiManager>();
+    ui->FLG = false;
+    auto label = [&card](const char* name, Vector3 at, Vector2 size, int font, Color color, TextAnchor anchor) {
+        Ref<Text> t = UiKit::AddLabel(card, name, "", font, at, size);
+        t->color = color;
+        t->alignment = anchor;
+        return t;
+    };
+    ui->UiNAME = label("UiNAME", {-20, 26, 0}, {190, 36}, 24, Palette::COLROR_Y, TextAnchor::MiddleLeft);
+    ui->UiNAME->resizeTextForBestFit = true;
+    ui->UiNAME->resizeTextMinSize = 14;
+    ui->UiNAME->resizeTextMaxSize = 24;
+    ui->UiLV = label("UiLV", {90, 26, 0}, {60, 30}, 18, Color::white(), TextAnchor::MiddleRight);
+    ui->UiHP = label("UiHP", {10, -6, 0}, {120, 30}, 22, Color::white(), TextAnchor::MiddleRight);
+    ui->UiMAXHP = label("UiMAXHP", {104, -8, 0}, {60, 26}, 16, Color::white(), TextAnchor::MiddleLeft);
+    auto bar = card.Child<RectTransform>("UiHPSLIDER").At({0, -32, 0});
+    UiKit::SetSize(bar, {230, 10});
+    bar.Add<Image>()->color = Color(0, 0, 0, 0.5f);
+    auto fill = bar.Child<RectTransform>("Fill");
+    UiKit::Stretch(fill);
+    fill.Add<Image>()->color = Palette::COLROR_RED;
+    auto slider = bar.Add<Slider>();
+    slider->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));
+    slider->interactable = false;
+    slider->SetWholeNumbers(true);
+    ui->UiHPSLIDER = slider;
+    card.Active(true);
+    return card.object();
+}
+
+Ref<GameObject> MakeBalloon() {
+    auto b = ObjectBuilder::With<RectTransform>("Fukidashi");
+    RectTransform::Of(b.object().get())->SetSize({300, 70});
+    auto c = b.Add<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = 60;
+    b.Add<Image>()->color = Color(1, 1, 1, 0.92f);
+    Ref<Text> t = UiKit::AddLabel(b, "TEXT", "", 24, {0, 0, 0}, {280, 60});
+    t->color = Palette::COLROR_DB;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 14;
+    t->resizeTextMaxSize = 24;
+    b.Add<SelfDestruct>();  // a bark stays a few seconds
+    return b.object();
+}

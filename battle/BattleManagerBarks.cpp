@@ -1,0 +1,102 @@
+// The wave's sync-rate factor, the info label's buff panels and the party's opening barks.
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "battle/SyncRateFactor.h"
+#include "battle/records/CData.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/time/Wait.h"
+#include "engine/ui/Text.h"
+
+namespace {
+template <class T>
+Ref<T> Part(const Ref<GameObject>& holder) {
+    return holder ? holder->GetComponent<T>() : Ref<T>();
+}
+
+int TotalDP(const std::vector<Ref<GameObject>>& actors) {
+    int total = 0;
+    for (const auto& a : actors)
+        if (auto s = Part<Status>(a); s && s->charaData) total += s->charaData->DP;
+    return total;
+}
+
+std::string Number(float v) {
+    std::string s = std::to_string(v);
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+}  // namespace
+
+void BattleManager::SetDPAndRate() {
+    DPTOTAL_PARTY = TotalDP(BCHARs);
+    DPTOTAL_ENEMY = TotalDP(BCHARENEMYs);
+    Debug::Log("DPTOTAL_ENEMY:" + std::to_string(DPTOTAL_ENEMY) + "/DPTOTAL_PARTY:" + std::to_string(DPTOTAL_PARTY));
+    SyncRate r = SyncRateFactor(DPTOTAL_ENEMY, DPTOTAL_PARTY);
+    DP_SYNCRATE = r.factor;
+    Debug::Log(r.log);
+    if (DP_SYNCRATE_MAX < DP_SYNCRATE) {
+        Debug::Log("DP_SYNCRATE_MAX 更新" + Number(DP_SYNCRATE));
+        DP_SYNCRATE_MAX = DP_SYNCRATE;
+    }
+    Debug::Log("<EDP:" + std::to_string(DPTOTAL_ENEMY) + "/PDP:" + std::to_string(DPTOTAL_PARTY) +
+               "/PER:" + Number(r.ratio) + "/SR:" + Number(DP_SYNCRATE) + ">");
+}
+
+void BattleManager::EnterINFO() {
+    for (const auto& a : BCHARs)
+        if (auto s = Part<Status>(a); s && s->charaData && !s->charaData->DEATH && s->charaData->PARTYinFLG)
+            if (auto card = Part<BcUiManager>(s->BCUI)) card->ShowBUFFDEBUFF();
+    for (const auto& e : BCHARENEMYs)
+        if (auto s = Part<Status>(e); s && s->charaData && !s->charaData->DEATH)
+            Debug::Log("BattleManager.EnterINFO: an enemy's buff panel (ActionManager.ShowBUFFDEBUFF) is not built yet");
+}
+
+void BattleManager::LeaveINFO() {
+    for (const auto& a : BCHARs)
+        if (auto s = Part<Status>(a); s && s->charaData && s->charaData->PARTYinFLG)
+            if (auto card = Part<BcUiManager>(s->BCUI)) card->CloseBUFFDEBUFF();
+    if (!BCHARENEMYs.empty())
+        Debug::Log("BattleManager.LeaveINFO: an enemy's buff panel (ActionManager.CloseBUFFDEBUFF) is not built yet");
+}
+
+namespace {
+// One balloon under the actor; with probability `prob` it shows a random line of its character for the
+// moment, in the player's language (the character records hold the lines already translated).
+Ref<GameObject> Bark(BattleManager& bm, const Ref<GameObject>& actor, BattleManager::ETALKTIMING timing, float prob) {
+    Ref<GameObject> balloon = Instantiate(bm.FukidashiPrefab);
+    if (!balloon) return {};
+    balloon->transform()->SetParent(actor->transform(), false);
+    balloon->transform()->localPosition = {-30, 110, 0};
+    Ref<Status> s = actor->GetComponent<Status>();
+    const std::vector<std::string>* lines = s && s->charaData ? &((*s->charaData).*timing) : nullptr;
+    if (!lines || lines->empty() || Random::value() >= prob) {
+        balloon->SetActive(false);
+        return balloon;
+    }
+    if (auto t = balloon->GetComponentInChildren<Text>(true))
+        t->text = (*lines)[static_cast<size_t>(Random::Range(0, static_cast<int>(lines->size())))];
+    return balloon;
+}
+}  // namespace
+
+Routine BattleManager::TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready) {
+    float p = 0.8f;
+    co_await Wait(0.5f);
+    for (size_t k = 0; k < BCHARs.size(); ++k) {
+        Ref<GameObject> actor = BCHARs[k];
+        if (!actor) continue;
+        if (bossready) p = 0.6f;
+        BarkBalloon = Bark(*this, actor, eTALKTIMING, p);
+        co_await Wait(Random::Range(0.1f, 0.5f));
+    }
+}
+
+Routine BattleManager::TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait) {
+    co_await Wait(0.5f);
+    if (C) BarkBalloon = Bark(*this, C, eTALKTIMING, wait);
+}
