@@ -46,11 +46,6 @@ void ActionManager::PopDamge(std::string text, CharaData::EELEMNT, ::KIND, ESPST
     Debug::Log("ActionManager.PopDamge is not built yet: " + text);
 }
 
-Routine ActionManager::SEPlayChangeSPReload() {
-    NotBuiltYet("SEPlayChangeSPReload");
-    co_return;
-}
-
 void ActionManager::NotBuiltYet(const char* operation) const {
     Debug::Log(std::string("ActionManager.") + operation + " is not built yet");
 }
@@ -72,24 +67,6 @@ void ActionManager::TurnEndAligment() { NotBuiltYet("TurnEndAligment"); }
 void ActionManager::CoEnemyChain() { NotBuiltYet("CoEnemyChain"); }
 void ActionManager::CheckEnemyChainSEQ() { NotBuiltYet("CheckEnemyChainSEQ"); }
 void ActionManager::GetTargetYAdjust() { NotBuiltYet("GetTargetYAdjust"); }
-void ActionManager::ChangeSELECT() { NotBuiltYet("ChangeSELECT"); }
-void ActionManager::CountDownAction() { NotBuiltYet("CountDownAction"); }
-void ActionManager::CountDownActionEnemy() { NotBuiltYet("CountDownActionEnemy"); }
-void ActionManager::ForceCountDown() { NotBuiltYet("ForceCountDown"); }
-void ActionManager::ForceCountDownEnemy() { NotBuiltYet("ForceCountDownEnemy"); }
-void ActionManager::CancelCountDownEnemy() { NotBuiltYet("CancelCountDownEnemy"); }
-void ActionManager::CoAutoActionCancel() { NotBuiltYet("CoAutoActionCancel"); }
-void ActionManager::StandbyNormal() { NotBuiltYet("StandbyNormal"); }
-void ActionManager::ResetSELECT() { NotBuiltYet("ResetSELECT"); }
-void ActionManager::ChangeSP() { NotBuiltYet("ChangeSP"); }
-void ActionManager::ChangeSP_Reload() { NotBuiltYet("ChangeSP_Reload"); }
-void ActionManager::ChangeSPUseSB() { NotBuiltYet("ChangeSPUseSB"); }
-void ActionManager::SEPlaySoulful() { NotBuiltYet("SEPlaySoulful"); }
-void ActionManager::ChangeABIandSOTRAGE() { NotBuiltYet("ChangeABIandSOTRAGE"); }
-void ActionManager::ChangeABIandSOTRAGE_ALT() { NotBuiltYet("ChangeABIandSOTRAGE_ALT"); }
-void ActionManager::PlayRELOAD() { NotBuiltYet("PlayRELOAD"); }
-void ActionManager::DebugUpdateCountDown() { NotBuiltYet("DebugUpdateCountDown"); }
-void ActionManager::DebugUpdateStandby() { NotBuiltYet("DebugUpdateStandby"); }
 void ActionManager::GoDash() { NotBuiltYet("GoDash"); }
 void ActionManager::CoSteps() { NotBuiltYet("CoSteps"); }
 void ActionManager::DashCity() { NotBuiltYet("DashCity"); }

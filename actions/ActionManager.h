@@ -226,12 +226,29 @@ public:
     void Go(); void GoE(); void Event_Action(); void Event_Action_Hub(); void ActionSEQ(); void WaitAction();
     void Landing(); void WaitEnemyBack(); void Return(); void WaitBack(); void WaitBackEnemy(); void Back();
     void EnemyBack(); void TurnEndAligment(); void CoEnemyChain(); void CheckEnemyChainSEQ(); void GetTargetYAdjust();
-    // Readiness countdown, action points and soul points
-    void ChangeSELECT(); void CountDownAction(); void CountDownActionEnemy(); void ForceCountDown();
-    void ForceCountDownEnemy(); void CancelCountDownEnemy(); void CoAutoActionCancel(); void StandbyNormal();
-    void ResetSELECT(); void ChangeSP(); void ChangeSP_Reload(); void ChangeSPUseSB(); void SEPlaySoulful();
-    void ChangeABIandSOTRAGE(); void ChangeABIandSOTRAGE_ALT(); void PlayRELOAD(); void DebugUpdateCountDown();
-    void DebugUpdateStandby();
+    // ---- readiness countdown, action points and soul points (actions/ActionManagerCountdown.cpp) ----
+    // A card of the member selected (SW) or given back; in the countdown modes starts or cancels its countdown.
+    void ChangeSELECT(bool SW, bool turn);
+    void CountDownAction(bool union_, bool accelcount);
+    void CountDownActionEnemy();
+    void ForceCountDown(float wait, bool finish);
+    void ForceCountDownEnemy(float wait, bool finish);
+    void CancelCountDownEnemy();
+    void CoAutoActionCancel(bool union_);
+    void StandbyNormal();
+    void ResetSELECT();
+    void ChangeSP(int sp);
+    void ChangeSP_Reload();
+    void ChangeSPUseSB(bool SW, int sp);
+    Routine SEPlaySoulful();
+    void ChangeABIandSOTRAGE(bool flg);
+    void ChangeABIandSOTRAGE_ALT(bool flg);
+    void PlayRELOAD();
+    void DebugUpdateCountDown() {}
+    void DebugUpdateStandby(bool) {}
+    // One gauge step every `step` seconds (party), or every 0.1 s (enemy); forced: `add` steps per `wait`.
+    Routine CoCountDown(bool enemy, float step);
+    Routine CoForceCountDown(bool enemy, float wait, bool finish);
     // Runner movement and presentation
     void GoDash(); void CoSteps(); void DashCity(); void CoWaitFade(); void Fade(); void WaitForIt();
     void PlayTargetLineFX(); void PlayLinkLineFX(); void ClearLine(); void TalkStart(); void Event_STARTTALK();

@@ -23,6 +23,7 @@
 #include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Light.h"
@@ -399,6 +400,46 @@ public:
     Routine SoulPanelInfoWrite(int i);
     void SBInfoShake(int i);
     Routine ReloadSoulFX(Vector3 FROM, Vector3 TO);
+
+    // ---- Choosing and committing actions (cards/BattleManagerTargets.cpp, cards/BattleManagerCommit.cpp) ----
+    // One entry of a turn's action order.
+    struct CoSEQ {
+        bool FLG = false;  // true: a party member
+        int SEQ = 0;
+        double SPD = 0;
+        std::vector<int> ASEQ;
+        std::vector<Ref<GameObject>> PREFAB;  // the actor's cards in play order, the END marker included
+        bool LINK = false;
+        DateTime StandByTime;
+    };
+    std::vector<CoSEQ> TOTALSEQs;
+    bool StorageOpenFLG = false;
+
+    // The live target lists; RestartFLG when no enemy is left.
+    void UPDLiveSEQ();
+    Routine Aligment();
+    Routine UseSP(int seq, int cost, float wait);
+    Routine HealSoulFX(Vector3 POS);
+    // The first enemy target: the rightmost enemy, 0.3 s after the start.
+    Routine InitTarget();
+    // The next and previous living enemy become the target.
+    void TouchONE();
+    void TouchALL();
+    int GetSelectedSBCount() const;
+    int GetSelectSBCount() const;
+    void CheckActionFocus();
+    static int GetSBCount(const std::vector<Ref<GameObject>>& sbs);
+    void UpdateTarget() {}
+    // The ACTION handler, per battle mode.
+    void TouchAction(bool SD, bool autoaction);
+    void CheckAutoAction(bool TouchActionFLG);
+    Routine CoActionStart();
+    // The commit: every actor's entry, ordered by speed (or by stand-by time), handed to its actor.
+    void ActionStart();
+    Routine ForceAction();
+    Routine AutoTouch();
+    void CreatePanelEnd(bool flg, int seq);
+    Routine SEPlayNoBS();
 
 private:
     // The battle state of a party actor or an enemy actor by index; empty when there is none.

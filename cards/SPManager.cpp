@@ -261,15 +261,6 @@ void SPManager::HideName() {
 
 // ---- selection ----
 
-void SPManager::TouchSoulPanel() {
-    // The selection rules (the allowance, targets, sounds) belong to the card selection, which is not built
-    // yet; here a card is only marked selected or not, and locked or petrified cards refuse.
-    if (IsEnd() || DEBUFF_LOCK || PETRO_FLG || TUTORIAL_LOCK_FLG) return;
-    blnSelect = !blnSelect;
-    timeSelectedTime = blnSelect ? DateTime::Now() : DateTime::MaxValue();
-    Tint(SBTYPEBACK, GetColor(blnSelect));
-}
-
 void SPManager::SetTouch(bool on) {
     if (auto trigger = GetComponent<EventTrigger>()) trigger->SetEnabled(on);
 }

@@ -23,6 +23,7 @@ class AudioSource;
 class EventTrigger;
 class Image;
 class Sprite;
+class Status;
 class Text;
 struct SoulPanelObject;
 
@@ -105,8 +106,26 @@ public:
     Routine CoShowName();
     void HideName();
 
-    // ---- selection (its rules come with the card selection; this only marks the card) ----
+    // ---- selection and use (cards/SPManagerSelection.cpp) ----
+    // A menu view opens its description; a battle card toggles its selection within the action points.
     void TouchSoulPanel();
+    // Deselects without giving the action point back (damage, debuffs, death).
+    void TouchCancel();
+    // Deselects and gives the action point back without redrawing the marks (a new wave).
+    void TouchRestartCancel();
+    void TouchSoulPanelUnion();
+    // An enemy's card choice (a toggle), with its forced targets.
+    void TouchSoulPanelEnemy();
+    // Consumes the card: fade, break re-sort, hate; a guard card becomes its standing guard.
+    void UsePanel(bool BREAK, bool ForceCancel);
+    Routine ChainUsePanel();
+    void SetPETRO(bool on);
+    void SetDARK(bool on);
+    void SetSkillType();
+    void AddSkillPoint(int type, int point, float bonusSyncrate);
+    void SetUnionEffectElement(int elm);
+    void PlaySoulUnionEffect();
+    void SEPlaySoulChain();
     // Switches the card's touch handler on or off.
     void SetTouch(bool on);
 
@@ -140,6 +159,9 @@ public:
 
 private:
     bool IsEnd() const { return eSPID == ESPID::END; }
+    // The owner's battle state, on its own side's list; empty when there is none.
+    Ref<Status> OwnerStatus() const;
+    bool IsCounted() const;
     // A party card's slot x, or an enemy card's.
     float SlotX(int Pno) const;
     void PlayCardSound(const AudioClipPtr& clip, float factor);

@@ -88,7 +88,7 @@ TEST_F(Hands, ForcedCardsAreNotForcedTwiceAndPetrifiedOnesStayPetrified) {
     EXPECT_TRUE(Card(member, 0)->blnSelect) << "a locked card is not touched again";
     EXPECT_FALSE(Card(second, 1)->blnSelect) << "a bad-status card in slot 1 waits";
 
-    Card(stone, 0)->PETRO_FLG = true;
+    Card(stone, 0)->SetPETRO(true);  // petrified: its selection uses no action point
     bm->ForceDEBUFF(bm->BCHARs[2]);
     EXPECT_TRUE(Card(stone, 0)->blnSelect);
     EXPECT_TRUE(Card(stone, 0)->PETRO_FLG);

@@ -1,0 +1,149 @@
+// The director's live target lists, the enemy target cursor and the selection counts.
+#include "actions/ActionManager.h"
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "cards/TargetCycle.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/time/Wait.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+
+Ref<Status> StatusOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Status>() : Ref<Status>{}; }
+
+bool Dead(const Ref<Status>& s) { return !s || !s->charaData || s->charaData->DEATH; }
+
+TARGETLIST EntryOf(const Status& s, float hateNoise) {
+    const auto& c = *s.charaData;
+    TARGETLIST t;
+    t.SEQ = c.PARTYSEQ;
+    t.HP = c.HP;
+    const int max = c.MAXHP + c.HPX;
+    t.HPper = max > 0 ? static_cast<float>(c.HP) / static_cast<float>(max) : 0.0f;
+    t.HATE = s.HATE * hateNoise;
+    return t;
+}
+
+}  // namespace
+
+void BattleManager::UPDLiveSEQ() {
+    LivePartySEQs.clear();
+    LiveEnemySEQs.clear();
+    for (const auto& go : BCHARs) {
+        auto s = StatusOf(go);
+        if (Dead(s)) continue;
+        if (s->HATE < 3) s->HATE = Random::Range(0.0f, 3.0f);
+        LivePartySEQs.push_back(EntryOf(*s, Random::Range(0.8f, 1.2f)));
+    }
+    for (const auto& go : BCHARENEMYs) {
+        auto s = StatusOf(go);
+        if (Dead(s)) continue;
+        auto t = EntryOf(*s, Random::Range(0.8f, 1.2f));
+        t.POSX = go->transform()->localPosition.x;
+        LiveEnemySEQs.push_back(t);
+    }
+    RestartFLG = LiveEnemySEQs.empty();
+}
+
+Routine BattleManager::Aligment() {
+    co_await Wait(1.0f);
+    for (const auto& go : BCHARs) {
+        auto s = StatusOf(go);
+        if (Dead(s)) continue;
+        Tween::LocalMove(go->transform(), s->charaData->BATTLEPOS, 0.1f);
+    }
+}
+
+Routine BattleManager::UseSP(int seq, int cost, float wait) {
+    co_await Wait(wait);
+    auto s = seq >= 0 && seq < static_cast<int>(BCHARs.size()) ? StatusOf(BCHARs[seq]) : Ref<Status>{};
+    if (!s || !s->charaData) co_return;
+    // Soul points never go below 0: a negative count would show and carry into later costs.
+    s->charaData->SP = std::max(0, s->charaData->SP - cost);
+    if (auto card = s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) card->SP = s->charaData->SP;
+}
+
+Routine BattleManager::HealSoulFX(Vector3 POS) {
+    co_await NextFrame();
+    Debug::Log("BattleManager.HealSoulFX: the soul-heal effect is not built yet (" + std::to_string(POS.x) + ")");
+}
+
+Routine BattleManager::InitTarget() {
+    co_await Wait(0.3f);
+    std::vector<float> xs;
+    for (const auto& go : BCHARENEMYs) xs.push_back(go ? go->transform()->localPosition.x : -1e9f);
+    const int best = RightmostEnemy(xs);
+    if (best < 0 || CutSceneFLG) co_return;
+    // The actor's own target tap is not built yet: the cursor is set here.
+    CurrentTargetFlg = false;
+    CurrentTargetSEQ = best;
+    CTEnemySEQ = best;
+    UpdateTarget();
+}
+
+namespace {
+
+void StepTarget(BattleManager& bm, int step) {
+    if (bm.WINFLG) return;
+    bm.CurrentTargetFlg = false;
+    std::vector<bool> dead;
+    for (const auto& go : bm.BCHARENEMYs) dead.push_back(Dead(StatusOf(go)));
+    auto next = StepLivingEnemy(bm.CTEnemySEQ, dead, step);
+    if (!next) return;  // nobody alive: one full cycle and stop
+    bm.CTEnemySEQ = *next;
+    bm.CurrentTargetSEQ = *next;
+    for (const auto& t : bm.LiveEnemySEQs)
+        if (t.SEQ == *next) {
+            bm.UpdateTarget();
+            break;
+        }
+}
+
+}  // namespace
+
+void BattleManager::TouchONE() { StepTarget(*this, +1); }
+void BattleManager::TouchALL() { StepTarget(*this, -1); }
+
+int BattleManager::GetSelectedSBCount() const {
+    int n = 0;
+    for (const auto& go : BCHARs) {
+        auto s = StatusOf(go);
+        auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        if (!Dead(s) && card) n += card->SELECTED;
+    }
+    return n;
+}
+
+int BattleManager::GetSelectSBCount() const {
+    int n = 0;
+    for (const auto& go : BCHARs) {
+        auto s = StatusOf(go);
+        auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        if (!Dead(s) && card) n += card->SELECT;
+    }
+    return n;
+}
+
+void BattleManager::CheckActionFocus() {
+    const bool on = GetSelectedSBCount() == GetSelectSBCount();
+    if (!BACTION) return;
+    if (auto ps = BACTION->GetComponentInChildren<ParticleSystem>()) {
+        if (on)
+            ps->Play();
+        else
+            ps->Stop();
+    }
+}
+
+int BattleManager::GetSBCount(const std::vector<Ref<GameObject>>& sbs) {
+    int n = 0;
+    for (const auto& go : sbs) {
+        auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
+        if (sp && sp->eSPID != ESPID::END) ++n;
+    }
+    return n;
+}
