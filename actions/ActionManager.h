@@ -12,7 +12,6 @@
 #include "actions/records/EDAMGETYPE.h"
 #include "actions/records/EDASHTYPE.h"
 #include "battle/records/CharaData.h"
-#include "items/records/VALUTYPE.h"
 #include "cards/records/ECRACKTYPE.h"
 #include "cards/records/EFXPOS.h"
 #include "cards/records/ESPID.h"
@@ -23,6 +22,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
+#include "items/records/VALUTYPE.h"
 
 class AudioSource;
 class BattleManager;
@@ -214,8 +214,8 @@ public:
 
     // A floating word over the actor (the first hand's environment cards) and a damage popup (the reload's
     // HP price).
-    void PopOther(std::string text, int partyflg, int seq, int kind, float wait, float offset, float scale,
-                  float width, float speed);
+    void PopOther(std::string text, int partyflg, int seq, int kind, float wait, float offset, float scale, float width,
+                  float speed);
     void PopDamge(std::string text, CharaData::EELEMNT element, ::KIND kind, ESPSTATUS status, float wait,
                   float shakewait);
     // The SP reload sound after a random 0 to 0.2 s.
@@ -223,9 +223,23 @@ public:
 
     // ---- operations of the issues still to come ----
     // Action runner
-    void Go(); void GoE(); void Event_Action(); void Event_Action_Hub(); void ActionSEQ(); void WaitAction();
-    void Landing(); void WaitEnemyBack(); void Return(); void WaitBack(); void WaitBackEnemy(); void Back();
-    void EnemyBack(); void TurnEndAligment(); void CoEnemyChain(); void CheckEnemyChainSEQ(); void GetTargetYAdjust();
+    void Go();
+    void GoE();
+    void Event_Action();
+    void Event_Action_Hub();
+    void ActionSEQ();
+    void WaitAction();
+    void Landing();
+    void WaitEnemyBack();
+    void Return();
+    void WaitBack();
+    void WaitBackEnemy();
+    void Back();
+    void EnemyBack();
+    void TurnEndAligment();
+    void CoEnemyChain();
+    void CheckEnemyChainSEQ();
+    void GetTargetYAdjust();
     // ---- readiness countdown, action points and soul points (actions/ActionManagerCountdown.cpp) ----
     // A card of the member selected (SW) or given back; in the countdown modes starts or cancels its countdown.
     void ChangeSELECT(bool SW, bool turn);
@@ -250,14 +264,33 @@ public:
     Routine CoCountDown(bool enemy, float step);
     Routine CoForceCountDown(bool enemy, float wait, bool finish);
     // Runner movement and presentation
-    void GoDash(); void CoSteps(); void DashCity(); void CoWaitFade(); void Fade(); void WaitForIt();
-    void PlayTargetLineFX(); void PlayLinkLineFX(); void ClearLine(); void TalkStart(); void Event_STARTTALK();
-    void Event_STARTTALK_SUPPORT(); void Event_FINISHTALK(); void Event_ReturnLive(); void Event_TimeSlow();
-    void Event_TimeSlow_ALT(); void Event_TimeNormal(); void Event_UnionFade(); void Event_Pick();
+    void GoDash();
+    void CoSteps();
+    void DashCity();
+    void CoWaitFade();
+    void Fade();
+    void WaitForIt();
+    void PlayTargetLineFX();
+    void PlayLinkLineFX();
+    void ClearLine();
+    void TalkStart();
+    void Event_STARTTALK();
+    void Event_STARTTALK_SUPPORT();
+    void Event_FINISHTALK();
+    void Event_ReturnLive();
+    void Event_TimeSlow();
+    void Event_TimeSlow_ALT();
+    void Event_TimeNormal();
+    void Event_UnionFade();
+    void Event_Pick();
     void Event_Pick_Back();
     // Damage formula
-    void CalcDamage(); void Gurd(); void Dodge(); void LinkDodge();
-    void PlayGurd(); void Event_GURD();
+    void CalcDamage();
+    void Gurd();
+    void Dodge();
+    void LinkDodge();
+    void PlayGurd();
+    void Event_GURD();
     // Buffs, debuffs and bad statuses. The list rules are BuffDebuffList's; these apply them to the actors.
     // Adds one record to `character`'s Status; the marker types raise this component's flags.
     void SetBuffDebuff(CharaData::EBUFFCATEGORY category, Ref<GameObject> character, ITEM::VALUTYPE type, int turns,
@@ -272,28 +305,82 @@ public:
     // The weakness factor rules, on the target's lists.
     static float CrushMath(std::span<const CharaData::WeakCrush> list, CharaData::ECRUSH crush, float factor);
     static float ElmentMath(std::span<const CharaData::WeakElement> list, CharaData::EELEMNT element, float factor);
-    void SetDEBUFF(); void AddDEBUFF();
-    void AddDebuffBonus(); void SetBadStatus(); void ShowBUFFDEBUFF();
-    void SetBD(); void CloseBUFFDEBUFF();
+    void SetDEBUFF();
+    void AddDEBUFF();
+    void AddDebuffBonus();
+    void SetBadStatus();
+    void ShowBUFFDEBUFF();
+    void SetBD();
+    void CloseBUFFDEBUFF();
     // Animation-event effects and sounds
-    void Event_DashFX(); void Event_CrackFX(); void Event_LandingAndSE(); void Event_Dodge_Landing_SE();
-    void Event_JumpingAndSE(); void Event_Jumping_SE(); void Event_Landing(); void Event_LandingM();
-    void Event_LandingM2(); void Event_LandingL(); void Event_SEPlaySTEP(); void Event_STARTTRAIL();
-    void Event_STOPTRAIL(); void Event_SEPlayDASH(); void TargetFX(); void Event_Down_SE(); void Event_Down_SLIP_SE();
-    void Event_Parry_SE(); void PlaySoulDamage(); void PlayDeathSE(); void PlayInSoul(); void PlayInSoulC();
-    void PlayWeakSE(); void PlayRegistSE(); void PlayInvaildSE();
+    void Event_DashFX();
+    void Event_CrackFX();
+    void Event_LandingAndSE();
+    void Event_Dodge_Landing_SE();
+    void Event_JumpingAndSE();
+    void Event_Jumping_SE();
+    void Event_Landing();
+    void Event_LandingM();
+    void Event_LandingM2();
+    void Event_LandingL();
+    void Event_SEPlaySTEP();
+    void Event_STARTTRAIL();
+    void Event_STOPTRAIL();
+    void Event_SEPlayDASH();
+    void TargetFX();
+    void Event_Down_SE();
+    void Event_Down_SLIP_SE();
+    void Event_Parry_SE();
+    void PlaySoulDamage();
+    void PlayDeathSE();
+    void PlayInSoul();
+    void PlayInSoulC();
+    void PlayWeakSE();
+    void PlayRegistSE();
+    void PlayInvaildSE();
     // Hit frames, damage popups and hit reactions
-    void Event_Effect(); void Event_Effect_Enemy(); void Event_Effect_Sub(); void ChangeEX();
-    void CoEffectFinishWait(); void PlayRangeFX(); void PlayActionSE(); void PopSOUL(); void OnDamageEffect();
-    void HitStop(); void CoHitStop(); void SetOnDamageCancel(); void ShakeCamera(); void CancelShakeCamera();
+    void Event_Effect();
+    void Event_Effect_Enemy();
+    void Event_Effect_Sub();
+    void ChangeEX();
+    void CoEffectFinishWait();
+    void PlayRangeFX();
+    void PlayActionSE();
+    void PopSOUL();
+    void OnDamageEffect();
+    void HitStop();
+    void CoHitStop();
+    void SetOnDamageCancel();
+    void ShakeCamera();
+    void CancelShakeCamera();
     // Death, drops and the enemy defeat log
-    void DoDeath(); void DeathFade(); void Drop(); void DropSound(); void PlayDrop();
+    void DoDeath();
+    void DeathFade();
+    void Drop();
+    void DropSound();
+    void PlayDrop();
     // Soul vessel damage and heal
-    void CalcSoulDamage(); void SoulDMG(); void SoulHeal(); void SoulAdjust();
+    void CalcSoulDamage();
+    void SoulDMG();
+    void SoulHeal();
+    void SoulAdjust();
     // Abilities, items and the alternate form in battle
-    void UseItem(); void UseItemRAP(); void UseAbi(); void UseAbiRAP(); void Bailout(); void ReturnAltanate();
-    void ReadyAbi(); void ReadyAbiRAP(); void StopAbi(); void GetAbiColor(); void PlayBOSSFX(); void SetBossFX();
-    void SetSDMaterial(); void PlaySOULDRIVE_END_SE(); void PlayALTSTART(); void PlayALTWAVE();
+    void UseItem();
+    void UseItemRAP();
+    void UseAbi();
+    void UseAbiRAP();
+    void Bailout();
+    void ReturnAltanate();
+    void ReadyAbi();
+    void ReadyAbiRAP();
+    void StopAbi();
+    void GetAbiColor();
+    void PlayBOSSFX();
+    void SetBossFX();
+    void SetSDMaterial();
+    void PlaySOULDRIVE_END_SE();
+    void PlayALTSTART();
+    void PlayALTWAVE();
 
 private:
     void NotBuiltYet(const char* operation) const;

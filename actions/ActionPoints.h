@@ -2,15 +2,15 @@
 // A turn's action points and an actor's soul points.
 
 struct ActionPointsState {
-    int select = 0;        // Status.SELECT
-    int selectAdd = 0;     // points earned last turn
+    int select = 0;           // Status.SELECT
+    int selectAdd = 0;        // points earned last turn
     bool awakeBonus = false;  // Status.AWAKEAP_FLG: the battle-start bonus point
 };
 
 struct ActionPointsResult {
-    int select = 0;        // Status.SELECT afterwards
+    int select = 0;  // Status.SELECT afterwards
     bool awakeBonus = false;
-    int allowance = 0;     // the battle card's SELECT for this turn
+    int allowance = 0;  // the battle card's SELECT for this turn
 };
 
 // The battle-start bonus point goes after the first turn; the earned points are added; never more than 5.

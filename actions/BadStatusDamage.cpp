@@ -16,7 +16,10 @@ BadStatusResult BadStatusDamage::Compute(ESPID eSPID, int LV, bool locked, const
         r.handled = true;
     };
     switch (eSPID) {
-        case ESPID::DPOISON: case ESPID::DYAKEDO: case ESPID::DTOKETSU: case ESPID::DKANDEN: {
+        case ESPID::DPOISON:
+        case ESPID::DYAKEDO:
+        case ESPID::DTOKETSU:
+        case ESPID::DKANDEN: {
             int d = static_cast<int>(static_cast<float>(t.maxHP) * 0.05f);
             if (d == 0) d = 1;
             if (locked) d *= 2;
@@ -49,14 +52,18 @@ BadStatusResult BadStatusDamage::Compute(ESPID eSPID, int LV, bool locked, const
             break;
         }
         case ESPID::DDEATH: {
-            if (locked) r.d = t.HP, r.HP = 0;
-            else if (t.HP == 1) r.d = 1, r.HP = 0;
-            else r.d = t.HP - 1, r.HP = 1;
+            if (locked)
+                r.d = t.HP, r.HP = 0;
+            else if (t.HP == 1)
+                r.d = 1, r.HP = 0;
+            else
+                r.d = t.HP - 1, r.HP = 1;
             r.text = std::to_string(r.d);
             r.handled = true;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return r;
 }

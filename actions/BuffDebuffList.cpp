@@ -25,20 +25,34 @@ float BuffDebuffList::NetRate(const List& list, ITEM::VALUTYPE type) {
 
 float BuffDebuffList::StatPair(const CData& c, ITEM::VALUTYPE type) {
     switch (type) {
-        case VT::ATK: return float(c.ATK + c.ATKX);
-        case VT::DEF: return float(c.DEF + c.DEFX);
-        case VT::PSY: return float(c.PSY + c.PSYX);
-        case VT::TEC: return float(c.TEC + c.TECX);
-        case VT::SPD: return float(c.SPD + c.SPDX);
-        case VT::ELEMF_ATK: return c.ELEMF_ATK + c.ELEMFX_ATK;
-        case VT::ELEMI_ATK: return c.ELEMI_ATK + c.ELEMIX_ATK;
-        case VT::ELEMV_ATK: return c.ELEMV_ATK + c.ELEMVX_ATK;
-        case VT::ELEMW_ATK: return c.ELEMW_ATK + c.ELEMWX_ATK;
-        case VT::ELEMG_ATK: return c.ELEMG_ATK + c.ELEMGX_ATK;
-        case VT::ELEML_ATK: return c.ELEML_ATK + c.ELEMLX_ATK;
-        case VT::ELEMD_ATK: return c.ELEMD_ATK + c.ELEMDX_ATK;
-        case VT::ELEMH_ATK: return c.ELEMH_ATK + c.ELEMHX_ATK;
-        default: return 0;
+        case VT::ATK:
+            return float(c.ATK + c.ATKX);
+        case VT::DEF:
+            return float(c.DEF + c.DEFX);
+        case VT::PSY:
+            return float(c.PSY + c.PSYX);
+        case VT::TEC:
+            return float(c.TEC + c.TECX);
+        case VT::SPD:
+            return float(c.SPD + c.SPDX);
+        case VT::ELEMF_ATK:
+            return c.ELEMF_ATK + c.ELEMFX_ATK;
+        case VT::ELEMI_ATK:
+            return c.ELEMI_ATK + c.ELEMIX_ATK;
+        case VT::ELEMV_ATK:
+            return c.ELEMV_ATK + c.ELEMVX_ATK;
+        case VT::ELEMW_ATK:
+            return c.ELEMW_ATK + c.ELEMWX_ATK;
+        case VT::ELEMG_ATK:
+            return c.ELEMG_ATK + c.ELEMGX_ATK;
+        case VT::ELEML_ATK:
+            return c.ELEML_ATK + c.ELEMLX_ATK;
+        case VT::ELEMD_ATK:
+            return c.ELEMD_ATK + c.ELEMDX_ATK;
+        case VT::ELEMH_ATK:
+            return c.ELEMH_ATK + c.ELEMHX_ATK;
+        default:
+            return 0;
     }
 }
 

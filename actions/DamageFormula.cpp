@@ -11,10 +11,18 @@ using EWEAK = CharaData::EWEAK;
 
 float ApplyWeak(EWEAK w, float factor) {
     switch (w) {
-        case EWEAK::REGIST: case EWEAK::MID_REGIST: case EWEAK::HIGH_REGIST: return factor * 0.8f;
-        case EWEAK::INVAILD: return factor * 0.0f;
-        case EWEAK::WEAK: case EWEAK::MID_WEAK: case EWEAK::HIGH_WEAK: return factor * 1.2f;
-        default: return factor;
+        case EWEAK::REGIST:
+        case EWEAK::MID_REGIST:
+        case EWEAK::HIGH_REGIST:
+            return factor * 0.8f;
+        case EWEAK::INVAILD:
+            return factor * 0.0f;
+        case EWEAK::WEAK:
+        case EWEAK::MID_WEAK:
+        case EWEAK::HIGH_WEAK:
+            return factor * 1.2f;
+        default:
+            return factor;
     }
 }
 
@@ -38,18 +46,22 @@ float BaseDamage(const DamageHit& h) {
     if (IsIn(h.eSPID, {ESPID::ALT_MEGIDFLAME, ESPID::ALT_HELLDIVE, ESPID::ALT_DEATHHEIL}))
         return 0.25f * S + F * ((E + std::max({A, P, T})) * 0.5f) - D / 3;
     switch (h.status) {
-        case ESPSTATUS::ATK: return 0.25f * S + (A + E) * hf * F - D / 3;
-        case ESPSTATUS::PSY: return (P + E) * hf * F - (0.3f * Q + 0.5f * D) / 3;
-        case ESPSTATUS::TEC: return (T + E) * hf * F - D / 3;
-        default: return 0;
+        case ESPSTATUS::ATK:
+            return 0.25f * S + (A + E) * hf * F - D / 3;
+        case ESPSTATUS::PSY:
+            return (P + E) * hf * F - (0.3f * Q + 0.5f * D) / 3;
+        case ESPSTATUS::TEC:
+            return (T + E) * hf * F - D / 3;
+        default:
+            return 0;
     }
 }
 
 float ManyHitExtra(ESPID id) {
     if (IsIn(id, {ESPID::UTSUSEMIXFIRE, ESPID::SHIRANUI, ESPID::HYOURIN, ESPID::JINRAI, ESPID::ZETSUMEI})) return 0.3f;
-    if (IsIn(id, {ESPID::ATandD, ESPID::MUSOUTENKETSU, ESPID::SYOURYUSEN, ESPID::ASHURA, ESPID::SN_BSLA,
-                  ESPID::SN_BSHA, ESPID::SN_BWHE, ESPID::SN_BSHT, ESPID::SN_BSHEAT, ESPID::SN_BSICE,
-                  ESPID::SN_BSROCK, ESPID::SN_BWGALE, ESPID::SN_BSVOLT, ESPID::XFIRE}))
+    if (IsIn(id, {ESPID::ATandD, ESPID::MUSOUTENKETSU, ESPID::SYOURYUSEN, ESPID::ASHURA, ESPID::SN_BSLA, ESPID::SN_BSHA,
+                  ESPID::SN_BWHE, ESPID::SN_BSHT, ESPID::SN_BSHEAT, ESPID::SN_BSICE, ESPID::SN_BSROCK, ESPID::SN_BWGALE,
+                  ESPID::SN_BSVOLT, ESPID::XFIRE}))
         return 0.2f;
     if (id == ESPID::TENIMUHOU) return 0.4f;
     if (id == ESPID::TERPSICHORE) return 0.1f;
@@ -59,10 +71,14 @@ float ManyHitExtra(ESPID id) {
 
 float SpeedFactor(ESPTYPE t) {
     switch (t) {
-        case ESPTYPE::DIRTY: return 0.7f;
-        case ESPTYPE::HEAVY: return 1.5f;
-        case ESPTYPE::QUICK: return 0.3f;
-        default: return 1.0f;
+        case ESPTYPE::DIRTY:
+            return 0.7f;
+        case ESPTYPE::HEAVY:
+            return 1.5f;
+        case ESPTYPE::QUICK:
+            return 0.3f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -100,8 +116,8 @@ float DamageFormula::DebuffThreshold(ESPID SPID, bool boss) {
                     ESPID::FRZSHOOT, ESPID::VMSHOOT, ESPID::STEAMBURST, ESPID::BURNINGSHOT}))
         return boss ? 0.7f : 0.5f;
     if (SPID == ESPID::VMRISER) return boss ? 0.5f : 0.3f;
-    if (IsIn(SPID, {ESPID::BOMTOUCH, ESPID::DEATHTOUCH, ESPID::VMFANG, ESPID::HEATFANG, ESPID::ICEFANG,
-                    ESPID::VOLTFANG}))
+    if (IsIn(SPID,
+             {ESPID::BOMTOUCH, ESPID::DEATHTOUCH, ESPID::VMFANG, ESPID::HEATFANG, ESPID::ICEFANG, ESPID::VOLTFANG}))
         return boss ? 0.4f : 0.2f;
     return boss ? 0.3f : 0.1f;
 }
@@ -114,10 +130,18 @@ int DamageFormula::BreakGain(const DamageHit& h, float WR) {
         gain = laterUnionHit ? 0 : h.BREAK;
     } else {
         switch (h.type) {
-            case ESPTYPE::NORMAL: gain = 3; break;
-            case ESPTYPE::QUICK: gain = 7; break;
-            case ESPTYPE::HEAVY: gain = 0; break;
-            case ESPTYPE::DIRTY: gain = 1; break;
+            case ESPTYPE::NORMAL:
+                gain = 3;
+                break;
+            case ESPTYPE::QUICK:
+                gain = 7;
+                break;
+            case ESPTYPE::HEAVY:
+                gain = 0;
+                break;
+            case ESPTYPE::DIRTY:
+                gain = 1;
+                break;
         }
     }
     if (WR > 1 && !laterUnionHit) gain += 2;
@@ -154,8 +178,10 @@ DamageOutcome DamageFormula::Compute(const DamageHit& h, RandomSource& rng) {
     }
 
     if (!h.partyTarget) {
-        if (h.broken) out.burst = 1.5f;
-        else out.breakGain = BreakGain(h, WR);
+        if (h.broken)
+            out.burst = 1.5f;
+        else
+            out.breakGain = BreakGain(h, WR);
     }
     if (guardPlus != 0) out.guard = std::max(0.0f, 1 - guardPlus);
 
@@ -181,12 +207,14 @@ DamageOutcome DamageFormula::Compute(const DamageHit& h, RandomSource& rng) {
     const float linkF = h.LINKD ? 1.2f : 1.0f;
     const float sbF = h.sbBonus ? 1 + static_cast<float>(h.deckCount) / 100 : 1.0f;
 
-    float damage = sbF * (out.crit * (linkF * (base * WR * mag * out.burst * h.range * out.guard * hitF * chargeF *
-                                                sdF * lvF)));
+    float damage =
+        sbF * (out.crit * (linkF * (base * WR * mag * out.burst * h.range * out.guard * hitF * chargeF * sdF * lvF)));
     damage = std::nearbyint(damage);
     if (!h.partyAttacker && h.partyTarget && damage > 0) {
-        if (h.mode == EGAMEMODE::EASY) damage *= 0.5f;
-        else if (h.mode == EGAMEMODE::NORMAL) damage *= 0.75f;
+        if (h.mode == EGAMEMODE::EASY)
+            damage *= 0.5f;
+        else if (h.mode == EGAMEMODE::NORMAL)
+            damage *= 0.75f;
     }
     if (damage > 0 && damage < 1) damage = 1;
     if (damage > 9999) damage = 9999;

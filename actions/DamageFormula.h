@@ -43,10 +43,10 @@ struct DamageHit {
     float mag = 1;  // already the union's Mag or the ExORMag override
     float TotalMag = 0;
     int LV = 1;
-    int TotalHit = 1;  // the record's
-    int Totalhit = 1;  // the action's count for this card
-    int BREAK = 0;     // a union card's break gain
-    float range = 1;   // 0.5 when an item forced the range
+    int TotalHit = 1;             // the record's
+    int Totalhit = 1;             // the action's count for this card
+    int BREAK = 0;                // a union card's break gain
+    float range = 1;              // 0.5 when an item forced the range
     bool guardCaptionIn = false;  // the debuff text passed in is the translated "ガード"
     // Running state.
     int hit = 1;
@@ -67,7 +67,7 @@ struct DamageOutcome {
     float burst = 1, guard = 1, crit = 1;
     float multiplier = 1;  // the hit counter's m
     bool dodged = false, guarded = false, critical = false;
-    bool dirtyDebuff = false;  // the dirty card's stat-down roll came up
+    bool dirtyDebuff = false;    // the dirty card's stat-down roll came up
     bool debuffApplies = false;  // a damage-with-debuff card's roll came up
 };
 

@@ -9,9 +9,15 @@ namespace {
 // Heals whose soul-bit bonus applies and which heal nothing at a mag of 0.
 bool IsPlainHeal(ESPID id) {
     switch (id) {
-        case ESPID::CLEARMIND: case ESPID::HLWAVE: case ESPID::HEAL: case ESPID::MEGAHEAL: case ESPID::TERAHEAL:
-        case ESPID::MEGAHLWAVE: return true;
-        default: return false;
+        case ESPID::CLEARMIND:
+        case ESPID::HLWAVE:
+        case ESPID::HEAL:
+        case ESPID::MEGAHEAL:
+        case ESPID::TERAHEAL:
+        case ESPID::MEGAHLWAVE:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace

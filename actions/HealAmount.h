@@ -6,9 +6,9 @@ class RandomSource;
 
 struct HealInput {
     ESPID eSPID = ESPID::HEAL;
-    int P = 1;       // effective PSY
-    float H = 0;     // heal attack
-    float mag = 1;   // the card's Mag, or the ExORMag override
+    int P = 1;      // effective PSY
+    float H = 0;    // heal attack
+    float mag = 1;  // the card's Mag, or the ExORMag override
     float range = 1;
     int LV = 0;
     int TotalHit = 1, coshit = 1;

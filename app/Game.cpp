@@ -9,18 +9,17 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
-#include "engine/loc/LocalizationSettings.h"
 #include "engine/io/SaveFile.h"
+#include "engine/loc/LocalizationSettings.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
-#include "shell/LanguageTable.h"
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjects.h"
+#include "shell/LanguageTable.h"
 
 Game::Game(AppOptions options)
-    : options_(std::move(options)),
-      engine_(static_cast<uint32_t>(options_.seedGiven ? options_.seed : 12345)) {
+    : options_(std::move(options)), engine_(static_cast<uint32_t>(options_.seedGiven ? options_.seed : 12345)) {
     Device::Install(&device_);
     events_ = std::make_unique<EventSystem>(&engine_);
     if (options_.headless) {

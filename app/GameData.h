@@ -14,7 +14,7 @@ struct ShellAssets;
 namespace ITEM {
 class ItemObjects;
 struct ItemManagerSettings;
-}
+}  // namespace ITEM
 
 // The shipped data, read and cross-checked once at start-up. A broken file stops the game before it
 // shows anything, with the file and the entry named, rather than failing later in play.
@@ -29,7 +29,7 @@ struct GameData {
     std::shared_ptr<const CutSceneObject> cuts;
     std::shared_ptr<const ITEM::ItemManagerSettings> itemSettings;  // the factory's soul-flow ability and limits
     std::shared_ptr<const CharaManagerSettings> charaSettings;      // the new-game items
-    std::shared_ptr<const ShellAssets> shell;  // the shell's authored values and the word tables
+    std::shared_ptr<const ShellAssets> shell;                       // the shell's authored values and the word tables
 
     // False with every problem, one a line, in `error`.
     static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);

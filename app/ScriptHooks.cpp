@@ -7,14 +7,13 @@
 #include <functional>
 #include <map>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "battle/PDamage.h"
 #include "battle/Status.h"
-#include "actions/ActionManager.h"
 #include "engine/audio/AudioSource.h"
-#include "shell/ListExtension.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/ListExtension.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
@@ -110,7 +110,8 @@ bool BattleBanners(std::string& why) {
         Vector3 at;
         Color color;
     };
-    for (const Pop& p : {Pop{"1250", {200, 120, 0}, Color::white()}, Pop{"80", {-250, -380, 0}, Color(0.3f, 0.8f, 0.8f, 1)}}) {
+    for (const Pop& p :
+         {Pop{"1250", {200, 120, 0}, Color::white()}, Pop{"80", {-250, -380, 0}, Color(0.3f, 0.8f, 0.8f, 1)}}) {
         auto holder = GameObject::Create("PopupHolder");
         auto pop = holder->AddComponent<PDamage>();
         pop->TargetCanvas = bm->DamageCanvas;

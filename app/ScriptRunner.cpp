@@ -101,14 +101,13 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name, Driv
                               " s but it did not");
         } else if (c == "tap" || c == "press" || c == "release") {
             if (!need(1)) return scriptError(c + " needs an object name");
-            bool ok = c == "tap" ? driver.Tap(l.words[0])
+            bool ok = c == "tap"     ? driver.Tap(l.words[0])
                       : c == "press" ? driver.Press(l.words[0])
                                      : driver.Release(l.words[0]);
             if (!ok) return failed("expected an active object " + l.words[0] + " to " + c + " but there is none");
         } else if (c == "tap-at") {
             float x, y;
-            if (!need(2) || !ToCoord(l.words[0], x) || !ToCoord(l.words[1], y))
-                return scriptError("tap-at needs X Y");
+            if (!need(2) || !ToCoord(l.words[0], x) || !ToCoord(l.words[1], y)) return scriptError("tap-at needs X Y");
             driver.TapAt(x, y);
         } else if (c == "back") {
             if (!need(0)) return scriptError("back takes no argument");

@@ -14,16 +14,21 @@ bool EnlargeBanner(bool union_, bool get, bool info, bool mission, ELANG lang) {
         case ELANG::BRAZILIAN:
         case ELANG::SPAINISH:
         case ELANG::ITALIAN:
-        case ELANG::HINDI: return true;
-        default: return false;
+        case ELANG::HINDI:
+            return true;
+        default:
+            return false;
     }
 }
 
 std::optional<ESE> BannerSoundFor(ESE requested) {
     switch (requested) {
-        case ESE::GET: return ESE::GET;
+        case ESE::GET:
+            return ESE::GET;
         case ESE::INFO:
-        case ESE::SUBM_START: return ESE::SUBM_START;
-        default: return std::nullopt;
+        case ESE::SUBM_START:
+            return ESE::SUBM_START;
+        default:
+            return std::nullopt;
     }
 }

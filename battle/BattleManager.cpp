@@ -117,11 +117,12 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
     Ref<CanvasGroup> clock = Part<CanvasGroup>(UiDATETIME);
     if (clock) {
         Ref<CanvasGroup> c = clock;
-        Tween::To<float>(Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-                         [c](const float& a) {
-                             if (c) c->alpha = a;
-                         },
-                         0.0f, wait, "alpha");
+        Tween::To<float>(
+            Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
+            [c](const float& a) {
+                if (c) c->alpha = a;
+            },
+            0.0f, wait, "alpha");
     }
     co_await Wait(wait);
 
@@ -159,7 +160,8 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
         if (menu) menu->DUNGEON_RESUME_FLG = false;
         gm->ENDINGFLG = false;
         gm->END_TO_TILTE_FLG = false;
-        if (record && !(menu && menu->IsCLEARCUT(CUT::ECUTID::C_CLEARFLG))) AddCleared(*record, CUT::ECUTID::C_CLEARFLG);
+        if (record && !(menu && menu->IsCLEARCUT(CUT::ECUTID::C_CLEARFLG)))
+            AddCleared(*record, CUT::ECUTID::C_CLEARFLG);
         gm->OpenSAVESLOT(true, true);
     } else if (menu) {
         menu->MainShow(false, true, false);

@@ -63,8 +63,8 @@ public:
     Ref<AudioSource> audioSource;
 
     // ---- actors, targets and turn state ----
-    std::vector<Ref<GameObject>> BCHARs;        // party actors; index = PARTYSEQ
-    std::vector<Ref<GameObject>> BCHARENEMYs;   // enemy actors of the current wave
+    std::vector<Ref<GameObject>> BCHARs;                         // party actors; index = PARTYSEQ
+    std::vector<Ref<GameObject>> BCHARENEMYs;                    // enemy actors of the current wave
     std::vector<Ref<GameObject>> BcUiPrefabs, BcUiEnmeyPrefabs;  // party and enemy cards
     int PartyCount = 0, EnemyCount = 0;
     int AllCharCount = 0;
@@ -125,7 +125,7 @@ public:
     bool CUTNOW = false, talkwait = true, CreditFLG = true, BGMSTAYLOOP_FLG = false;
 
     // ---- screen objects (the event template fills them) ----
-    Ref<GameObject> SceneCanvas;  // the battle canvas; its canvas group is the input lock
+    Ref<GameObject> SceneCanvas;                   // the battle canvas; its canvas group is the input lock
     Ref<GameObject> BACTION, BONE, BALL, BOPTION;  // borrowed from the main menu
     Ref<GameObject> UiDATETIME;                    // borrowed from the main menu
     Template MessageWindow, MessageWindowE;
@@ -206,8 +206,7 @@ public:
     Routine AwakeBattle(float wait = 0);
     bool CHINEMATIC_FLG = false, HIGHWAYRAMP_CLEAR_FLG = false;
     float FIRSTTOUCHWAIT = 3.0f;
-    Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab,
-        AwakeStatusPrefab;
+    Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab, AwakeStatusPrefab;
     // The battle actors' shadows follow their actor (the cut's ShadowPrefab is a still one).
     Template BattleShadowPrefab;
     AudioClipPtr ADVSE, AwakeSE;
@@ -249,7 +248,8 @@ public:
     Routine CoAwakeFreez();
     Routine CoAwakeAntiALT();
     // A buff or debuff in force on the actor from now on.
-    void SetBuffDebuff(CharaData::EBUFFCATEGORY catecory, Ref<GameObject> actor, ITEM::VALUTYPE type, int turn, float rate);
+    void SetBuffDebuff(CharaData::EBUFFCATEGORY catecory, Ref<GameObject> actor, ITEM::VALUTYPE type, int turn,
+                       float rate);
     // A floating word over a party member, `posy` above its head.
     void PopOther(Ref<GameObject> actor, const std::string& text, bool debuff, float posy, float scale, int textwidth);
 
@@ -263,36 +263,36 @@ public:
     int BehaviorIndexBK = 0;                       // where the cut goes on after a battle or the chase
     bool BehaviorWait = false;                     // a timed wait runs: taps do nothing
     int SubBehaviorIndex = 0;
-    std::vector<CUT::ObjList> OBJLISTs;            // the live cut objects
-    bool DUNGEONTALK = false;                      // a room object's talk runs
+    std::vector<CUT::ObjList> OBJLISTs;  // the live cut objects
+    bool DUNGEONTALK = false;            // a room object's talk runs
     int TALKINDEX = 0;
     bool soulcageobjdeleteflg = false;
     CutStepTable CutSteps = CutStepTable::Default();  // what each step kind does
 
     // ---- the cut's scene parts (built by MakeCutSceneStage) ----
-    Template Fukidashi{"Fukidashi"};               // the talk balloon template
+    Template Fukidashi{"Fukidashi"};  // the talk balloon template
     Ref<GameObject> ActiveFukidashi, PrevFukidashi;
-    Ref<GameObject> UiNEXTCUT;                     // the full-screen tap area that continues the cut
-    Ref<GameObject> CUTINFO;                       // the cut caption (CutInfoManager)
-    Ref<GameObject> CUTFADE;                       // the full-screen cover that ends a cut
-    Ref<GameObject> MainTitle;                     // the event title label
+    Ref<GameObject> UiNEXTCUT;  // the full-screen tap area that continues the cut
+    Ref<GameObject> CUTINFO;    // the cut caption (CutInfoManager)
+    Ref<GameObject> CUTFADE;    // the full-screen cover that ends a cut
+    Ref<GameObject> MainTitle;  // the event title label
     Ref<GameObject> RAINFX, RAINMOBILEFX;
     Ref<GameObject> AREALIGHT;
-    Ref<GameObject> EnviromentFX_SMOKE, EnviromentFX_SMOKE_DARKBLUE, EnviromentFX_SMOKE_SNOW,
-        EnviromentFX_SMOKE_FLAME, EnviromentFX_SMOKE_PARPLE, EnviromentFX_SMOKE_VOLT;
+    Ref<GameObject> EnviromentFX_SMOKE, EnviromentFX_SMOKE_DARKBLUE, EnviromentFX_SMOKE_SNOW, EnviromentFX_SMOKE_FLAME,
+        EnviromentFX_SMOKE_PARPLE, EnviromentFX_SMOKE_VOLT;
     CUT::EENVIROMENTFX ENVIROMENTFX_STATE = CUT::EENVIROMENTFX::NONE;
     AudioClipPtr CUTTALKSE;
 
     // ---- cut objects ----
-    Ref<GameObject> DCHARA;                        // the main character
-    Ref<GameObject> DTORI, DTORI_SH;               // the vessel and its shadow
-    Ref<GameObject> SOUL;                          // the soul shown on the vessel
+    Ref<GameObject> DCHARA;           // the main character
+    Ref<GameObject> DTORI, DTORI_SH;  // the vessel and its shadow
+    Ref<GameObject> SOUL;             // the soul shown on the vessel
     std::vector<Ref<GameObject>> C_SHADOWs;
-    std::string ReadyMotion = "READY";             // the idle trigger of the area
+    std::string ReadyMotion = "READY";  // the idle trigger of the area
     Template ShadowPrefab{"CutShadow"};
     Template BikeDashPrefab{"CutBikeDash"};
     Template SoulPrefab{"CutSoul"};
-    std::shared_ptr<Material> DIFFUSE;             // the lit sprite material
+    std::shared_ptr<Material> DIFFUSE;  // the lit sprite material
     Vector3 BKCUTDCHARA_POS;
     Quaternion BKCUTDCHARA_ROTATE;
 
@@ -324,8 +324,8 @@ public:
     Ref<GameObject> GetObj(const CUT::Behavior& b);
     Ref<GameObject> GetObjSh(const CUT::Behavior& b);
     std::shared_ptr<CData> GetCData(const CUT::Behavior& b);
-    void GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float wait, bool showmessage, int slot,
-                  bool equipabi, std::string cname);
+    void GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float wait, bool showmessage, int slot, bool equipabi,
+                  std::string cname);
     Routine CoAnten(float DURATION, float DURATION_SUB);
     Routine CoMeiten(float DURATION, float DURATION_SUB);
     Routine CoAntenNoBehavior(float DURATION, float DURATION_SUB);
@@ -354,12 +354,12 @@ public:
     void ShakeCamera(float dur, float str, int vib);
 
     // ---- Cards on the table (cards/): hands, draw piles and the deck counter (cards/BattleManagerHands.cpp) ----
-    Template SpPrefab{"SoulPanel"};        // the card template
-    Ref<GameObject> CSBStatsuCanvas;       // floating texts of cards and the deck
+    Template SpPrefab{"SoulPanel"};   // the card template
+    Ref<GameObject> CSBStatsuCanvas;  // floating texts of cards and the deck
     Template CSBStatusText;
-    Ref<GameObject> CSBCanvas;             // the stat-bonus factor's texts
+    Ref<GameObject> CSBCanvas;  // the stat-bonus factor's texts
     Template CSBText;
-    Ref<GameObject> UTSUWASOUL;            // the vessel's soul on the battle screen
+    Ref<GameObject> UTSUWASOUL;  // the vessel's soul on the battle screen
     Template RELOADSOULFXPrefab, RELOADSOULFX_TRAILPrefab;
     Ref<GameObject> RELOADSOULFX, RELOADSOULFX_TRAIL;
 

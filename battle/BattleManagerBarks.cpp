@@ -53,7 +53,8 @@ void BattleManager::EnterINFO() {
             if (auto card = Part<BcUiManager>(s->BCUI)) card->ShowBUFFDEBUFF();
     for (const auto& e : BCHARENEMYs)
         if (auto s = Part<Status>(e); s && s->charaData && !s->charaData->DEATH)
-            Debug::Log("BattleManager.EnterINFO: an enemy's buff panel (ActionManager.ShowBUFFDEBUFF) is not built yet");
+            Debug::Log(
+                "BattleManager.EnterINFO: an enemy's buff panel (ActionManager.ShowBUFFDEBUFF) is not built yet");
 }
 
 void BattleManager::LeaveINFO() {

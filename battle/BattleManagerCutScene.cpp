@@ -8,9 +8,9 @@
 #include "battle/records/CData.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/CutSceneHubs.h"
-#include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/EndingCut.h"
 #include "cutscenes/FukidashiManager.h"
+#include "cutscenes/records/CutSceneObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
@@ -142,8 +142,7 @@ void BattleManager::ShowCutObjectsAgain() {
             e.OBJ->SetActive(true);
             if (OpeningFLG_8 && e.OBJID == 8) {
                 SetAnimation(e.OBJ, false, false, "", false);
-                if (Ref<BcManager> bc = GetComponentInParent<BcManager>(true))
-                    bc->ChangeMaterial(true);
+                if (Ref<BcManager> bc = GetComponentInParent<BcManager>(true)) bc->ChangeMaterial(true);
             }
             if (e.OBJTYPE == CUT::EOBJTYPE::PARTICLE) PlayParticles(e.OBJ);
             continue;
@@ -169,7 +168,7 @@ void BattleManager::PlayFirstRun() {
         BehaviorIndex += 1;
         if (p >= static_cast<int>(CUTDATA->BEHAVIORs.size())) break;
         if (IsOneOf(CUTDATA->BEHAVIORs[p].TYPE, {K::FADEIN, K::TALK, K::ANIMATE, K::GACHA, K::GACHA_OPEN, K::DUNGEON,
-                                                K::TAPWAIT, K::MOBILESHOOTING}))
+                                                 K::TAPWAIT, K::MOBILESHOOTING}))
             break;
     }
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/BannerRules.h"
-#include "battle/records/CData.h"
 #include "battle/EnemyRectSize.h"
 #include "battle/OverrideSprite.h"
 #include "battle/SkinTexturePath.h"
 #include "battle/Status.h"
+#include "battle/records/CData.h"
 #include "cutscenes/MessageManger.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"

@@ -123,7 +123,8 @@ void BattleManager::SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i
     SetBs(i, c->BS, true);
     status->RELOADFLG = false;
     if (c->ACCE_2.UID != 0)
-        Debug::Log("BattleManager.SetChara: the deck widget's driver icon (DeckManager.SetDriverICON) is not built yet");
+        Debug::Log(
+            "BattleManager.SetChara: the deck widget's driver icon (DeckManager.SetDriverICON) is not built yet");
 
     if (!rider) {
         Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
@@ -151,7 +152,8 @@ void BattleManager::InitBcUiCanvas(int i, bool rider) {
     Ref<GameObject> ci = BcUiPrefabs[i];
     if (auto ui = ci->GetComponent<BcUiManager>()) ui->SetUSE(false);
     if (SceneCanvas) ci->transform()->SetParent(SceneCanvas->transform(), false);
-    ci->transform()->localPosition = rider ? Vector3(65, -370, 0) : Vector3(0, -170.0f * static_cast<float>(i) - 307, 0);
+    ci->transform()->localPosition =
+        rider ? Vector3(65, -370, 0) : Vector3(0, -170.0f * static_cast<float>(i) - 307, 0);
     Ref<Canvas> canvas = ci->GetComponent<Canvas>();
     if (!canvas) canvas = ci->AddComponent<Canvas>();
     canvas->overrideSorting = true;
@@ -176,11 +178,9 @@ Routine BattleManager::WakeParty(Ref<GameObject> obj) {
     }
     Ref<Transform> t(obj->transform());
     Vector3 to = status->charaData->BATTLEPOS;
-    Tween::LocalMove(t, to, 0.1f)
-        .SetEase(Ease::InOutBounce)
-        .OnComplete([anim] {
-            if (anim) anim->SetTrigger("STOP");
-        });
+    Tween::LocalMove(t, to, 0.1f).SetEase(Ease::InOutBounce).OnComplete([anim] {
+        if (anim) anim->SetTrigger("STOP");
+    });
 }
 
 Routine BattleManager::WakePartyFadeIn(Ref<GameObject> obj, Ref<GameObject> sh) {

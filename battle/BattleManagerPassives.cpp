@@ -147,5 +147,6 @@ Routine BattleManager::CoAwakeAntiALT() {
     MessageOptions o;
     o.wait = 1;
     o.info = true;
-    ShowMessage(gm ? gm->ConvT_WORD("オルトソウルがはんのうしない！") : std::string("オルトソウルがはんのうしない！"), o);
+    ShowMessage(gm ? gm->ConvT_WORD("オルトソウルがはんのうしない！") : std::string("オルトソウルがはんのうしない！"),
+                o);
 }

@@ -140,8 +140,9 @@ Routine BattleManager::AwakeBattle(float wait) {
         BATTLEUTSUWA->transform()->SetParent(transform(), false);
         if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->charaData = vessel;
         BATTLEUTSUWA->AddComponent<UtsuwaManager>();
-        Debug::Log("BattleManager.AwakeBattle: the soul gauge's battle binding (UtsuwaManager.SetBattleData) and the "
-                   "target number (TargetManager) are not built yet");
+        Debug::Log(
+            "BattleManager.AwakeBattle: the soul gauge's battle binding (UtsuwaManager.SetBattleData) and the "
+            "target number (TargetManager) are not built yet");
         SetAnimation(BATTLEUTSUWA, false, false, "", false);
         Vector3 slot = pos.GetPOS(EPOS::UTSUWA, false);
         Vector3 at{slot.x, slot.y + 80, 0};
@@ -247,8 +248,8 @@ Routine BattleManager::AwakeBattle(float wait) {
     if (WaveinfoTurn) WaveinfoTurn->text = std::to_string(TurnCount);
     Debug::Log("BattleManager.InitTarget: the target choice is not built yet");
     bool bossBarks = CUTSUB_FLG && !(CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::HIGHWAYRAMP);
-    StartCoroutine(
-        TalkStartALL(bossBarks ? &BattleTalkLines::TALK_BATTLE_READYBOSSs : &BattleTalkLines::TALK_BATTLE_READYs, false));
+    StartCoroutine(TalkStartALL(
+        bossBarks ? &BattleTalkLines::TALK_BATTLE_READYBOSSs : &BattleTalkLines::TALK_BATTLE_READYs, false));
     if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
     Show(BCUI_BACK_A, true);
     Show(BCUI_BACK_B, true);
@@ -256,7 +257,8 @@ Routine BattleManager::AwakeBattle(float wait) {
     co_await Wait(0.2f);
 
     // ---- step 3
-    Debug::Log("BattleManager.AwakeBattle: the enemies' countdowns (ActionManager.CountDownActionEnemy) are not built yet");
+    Debug::Log(
+        "BattleManager.AwakeBattle: the enemies' countdowns (ActionManager.CountDownActionEnemy) are not built yet");
     if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
     SetDPAndRate();
     co_await Wait(0.3f);

@@ -7,7 +7,6 @@ namespace {
 void NotBuiltYet(const char* what) { Debug::Log(std::string(what) + " is not built yet"); }
 }  // namespace
 
-
 Routine BattleManager::CoPPS(float) {
     NotBuiltYet("BattleManager.CoPPS");
     co_return;

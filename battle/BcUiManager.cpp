@@ -10,12 +10,12 @@
 #include "battle/BarStep.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffPanelText.h"
-#include "battle/records/CData.h"
 #include "battle/CountdownText.h"
 #include "battle/EarnedPointSoul.h"
 #include "battle/SelectAddCaption.h"
 #include "battle/Status.h"
 #include "battle/UtsuwaManager.h"
+#include "battle/records/CData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -49,11 +49,12 @@ void StopFx(const Ref<GameObject>& fx) {
 void FadeGroupTo(const Ref<GameObject>& g, float to, float duration, Ease ease) {
     Ref<CanvasGroup> c = g ? g->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
     if (!c) return;
-    Tween::To<float>(Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-                     [c](const float& a) {
-                         if (c) c->alpha = a;
-                     },
-                     to, duration, "alpha")
+    Tween::To<float>(
+        Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
+        [c](const float& a) {
+            if (c) c->alpha = a;
+        },
+        to, duration, "alpha")
         .SetEase(ease);
 }
 
@@ -71,7 +72,8 @@ void SelectManager::SETselect(bool flg) {
 void SelectManager::SETselected(bool flg) {
     if (!SELECT) return;
     if (auto shine = SELECT->GetComponent<ShineEffect>()) shine->SetEnabled(!flg);
-    if (auto image = SELECT->GetComponent<Image>()) image->color = Color(kMarkColor.r, kMarkColor.g, kMarkColor.b, flg ? 0.3f : 1);
+    if (auto image = SELECT->GetComponent<Image>())
+        image->color = Color(kMarkColor.r, kMarkColor.g, kMarkColor.b, flg ? 0.3f : 1);
 }
 
 void SelectManager::SETTurnStart() {
@@ -165,7 +167,8 @@ void BcUiManager::SetBS(int bs, bool init) {
     if (init) MAXBS = bs;
     SetText(UiSTORAGECOUNT, MAXBS == 0 ? "-" : std::to_string(bs) + "/" + std::to_string(MAXBS));
     Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
-    if (auto group = ITEM_ICON ? ITEM_ICON->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) group->alpha = bs != 0 ? 1 : 0.5f;
+    if (auto group = ITEM_ICON ? ITEM_ICON->GetComponent<CanvasGroup>() : Ref<CanvasGroup>())
+        group->alpha = bs != 0 ? 1 : 0.5f;
     if (!gm) return;
     if (ITEM_LABEL) ITEM_LABEL->color = bs != 0 ? gm->COLROR_Y : gm->COLROR_B;
     if (ITEM_TEXT) ITEM_TEXT->color = gm->COLROR_DB;
@@ -202,8 +205,9 @@ void BcUiManager::ShowArts() {
     Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
     if ((bm && bm->MobileShootingFLG) || STORAGE_FLG) return;
     if (auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>()) gm->PlaySELECT_SE();
-    Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[static_cast<size_t>(SEQ)]
-                                                                                     : Ref<GameObject>();
+    Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size())
+                                ? bm->BCHARs[static_cast<size_t>(SEQ)]
+                                : Ref<GameObject>();
     Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
     auto page = status && status->charaData ? ArtsPageFor(status->charaData->ID) : std::nullopt;
     if (page)
@@ -217,8 +221,9 @@ void BcUiManager::ShowBUFFDEBUFF() {
         Debug::LogError("BcUiManager.ShowBUFFDEBUFF: no party actor at " + std::to_string(SEQ));
         return;
     }
-    Ref<Status> status = bm->BCHARs[static_cast<size_t>(SEQ)] ? bm->BCHARs[static_cast<size_t>(SEQ)]->GetComponent<Status>()
-                                                               : Ref<Status>();
+    Ref<Status> status = bm->BCHARs[static_cast<size_t>(SEQ)]
+                             ? bm->BCHARs[static_cast<size_t>(SEQ)]->GetComponent<Status>()
+                             : Ref<Status>();
     if (!status || !status->charaData) return;
     Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
     auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
@@ -234,8 +239,9 @@ void BcUiManager::CloseBUFFDEBUFF() {
 
 void BcUiManager::StartTurn() {
     Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
-    Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[static_cast<size_t>(SEQ)]
-                                                                                     : Ref<GameObject>();
+    Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size())
+                                ? bm->BCHARs[static_cast<size_t>(SEQ)]
+                                : Ref<GameObject>();
     Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
     // The driver is the director's soul-drive actor.
     if (bm && bm->SOULDRIVEflg && actor && bm->SDC == actor) {
@@ -285,7 +291,8 @@ void BcUiManager::UpdateSELECTADD(bool up, Vector3 SBpos, ESELECTADD eSELECTADD)
         return;
     }
     Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
-    Ref<UtsuwaManager> vessel = bm && bm->BATTLEUTSUWA ? bm->BATTLEUTSUWA->GetComponent<UtsuwaManager>() : Ref<UtsuwaManager>();
+    Ref<UtsuwaManager> vessel =
+        bm && bm->BATTLEUTSUWA ? bm->BATTLEUTSUWA->GetComponent<UtsuwaManager>() : Ref<UtsuwaManager>();
     if (vessel) {
         if (auto soul = EarnedPointSoul(vessel->SOUL)) {
             vessel->SOUL = *soul;
@@ -317,7 +324,8 @@ Routine BcUiManager::ADDFX(Vector3 SBpos, Vector3 to, Ref<GameObject> fx, ESELEC
         addstringfx = Instantiate(ADDSTARTFX_STRINGPrefab, captionParent);
         if (addstringfx) {
             addstringfx->transform()->SetPosition(at);
-            if (auto base = addstringfx->GetComponent<SelectAddBaseManager>()) base->SetMaterial(eSELECTADD, GameManager);
+            if (auto base = addstringfx->GetComponent<SelectAddBaseManager>())
+                base->SetMaterial(eSELECTADD, GameManager);
             if (auto c = addstringfx->GetComponent<Canvas>()) c->sortingOrder += sorting;
             Transform* t = addstringfx->transform();
             Tween::MoveY(Ref<Transform>(t), at.y + 30, 2).SetEase(Ease::OutCirc);

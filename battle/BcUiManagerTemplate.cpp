@@ -128,10 +128,10 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiDECK->transform()->localPosition = {0, -124, 0};
     ObjectBuilder deckStrip(ui->UiDECK);
     ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {-60, 0, 0}, {110, 28}, 24, TextAnchor::MiddleCenter, kWhite);
-    ui->UiReciveAddData =
-        Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {80, 28}, 20, TextAnchor::MiddleCenter, Palette::COLROR_ALERT);
-    ui->UiSDCOUNTDOWN = Label(card, "UiSDCOUNTDOWN", "", {-95, 125, 0}, {140, 36}, 28, TextAnchor::MiddleCenter, kGold)
-                            ->gameObject();
+    ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {80, 28}, 20, TextAnchor::MiddleCenter,
+                                Palette::COLROR_ALERT);
+    ui->UiSDCOUNTDOWN =
+        Label(card, "UiSDCOUNTDOWN", "", {-95, 125, 0}, {140, 36}, 28, TextAnchor::MiddleCenter, kGold)->gameObject();
     ui->UiSDCOUNTDOWN->SetActive(false);
 
     auto reload = Box(card, "TOUCHRELOADFX", {0, -124, 0}, {320, 34});

@@ -12,9 +12,18 @@ struct StatLine {
     std::string_view label;
 };
 constexpr std::array<StatLine, 13> kLines{{
-    {VT::ATK, "ATK"},          {VT::DEF, "DEF"},          {VT::PSY, "PSY"},          {VT::TEC, "TEC"},
-    {VT::SPD, "SPD"},          {VT::ELEMF_ATK, "ほのお"}, {VT::ELEMI_ATK, "こおり"}, {VT::ELEMV_ATK, "でんき"},
-    {VT::ELEMW_ATK, "か ぜ"},  {VT::ELEMG_ATK, "だいち"}, {VT::ELEML_ATK, "ひかり"}, {VT::ELEMD_ATK, "やみ"},
+    {VT::ATK, "ATK"},
+    {VT::DEF, "DEF"},
+    {VT::PSY, "PSY"},
+    {VT::TEC, "TEC"},
+    {VT::SPD, "SPD"},
+    {VT::ELEMF_ATK, "ほのお"},
+    {VT::ELEMI_ATK, "こおり"},
+    {VT::ELEMV_ATK, "でんき"},
+    {VT::ELEMW_ATK, "か ぜ"},
+    {VT::ELEMG_ATK, "だいち"},
+    {VT::ELEML_ATK, "ひかり"},
+    {VT::ELEMD_ATK, "やみ"},
     {VT::ELEMH_ATK, "いやし"},
 }};
 }  // namespace

@@ -2,4 +2,6 @@
 
 #include "battle/records/CData.h"
 
-int CharaDP(const CData& c) { return c.ATK + c.ATKX + c.DEF + c.DEFX + c.PSY + c.PSYX + c.TEC + c.TECX + c.SPD + c.SPDX; }
+int CharaDP(const CData& c) {
+    return c.ATK + c.ATKX + c.DEF + c.DEFX + c.PSY + c.PSYX + c.TEC + c.TECX + c.SPD + c.SPDX;
+}

@@ -83,10 +83,9 @@ void CharaManager::MakeInitItem() {
 
 void CharaManager::MakeChara() {
     AddChara();
-    std::stable_sort(charaDatas.begin(), charaDatas.end(),
-                     [](const std::shared_ptr<CData>& a, const std::shared_ptr<CData>& b) {
-                         return a->PARTYSEQ < b->PARTYSEQ;
-                     });
+    std::stable_sort(
+        charaDatas.begin(), charaDatas.end(),
+        [](const std::shared_ptr<CData>& a, const std::shared_ptr<CData>& b) { return a->PARTYSEQ < b->PARTYSEQ; });
     SoulData* record = Record();
     for (const auto& c : charaDatas)
         if (c->PARTYinFLG && c->PARTYSEQ == 0 && record) record->MAINCHARAID = c->ID;
@@ -117,10 +116,14 @@ void CharaManager::SetPOS() {
     auto slotOf = [party](int seq, EPOS& slot) {
         static constexpr EPOS kTwo[] = {EPOS::PT_2_1, EPOS::PT_2_2};
         static constexpr EPOS kThree[] = {EPOS::PT_3_1, EPOS::PT_3_2, EPOS::PT_3_3};
-        if (party == 1 && seq == 0) slot = EPOS::PT_ONLY;
-        else if (party == 2 && seq >= 0 && seq < 2) slot = kTwo[seq];
-        else if (party == 3 && seq >= 0 && seq < 3) slot = kThree[seq];
-        else return false;
+        if (party == 1 && seq == 0)
+            slot = EPOS::PT_ONLY;
+        else if (party == 2 && seq >= 0 && seq < 2)
+            slot = kTwo[seq];
+        else if (party == 3 && seq >= 0 && seq < 3)
+            slot = kThree[seq];
+        else
+            return false;
         return true;
     };
     // Only the party side is placed: enemies of a running battle share the list and the PARTYSEQ numbers.
@@ -233,40 +236,62 @@ namespace {
 int* IntBonus(CData& c, ITEM::VALUTYPE t) {
     using V = ITEM::VALUTYPE;
     switch (t) {
-        case V::HPMAX: return &c.HPX;
-        case V::SPMAX: return &c.SPX;
-        case V::ATK: return &c.ATKX;
-        case V::DEF: return &c.DEFX;
-        case V::PSY: return &c.PSYX;
-        case V::TEC: return &c.TECX;
-        case V::SPD: return &c.SPDX;
-        case V::HATE: return &c.HATEX;
-        case V::BATTLESTORAGE: return &c.BS;
-        default: return nullptr;
+        case V::HPMAX:
+            return &c.HPX;
+        case V::SPMAX:
+            return &c.SPX;
+        case V::ATK:
+            return &c.ATKX;
+        case V::DEF:
+            return &c.DEFX;
+        case V::PSY:
+            return &c.PSYX;
+        case V::TEC:
+            return &c.TECX;
+        case V::SPD:
+            return &c.SPDX;
+        case V::HATE:
+            return &c.HATEX;
+        case V::BATTLESTORAGE:
+            return &c.BS;
+        default:
+            return nullptr;
     }
 }
 
 float* ElementBonus(CData& c, ITEM::VALUTYPE t) {
     using V = ITEM::VALUTYPE;
     switch (t) {
-        case V::ELEMF_ATK: return &c.ELEMFX_ATK;
-        case V::ELEMI_ATK: return &c.ELEMIX_ATK;
-        case V::ELEMV_ATK: return &c.ELEMVX_ATK;
-        case V::ELEMW_ATK: return &c.ELEMWX_ATK;
-        case V::ELEMG_ATK: return &c.ELEMGX_ATK;
-        case V::ELEML_ATK: return &c.ELEMLX_ATK;
-        case V::ELEMD_ATK: return &c.ELEMDX_ATK;
-        case V::ELEMH_ATK: return &c.ELEMHX_ATK;
-        default: return nullptr;
+        case V::ELEMF_ATK:
+            return &c.ELEMFX_ATK;
+        case V::ELEMI_ATK:
+            return &c.ELEMIX_ATK;
+        case V::ELEMV_ATK:
+            return &c.ELEMVX_ATK;
+        case V::ELEMW_ATK:
+            return &c.ELEMWX_ATK;
+        case V::ELEMG_ATK:
+            return &c.ELEMGX_ATK;
+        case V::ELEML_ATK:
+            return &c.ELEMLX_ATK;
+        case V::ELEMD_ATK:
+            return &c.ELEMDX_ATK;
+        case V::ELEMH_ATK:
+            return &c.ELEMHX_ATK;
+        default:
+            return nullptr;
     }
 }
 }  // namespace
 
 void CharaManager::SetStatusUPtoSTX(CData& c, const std::vector<ITEM::StatusUP>& statusups) {
     for (const auto& s : statusups) {
-        if (int* f = IntBonus(c, s.vALUTYPE)) *f += s.VALUE;
-        else if (float* e = ElementBonus(c, s.vALUTYPE)) *e += static_cast<float>(s.VALUE);
-        else if (s.vALUTYPE == ITEM::VALUTYPE::ABISLOTMAX) c.ABI_SLOTX += s.VALUE;
+        if (int* f = IntBonus(c, s.vALUTYPE))
+            *f += s.VALUE;
+        else if (float* e = ElementBonus(c, s.vALUTYPE))
+            *e += static_cast<float>(s.VALUE);
+        else if (s.vALUTYPE == ITEM::VALUTYPE::ABISLOTMAX)
+            c.ABI_SLOTX += s.VALUE;
     }
 }
 
@@ -274,8 +299,10 @@ void CharaManager::OpenSoulDriver(CData& c, const ITEM::ItemData& driver) {
     float rate = GetSyncRate(driver, c.ID) / 100.0f;
     for (const auto& d : driver.SOULDRIVER.BASEDATAs) {
         float scaled = d.VALUE * rate;
-        if (int* f = IntBonus(c, d.VALUTYPE)) *f += Mathf::RoundToInt(scaled);
-        else if (float* e = ElementBonus(c, d.VALUTYPE)) *e += Mathf::Round(scaled);
+        if (int* f = IntBonus(c, d.VALUTYPE))
+            *f += Mathf::RoundToInt(scaled);
+        else if (float* e = ElementBonus(c, d.VALUTYPE))
+            *e += Mathf::Round(scaled);
     }
 }
 

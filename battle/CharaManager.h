@@ -95,7 +95,7 @@ public:
 
 private:
     GameManager* Shell();
-    SoulData* Record();  // the save record on the item object
+    SoulData* Record();      // the save record on the item object
     ItemManager* Factory();  // the item factory on the item object
 };
 

@@ -70,8 +70,8 @@ bool CharaManager::InitEnemyData(int i, EPOS e, ENEMYID id, int lv, bool minimal
     for (const auto& n : notes) Debug::Log(n);
     EnemyBonus d = EnemyBonuses(f, R);
     if (f != 0)
-        Debug::Log("★補正:HP:" + std::to_string(d.HP) + "/ATK:" + std::to_string(d.ATK) + "/DEF:" +
-                   std::to_string(d.DEF) + "/PSY:" + std::to_string(d.PSY) + "/TEC:" + std::to_string(d.TEC) +
+        Debug::Log("★補正:HP:" + std::to_string(d.HP) + "/ATK:" + std::to_string(d.ATK) +
+                   "/DEF:" + std::to_string(d.DEF) + "/PSY:" + std::to_string(d.PSY) + "/TEC:" + std::to_string(d.TEC) +
                    "/SPD:" + std::to_string(d.SPD));
 
     Ref<BattleManager> bm = RunningDirector();

@@ -19,11 +19,12 @@ Ref<Text> TextOf(const Ref<GameObject>& g) { return g ? g->GetComponent<Text>() 
 void FadeGroup(const Ref<GameObject>& g, float to, float duration) {
     Ref<CanvasGroup> c = g ? g->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
     if (!c) return;
-    Tween::To<float>(Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-                     [c](const float& a) {
-                         if (c) c->alpha = a;
-                     },
-                     to, duration, "alpha");
+    Tween::To<float>(
+        Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
+        [c](const float& a) {
+            if (c) c->alpha = a;
+        },
+        to, duration, "alpha");
 }
 
 void MoveY(const Ref<GameObject>& g, float by, float duration, Ease ease) {

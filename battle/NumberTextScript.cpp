@@ -1,3 +1,5 @@
 #include "battle/NumberTextScript.h"
 
-void NumberTextScript::Awake() { OnAnimationEvent("OnAnimationFinish", [this] { OnAnimationFinish(); }); }
+void NumberTextScript::Awake() {
+    OnAnimationEvent("OnAnimationFinish", [this] { OnAnimationFinish(); });
+}

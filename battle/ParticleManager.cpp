@@ -4,11 +4,16 @@
 
 const std::string& ParticleManager::MaterialFor(EPCOLOR EC) const {
     switch (EC) {
-        case EPCOLOR::EDEF: return MaterialDEF;
-        case EPCOLOR::EPSY: return MaterialPSY;
-        case EPCOLOR::ETEC: return MaterialTEC;
-        case EPCOLOR::ESPD: return MaterialSPD;
-        default: return MaterialATK;
+        case EPCOLOR::EDEF:
+            return MaterialDEF;
+        case EPCOLOR::EPSY:
+            return MaterialPSY;
+        case EPCOLOR::ETEC:
+            return MaterialTEC;
+        case EPCOLOR::ESPD:
+            return MaterialSPD;
+        default:
+            return MaterialATK;
     }
 }
 

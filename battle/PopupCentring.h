@@ -1,7 +1,8 @@
 #pragma once
 // Where a damage pop-up's first character goes so the text sits centred on the given x: half the
 // text's width to the left for two characters or more, nudged back for long texts, and the two battle
-// words "アクセル" and "ガード" a further 25 to the right. Characters are counted as the game counts them (UTF-16 units).
+// words "アクセル" and "ガード" a further 25 to the right. Characters are counted as the game counts them (UTF-16
+// units).
 #include <string_view>
 
 float PopupStartX(float x, std::string_view text, float width);

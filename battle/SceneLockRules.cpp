@@ -9,8 +9,8 @@ SceneReopen PlanSceneReopen(bool cutsubend, MENU::ESTATE state, size_t liveEnemi
         return plan;
     }
     // Closing a sub cut scene from inside an equipment or item screen leaves that screen's buttons alone.
-    plan.lockStorage = !(state == S::STORY_EQUIP || state == S::STORY_ITEM || state == S::DUNGEON_EQUIP ||
-                         state == S::DUNGEON_ITEM);
+    plan.lockStorage =
+        !(state == S::STORY_EQUIP || state == S::STORY_ITEM || state == S::DUNGEON_EQUIP || state == S::DUNGEON_ITEM);
     return plan;
 }
 

@@ -8,7 +8,11 @@ class ScrollRect;
 class ScrollRectExtension {
 public:
     static float ScrollToBeTop(Ref<ScrollRect> view, Ref<GameObject> target) { return ScrollToCore(view, target, 1); }
-    static float ScrollToBeBottom(Ref<ScrollRect> view, Ref<GameObject> target) { return ScrollToCore(view, target, 0); }
-    static float ScrollToCentering(Ref<ScrollRect> view, Ref<GameObject> target) { return ScrollToCore(view, target, 0.5f); }
+    static float ScrollToBeBottom(Ref<ScrollRect> view, Ref<GameObject> target) {
+        return ScrollToCore(view, target, 0);
+    }
+    static float ScrollToCentering(Ref<ScrollRect> view, Ref<GameObject> target) {
+        return ScrollToCore(view, target, 0.5f);
+    }
     static float ScrollToCore(Ref<ScrollRect> view, Ref<GameObject> target, float align);
 };

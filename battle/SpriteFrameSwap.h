@@ -6,4 +6,5 @@
 #include <optional>
 #include <string>
 
-std::optional<std::string> SwappedFrameName(const std::string& frame, const std::map<std::string, std::string>& families);
+std::optional<std::string> SwappedFrameName(const std::string& frame,
+                                            const std::map<std::string, std::string>& families);

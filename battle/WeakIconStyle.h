@@ -10,9 +10,9 @@
 
 struct WeakIconStyle {
     float iconAlpha;
-    std::string_view mark;          // base text, passed through the word lookup
-    std::optional<int> fontSize;    // empty: unchanged
-    std::optional<Color> markColor; // empty: unchanged
+    std::string_view mark;           // base text, passed through the word lookup
+    std::optional<int> fontSize;     // empty: unchanged
+    std::optional<Color> markColor;  // empty: unchanged
 };
 
 std::optional<WeakIconStyle> WeakIconStyleFor(CharaData::EWEAK weak);

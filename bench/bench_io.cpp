@@ -49,7 +49,8 @@ struct BenchSlot {
 BenchSlot MakeSlot(int scale) {
     BenchSlot s;
     for (int i = 0; i < 1400 * scale; ++i)
-        s.itemDatas.push_back({1000 + i, 1000 + i % 900, i % 7, 100, i % 2 == 0, "アイテム" + std::to_string(i), {i, i + 1, i + 2}});
+        s.itemDatas.push_back(
+            {1000 + i, 1000 + i % 900, i % 7, 100, i % 2 == 0, "アイテム" + std::to_string(i), {i, i + 1, i + 2}});
     for (int i = 0; i < 300; ++i) s.LOGs.push_back("ENEMY," + std::to_string(i) + ",スライム,3");
     return s;
 }

@@ -1,8 +1,8 @@
 // Start-up. In a window without a graphics card (SDL's dummy video driver, so the software renderer): the
 // process from its start until the loader is on the screen and the data's load and checks behind it are done
 // (the loader shows before them, so this bounds its first frame from above; budget 400 ms), and until the
-// first frame that shows the title, after the loader's designed wait (a cold start, budget 5 s). In process: loading the
-// game scene "Main" up to its first frame drawn, text laid out and drawn (fonts stay open between iterations).
+// first frame that shows the title, after the loader's designed wait (a cold start, budget 5 s). In process: loading
+// the game scene "Main" up to its first frame drawn, text laid out and drawn (fonts stay open between iterations).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,8 +32,9 @@ void TimeWindowStart(benchmark::State& state, const std::string& frames, double 
     std::filesystem::create_directories(dir);
     const std::string marker = "BENCH-FRAME-REACHED";
     std::ofstream(dir / "start.txt") << frames << "expect-active " << marker << "\n";
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(SV_GAME_EXE) + "' --window --save-dir '" +
-                      (dir / "saves").string() + "' --script '" + (dir / "start.txt").string() + "' 2>&1";
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(SV_GAME_EXE) +
+                      "' --window --save-dir '" + (dir / "saves").string() + "' --script '" +
+                      (dir / "start.txt").string() + "' 2>&1";
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         FILE* out = popen(cmd.c_str(), "r");

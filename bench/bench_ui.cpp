@@ -1,9 +1,9 @@
 // Drawing and text, by the offscreen software renderer at 540 x 1000 (goal: a busy screen under 25 % of the
 // 16.7 ms budget).
 // - A busy screen: 100 rows of panel, label and button over 200 stage sprites, each frame laid out, walked
-//   into a draw list and drawn, or only listed (what the drawing costs on top). "plain" as it is; "effects" with what the game's screens add: rows tinted and half faded
-//   by a group, a pressed tint on the buttons, a light's glow, the colour split at its resting intensity and
-//   the old TV filter.
+//   into a draw list and drawn, or only listed (what the drawing costs on top). "plain" as it is; "effects" with what
+//   the game's screens add: rows tinted and half faded by a group, a pressed tint on the buttons, a light's glow, the
+//   colour split at its resting intensity and the old TV filter.
 // - Text: 1,000 texts whose layout is cached (the frames where nothing changes), 1,000 texts that all
 //   change every frame (laid out only), and a frame of 300 texts that all change, laid out and drawn.
 #include <benchmark/benchmark.h>
@@ -83,7 +83,8 @@ void BuildBusyScreen(bool effects) {
         row->AddComponent<Image>()->color = Color(0.2f, 0.2f, 0.3f, 0.9f);
         if (effects && i % 4 == 0) row->AddComponent<CanvasGroup>()->alpha = 0.5f;
         auto label = Rect("Label", row->transform(), {-60, 0}, {380, 34})->AddComponent<Text>();
-        label->text = i % 2 ? "ソウルビット Lv" + std::to_string(i) : "Soul bit <color=#FFD000>" + std::to_string(i) + "</color>";
+        label->text =
+            i % 2 ? "ソウルビット Lv" + std::to_string(i) : "Soul bit <color=#FFD000>" + std::to_string(i) + "</color>";
         label->fontSize = 26;
         if (effects) label->color = Color(0.925f, 0.7f, 0, 1);
         auto b = Rect("Button", row->transform(), {220, 0}, {70, 30});

@@ -111,10 +111,17 @@ void BattleManager::CreatePanel(bool flg, int seq, int PanelNo, SPOWData sPOWDat
     }
 
     switch (sPOWData.ETARGETTYPE) {
-    case ETARGETTYPE::SELF: sp->OWSelf = true; break;
-    case ETARGETTYPE::WISE: sp->OWWise = true; break;
-    case ETARGETTYPE::RANGE: sp->OWRange = true; break;
-    default: break;
+        case ETARGETTYPE::SELF:
+            sp->OWSelf = true;
+            break;
+        case ETARGETTYPE::WISE:
+            sp->OWWise = true;
+            break;
+        case ETARGETTYPE::RANGE:
+            sp->OWRange = true;
+            break;
+        default:
+            break;
     }
     ShineOff(sp->SBFRONT);
     ShineOff(sp->SBFRONT_DOWN);
@@ -258,11 +265,20 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
                         const Template* fx = nullptr;
                         AudioClipPtr clip;
                         switch (env->effect) {
-                        case EnvironmentEffect::Poison: fx = &am->POISON_prefab, clip = am->POISON_SE; break;
-                        case EnvironmentEffect::Burn: fx = &am->YAKEDO_prefab, clip = am->YAKEDO_SE; break;
-                        case EnvironmentEffect::Freeze: fx = &am->TOKETSU_prefab, clip = am->TOKETSU_SE; break;
-                        case EnvironmentEffect::Shock: fx = &am->KANDEN_prefab, clip = am->KANDEN_SE; break;
-                        case EnvironmentEffect::None: break;
+                            case EnvironmentEffect::Poison:
+                                fx = &am->POISON_prefab, clip = am->POISON_SE;
+                                break;
+                            case EnvironmentEffect::Burn:
+                                fx = &am->YAKEDO_prefab, clip = am->YAKEDO_SE;
+                                break;
+                            case EnvironmentEffect::Freeze:
+                                fx = &am->TOKETSU_prefab, clip = am->TOKETSU_SE;
+                                break;
+                            case EnvironmentEffect::Shock:
+                                fx = &am->KANDEN_prefab, clip = am->KANDEN_SE;
+                                break;
+                            case EnvironmentEffect::None:
+                                break;
                         }
                         if (fx && OP_FXFLG && fx->registered()) {
                             if (auto effect = Instantiate(*fx, BCHARs[i]->transform())) {
@@ -271,9 +287,10 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
                                 if (auto ps = effect->GetComponent<ParticleSystem>()) ps->Play();
                             }
                         }
-                        if (clip && am->audioSource) am->audioSource->PlayOneShot(clip, gm ? gm->GetVolume(0.6f) : 0.6f);
-                        am->PopOther(env->wordLookedUp ? Word(gm, env->word) : env->word, 1, chara.PARTYSEQ, 4, 0.4f,
-                                     0, 1.8f, 26, 0.05f);
+                        if (clip && am->audioSource)
+                            am->audioSource->PlayOneShot(clip, gm ? gm->GetVolume(0.6f) : 0.6f);
+                        am->PopOther(env->wordLookedUp ? Word(gm, env->word) : env->word, 1, chara.PARTYSEQ, 4, 0.4f, 0,
+                                     1.8f, 26, 0.05f);
                     }
                     banner = env->bannerLookedUp ? Word(gm, env->banner) : env->banner;
                 }
@@ -300,8 +317,7 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
     for (int e = 0; e < static_cast<int>(BCHARENEMYs.size()); ++e) {
         auto status = EnemyStatus(e);
         if (!Alive(status)) continue;
-        const int draws =
-            FirstEnemyHandDraws(HandSize(status), PileSize(status), status->charaData->RECIVEHAND, true);
+        const int draws = FirstEnemyHandDraws(HandSize(status), PileSize(status), status->charaData->RECIVEHAND, true);
         for (int k = 0; k < draws; ++k) {
             DrawEnemyCard(e);
             co_await Wait(0.02f);
@@ -331,11 +347,12 @@ Routine BattleManager::RefillMember(int seq, float gap) {
     if (status->RELOADFLG && Alive(status)) {
         status->RELOADFLG = false;
         auto deck = bcui && bcui->UiDECK ? bcui->UiDECK->GetComponent<DeckManager>() : Ref<DeckManager>{};
-        if (deck) deck->Reload();
-        else DeckReload(seq);
+        if (deck)
+            deck->Reload();
+        else
+            DeckReload(seq);
         if (bcui && bcui->UiINFO)
-            Tween::PunchScale(bcui->UiINFO->gameObject()->transform(), {10, 10, 0}, 0.2f, 1, 1)
-                .SetEase(Ease::OutQuart);
+            Tween::PunchScale(bcui->UiINFO->gameObject()->transform(), {10, 10, 0}, 0.2f, 1, 1).SetEase(Ease::OutQuart);
     }
     const int MAXHAND = status->charaData->MAXHAND;
     const int draws = RefillDraws(HandSize(status), PileSize(status), MAXHAND, Alive(status));
@@ -359,8 +376,8 @@ Routine BattleManager::InitSoulPanel_ReStart() {
     for (int e = 0; e < static_cast<int>(BCHARENEMYs.size()); ++e) {
         auto status = EnemyStatus(e);
         if (!Alive(status)) continue;
-        const int badStatus = static_cast<int>(std::count_if(
-            status->SPPREFABs.begin(), status->SPPREFABs.end(), [](const Ref<GameObject>& c) {
+        const int badStatus = static_cast<int>(
+            std::count_if(status->SPPREFABs.begin(), status->SPPREFABs.end(), [](const Ref<GameObject>& c) {
                 auto sp = CardOf(c);
                 return sp && sp->Data.ESPSTATUS == ESPSTATUS::OTD;
             }));
@@ -379,8 +396,8 @@ Routine BattleManager::InitEnemySoulPanel() {
         auto status = EnemyStatus(e);
         if (!status || !status->charaData) continue;
         const CData& c = *status->charaData;
-        const int draws =
-            EnemyDraws(HandSize(status), PileSize(status), c.MAXHAND, c.RECIVEHAND, status->RECIVEHANDADD, Alive(status));
+        const int draws = EnemyDraws(HandSize(status), PileSize(status), c.MAXHAND, c.RECIVEHAND, status->RECIVEHANDADD,
+                                     Alive(status));
         for (int k = 0; k < draws; ++k) {
             DrawEnemyCard(e);
             co_await Wait(0.1f);

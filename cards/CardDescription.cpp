@@ -31,7 +31,8 @@ constexpr std::array kTexts = {
     KindText{ESPID::VOLT, "ボルト", "でんきぞくせいのサイキックをはなつ\n(えいきょうするステータス:PSYとでんき)"},
     KindText{ESPID::GALE, "ゲイル", "かぜぞくせいのサイキックをはなつ\n(えいきょうするステータス:PSYとかぜ)"},
     KindText{ESPID::ROCK, "ロック", "だいちぞくせいのサイキックをはなつ\n(えいきょうするステータス:PSYとだいち)"},
-    KindText{ESPID::HEAL, "ヒール", "SPをしょうひしてHPをかいふくするサイキックをはなつ\n(えいきょうするステータス:PSY)"},
+    KindText{ESPID::HEAL, "ヒール",
+             "SPをしょうひしてHPをかいふくするサイキックをはなつ\n(えいきょうするステータス:PSY)"},
     KindText{ESPID::WAKE, "ウェイク", "のうりょくをたかめる(PSYをアップ)"},
     KindText{ESPID::PPOISON, "ポイズン",
              "むぞくせいのサイキックダメージとかくりつで「どく」をふよ\n(えいきょうするステータス:PSY)"},
@@ -51,7 +52,8 @@ std::string CardDescription(const SoulPanel& Data, bool unionCard, const WordLoo
         if (Data.SPID == ESPID::ALT_HELLDIVE)
             description = word("6HITのむぞくせいのしとつをはなち\n540%のダメージをあたえる");
         else if (Data.SPID == ESPID::ALT_DEATHHEIL)
-            description = word("6HITのこおりぞくせいによるざんげきとしゃげきを\nぜんたいにはなち420%のダメージをあたえる");
+            description =
+                word("6HITのこおりぞくせいによるざんげきとしゃげきを\nぜんたいにはなち420%のダメージをあたえる");
         else
             description = itemDescription;
     } else {
@@ -63,20 +65,22 @@ std::string CardDescription(const SoulPanel& Data, bool unionCard, const WordLoo
         }
         if (Data.KIND == KIND::DMG) {
             switch (Data.SPTYPE) {
-            case ESPTYPE::NORMAL: typeLine = word("いりょく:ふつう/バーストこうか:ふつう"); break;
-            case ESPTYPE::QUICK:
-                name = word("クイック") + name;
-                typeLine = word("いりょく:ちいさい/バーストこうか:おおきい");
-                break;
-            case ESPTYPE::HEAVY:
-                name = word("ヘヴィ") + name;
-                typeLine = word("いりょく:おおきい/バーストこうか:なし");
-                break;
-            case ESPTYPE::DIRTY:
-                name = word("ダーティ") + name;
-                typeLine = word("いりょく:ややちいさい/バーストこうか:ちいさい") + "\n" +
-                           word("かくりつでステータスをダウンさせる");
-                break;
+                case ESPTYPE::NORMAL:
+                    typeLine = word("いりょく:ふつう/バーストこうか:ふつう");
+                    break;
+                case ESPTYPE::QUICK:
+                    name = word("クイック") + name;
+                    typeLine = word("いりょく:ちいさい/バーストこうか:おおきい");
+                    break;
+                case ESPTYPE::HEAVY:
+                    name = word("ヘヴィ") + name;
+                    typeLine = word("いりょく:おおきい/バーストこうか:なし");
+                    break;
+                case ESPTYPE::DIRTY:
+                    name = word("ダーティ") + name;
+                    typeLine = word("いりょく:ややちいさい/バーストこうか:ちいさい") + "\n" +
+                               word("かくりつでステータスをダウンさせる");
+                    break;
             }
         }
     }

@@ -55,8 +55,8 @@ void DeckManager::TouchDeck() {
     SoulData* record = gm ? gm->Record() : nullptr;
     if (record) {
         const auto& seen = record->TutorialDatas;
-        const bool known = std::any_of(seen.begin(), seen.end(),
-                                       [](const auto& t) { return t.TutorialID == ECONFIRM::TR_SB_9; });
+        const bool known =
+            std::any_of(seen.begin(), seen.end(), [](const auto& t) { return t.TutorialID == ECONFIRM::TR_SB_9; });
         if (!known) {
             bm->AddTutorial(ECONFIRM::TR_SB_9);
             gm->OK_SE();

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 std::vector<SlotMove> CloseHandGaps(std::vector<HandSlot>& hand) {
-    std::stable_sort(hand.begin(), hand.end(), [](const HandSlot& a, const HandSlot& b) { return a.ViewNo < b.ViewNo; });
+    std::stable_sort(hand.begin(), hand.end(),
+                     [](const HandSlot& a, const HandSlot& b) { return a.ViewNo < b.ViewNo; });
     std::vector<SlotMove> moves;
     int next = 0;
     for (int i = 0; i < static_cast<int>(hand.size()); ++i) {

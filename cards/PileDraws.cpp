@@ -78,13 +78,18 @@ SPOWData MakeTutorialTMPDeck(int eSPID, int eSPTYPE) {
 std::optional<EnvironmentCard> EnvironmentCardOf(int adddebuff) {
     using E = EnvironmentEffect;
     switch (adddebuff) {
-    case 500: return EnvironmentCard{ESPID::DPOISON, E::Poison, "どく", false, "しょうきでどく！", false};
-    case 501: return EnvironmentCard{ESPID::DSLIP, E::None, "スリップ", true, "あしもとがぬれている！", true};
-    case 502: return EnvironmentCard{ESPID::DYAKEDO, E::Burn, "やけど", false, "ねっきでやけど！", false};
-    case 503: return EnvironmentCard{ESPID::DTOKETSU, E::Freeze, "とうけつ", false, "れいきでとうけつ！", false};
-    case 504:
-        return EnvironmentCard{ESPID::DKANDEN, E::Shock, "かんでん", true, "きんぞくせいのギアでかんでん！", true};
-    default: return std::nullopt;
+        case 500:
+            return EnvironmentCard{ESPID::DPOISON, E::Poison, "どく", false, "しょうきでどく！", false};
+        case 501:
+            return EnvironmentCard{ESPID::DSLIP, E::None, "スリップ", true, "あしもとがぬれている！", true};
+        case 502:
+            return EnvironmentCard{ESPID::DYAKEDO, E::Burn, "やけど", false, "ねっきでやけど！", false};
+        case 503:
+            return EnvironmentCard{ESPID::DTOKETSU, E::Freeze, "とうけつ", false, "れいきでとうけつ！", false};
+        case 504:
+            return EnvironmentCard{ESPID::DKANDEN, E::Shock, "かんでん", true, "きんぞくせいのギアでかんでん！", true};
+        default:
+            return std::nullopt;
     }
 }
 

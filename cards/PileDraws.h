@@ -45,8 +45,8 @@ enum class EnvironmentEffect { None, Poison, Burn, Freeze, Shock };
 struct EnvironmentCard {
     ESPID kind;
     EnvironmentEffect effect;
-    std::string word;      // the floating word over the member
-    bool wordLookedUp;     // passed through the word lookup before use
+    std::string word;   // the floating word over the member
+    bool wordLookedUp;  // passed through the word lookup before use
     std::string banner;
     bool bannerLookedUp;
 };

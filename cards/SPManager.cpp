@@ -28,7 +28,9 @@
 
 namespace {
 
-Ref<GameManager> ShellOf(const Ref<GameObject>& go) { return go ? go->GetComponent<GameManager>() : Ref<GameManager>{}; }
+Ref<GameManager> ShellOf(const Ref<GameObject>& go) {
+    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+}
 
 void Show(const Ref<Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
@@ -82,10 +84,17 @@ void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg)
     if (Image_TYPE) {
         std::shared_ptr<Sprite> mark;
         switch (Data.SPTYPE) {
-        case ESPTYPE::QUICK: mark = spriteQUIC; break;
-        case ESPTYPE::HEAVY: mark = spriteHEAVY; break;
-        case ESPTYPE::DIRTY: mark = spriteSOULFUL; break;
-        case ESPTYPE::NORMAL: break;
+            case ESPTYPE::QUICK:
+                mark = spriteQUIC;
+                break;
+            case ESPTYPE::HEAVY:
+                mark = spriteHEAVY;
+                break;
+            case ESPTYPE::DIRTY:
+                mark = spriteSOULFUL;
+                break;
+            case ESPTYPE::NORMAL:
+                break;
         }
         Image_TYPE->sprite = mark;
         Show(Image_TYPE, mark != nullptr);
@@ -114,22 +123,33 @@ void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg)
         }
         const Template* fx = nullptr;
         switch (eSPID) {
-        case ESPID::DBOM:
-        case ESPID::DDEATH:
-        case ESPID::DPOISON:
-        case ESPID::DSLIP: fx = &EEFFECT_POISON; break;
-        case ESPID::DYAKEDO: fx = &EEFFECT_YAKEDO; break;
-        case ESPID::DTOKETSU: fx = &EEFFECT_TOKETSU; break;
-        case ESPID::DKANDEN: fx = &EEFFECT_KANDEN; break;
-        case ESPID::DSOULWORM: fx = &EEFFECT_SOULWORM; break;
-        default: break;
+            case ESPID::DBOM:
+            case ESPID::DDEATH:
+            case ESPID::DPOISON:
+            case ESPID::DSLIP:
+                fx = &EEFFECT_POISON;
+                break;
+            case ESPID::DYAKEDO:
+                fx = &EEFFECT_YAKEDO;
+                break;
+            case ESPID::DTOKETSU:
+                fx = &EEFFECT_TOKETSU;
+                break;
+            case ESPID::DKANDEN:
+                fx = &EEFFECT_KANDEN;
+                break;
+            case ESPID::DSOULWORM:
+                fx = &EEFFECT_SOULWORM;
+                break;
+            default:
+                break;
         }
         if (fx) SPBUFFDEBUFFEffect = SpawnFaceEffect(*fx);
         return;
     }
     const Template& guard = (eSPID == ESPID::BDODGE || eSPID == ESPID::BMIRAGE) ? EEFFECT_DODGE
-                            : eSPID == ESPID::BPARRY                           ? EEFFECT_PARRY
-                                                                               : EEFFECT_GURD;
+                            : eSPID == ESPID::BPARRY                            ? EEFFECT_PARRY
+                                                                                : EEFFECT_GURD;
     SPBUFFDEBUFFEffect = SpawnFaceEffect(guard);
     if (Image_TYPE) {
         Image_TYPE->sprite = spriteBUFu;
@@ -178,9 +198,12 @@ void SPManager::SetSBDesign(bool canceluniondesign) {
         }
         if (FOOTER) {
             std::shared_ptr<Sprite> footer;
-            if (!record->SPRITE_FOOTTER.empty()) footer = Sprite::Load(record->SPRITE_FOOTTER);
-            else if (OWRange) footer = spriteRANGE;
-            else if (OWWise) footer = spriteWISE;
+            if (!record->SPRITE_FOOTTER.empty())
+                footer = Sprite::Load(record->SPRITE_FOOTTER);
+            else if (OWRange)
+                footer = spriteRANGE;
+            else if (OWWise)
+                footer = spriteWISE;
             FOOTER->sprite = footer;
             Show(FOOTER, footer != nullptr);
         }
@@ -201,20 +224,32 @@ void SPManager::SetSBDesign(bool canceluniondesign) {
     t->localPosition.y += 5;
     using E = CharaData::EELEMNT;
     switch (Data.UNIONELEMENT) {
-    case E::FLAME: CENTER_3->sprite = gm->UNIONICON_HEAT; break;
-    case E::ICE: CENTER_3->sprite = gm->UNIONICON_ICE; break;
-    case E::VOLT: CENTER_3->sprite = gm->UNIONICON_VOLT; break;
-    case E::WIND: CENTER_3->sprite = gm->UNIONICON_GALE; break;
-    case E::GROUND: CENTER_3->sprite = gm->UNIONICON_ROCK; break;
-    case E::HEAL: CENTER_3->sprite = gm->UNIONICON_HEAL; break;
-    default: CENTER_3->sprite = gm->UNIONICON_NO; break;
+        case E::FLAME:
+            CENTER_3->sprite = gm->UNIONICON_HEAT;
+            break;
+        case E::ICE:
+            CENTER_3->sprite = gm->UNIONICON_ICE;
+            break;
+        case E::VOLT:
+            CENTER_3->sprite = gm->UNIONICON_VOLT;
+            break;
+        case E::WIND:
+            CENTER_3->sprite = gm->UNIONICON_GALE;
+            break;
+        case E::GROUND:
+            CENTER_3->sprite = gm->UNIONICON_ROCK;
+            break;
+        case E::HEAL:
+            CENTER_3->sprite = gm->UNIONICON_HEAL;
+            break;
+        default:
+            CENTER_3->sprite = gm->UNIONICON_NO;
+            break;
     }
     Show(CENTER_3, true);
 }
 
-Color SPManager::GetColor(bool selected) const {
-    return CardBackingColor(selected, blnUNION, Data.ESPSTATUS, eSPID);
-}
+Color SPManager::GetColor(bool selected) const { return CardBackingColor(selected, blnUNION, Data.ESPSTATUS, eSPID); }
 
 Color SPManager::GetDeathColor(bool dead) const {
     return CardDeathColor(dead, blnSelect, blnUNION, Data.ESPSTATUS, eSPID);
@@ -244,12 +279,20 @@ Routine SPManager::CoShowName() {
     auto group = UiSBNAME->GetComponent<CanvasGroup>();
     if (!group) co_return;
     group->alpha = 0;
-    Tween::To<float>(group, [group] { return group ? group->alpha : 0.0f; },
-                     [group](const float& a) { if (group) group->alpha = a; }, 1.0f, 0.4f, "alpha");
+    Tween::To<float>(
+        group, [group] { return group ? group->alpha : 0.0f; },
+        [group](const float& a) {
+            if (group) group->alpha = a;
+        },
+        1.0f, 0.4f, "alpha");
     co_await Wait(2);
     if (!group) co_return;
-    Tween::To<float>(group, [group] { return group ? group->alpha : 0.0f; },
-                     [group](const float& a) { if (group) group->alpha = a; }, 0.0f, 0.4f, "alpha");
+    Tween::To<float>(
+        group, [group] { return group ? group->alpha : 0.0f; },
+        [group](const float& a) {
+            if (group) group->alpha = a;
+        },
+        0.0f, 0.4f, "alpha");
     co_await Wait(0.4f);
     HideName();
 }
@@ -400,8 +443,8 @@ void SPManager::PanelMessagePOPLAP(std::string msg, Color colour, float wait) {
 Routine SPManager::PanelMessagePOPLVUP(std::string message, Color colour) {
     auto gm = ShellOf(gameManager);
     const PopupStyle style = CardLevelUpStyle(gm ? gm->LANG : ELANG::JAPANESE);
-    Pop(message, colour, PopupPosition(gameObject()->transform()->position(), message, 40), style.width,
-        style.fontSize, true);
+    Pop(message, colour, PopupPosition(gameObject()->transform()->position(), message, 40), style.width, style.fontSize,
+        true);
     co_return;
 }
 
@@ -420,12 +463,23 @@ Routine SPManager::MathChainStatusBonus() {
     std::string stat;
     Color colour = Color::white();
     switch (Data.ESPSTATUS) {
-    case ESPSTATUS::ATK: stat = "ATK", colour = {1, 0.1f, 0.5f, 1}; break;
-    case ESPSTATUS::DEF: stat = "DEF", colour = {1, 1, 0.5f, 1}; break;
-    case ESPSTATUS::PSY: stat = "PSY", colour = {0.1f, 0.7f, 1, 1}; break;
-    case ESPSTATUS::TEC: stat = "TEC", colour = {0.1f, 0.8f, 0.5f, 1}; break;
-    case ESPSTATUS::SPD: stat = "SPD", colour = {0, 0, 1, 1}; break;
-    default: break;
+        case ESPSTATUS::ATK:
+            stat = "ATK", colour = {1, 0.1f, 0.5f, 1};
+            break;
+        case ESPSTATUS::DEF:
+            stat = "DEF", colour = {1, 1, 0.5f, 1};
+            break;
+        case ESPSTATUS::PSY:
+            stat = "PSY", colour = {0.1f, 0.7f, 1, 1};
+            break;
+        case ESPSTATUS::TEC:
+            stat = "TEC", colour = {0.1f, 0.8f, 0.5f, 1};
+            break;
+        case ESPSTATUS::SPD:
+            stat = "SPD", colour = {0, 0, 1, 1};
+            break;
+        default:
+            break;
     }
     const Vector3 p = gameObject()->transform()->position();
     Pop(stat, colour, {p.x - 20, p.y + 20, p.z - 100}, 20, 36, true);
@@ -499,8 +553,12 @@ void SPManager::SetAlpha(float a) {
 Routine SPManager::FadeAlpha(float to, float duration) {
     auto group = GetComponent<CanvasGroup>();
     if (!group) co_return;
-    Tween::To<float>(group, [group] { return group ? group->alpha : 0.0f; },
-                     [group](const float& a) { if (group) group->alpha = a; }, to, duration, "alpha");
+    Tween::To<float>(
+        group, [group] { return group ? group->alpha : 0.0f; },
+        [group](const float& a) {
+            if (group) group->alpha = a;
+        },
+        to, duration, "alpha");
     co_return;
 }
 

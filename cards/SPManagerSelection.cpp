@@ -156,7 +156,8 @@ void SPManager::TouchCancel() {
 void SPManager::TouchRestartCancel() {
     timeSelectedTime = DateTime::MaxValue();
     auto owner = OwnerStatus();
-    if (auto actor = owner ? owner->GetComponent<ActionManager>() : Ref<ActionManager>{}) actor->ChangeSELECT(false, true);
+    if (auto actor = owner ? owner->GetComponent<ActionManager>() : Ref<ActionManager>{})
+        actor->ChangeSELECT(false, true);
     blnSelect = false;
     Shine(SBFRONT, false);
     Shine(SBTYPEBACK, false);
@@ -275,8 +276,12 @@ void SPManager::UsePanel(bool BREAK, bool ForceCancel) {
     }
     if (SBTYPEBACK)
         if (auto group = SBTYPEBACK->GetComponent<CanvasGroup>())
-            Tween::To<float>(group, [group] { return group ? group->alpha : 0.0f; },
-                             [group](const float& a) { if (group) group->alpha = a; }, 0, 0.3f, "alpha");
+            Tween::To<float>(
+                group, [group] { return group ? group->alpha : 0.0f; },
+                [group](const float& a) {
+                    if (group) group->alpha = a;
+                },
+                0, 0.3f, "alpha");
     StartCoroutine(FadeAlpha(0, 0.8f));
     Tween::MoveY(tr, tr->position().y + 1, 0.8f).SetEase(Ease::OutQuad);
 }

@@ -47,11 +47,17 @@ BalloonLayout BalloonLayoutFor(K kind, ELANG lang, bool flip) {
             if (jp) b.messageSize.x = 260, b.messageMove.x = 2.2f;
             break;
         case K::S_R:
-        case K::S_MIND: b.messageMove.y = -15; break;
+        case K::S_MIND:
+            b.messageMove.y = -15;
+            break;
         case K::M_R:
-        case K::M_MIND: b.messageMove.y = -15, b.nextMove.x = 30; break;
+        case K::M_MIND:
+            b.messageMove.y = -15, b.nextMove.x = 30;
+            break;
         case K::L_R:
-        case K::L_MIND: b.messageMove.y = -10, b.nextMove.x = 50; break;
+        case K::L_MIND:
+            b.messageMove.y = -10, b.nextMove.x = 50;
+            break;
         case K::S_TOGE:
             if (!jp) b.balloonDx = -20;
             b.messageMove.y = -15, b.nextMove.y = 3;
@@ -89,8 +95,12 @@ BalloonLayout BalloonLayoutFor(K kind, ELANG lang, bool flip) {
         case K::OBJ_ACCE:
         case K::OBJ_ITEM:
         case K::OBJ_SHOP:
-        case K::OBJ_ARTS: b.look = Look::Marker; return b;
-        default: b.look = Look::Template; return b;
+        case K::OBJ_ARTS:
+            b.look = Look::Marker;
+            return b;
+        default:
+            b.look = Look::Template;
+            return b;
     }
     if (kind == K::S_TELCK || kind == K::M_TELCK || kind == K::L_TELCK || kind == K::X_TELCK) b.look = Look::Telepathy;
     return b;

@@ -15,12 +15,18 @@ CUT::ETALKFUKIDASHITYPE BalloonSize(std::string_view text, K type) {
     static constexpr K kMind[] = {K::S_MIND, K::M_MIND, K::L_MIND, K::L_MIND};
     static constexpr K kOther[] = {K::S, K::M, K::L, K::L};
     switch (type) {
-        case K::NORMAL: return kNormal[band];
-        case K::ROUND: return kRound[band];
-        case K::TOGE: return kToge[band];
-        case K::PSY: return kPsy[band];
-        case K::MIND: return kMind[band];
-        default: break;
+        case K::NORMAL:
+            return kNormal[band];
+        case K::ROUND:
+            return kRound[band];
+        case K::TOGE:
+            return kToge[band];
+        case K::PSY:
+            return kPsy[band];
+        case K::MIND:
+            return kMind[band];
+        default:
+            break;
     }
     const int v = static_cast<int>(type);
     // A marker keeps its icon only for a short text.

@@ -10,15 +10,15 @@
 #include "world/records/BackGround.h"
 
 struct CutBackdropLayer {
-    int layer = 0;           // 0 back .. 8 static, 9 front
-    std::string sprite;      // empty: the layer is cleared
-    Color color;             // the layer's own colour
-    int tintLayer = 0;       // 0: the own colour as it is; 1..5: the time-of-day tint of that layer
+    int layer = 0;       // 0 back .. 8 static, 9 front
+    std::string sprite;  // empty: the layer is cleared
+    Color color;         // the layer's own colour
+    int tintLayer = 0;   // 0: the own colour as it is; 1..5: the time-of-day tint of that layer
     bool automove = false;
     float speed = 0;
     bool diffuseflg = false;
     bool bgbhideflg = false;
-    bool keep = false;       // layer 1 left unchanged (a room name that starts with no letter)
+    bool keep = false;  // layer 1 left unchanged (a room name that starts with no letter)
 };
 
 // The layers in the order they are set: 9, 0, 1, 2 .. 8.

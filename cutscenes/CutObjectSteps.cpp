@@ -3,9 +3,9 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "battle/Status.h"
 #include "battle/records/EnemyObject.h"
 #include "battle/records/Pos.h"
-#include "battle/Status.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/anim/Animator.h"
@@ -227,7 +227,8 @@ void MakeEnemy(BattleManager& bm, Behavior& b) {
     if (!obj) return;
     SetSorting(obj, b.SORTINGORDER);
     if (row->JOBTYPE != CharaData::EJOBTYPE::OTHER) {
-        if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && !row->SPRITE.empty()) sr->sprite = Sprite::Load(row->SPRITE);
+        if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && !row->SPRITE.empty())
+            sr->sprite = Sprite::Load(row->SPRITE);
     } else {
         bm.SetAnimation(obj, false, true, std::string(EnumName(b.ENEMYID)), false);
         TakeController(obj, "AnimatorEnemy");

@@ -14,8 +14,8 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -128,7 +128,8 @@ void RegisterCutSceneTemplates() {
         sr->color = Color(0.5f, 0.9f, 1, 1);
         return root.object();
     });
-    Templates::Register("CutBikeDash", [] { return Particles("CutBikeDash", Color(0.7f, 0.7f, 0.7f, 0.6f), 20, true); });
+    Templates::Register("CutBikeDash",
+                        [] { return Particles("CutBikeDash", Color(0.7f, 0.7f, 0.7f, 0.6f), 20, true); });
     Templates::Register("Fukidashi", Balloon);
 }
 
@@ -148,8 +149,8 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
 
     bm->RAINFX = Particles("RAINFX", Color(0.7f, 0.8f, 1, 0.6f), 80, true);
     bm->RAINMOBILEFX = Particles("RAINMOBILEFX", Color(0.7f, 0.8f, 1, 0.6f), 120, true);
-    Ref<GameObject>* layers[6] = {&bm->EnviromentFX_SMOKE,       &bm->EnviromentFX_SMOKE_DARKBLUE,
-                                  &bm->EnviromentFX_SMOKE_SNOW,  &bm->EnviromentFX_SMOKE_FLAME,
+    Ref<GameObject>* layers[6] = {&bm->EnviromentFX_SMOKE,        &bm->EnviromentFX_SMOKE_DARKBLUE,
+                                  &bm->EnviromentFX_SMOKE_SNOW,   &bm->EnviromentFX_SMOKE_FLAME,
                                   &bm->EnviromentFX_SMOKE_PARPLE, &bm->EnviromentFX_SMOKE_VOLT};
     const Color smoke[6] = {{0.8f, 0.8f, 0.8f, 0.4f}, {0.2f, 0.25f, 0.6f, 0.4f}, {1, 1, 1, 0.6f},
                             {1, 0.45f, 0.1f, 0.4f},   {0.6f, 0.2f, 0.8f, 0.4f},  {0.9f, 0.9f, 0.2f, 0.4f}};
@@ -226,7 +227,8 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     }
     for (Ref<GameObject> button : {bm->EventButton, bm->SkipButton}) {
         if (button->transform()->parent() != ui.transform()) button->transform()->SetParent(ui.transform(), false);
-        if (!button->GetComponent<Graphic>()) button->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);  // takes taps
+        if (!button->GetComponent<Graphic>())
+            button->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);  // takes taps
     }
     if (!bm->EventButton->GetComponentInChildren<Text>(true)) {
         ObjectBuilder prompt(bm->EventButton);

@@ -92,8 +92,8 @@ void BattleManager::UpdateEnvCut(Behavior b, bool firstflg, bool nochagebg) {
         }
         Color tint = l.color;
         if (l.tintLayer != 0 && town) tint = town->GetColor(b.BG.FIELDFLG, l.tintLayer, l.color, b.FORCRTIMECATEGORY);
-        bc->ChangeBG(l.layer, Sprite::Load(l.sprite), tint, l.automove, l.speed, firstflg, l.diffuseflg, l.bgbhideflg, nochagebg,
-                     false, true);
+        bc->ChangeBG(l.layer, Sprite::Load(l.sprite), tint, l.automove, l.speed, firstflg, l.diffuseflg, l.bgbhideflg,
+                     nochagebg, false, true);
     }
 }
 
@@ -306,8 +306,7 @@ Routine BattleManager::CoPlayPAN(Behavior b) {
                               b.DURATION);
         if (Ref<BcManager> bc = Backdrop(*this))
             for (Ref<GameObject> layer : {bc->BGF, bc->BGB, bc->BGB_1})
-                if (layer)
-                    Tween::LocalMoveX(layer->transform(), layer->transform()->localPosition.x + x, b.DURATION);
+                if (layer) Tween::LocalMoveX(layer->transform(), layer->transform()->localPosition.x + x, b.DURATION);
     }
     co_await Wait(0.1f);
 }

@@ -23,7 +23,8 @@ namespace {
 Ref<BcManager> Backdrop(const BattleManager& bm) { return bm.GetComponentInParent<BcManager>(true); }
 
 bool IsExpressMission(const BattleManager& bm) {
-    return bm.CUTDATA && (bm.CUTDATA->CID == ECUTID::C_EXPRESSMISSION01 || bm.CUTDATA->CID == ECUTID::C_EXPRESSMISSION02);
+    return bm.CUTDATA &&
+           (bm.CUTDATA->CID == ECUTID::C_EXPRESSMISSION01 || bm.CUTDATA->CID == ECUTID::C_EXPRESSMISSION02);
 }
 
 void Rain(const Ref<GameObject>& fx, bool on) {

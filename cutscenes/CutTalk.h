@@ -7,9 +7,9 @@
 #include "cutscenes/records/ETALKFUKIDASHITYPE.h"
 
 struct CutTalk {
-    std::string TARKNAME;   // shown by nothing here
-    std::string SCRIPT;     // the line, already translated
-    float DURATION = 0;     // the previous balloon fades over this; 0 removes it at once
+    std::string TARKNAME;  // shown by nothing here
+    std::string SCRIPT;    // the line, already translated
+    float DURATION = 0;    // the previous balloon fades over this; 0 removes it at once
     bool CHARAFLG = false;
     int CHARAID = 0;
     CUT::ETALKFUKIDASHITYPE FUKIDASHITYPE = CUT::ETALKFUKIDASHITYPE::NORMAL;
@@ -18,8 +18,8 @@ struct CutTalk {
     bool MainCharaFLG = false;
     ::ENEMYID ENEMYID = ::ENEMYID::NONE;
     bool FLIP = false;
-    float DURATION_SUB = 0;  // with an auto-next time: the new balloon fades over this
-    float WAITBUTTONDURATION = 0;  // no effect here
+    float DURATION_SUB = 0;             // with an auto-next time: the new balloon fades over this
+    float WAITBUTTONDURATION = 0;       // no effect here
     float WAITANDAUTONEXTDURATION = 0;  // 0: wait for a tap; else go on by itself after this
     bool STAYFLG = false;
     std::string trigger;

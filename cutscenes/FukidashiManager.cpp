@@ -77,9 +77,9 @@ void FukidashiManager::SetSprite(K type, bool FLIPFLG, bool) {
     }
     if (lay.look == Look::Marker) {
         const std::map<K, std::shared_ptr<Sprite>> icons = {
-            {K::OBJ, INFO},       {K::OBJ_MI, MISSION},    {K::OBJ_HEAL, HEAL}, {K::OBJ_WEAPON, WEAPON},
-            {K::OBJ_ARMMOR, ARMMOR}, {K::OBJ_ACCE, ACCE}, {K::OBJ_ITEM, ITEM}, {K::OBJ_SHOP, SHOP},
-            {K::OBJ_ARTS, ARTS}};
+            {K::OBJ, INFO},          {K::OBJ_MI, MISSION},    {K::OBJ_HEAL, HEAL},
+            {K::OBJ_WEAPON, WEAPON}, {K::OBJ_ARMMOR, ARMMOR}, {K::OBJ_ACCE, ACCE},
+            {K::OBJ_ITEM, ITEM},     {K::OBJ_SHOP, SHOP},     {K::OBJ_ARTS, ARTS}};
         if (LINE) {
             if (auto icon = icons.at(type)) LINE->sprite = icon;
             LINE->color = Color(0.95f, 0.1f, 0.1f, 1);

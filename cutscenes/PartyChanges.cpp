@@ -39,8 +39,8 @@ std::vector<std::shared_ptr<CData>> Join(const std::vector<std::shared_ptr<CData
 }
 
 std::vector<std::shared_ptr<CData>> Leave(const std::vector<std::shared_ptr<CData>>& cdats,
-                                          std::vector<std::shared_ptr<CData>>& party, std::vector<ITEM::ItemData>& items,
-                                          int id) {
+                                          std::vector<std::shared_ptr<CData>>& party,
+                                          std::vector<ITEM::ItemData>& items, int id) {
     std::vector<std::shared_ptr<CData>> left;
     const bool in = std::ranges::any_of(cdats, [id](const auto& c) { return c && c->ID == id && c->PARTYinFLG; });
     if (!in) return left;

@@ -16,8 +16,8 @@ std::vector<std::shared_ptr<CData>> Join(const std::vector<std::shared_ptr<CData
 // Character `id` leaves; the party members left in `party` are renumbered 0, 1, ... in list order and the
 // position marks of their worn gear (and of the same items in `items`) follow.
 std::vector<std::shared_ptr<CData>> Leave(const std::vector<std::shared_ptr<CData>>& cdats,
-                                          std::vector<std::shared_ptr<CData>>& party, std::vector<ITEM::ItemData>& items,
-                                          int id);
+                                          std::vector<std::shared_ptr<CData>>& party,
+                                          std::vector<ITEM::ItemData>& items, int id);
 
 // Full HP and SP for party members and the reserve member.
 void HealParty(const std::vector<std::shared_ptr<CData>>& party);

@@ -10,9 +10,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "items/records/EROLL.h"
-#include "shell/records/ESE.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "shell/records/ESE.h"
 
 namespace {
 using E = ECONFIRM;
@@ -79,7 +79,9 @@ void SoulOver(M& d, const Ctx&) {
     d.SetDarkView();
     OkCancelBody(d, d.Word("ソウルリミットにたっしました\nいまのソウルをスロットにセーブしますか？"));
 }
-void SoulOverSave(M& d, const Ctx&) { OkCancelBody(d, d.Word("スロット@Aにソウルセーブしますか？", Digits(d.SELECTSLOT))); }
+void SoulOverSave(M& d, const Ctx&) {
+    OkCancelBody(d, d.Word("スロット@Aにソウルセーブしますか？", Digits(d.SELECTSLOT)));
+}
 void SoulOverFin(M& d, const Ctx&) {
     d.SetDarkView();
     OkCancelBody(d, d.Word("セーブせずにタイトルにもどりますか？"));
@@ -115,10 +117,17 @@ void SyncBonusDescription(M& d, const Ctx& c) {
     std::string title;
     if (c.skill) {
         switch (c.skill->item.TYPE) {
-            case ITEM::EITEMTYPE::USE: title = d.Word("STATUS UP"); break;
-            case ITEM::EITEMTYPE::SOULFUL: title = d.Word("ABILITY"); break;
-            case ITEM::EITEMTYPE::UNION: title = d.Word("ARTS"); break;
-            default: break;
+            case ITEM::EITEMTYPE::USE:
+                title = d.Word("STATUS UP");
+                break;
+            case ITEM::EITEMTYPE::SOULFUL:
+                title = d.Word("ABILITY");
+                break;
+            case ITEM::EITEMTYPE::UNION:
+                title = d.Word("ARTS");
+                break;
+            default:
+                break;
         }
     }
     TitleStrip(d, title);
@@ -143,8 +152,9 @@ void Savede(M& d, const Ctx&) {
 void ForceExit(M& d, const Ctx&) { OkCancelBody(d, d.Word("ただちにマップへもどりますか？\n(15フンけいかします)")); }
 void RoomEvent(M& d, const Ctx& c) {
     d.SetDarkView();
-    std::string body = c.underflg ? d.Word("<color=\"#FF1010\">このさきにすすむとDDOベースポイントの\nショップやクエストが"
-                                           "りようできなくなります</color>\n\nこのさきにすすみますか？")
+    std::string body = c.underflg ? d.Word(
+                                        "<color=\"#FF1010\">このさきにすすむとDDOベースポイントの\nショップやクエストが"
+                                        "りようできなくなります</color>\n\nこのさきにすすみますか？")
                                   : d.Word("なにかがうごめいている\n\nこのさきにすすみますか？");
     int gear = 0;
     if (SoulData* record = d.Record())
@@ -154,7 +164,9 @@ void RoomEvent(M& d, const Ctx& c) {
                    i.EROLL != ITEM::EROLL::OTH1;
         }));
     if (gear >= kGearWarning)
-        body += d.Word("\n\n<color=\"#FF1010\">ギアのしょじすうじょうげんをこえると\nバトルしゅうりょうごてにはいりません</color>");
+        body += d.Word(
+            "\n\n<color=\"#FF1010\">ギアのしょじすうじょうげんをこえると\nバトルしゅうりょうごてにはいりません</"
+            "color>");
     OkCancelBody(d, body);
 }
 void GameMode(M& d, const Ctx&) {
@@ -162,7 +174,8 @@ void GameMode(M& d, const Ctx&) {
     d.GAMEMODE = EGAMEMODE::NORMAL;
     d.GameManager->GAMEMODE = EGAMEMODE::NORMAL;
     auto radio = [&](const Ref<GameObject>& go, bool on) {
-        if (Ref<Image> img = go ? go->GetComponent<Image>() : Ref<Image>()) img->sprite = on ? d.RadioCheckImage : d.RadioImage;
+        if (Ref<Image> img = go ? go->GetComponent<Image>() : Ref<Image>())
+            img->sprite = on ? d.RadioCheckImage : d.RadioImage;
     };
     radio(d.UiOPT_GAMEMODE_EASY, false);
     radio(d.UiOPT_GAMEMODE_NORMAL, true);
@@ -172,10 +185,10 @@ void GameMode(M& d, const Ctx&) {
 void NoAutoSave(M& d, const Ctx&) {
     d.SetCheckView();
     d.SetCloseOnly(true, -300, d.Word("OK"));
-    d.UiCONFIRM_TEXT->text =
-        d.Word("<color=\"#FF1010\">このゲームにはオートセーブきのうはありません\nこまめにセーブしてください</color>\n\n\n"
-               "ぜんかいよみこんだセーブデータで\nさいごにいどうしたタイミングからさいかいできる\nCONTINUEきのうはあります\n"
-               "(つねにうわがきされます)");
+    d.UiCONFIRM_TEXT->text = d.Word(
+        "<color=\"#FF1010\">このゲームにはオートセーブきのうはありません\nこまめにセーブしてください</color>\n\n\n"
+        "ぜんかいよみこんだセーブデータで\nさいごにいどうしたタイミングからさいかいできる\nCONTINUEきのうはあります\n"
+        "(つねにうわがきされます)");
 }
 void Continue(M& d, const Ctx&) { OkCancelBody(d, d.Word("ちょくぜんにいどうしたばしょからさいかいしますか？")); }
 void ArtsDescription(M& d, const Ctx& c) {
@@ -242,8 +255,8 @@ void BreakTime(M& d, const Ctx& c) {
         if (!s.empty() && s.back() == '.') s.pop_back();
         return s;
     };
-    d.UiCONFIRM_TEXT->text = d.Word("きゅうそくするジカンをセッテイしてください\n@Aジカン(+HP@B% +SP@C%)\n", shortest(hours),
-                                    shortest(d.healvalue), shortest(d.healvalue));
+    d.UiCONFIRM_TEXT->text = d.Word("きゅうそくするジカンをセッテイしてください\n@Aジカン(+HP@B% +SP@C%)\n",
+                                    shortest(hours), shortest(d.healvalue), shortest(d.healvalue));
     if (d.UiBREAKTIME) d.UiBREAKTIME->text = "";
 }
 void PricePanel(M& d, bool counts) {
@@ -286,17 +299,36 @@ void Shop(M& d, const Ctx& c) {
 // ---- tutorial pages ----
 
 constexpr std::pair<E, Ref<GameObject> M::*> kPanels[] = {
-    {E::TR_SB_2, &M::UiTR_SBTYPE},        {E::TR_SB_3, &M::UiTR_AP},          {E::TR_SB_4, &M::UiTR_BURST},
-    {E::TR_SB_5, &M::UiTR_WRI},           {E::TR_SB_6, &M::UiTR_SBSP},        {E::TR_SB_7, &M::UiTR_SBBAD},
-    {E::TR_SB_8, &M::UiTR_SBGOOD},        {E::TR_SB_9, &M::UiTR_RELOAD},      {E::TR_SB_10, &M::UiTR_SBBADSPECIAL},
-    {E::TR_ARTS_5, &M::UiTR_ARTS_5},      {E::TR_ARTS_6, &M::UiTR_ARTS_6},    {E::TR_ABI, &M::UiTR_ABI},
-    {E::TR_ABI_8, &M::UiTR_ABI_8},        {E::TR_BATTLEITEM_1, &M::UiTR_BATTLEITEM},
-    {E::TR_OPTION, &M::UiTR_OPTION},      {E::TR_SF, &M::UiTR_SOULFLOW},      {E::TR_GEAR, &M::UiTR_GEAR},
-    {E::TR_SOULDRIVER, &M::UiTR_DRIVER},  {E::TR_SOULDRIVER_1, &M::UiTR_DRIVERBONUS},
-    {E::TR_SOULDRIVER_3, &M::UiTR_DRIVERLINK}, {E::TR_ENHANCE, &M::UiTR_ENHANCE}, {E::TR_ENHANCE_1, &M::UiTR_CB},
-    {E::TR_DUNGEON, &M::UiTR_DUNGEON},    {E::TR_MOBILE, &M::UiTR_MOBILE},    {E::TR_MAIN, &M::UiTR_MAP},
-    {E::TR_MAIN_1, &M::UiTR_REST},        {E::TR_MAIN_2, &M::UiTR_NAVI},      {E::TR_CB, &M::UiTR_CB},
-    {E::TR_SB_2_1, &M::UiTR_SBTYPE_DIRTY}, {E::TR_BOSS, &M::UiTR_BOSS},
+    {E::TR_SB_2, &M::UiTR_SBTYPE},
+    {E::TR_SB_3, &M::UiTR_AP},
+    {E::TR_SB_4, &M::UiTR_BURST},
+    {E::TR_SB_5, &M::UiTR_WRI},
+    {E::TR_SB_6, &M::UiTR_SBSP},
+    {E::TR_SB_7, &M::UiTR_SBBAD},
+    {E::TR_SB_8, &M::UiTR_SBGOOD},
+    {E::TR_SB_9, &M::UiTR_RELOAD},
+    {E::TR_SB_10, &M::UiTR_SBBADSPECIAL},
+    {E::TR_ARTS_5, &M::UiTR_ARTS_5},
+    {E::TR_ARTS_6, &M::UiTR_ARTS_6},
+    {E::TR_ABI, &M::UiTR_ABI},
+    {E::TR_ABI_8, &M::UiTR_ABI_8},
+    {E::TR_BATTLEITEM_1, &M::UiTR_BATTLEITEM},
+    {E::TR_OPTION, &M::UiTR_OPTION},
+    {E::TR_SF, &M::UiTR_SOULFLOW},
+    {E::TR_GEAR, &M::UiTR_GEAR},
+    {E::TR_SOULDRIVER, &M::UiTR_DRIVER},
+    {E::TR_SOULDRIVER_1, &M::UiTR_DRIVERBONUS},
+    {E::TR_SOULDRIVER_3, &M::UiTR_DRIVERLINK},
+    {E::TR_ENHANCE, &M::UiTR_ENHANCE},
+    {E::TR_ENHANCE_1, &M::UiTR_CB},
+    {E::TR_DUNGEON, &M::UiTR_DUNGEON},
+    {E::TR_MOBILE, &M::UiTR_MOBILE},
+    {E::TR_MAIN, &M::UiTR_MAP},
+    {E::TR_MAIN_1, &M::UiTR_REST},
+    {E::TR_MAIN_2, &M::UiTR_NAVI},
+    {E::TR_CB, &M::UiTR_CB},
+    {E::TR_SB_2_1, &M::UiTR_SBTYPE_DIRTY},
+    {E::TR_BOSS, &M::UiTR_BOSS},
 };
 
 void PanelPage(M& d, const Ctx&) {
@@ -362,8 +394,8 @@ std::array<ConfirmSetUp, kKinds> BuildTable() {
     set(E::SYNCBONUS_DISCRIPTION, SyncBonusDescription);
     set(E::ALERT_CLOSE, AlertClose);
     set(E::CHECK, Check);
-    for (E e : {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME, E::ROOM_EXIT_DISCOVER, E::Q_SUBMISSION,
-                E::CHECK_SWITCH})
+    for (E e :
+         {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME, E::ROOM_EXIT_DISCOVER, E::Q_SUBMISSION, E::CHECK_SWITCH})
         set(e, TakenUnchanged<&M::CHECKMSG>);
     set(E::BREAKTIME, BreakTime);
     set(E::SAVEDE, Savede);

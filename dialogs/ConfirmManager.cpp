@@ -8,9 +8,9 @@
 #include "dialogs/ConfirmKinds.h"
 #include "dialogs/SBVirewMangaer.h"
 #include "dialogs/SaveSlotManager.h"
+#include "engine/scene/Template.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
@@ -275,12 +275,12 @@ void ConfirmManager::RefleshPanel() {
 // ---------------------------------------------------------------- tutorial pages
 
 std::vector<Ref<GameObject>*> ConfirmManager::TutorialParts() {
-    return {&UiTRARTS,     &UiTR_SB,          &UiTR_SBTYPE,     &UiTR_SBTYPE_DIRTY, &UiTR_AP,     &UiTR_BURST,
-            &UiTR_WRI,     &UiTR_SBSP,        &UiTR_SBBAD,      &UiTR_SBBADSPECIAL, &UiTR_SBGOOD, &UiTR_RELOAD,
-            &UiTR_ARTS,    &UiTR_ARTS_5,      &UiTR_ARTS_6,     &UiTR_ABI,          &UiTR_ABI_8,  &UiTR_BATTLEITEM,
-            &UiTR_GEAR,    &UiTR_DRIVER,      &UiTR_DRIVERBONUS, &UiTR_DRIVERLINK,  &UiTR_ENHANCE, &UiTR_SOULFLOW,
-            &UiTR_CB,      &UiTR_DUNGEON,     &UiTR_MAP,        &UiTR_REST,         &UiTR_NAVI,   &UiTR_OPTION,
-            &UiMISSION,    &UiTR_MOBILE,      &UiTR_BOSS};
+    return {&UiTRARTS,  &UiTR_SB,      &UiTR_SBTYPE,      &UiTR_SBTYPE_DIRTY, &UiTR_AP,      &UiTR_BURST,
+            &UiTR_WRI,  &UiTR_SBSP,    &UiTR_SBBAD,       &UiTR_SBBADSPECIAL, &UiTR_SBGOOD,  &UiTR_RELOAD,
+            &UiTR_ARTS, &UiTR_ARTS_5,  &UiTR_ARTS_6,      &UiTR_ABI,          &UiTR_ABI_8,   &UiTR_BATTLEITEM,
+            &UiTR_GEAR, &UiTR_DRIVER,  &UiTR_DRIVERBONUS, &UiTR_DRIVERLINK,   &UiTR_ENHANCE, &UiTR_SOULFLOW,
+            &UiTR_CB,   &UiTR_DUNGEON, &UiTR_MAP,         &UiTR_REST,         &UiTR_NAVI,    &UiTR_OPTION,
+            &UiMISSION, &UiTR_MOBILE,  &UiTR_BOSS};
 }
 
 void ConfirmManager::HideTRPARTS() {
@@ -467,12 +467,15 @@ void ConfirmManager::PushClose() {
             GameManager->OK_SE();
             Debug::Log("ConfirmManager.PushClose: BattleManager.TerminateBattle is not built yet");
             break;
-        case ECONFIRM::LIBRARY: SetShown(UiLIBRARYPANEL, false); break;
+        case ECONFIRM::LIBRARY:
+            SetShown(UiLIBRARYPANEL, false);
+            break;
         case ECONFIRM::LANGUAGE:
             GameManager->SaveLanguage();
             if (Ref<SaveSlotManager> slots = On<SaveSlotManager>(Save)) slots->TouchClose();
             break;
-        default: break;
+        default:
+            break;
     }
     if (FirstReload) {
         // The reload page of a deck's first touch: the touch is made again, now that the page is known.

@@ -126,8 +126,8 @@ public:
     Ref<GameObject> UiOPT_LANGUAGE_JAPAN, UiOPT_LANGUAGE_ENGLISH, UiOPT_LANGUAGE_S_CHINESE, UiOPT_LANGUAGE_T_CHINESE,
         UiOPT_LANGUAGE_FRENCH, UiOPT_LANGUAGE_SPAINISH, UiOPT_LANGUAGE_DEUTSCH, UiOPT_LANGUAGE_BRAZILIAN,
         UiOPT_LANGUAGE_KOREAN, UiOPT_LANGUAGE_ITALIAN, UiOPT_LANGUAGE_HINDI;  // each carries an Image
-    std::shared_ptr<Sprite> RadioImage;       // not chosen
-    std::shared_ptr<Sprite> RadioCheckImage;  // chosen
+    std::shared_ptr<Sprite> RadioImage;                                       // not chosen
+    std::shared_ptr<Sprite> RadioCheckImage;                                  // chosen
     Ref<GameObject> UiGAMEMODE, UiOPT_GAMEMODE_EASY, UiOPT_GAMEMODE_NORMAL, UiOPT_GAMEMODE_HARD;
     Ref<Text> UiOP_GAMEMODE;
     Ref<GameObject> UiBREAK;

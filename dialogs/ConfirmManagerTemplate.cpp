@@ -190,8 +190,8 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiFACE = face.Add<Image>();
     d->UiCONFIRM_TEXT = Words(root, "UiCONFIRM_TEXT", {0, 64, 0}, {920, 420}, 34);
     d->UiALERT_TEXT = Words(root, "UiALERT_TEXT", {0, -60, 0}, {920, 50}, 28);
-    d->UiERRORMSG = Words(root, "UiERRORMSG", {0, -70, 0}, {920, 50}, 28, TextAnchor::MiddleCenter,
-                          Palette::COLROR_ALERT);
+    d->UiERRORMSG =
+        Words(root, "UiERRORMSG", {0, -70, 0}, {920, 50}, 28, TextAnchor::MiddleCenter, Palette::COLROR_ALERT);
     d->DICTIONARY_TEXT = Words(root, "DICTIONARY_TEXT", {0, 120, 0}, {940, 1100}, 28, TextAnchor::UpperLeft);
     d->DICTIONARY_TEXT->gameObject()->SetActive(false);
     auto labels = root.Child<RectTransform>("StatusLabelPanel").At({0, -20, 0});
@@ -225,11 +225,16 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiLANGUAGE = language.object();
     d->UiLANGUAGE_TEXT = Words(language, "UiLANGUAGE_TEXT", {0, 500, 0}, {900, 60}, 34);
     const std::pair<Ref<GameObject> ConfirmManager::*, const char*> radios[] = {
-        {&ConfirmManager::UiOPT_LANGUAGE_JAPAN, "日本語"},         {&ConfirmManager::UiOPT_LANGUAGE_ENGLISH, "English"},
-        {&ConfirmManager::UiOPT_LANGUAGE_S_CHINESE, "简体中文"},  {&ConfirmManager::UiOPT_LANGUAGE_T_CHINESE, "繁體中文"},
-        {&ConfirmManager::UiOPT_LANGUAGE_FRENCH, "Français"},     {&ConfirmManager::UiOPT_LANGUAGE_SPAINISH, "Español"},
-        {&ConfirmManager::UiOPT_LANGUAGE_DEUTSCH, "Deutsch"},     {&ConfirmManager::UiOPT_LANGUAGE_BRAZILIAN, "Português"},
-        {&ConfirmManager::UiOPT_LANGUAGE_KOREAN, "한국어"},        {&ConfirmManager::UiOPT_LANGUAGE_ITALIAN, "Italiano"},
+        {&ConfirmManager::UiOPT_LANGUAGE_JAPAN, "日本語"},
+        {&ConfirmManager::UiOPT_LANGUAGE_ENGLISH, "English"},
+        {&ConfirmManager::UiOPT_LANGUAGE_S_CHINESE, "简体中文"},
+        {&ConfirmManager::UiOPT_LANGUAGE_T_CHINESE, "繁體中文"},
+        {&ConfirmManager::UiOPT_LANGUAGE_FRENCH, "Français"},
+        {&ConfirmManager::UiOPT_LANGUAGE_SPAINISH, "Español"},
+        {&ConfirmManager::UiOPT_LANGUAGE_DEUTSCH, "Deutsch"},
+        {&ConfirmManager::UiOPT_LANGUAGE_BRAZILIAN, "Português"},
+        {&ConfirmManager::UiOPT_LANGUAGE_KOREAN, "한국어"},
+        {&ConfirmManager::UiOPT_LANGUAGE_ITALIAN, "Italiano"},
         {&ConfirmManager::UiOPT_LANGUAGE_HINDI, "हिन्दी"},
     };
     float y = 400;
@@ -300,9 +305,10 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiOK = Push(root, "UiOK", {180, -140, -5}, Palette::COLROR_Y, d->UiOK_TEXT, Palette::COLROR_RB, [self] {
         if (self) self->PushOK();
     });
-    d->UiCANCEL = Push(root, "UiCANCEL", {-180, -140, -5}, Palette::COLROR_B, d->UiCANCEL_TEXT, Palette::COLROR_Y, [self] {
-        if (self) self->PushCANCEL();
-    });
+    d->UiCANCEL =
+        Push(root, "UiCANCEL", {-180, -140, -5}, Palette::COLROR_B, d->UiCANCEL_TEXT, Palette::COLROR_Y, [self] {
+            if (self) self->PushCANCEL();
+        });
     d->UiCLOSE = Push(root, "UiCLOSE", {0, -140, -5}, Palette::COLROR_Y, d->UiCLOSE_TEXT, Palette::COLROR_RB, [self] {
         if (self) self->PushClose();
     });

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
-#include "shell/Palette.h"
 #include "shell/GameManager.h"
+#include "shell/Palette.h"
 
 namespace {
 constexpr Vector2 kCardSize{100, 120};
@@ -22,7 +22,8 @@ Ref<Text> TextOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Text>
 void SBVirewMangaer::Awake() {
     if (UiUNIQUE) UiUNIQUE->SetActive(false);
     SetTexts("", "");
-    if (Ref<GameObject> gm = GameObject::Find(GameManager::kObjectName)) GameManager = gm->GetComponent<::GameManager>();
+    if (Ref<GameObject> gm = GameObject::Find(GameManager::kObjectName))
+        GameManager = gm->GetComponent<::GameManager>();
 }
 
 void SBVirewMangaer::SetTexts(const std::string& name, const std::string& description) {

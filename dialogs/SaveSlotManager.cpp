@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
-#include "engine/ui/UiKit.h"
 #include "shell/CanvasScaleManager.h"
-#include "shell/Palette.h"
 #include "shell/GameManager.h"
+#include "shell/Palette.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -42,7 +42,9 @@ std::string TwoDigits(int v) {
     return buf;
 }
 
-Ref<BackManager> Stack(const Ref<GameManager>& gm) { return gm ? On<BackManager>(gm->BackManager) : Ref<BackManager>(); }
+Ref<BackManager> Stack(const Ref<GameManager>& gm) {
+    return gm ? On<BackManager>(gm->BackManager) : Ref<BackManager>();
+}
 
 }  // namespace
 
@@ -132,8 +134,8 @@ void SaveSlotManager::Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg
 void SaveSlotManager::FillSummary(SlotManager& slot) {
     SoulData* r = GameManager->Record();
     if (!r) return;
-    const bool cleared = std::find(r->CLEAREVENTs.begin(), r->CLEAREVENTs.end(), CUT::ECUTID::C_CLEARFLG) !=
-                         r->CLEAREVENTs.end();
+    const bool cleared =
+        std::find(r->CLEAREVENTs.begin(), r->CLEAREVENTs.end(), CUT::ECUTID::C_CLEARFLG) != r->CLEAREVENTs.end();
     Say(slot.UiPLAYCOUNT, r->COUNT > 0 ? "LOOP " + std::to_string(r->COUNT) : "");
     Say(slot.UiDATE, GameManager->ConvT_WORD("DAY") + " " + std::to_string(r->DAY));
     if (!cleared) Say(slot.UiDATE, "");
@@ -257,9 +259,9 @@ void SaveSlotManager::Clear(int SLOT) {
                                &slot->UiPLAYTIME, &slot->UiRF, &slot->UiSF, &slot->UiYEN})
         Say(*t, "");
     Say(slot->UiEMPTY, GameManager->ConvT_WORD("NEW GAME"));
-    for (const Ref<GameObject>* g : {&slot->UiSFICON, &slot->UiRFICON, &slot->UiYENICON, &slot->UiEVENT_IMAGEA,
-                                     &slot->UiEVENT_IMAGEB, &slot->UiEVENT_IMAGEC, &slot->UiEVENT_IMAGED,
-                                     &slot->UiCLEARMARK})
+    for (const Ref<GameObject>* g :
+         {&slot->UiSFICON, &slot->UiRFICON, &slot->UiYENICON, &slot->UiEVENT_IMAGEA, &slot->UiEVENT_IMAGEB,
+          &slot->UiEVENT_IMAGEC, &slot->UiEVENT_IMAGED, &slot->UiCLEARMARK})
         SetShown(*g, false);
     if (slot->UiEVENT_NAME) slot->UiEVENT_NAME->gameObject()->SetActive(false);
     slot->EMPTY = true;
@@ -333,7 +335,8 @@ Routine SaveSlotManager::ShowSlot(Ref<GameObject> s, float wait, bool continuefl
     if (!s) co_return;
     if (Ref<CanvasGroup> g = On<CanvasGroup>(s))
         Tween::To<float>(
-            Ref<Object>(g), [g] { return g ? g->alpha : 1.0f; }, [g](const float& a) {
+            Ref<Object>(g), [g] { return g ? g->alpha : 1.0f; },
+            [g](const float& a) {
                 if (g) g->alpha = a;
             },
             1.0f, wait);

@@ -3,10 +3,9 @@
 const std::vector<ESPID>& TutorialSoulBitKinds(bool opening) {
     using E = ESPID;
     static const std::vector<ESPID> kOpening = {E::SLASH, E::GURD, E::CHARGE};
-    static const std::vector<ESPID> kAll = {E::PUNCH, E::KICK,  E::SLASH,   E::THRUST, E::STRIKE, E::SHOT,
-                                            E::HEAT,  E::ICE,   E::VOLT,    E::GALE,   E::ROCK,   E::HEAL,
-                                            E::PPOISON, E::GURD, E::DODGE,  E::CHARGE, E::TARGET, E::RAGE,
-                                            E::WAKE,  E::AIM,   E::SWIFT,   E::SAVE};
+    static const std::vector<ESPID> kAll = {
+        E::PUNCH, E::KICK,    E::SLASH, E::THRUST, E::STRIKE, E::SHOT,   E::HEAT, E::ICE,  E::VOLT, E::GALE,  E::ROCK,
+        E::HEAL,  E::PPOISON, E::GURD,  E::DODGE,  E::CHARGE, E::TARGET, E::RAGE, E::WAKE, E::AIM,  E::SWIFT, E::SAVE};
     return opening ? kOpening : kAll;
 }
 

@@ -4,12 +4,18 @@ namespace ITEM {
 ItemData* DirectEquipSlot(CData& c, MAIN::EquipMenu part) {
     using E = MAIN::EquipMenu;
     switch (part) {
-        case E::MW: return &c.WEAPON_M;
-        case E::SW: return &c.WEAPON_S;
-        case E::AR1: return &c.ARMOR_A;
-        case E::AC1: return &c.ACCE_1;
-        case E::AC2: return &c.ACCE_2;
-        default: return nullptr;
+        case E::MW:
+            return &c.WEAPON_M;
+        case E::SW:
+            return &c.WEAPON_S;
+        case E::AR1:
+            return &c.ARMOR_A;
+        case E::AC1:
+            return &c.ACCE_1;
+        case E::AC2:
+            return &c.ACCE_2;
+        default:
+            return nullptr;
     }
 }
 

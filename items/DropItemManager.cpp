@@ -10,11 +10,20 @@
 void DropItemManager::SetItem(EDROPITEMRARE eDROPITEMRARE) {
     if (!image) return;
     switch (eDROPITEMRARE) {
-        case EDROPITEMRARE::N: image->sprite = N; break;
-        case EDROPITEMRARE::R: image->sprite = R; break;
-        case EDROPITEMRARE::SR: image->sprite = SR; break;
-        case EDROPITEMRARE::UR: image->sprite = UR; break;
-        default: break;
+        case EDROPITEMRARE::N:
+            image->sprite = N;
+            break;
+        case EDROPITEMRARE::R:
+            image->sprite = R;
+            break;
+        case EDROPITEMRARE::SR:
+            image->sprite = SR;
+            break;
+        case EDROPITEMRARE::UR:
+            image->sprite = UR;
+            break;
+        default:
+            break;
     }
 }
 
@@ -32,7 +41,11 @@ Routine DropItemManager::CoDropFade() {
     Ref<CanvasGroup> g = group;
     Ref<DropItemManager> self(this);
     Tween::To<float>(
-        g, [g] { return g ? g->alpha : 0.0f; }, [g](const float& a) { if (g) g->alpha = a; }, 0, 0.7f, "alpha")
+        g, [g] { return g ? g->alpha : 0.0f; },
+        [g](const float& a) {
+            if (g) g->alpha = a;
+        },
+        0, 0.7f, "alpha")
         .OnComplete([self] {
             if (self) self->SelfDestruct();
         });

@@ -15,10 +15,13 @@ int RareBonusRange(EITEMTYPE type, RareColumn column) {
     static constexpr int kGear[] = {5, 10, 16};
     int at = static_cast<int>(column);
     switch (type) {
-        case EITEMTYPE::ACCE: return kAcce[at];
+        case EITEMTYPE::ACCE:
+            return kAcce[at];
         case EITEMTYPE::ARMOR_A:
-        case EITEMTYPE::WEAPON: return kGear[at];
-        default: return 0;
+        case EITEMTYPE::WEAPON:
+            return kGear[at];
+        default:
+            return 0;
     }
 }
 
@@ -35,13 +38,16 @@ RareStatBonus RollRareStatBonus(const Item& entry, RareColumn column, RandomSour
             b.TEC = draw();
             b.DEF = draw();
             break;
-        case EITEMTYPE::ARMOR_A: b.DEF = draw(); break;
+        case EITEMTYPE::ARMOR_A:
+            b.DEF = draw();
+            break;
         case EITEMTYPE::WEAPON:
             b.PSY = draw();
             b.SPD = draw();
             (entry.TYPEICON == EITEMTYPEICON::SHOOT1 ? b.TEC : b.ATK) = draw();
             break;
-        default: break;
+        default:
+            break;
     }
     return b;
 }
@@ -49,12 +55,18 @@ RareStatBonus RollRareStatBonus(const Item& entry, RareColumn column, RandomSour
 namespace {
 int BonusFor(VALUTYPE kind, const RareStatBonus& b) {
     switch (kind) {
-        case VALUTYPE::ATK: return b.ATK;
-        case VALUTYPE::DEF: return b.DEF;
-        case VALUTYPE::PSY: return b.PSY;
-        case VALUTYPE::TEC: return b.TEC;
-        case VALUTYPE::SPD: return b.SPD;
-        default: return 0;
+        case VALUTYPE::ATK:
+            return b.ATK;
+        case VALUTYPE::DEF:
+            return b.DEF;
+        case VALUTYPE::PSY:
+            return b.PSY;
+        case VALUTYPE::TEC:
+            return b.TEC;
+        case VALUTYPE::SPD:
+            return b.SPD;
+        default:
+            return 0;
     }
 }
 
@@ -70,8 +82,7 @@ SPItemData ExtraCard(ESPID kind) {
 }
 }  // namespace
 
-void FillItemInfo(const Item& FromItem, ItemData& ToItem, int en, bool dropflg, RareColumn column,
-                  RandomSource& rng) {
+void FillItemInfo(const Item& FromItem, ItemData& ToItem, int en, bool dropflg, RareColumn column, RandomSource& rng) {
     ToItem.NAME = FromItem.NAME;
     ToItem.ITEMID = FromItem.ITEMID;
     ToItem.TYPE = FromItem.TYPE;
@@ -163,8 +174,7 @@ void FillItemInfo(const Item& FromItem, ItemData& ToItem, int en, bool dropflg, 
     ToItem.WEAKELEMENTs = FromItem.WEAKELEMENTs;
     ToItem.WEAKSTATEs = FromItem.WEAKSTATEs;
 
-    if (FromItem.TYPE == EITEMTYPE::WEAPON || FromItem.TYPE == EITEMTYPE::ARMOR_A ||
-        FromItem.TYPE == EITEMTYPE::ACCE) {
+    if (FromItem.TYPE == EITEMTYPE::WEAPON || FromItem.TYPE == EITEMTYPE::ARMOR_A || FromItem.TYPE == EITEMTYPE::ACCE) {
         float sum = 0;
         for (const auto& s : ToItem.STATUSUPs) sum += static_cast<float>(s.VALUE);
         ToItem.TOTALMAG = sum;

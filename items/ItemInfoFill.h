@@ -26,6 +26,5 @@ RareStatBonus RollRareStatBonus(const Item& entry, RareColumn column, RandomSour
 
 // SetItemInfo: everything but AMOUNT, UID, EQUIPID, equipMenu and LEARNINGID. `en` replaces a gear entry's
 // ENHANCEMAX when not 0; the rare rolls happen only with `dropflg` (the extra-card draw is made always).
-void FillItemInfo(const Item& FromItem, ItemData& ToItem, int en, bool dropflg, RareColumn column,
-                  RandomSource& rng);
+void FillItemInfo(const Item& FromItem, ItemData& ToItem, int en, bool dropflg, RareColumn column, RandomSource& rng);
 }  // namespace ITEM

@@ -9,11 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "items/records/ItemMonoObject.h"
 #include "items/DirectEquipSlot.h"
 #include "items/ItemStack.h"
 #include "items/PermanentStatusUp.h"
 #include "items/records/ItemManagerSettings.h"
+#include "items/records/ItemMonoObject.h"
 #include "items/records/SyncBounus.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
@@ -74,8 +74,10 @@ void ItemManager::MakeItem(const Item& itemMain, const MakeItemArgs& args) {
 
     if (ITEM::IsStackable(itemMain.TYPE)) {
         if (args.USE_STATUSUP) {
-            if (args.C) UpdateStatus(*args.C, itemMain.STATUSUPs);
-            else Debug::LogError("ItemManager.MakeItem: a status-up of " + itemMain.NAME + " with no character");
+            if (args.C)
+                UpdateStatus(*args.C, itemMain.STATUSUPs);
+            else
+                Debug::LogError("ItemManager.MakeItem: a status-up of " + itemMain.NAME + " with no character");
             return;
         }
         if (ITEM::AddToStacks(owned, itemMain.ITEMID, args.AMMOUNT)) return;
@@ -175,9 +177,8 @@ bool ItemManager::CheckSlotMax(int id, const CData& c) {
 
 bool ItemManager::OwnsLearned(int ITEMID, int learner) const {
     SoulData* record = Record();
-    return record && std::any_of(record->itemDatas.begin(), record->itemDatas.end(), [&](const ItemData& d) {
-               return d.ITEMID == ITEMID && d.LEARNINGID == learner;
-           });
+    return record && std::any_of(record->itemDatas.begin(), record->itemDatas.end(),
+                                 [&](const ItemData& d) { return d.ITEMID == ITEMID && d.LEARNINGID == learner; });
 }
 
 void ItemManager::GrantReachedBonuses(ItemData driver, CData& chara, GrantCounters& counters) {
@@ -223,7 +224,8 @@ void ItemManager::GrantReachedBonuses(ItemData driver, CData& chara, GrantCounte
                 args.EQUIPABI = counters.arts < (gm ? gm->GetArtsMax() : ::GameManager::kArtsMax);
                 if (args.EQUIPABI) ++counters.arts;
                 break;
-            default: continue;
+            default:
+                continue;
         }
         Debug::Log("Makeitem" + item.NAME);
         MakeItem(item, args);
@@ -263,9 +265,11 @@ void ItemManager::SetDefaultEquip(CData& c) {
     const Chara* row = COBJ ? COBJ->Find(c.ID) : nullptr;
     if (row) {
         c.MAKE_INIT = true;
-        const std::pair<const ITEM::ItemMonoRef*, EquipMenu> slots[] = {
-            {&row->WEAPON_M, EquipMenu::MW}, {&row->WEAPON_S, EquipMenu::SW}, {&row->ARMOR_A, EquipMenu::AR1},
-            {&row->ACCE_1, EquipMenu::AC1},  {&row->ACCE_2, EquipMenu::AC2}};
+        const std::pair<const ITEM::ItemMonoRef*, EquipMenu> slots[] = {{&row->WEAPON_M, EquipMenu::MW},
+                                                                        {&row->WEAPON_S, EquipMenu::SW},
+                                                                        {&row->ARMOR_A, EquipMenu::AR1},
+                                                                        {&row->ACCE_1, EquipMenu::AC1},
+                                                                        {&row->ACCE_2, EquipMenu::AC2}};
         for (auto [entry, part] : slots) {
             if (!*entry) continue;
             MakeItemArgs args;
@@ -339,7 +343,8 @@ void ItemManager::MakeRejoinGenzo(CData& c) {
     if (c.WEAPON_S.UID != kRejoinSubWeaponUID) {
         ItemData* own = ITEM::FindByUID(record->itemDatas, kRejoinSubWeaponUID);
         if (!own) {
-            Debug::LogError("MakeRejoinGenzo: サブウェポン UID " + std::to_string(kRejoinSubWeaponUID) + " がありません");
+            Debug::LogError("MakeRejoinGenzo: サブウェポン UID " + std::to_string(kRejoinSubWeaponUID) +
+                            " がありません");
         } else if (own->EQUIPID != 0 && own->EQUIPID != c.ID) {
             Debug::LogWarning("MakeRejoinGenzo: サブウェポンは ID " + std::to_string(own->EQUIPID) + " がそうびちゅう");
         } else {
@@ -356,8 +361,10 @@ void ItemManager::MakeRejoinGenzo(CData& c) {
 
     Ref<GameObject> hub = GameObject::Find(CharaManager::kObjectName);
     Ref<CharaManager> charas = hub ? hub->GetComponent<CharaManager>() : Ref<CharaManager>();
-    if (charas) charas->OpenEquipToStatus(c);
-    else Debug::LogError("MakeRejoinGenzo: no CharaManager to rebuild " + c.NAME);
+    if (charas)
+        charas->OpenEquipToStatus(c);
+    else
+        Debug::LogError("MakeRejoinGenzo: no CharaManager to rebuild " + c.NAME);
     c.HP = c.MAXHP + c.HPX;
     c.SP = c.MAXSP + c.SPX;
 }

@@ -18,15 +18,19 @@ void ItemStorageManager::TouchCloseBattleStorage() {
 void ItemStorageManager::TouchUSE() { Debug::Log("ItemStorageManager.TouchUSE: the item list is not built yet"); }
 
 void ItemStorageManager::SetShop(const std::vector<int>& items, bool sellflg) {
-    Debug::Log("ItemStorageManager.SetShop: the shop is not built yet (" + std::to_string(items.size()) +
-               " goods" + (sellflg ? ", selling" : "") + ")");
+    Debug::Log("ItemStorageManager.SetShop: the shop is not built yet (" + std::to_string(items.size()) + " goods" +
+               (sellflg ? ", selling" : "") + ")");
 }
 
-void ItemStorageManager::TouchShopDefault() { Debug::Log("ItemStorageManager.TouchShopDefault: the shop is not built yet"); }
+void ItemStorageManager::TouchShopDefault() {
+    Debug::Log("ItemStorageManager.TouchShopDefault: the shop is not built yet");
+}
 
 void ItemStorageManager::SetBox() { Debug::Log("ItemStorageManager.SetBox: the gear box is not built yet"); }
 
-void ItemStorageManager::TouchBoxDefault() { Debug::Log("ItemStorageManager.TouchBoxDefault: the gear box is not built yet"); }
+void ItemStorageManager::TouchBoxDefault() {
+    Debug::Log("ItemStorageManager.TouchBoxDefault: the gear box is not built yet");
+}
 
 Ref<GameObject> MakeItemStorage() {
     auto root = ObjectBuilder::With<RectTransform>("ItemStorage");

@@ -121,8 +121,7 @@ void MainManager::StartMain() {
 
 void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
     (void)bterminate;  // the callers tell it, nothing reads it
-    Debug::Log(std::string("MainManager.MainShow(") + (first ? "first" : "") + (loadorcontinue ? " loaded" : "") +
-               ")");
+    Debug::Log(std::string("MainManager.MainShow(") + (first ? "first" : "") + (loadorcontinue ? " loaded" : "") + ")");
     if (BEQUIPMENTSTORY) BEQUIPMENTSTORY->transform()->localPosition = BEQUIPMENTSTORY_DEFALUT_POS;
     if (BSTORAGE) BSTORAGE->transform()->localPosition = BSTORAGE_DEFALUT_POS;
     if (BOPTION) BOPTION->transform()->localPosition = BOPTION_DEFALUT_POS;
@@ -169,7 +168,8 @@ void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
             else
                 Debug::LogError("MainManager.MainShow: the automatic save to slot 9 failed");
             break;
-        case MapReturnStep::Nothing: break;
+        case MapReturnStep::Nothing:
+            break;
     }
 
     if (!record->DUNGEON_FLG) {

@@ -127,11 +127,20 @@ void MainManager::OpenMission(bool navipush) {
     }
     ::SoulData* record = Record();
     switch (record ? record->LV : 0) {
-        case 1: reference->Open(); break;
-        case 2: reference->OpenMission(); break;
-        case 3: reference->OpenLibrary(); break;
-        case 4: reference->OpenDictionary(); break;
-        default: break;  // a tab never chosen opens the window without one
+        case 1:
+            reference->Open();
+            break;
+        case 2:
+            reference->OpenMission();
+            break;
+        case 3:
+            reference->OpenLibrary();
+            break;
+        case 4:
+            reference->OpenDictionary();
+            break;
+        default:
+            break;  // a tab never chosen opens the window without one
     }
 }
 

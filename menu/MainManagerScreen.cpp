@@ -158,7 +158,8 @@ Routine MainManager::SEPlaySelected() {
 void MainManager::BattleHide() {
     StartCoroutine(WaitEvent(0.1f));
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) card->DefaultEquip(kHiddenX, c->transform()->localPosition.y, 0);
+        if (Ref<McUiManager> card = On<McUiManager>(c))
+            card->DefaultEquip(kHiddenX, c->transform()->localPosition.y, 0);
     Place(UcUi, kHiddenX);
     ShowCounters(false);
 }

@@ -223,7 +223,8 @@ void MainManager::ShowBox() {
 
 void MainManager::CloseStorage() {
     // The storage's own close controls leave the bottom bar's toggles as they were; the bar starts over here.
-    if (Ref<::ButtonManager> buttons = On<::ButtonManager>(ButtonManager ? ButtonManager : GameObject::Find("ButtonManager"))) {
+    if (Ref<::ButtonManager> buttons =
+            On<::ButtonManager>(ButtonManager ? ButtonManager : GameObject::Find("ButtonManager"))) {
         buttons->Storyflg = true;
         buttons->StorageFlg = false;
     }

@@ -63,11 +63,21 @@ void BackManager::Update() {
 
 void BackManager::Press(ECLOSE e) {
     switch (e) {
-        case ECLOSE::CONFIRM_CLOSE: Confirm->PushClose(); break;
-        case ECLOSE::CONFIRM_CANCEL: Confirm->PushCANCEL(); break;
-        case ECLOSE::CONFIRM_OK: Confirm->PushOK(); break;
-        case ECLOSE::SAVEDATA: Save->TouchClose(); break;
-        case ECLOSE::NAVI: Main->CloseMission(); break;
+        case ECLOSE::CONFIRM_CLOSE:
+            Confirm->PushClose();
+            break;
+        case ECLOSE::CONFIRM_CANCEL:
+            Confirm->PushCANCEL();
+            break;
+        case ECLOSE::CONFIRM_OK:
+            Confirm->PushOK();
+            break;
+        case ECLOSE::SAVEDATA:
+            Save->TouchClose();
+            break;
+        case ECLOSE::NAVI:
+            Main->CloseMission();
+            break;
         case ECLOSE::STORAGE:
             if (Main->ItemStroage) {
                 Button->Storyflg = true;
@@ -83,8 +93,11 @@ void BackManager::Press(ECLOSE e) {
                     storage->TouchCloseBattleStorage();
             }
             break;
-        case ECLOSE::EQUIP: Button->TouchEquip_Story(); break;
-        case ECLOSE::EQUIP_STATUS: break;
+        case ECLOSE::EQUIP:
+            Button->TouchEquip_Story();
+            break;
+        case ECLOSE::EQUIP_STATUS:
+            break;
     }
 }
 

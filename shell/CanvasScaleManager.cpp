@@ -4,10 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/ui/CanvasScaler.h"
-#include "shell/GameManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/GameManager.h"
 
 Vector2 CanvasScaleManager::SizeFor(int w, int h) {
     if (w == 1080 && h == 2338) {

@@ -20,8 +20,8 @@ void CatchLog::Awake() {
 
 void CatchLog::OnEnable() {
     Ref<CatchLog> self(this);
-    logSubscription_ = Device::Current().OnLogMessage(
-        [self](const std::string& message, const std::string& stackTrace, LogType type) {
+    logSubscription_ =
+        Device::Current().OnLogMessage([self](const std::string& message, const std::string& stackTrace, LogType type) {
             if (CatchLog* c = self.get()) c->HandleLog(message, stackTrace, type);
         });
     builder.emplace();

@@ -24,10 +24,13 @@ void FadeManager::Awake() {
 float FadeManager::LineAngle(EFADETYPE type) {
     switch (type) {
         case EFADETYPE::BATTLEIN:
-        case EFADETYPE::EVENTIN: return -45;
+        case EFADETYPE::EVENTIN:
+            return -45;
         case EFADETYPE::BATTLEOUT:
-        case EFADETYPE::EVENTOUT: return 45;
-        case EFADETYPE::DUNGEONMOVE: return 90;
+        case EFADETYPE::EVENTOUT:
+            return 45;
+        case EFADETYPE::DUNGEONMOVE:
+            return 90;
     }
     return 0;
 }
@@ -62,10 +65,18 @@ void FadeManager::Fade(EFADETYPE eFADETYPE, bool fadeblackflg, float wait, bool 
     };
     const float up = -kBarTargetY, down = kBarTargetY;
     const std::array<Bar, 13> bars{{
-        {upper_1, up, Ease::Unset},   {upper_2, up, Ease::InCirc},  {upper_3, up, Ease::Linear},
-        {upper_4, up, Ease::Linear},  {upper_5, up, Ease::InCirc},  {upper_6, up, Ease::Linear},
-        {upper_7, up, Ease::Linear},  {under_1, down, Ease::Linear}, {under_2, down, Ease::OutCirc},
-        {under_3, down, Ease::Linear}, {under_4, down, Ease::Linear}, {under_5, down, Ease::Unset},
+        {upper_1, up, Ease::Unset},
+        {upper_2, up, Ease::InCirc},
+        {upper_3, up, Ease::Linear},
+        {upper_4, up, Ease::Linear},
+        {upper_5, up, Ease::InCirc},
+        {upper_6, up, Ease::Linear},
+        {upper_7, up, Ease::Linear},
+        {under_1, down, Ease::Linear},
+        {under_2, down, Ease::OutCirc},
+        {under_3, down, Ease::Linear},
+        {under_4, down, Ease::Linear},
+        {under_5, down, Ease::Unset},
         {under_6, down, Ease::OutCirc},
     }};
     const float lo = MinBarDuration(eFADETYPE), hi = MaxBarDuration(eFADETYPE);
@@ -136,8 +147,7 @@ Ref<GameObject> MakeFadeWipe() {
     constexpr float kBarWidth = 200, kBarHeight = 2600;
     Ref<GameObject>* uppers[] = {&fm->upper_1, &fm->upper_2, &fm->upper_3, &fm->upper_4,
                                  &fm->upper_5, &fm->upper_6, &fm->upper_7};
-    Ref<GameObject>* unders[] = {&fm->under_1, &fm->under_2, &fm->under_3,
-                                 &fm->under_4, &fm->under_5, &fm->under_6};
+    Ref<GameObject>* unders[] = {&fm->under_1, &fm->under_2, &fm->under_3, &fm->under_4, &fm->under_5, &fm->under_6};
     for (int i = 0; i < 7; ++i) {
         auto bar = line.Child<RectTransform>("upper_" + std::to_string(i + 1));
         bar.At({-1200 + kBarWidth * (2 * i) + kBarWidth / 2, FadeManager::kBarTargetY, 0});

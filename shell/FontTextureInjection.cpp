@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 
 void FontTextureInjection::Awake() {
-    rebuilt_ = LocalizationSettings::Instance().OnFontTextureRebuilt(
-        [this](const FontAtlasInfo& f) { OnTextureRebuilt(f); });
+    rebuilt_ =
+        LocalizationSettings::Instance().OnFontTextureRebuilt([this](const FontAtlasInfo& f) { OnTextureRebuilt(f); });
 }
 
 void FontTextureInjection::OnDestroy() { rebuilt_.Cancel(); }

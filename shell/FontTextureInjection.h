@@ -9,8 +9,8 @@
 
 class FontTextureInjection : public Behaviour {
 public:
-    std::string font;   // the font whose rebuilds count
-    Ref<Canvas> canvas; // its scale factor gives the glyph size
+    std::string font;    // the font whose rebuilds count
+    Ref<Canvas> canvas;  // its scale factor gives the glyph size
 
     void Awake() override;
     void OnDestroy() override;

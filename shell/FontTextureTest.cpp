@@ -9,6 +9,6 @@ void FontTextureTest::Awake() {
 void FontTextureTest::OnDestroy() { rebuilt_.Cancel(); }
 
 void FontTextureTest::Rebuild(const FontAtlasInfo& font) {
-    Debug::LogWarning("FontTexture width: + " + std::to_string(font.width) + ", height: " +
-                      std::to_string(font.height) + " ");
+    Debug::LogWarning("FontTexture width: + " + std::to_string(font.width) +
+                      ", height: " + std::to_string(font.height) + " ");
 }

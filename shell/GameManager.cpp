@@ -68,9 +68,8 @@ private:
     void Clip(const char* name, AudioClipPtr& clip, bool music) {
         std::string clipName = clip ? clip->name() : std::string();
         reader_(name, clipName);
-        writes_.push_back([&clip, clipName, music] {
-            clip = clipName.empty() ? nullptr : AudioClip::Load(clipName, music);
-        });
+        writes_.push_back(
+            [&clip, clipName, music] { clip = clipName.empty() ? nullptr : AudioClip::Load(clipName, music); });
     }
 
     RecordReader reader_;
@@ -206,18 +205,30 @@ void GameManager::SwitchLight(bool flg) {
 
 float GameManager::ScaleYFor(int EXP) {
     switch (EXP) {
-        case -6: return -160;
-        case -5: return -100;
-        case -4: return -60;
-        case -3: return -20;
-        case -2: return 0;
-        case -1: return 20;
-        case 0: return 40;
-        case 1: return 60;
-        case 2: return 80;
-        case 3: return 100;
-        case 4: return 120;
-        default: return 80;
+        case -6:
+            return -160;
+        case -5:
+            return -100;
+        case -4:
+            return -60;
+        case -3:
+            return -20;
+        case -2:
+            return 0;
+        case -1:
+            return 20;
+        case 0:
+            return 40;
+        case 1:
+            return 60;
+        case 2:
+            return 80;
+        case 3:
+            return 100;
+        case 4:
+            return 120;
+        default:
+            return 80;
     }
 }
 
@@ -559,9 +570,14 @@ Routine GameManager::WaitTitle() {
 
 void GameManager::Review() {
     switch (Device::Current().platform()) {
-        case PlatformKind::IPhone: break;
-        case PlatformKind::Android: StartCoroutine(CoReview()); break;
-        case PlatformKind::Desktop: Debug::Log("Review Call"); break;
+        case PlatformKind::IPhone:
+            break;
+        case PlatformKind::Android:
+            StartCoroutine(CoReview());
+            break;
+        case PlatformKind::Desktop:
+            Debug::Log("Review Call");
+            break;
     }
 }
 

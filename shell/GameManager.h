@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/records/ESPID.h"
+#include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Color.h"
@@ -19,16 +21,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "cards/records/ESPID.h"
-#include "dialogs/records/ECONFIRM.h"
+#include "shell/Palette.h"
+#include "shell/SoulData.h"
 #include "shell/records/CCHANGE.h"
 #include "shell/records/CTALKDATA.h"
 #include "shell/records/EBGM.h"
 #include "shell/records/EGAMEMODE.h"
 #include "shell/records/ELANG.h"
 #include "shell/records/ESE.h"
-#include "shell/Palette.h"
-#include "shell/SoulData.h"
 #include "shell/records/SoulDataText.h"
 
 struct Enemy;
@@ -95,9 +95,9 @@ public:
         SWITCH_ANALOGSE, SWITCH_DEGITALSE, INFO_SE, GET_SE, SUBMISSION_START_SE, SUBMISSION_END_SE, SGATE_SE;
 
     // ---- music clips ----
-    AudioClipPtr TitleBGM, MainBGM, EventBGM, BGM_BATTLE_NORMAL, BGM_BATTLE_LASTWAVE, BGM_BATTLE_GATE,
-        BGM_BATTLE_SGATE, BGM_BATTLE_BOSS, BGM_BATTLE_LAST, BGM_EVENT, BGM_EVENT_A, BGM_EVENT_B, BGM_EVENT_C,
-        BGM_EVENT_D, BGM_YAKUMO, BGM_ENDING, BGM_WIN, BGM_LOSE;
+    AudioClipPtr TitleBGM, MainBGM, EventBGM, BGM_BATTLE_NORMAL, BGM_BATTLE_LASTWAVE, BGM_BATTLE_GATE, BGM_BATTLE_SGATE,
+        BGM_BATTLE_BOSS, BGM_BATTLE_LAST, BGM_EVENT, BGM_EVENT_A, BGM_EVENT_B, BGM_EVENT_C, BGM_EVENT_D, BGM_YAKUMO,
+        BGM_ENDING, BGM_WIN, BGM_LOSE;
 
     // ---- mode flags: written only by the SwitchFLG_ operations ----
     bool CharInit_FLG = false;
@@ -115,7 +115,7 @@ public:
     float MainAudioTime = 0;       // main track position when a sub track began
     Ref<Text> AudioText;           // shows the main clip's name when it resumes
     Ref<Slider> AudioVolume;
-    bool vibeflg = false;          // a short vibration is running
+    bool vibeflg = false;  // a short vibration is running
 
     // ---- scene objects ----
     Ref<GameObject> TitleCanvas;
@@ -148,8 +148,8 @@ public:
 
     // ---- pictures ----
     Ref<Image> TitleLogo, Reserve, BikeUI, SBUI;
-    std::shared_ptr<Sprite> UNIONICON_NO, UNIONICON_HEAT, UNIONICON_ICE, UNIONICON_VOLT, UNIONICON_GALE,
-        UNIONICON_ROCK, UNIONICON_HEAL, UNIONICON_ALTANATE;
+    std::shared_ptr<Sprite> UNIONICON_NO, UNIONICON_HEAT, UNIONICON_ICE, UNIONICON_VOLT, UNIONICON_GALE, UNIONICON_ROCK,
+        UNIONICON_HEAL, UNIONICON_ALTANATE;
     std::shared_ptr<Sprite> IMG_BOOK, IMG_YEN;
 
     // ---- options, debug switches and shared data ----

@@ -13,31 +13,56 @@ float GameManager::GetVolume(float vol) const { return Silenced() ? 0 : vol; }
 
 AudioClipPtr GameManager::ClipOf(ESE eSE) const {
     switch (eSE) {
-        case ESE::SELECT: return SelectSE;
-        case ESE::OK: return decisionSE_A;
-        case ESE::CANCEL: return cancelSE_A;
-        case ESE::SUCCESS: return Enhance_Success;
-        case ESE::SAVE: return SaveSE;
-        case ESE::LORD: return LordSE;
-        case ESE::ALERT: return cancelSE_A;
-        case ESE::REWARD: return GetRewardSE;
-        case ESE::COUNTUP: return CountUpSE;
-        case ESE::SKILLLVUP: return SkillLvUpSE;
-        case ESE::TALK_LOW: return TALK_L;
-        case ESE::TALK_HIGH: return TALK_H;
-        case ESE::DATA: return DATA;
-        case ESE::VENDING: return VENDING;
-        case ESE::PURCHASE: return PURCHASE;
-        case ESE::ESCAPE: return EscapeSE;
-        case ESE::NEWBONUS: return NEWBONUS;
-        case ESE::DUST: return DUSTSE;
-        case ESE::SWITCH_A: return SWITCH_ANALOGSE;
-        case ESE::SWITCH_D: return SWITCH_DEGITALSE;
-        case ESE::GET: return GET_SE;
-        case ESE::INFO: return INFO_SE;
-        case ESE::SUBM_START: return SUBMISSION_START_SE;
-        case ESE::SUBM_END: return SUBMISSION_END_SE;
-        case ESE::SGATE: return SGATE_SE;
+        case ESE::SELECT:
+            return SelectSE;
+        case ESE::OK:
+            return decisionSE_A;
+        case ESE::CANCEL:
+            return cancelSE_A;
+        case ESE::SUCCESS:
+            return Enhance_Success;
+        case ESE::SAVE:
+            return SaveSE;
+        case ESE::LORD:
+            return LordSE;
+        case ESE::ALERT:
+            return cancelSE_A;
+        case ESE::REWARD:
+            return GetRewardSE;
+        case ESE::COUNTUP:
+            return CountUpSE;
+        case ESE::SKILLLVUP:
+            return SkillLvUpSE;
+        case ESE::TALK_LOW:
+            return TALK_L;
+        case ESE::TALK_HIGH:
+            return TALK_H;
+        case ESE::DATA:
+            return DATA;
+        case ESE::VENDING:
+            return VENDING;
+        case ESE::PURCHASE:
+            return PURCHASE;
+        case ESE::ESCAPE:
+            return EscapeSE;
+        case ESE::NEWBONUS:
+            return NEWBONUS;
+        case ESE::DUST:
+            return DUSTSE;
+        case ESE::SWITCH_A:
+            return SWITCH_ANALOGSE;
+        case ESE::SWITCH_D:
+            return SWITCH_DEGITALSE;
+        case ESE::GET:
+            return GET_SE;
+        case ESE::INFO:
+            return INFO_SE;
+        case ESE::SUBM_START:
+            return SUBMISSION_START_SE;
+        case ESE::SUBM_END:
+            return SUBMISSION_END_SE;
+        case ESE::SGATE:
+            return SGATE_SE;
     }
     return SelectSE;
 }
@@ -45,9 +70,13 @@ AudioClipPtr GameManager::ClipOf(ESE eSE) const {
 void GameManager::PlaySE(ESE eSE, float vol, bool vibe) {
     if (vibe) {
         switch (eSE) {
-            case ESE::SELECT: VibeSelect(); break;
+            case ESE::SELECT:
+                VibeSelect();
+                break;
             case ESE::CANCEL:
-            case ESE::ALERT: VibeCancel(); break;
+            case ESE::ALERT:
+                VibeCancel();
+                break;
             case ESE::LORD:
             case ESE::COUNTUP:
             case ESE::SKILLLVUP:
@@ -55,7 +84,8 @@ void GameManager::PlaySE(ESE eSE, float vol, bool vibe) {
             case ESE::TALK_HIGH:
             case ESE::DATA:
             case ESE::ESCAPE:
-            case ESE::NEWBONUS: break;
+            case ESE::NEWBONUS:
+                break;
             default:
                 if (EnumIsValid(eSE)) VibeSuccess();
                 break;
@@ -104,9 +134,12 @@ Routine GameManager::CoVibe() {
 
 float GameManager::BgmVolumeFor(ESOUND sound) {
     switch (sound) {
-        case ESOUND::MIN: return 0.3f;
-        case ESOUND::MID: return 0.7f;
-        case ESOUND::MAX: return 1.0f;
+        case ESOUND::MIN:
+            return 0.3f;
+        case ESOUND::MID:
+            return 0.7f;
+        case ESOUND::MAX:
+            return 1.0f;
     }
     return 0;
 }
@@ -159,21 +192,36 @@ void GameManager::StopBGM() { audioSource->Stop(); }
 
 AudioClipPtr GameManager::ClipOf(EBGM eBGM) const {
     switch (eBGM) {
-        case EBGM::BATTLE_NORMAL: return BGM_BATTLE_NORMAL;
-        case EBGM::BATTLE_LASTWAVE: return BGM_BATTLE_LASTWAVE;
-        case EBGM::BATTLE_BOSS: return BGM_BATTLE_BOSS;
-        case EBGM::BATTLE_LAST: return BGM_BATTLE_LAST;
-        case EBGM::EVENT: return BGM_EVENT;
-        case EBGM::EVENT_A: return BGM_EVENT_A;
-        case EBGM::EVENT_B: return BGM_EVENT_B;
-        case EBGM::EVENT_C: return BGM_EVENT_C;
-        case EBGM::EVENT_D: return BGM_EVENT_D;
-        case EBGM::YAKUMO: return BGM_YAKUMO;
-        case EBGM::ENDING: return BGM_ENDING;
-        case EBGM::WIN: return BGM_WIN;
-        case EBGM::LOSE: return BGM_LOSE;
-        case EBGM::BATTLE_GATE: return BGM_BATTLE_GATE;
-        case EBGM::BATTLE_SGATE: return BGM_BATTLE_SGATE;
+        case EBGM::BATTLE_NORMAL:
+            return BGM_BATTLE_NORMAL;
+        case EBGM::BATTLE_LASTWAVE:
+            return BGM_BATTLE_LASTWAVE;
+        case EBGM::BATTLE_BOSS:
+            return BGM_BATTLE_BOSS;
+        case EBGM::BATTLE_LAST:
+            return BGM_BATTLE_LAST;
+        case EBGM::EVENT:
+            return BGM_EVENT;
+        case EBGM::EVENT_A:
+            return BGM_EVENT_A;
+        case EBGM::EVENT_B:
+            return BGM_EVENT_B;
+        case EBGM::EVENT_C:
+            return BGM_EVENT_C;
+        case EBGM::EVENT_D:
+            return BGM_EVENT_D;
+        case EBGM::YAKUMO:
+            return BGM_YAKUMO;
+        case EBGM::ENDING:
+            return BGM_ENDING;
+        case EBGM::WIN:
+            return BGM_WIN;
+        case EBGM::LOSE:
+            return BGM_LOSE;
+        case EBGM::BATTLE_GATE:
+            return BGM_BATTLE_GATE;
+        case EBGM::BATTLE_SGATE:
+            return BGM_BATTLE_SGATE;
     }
     return nullptr;
 }

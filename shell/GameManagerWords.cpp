@@ -20,8 +20,7 @@ void GameManager::ApplyWordTables(const WordTables& t) {
     Dictionary = t.Dictionary;
 }
 
-std::string GameManager::Words(const std::vector<CCHANGE>& table, WordArg text, WordArg A, WordArg B,
-                               WordArg C) const {
+std::string GameManager::Words(const std::vector<CCHANGE>& table, WordArg text, WordArg A, WordArg B, WordArg C) const {
     return WordLookup::Word(table, LANG, text, A, B, C);
 }
 

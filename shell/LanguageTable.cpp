@@ -26,26 +26,45 @@ const LanguageRow& LanguageTable::RowOfLocaleName(std::string_view name) {
 
 int LanguageTable::PositionFor(SystemLanguage device) {
     switch (device) {
-        case SystemLanguage::Japanese: return 0;
+        case SystemLanguage::Japanese:
+            return 0;
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return 2;
-        case SystemLanguage::ChineseTraditional: return 3;
-        case SystemLanguage::French: return 4;
-        case SystemLanguage::German: return 5;
-        case SystemLanguage::Italian: return 6;
-        case SystemLanguage::Portuguese: return 7;
-        case SystemLanguage::Spanish: return 8;
-        case SystemLanguage::Korean: return 9;
-        default: return 1;
+        case SystemLanguage::ChineseSimplified:
+            return 2;
+        case SystemLanguage::ChineseTraditional:
+            return 3;
+        case SystemLanguage::French:
+            return 4;
+        case SystemLanguage::German:
+            return 5;
+        case SystemLanguage::Italian:
+            return 6;
+        case SystemLanguage::Portuguese:
+            return 7;
+        case SystemLanguage::Spanish:
+            return 8;
+        case SystemLanguage::Korean:
+            return 9;
+        default:
+            return 1;
     }
 }
 
 std::string_view LanguageTable::SaveName(ELANG lang) {
     // Indexed by LANG, not by locale position.
     static constexpr std::string_view names[] = {
-        "Japanese (ja)", "English (en)", "French (fr)", "Chinese (Simplified) (zh-Hans)",
-        "Chinese (Traditional) (zh-Hant)", "Korean (ko)", "German (de)", "Portuguese (Brazil) (pt-BR)",
-        "Spanish (es)", "Hindi (hi)", "", "Italian (it)",
+        "Japanese (ja)",
+        "English (en)",
+        "French (fr)",
+        "Chinese (Simplified) (zh-Hans)",
+        "Chinese (Traditional) (zh-Hant)",
+        "Korean (ko)",
+        "German (de)",
+        "Portuguese (Brazil) (pt-BR)",
+        "Spanish (es)",
+        "Hindi (hi)",
+        "",
+        "Italian (it)",
     };
     const auto i = static_cast<long long>(lang);
     if (i < 0 || i >= static_cast<long long>(std::size(names))) return {};

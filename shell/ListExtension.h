@@ -16,8 +16,8 @@ class ListExtension {
 public:
     static std::string EmptyListMessage() { return "リストが空です！"; }
     static std::string OutOfRangeMessage(int count, int targetNo) {
-        return "リストの範囲を超えています！(ListCount : " + std::to_string(count) + ", No : " +
-               std::to_string(targetNo) + ")";
+        return "リストの範囲を超えています！(ListCount : " + std::to_string(count) +
+               ", No : " + std::to_string(targetNo) + ")";
     }
 
     template <class T>

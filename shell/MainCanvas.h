@@ -6,13 +6,13 @@
 #include "engine/ui/Canvas.h"
 
 struct MainCanvas {
-    Ref<GameObject> canvas;          // MainCanvas
-    Ref<GameObject> clock;           // UiDATETIME
-    Ref<GameObject> events;          // EventData (EventManager)
-    Ref<GameObject> tutorialStep;    // UiTUTORIAL_STEPINFO
-    Ref<Canvas> buttonCanvas;        // CanvasButton
-    Ref<GameObject> missionButton;   // UiMISSION_BUTTON
-    Ref<GameObject> touchWall;       // UiTOUCHWALL
+    Ref<GameObject> canvas;         // MainCanvas
+    Ref<GameObject> clock;          // UiDATETIME
+    Ref<GameObject> events;         // EventData (EventManager)
+    Ref<GameObject> tutorialStep;   // UiTUTORIAL_STEPINFO
+    Ref<Canvas> buttonCanvas;       // CanvasButton
+    Ref<GameObject> missionButton;  // UiMISSION_BUTTON
+    Ref<GameObject> touchWall;      // UiTOUCHWALL
 };
 
 MainCanvas MakeMainCanvas();

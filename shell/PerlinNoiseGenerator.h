@@ -12,8 +12,8 @@ public:
 
     void SetSeed(float seed) { _seed = seed; }
 
-    float GetNoise() const;                 // at the current game time
-    float GetNoise(float x) const;          // at x in place of the time
+    float GetNoise() const;                  // at the current game time
+    float GetNoise(float x) const;           // at x in place of the time
     float GetNoise(float x, float y) const;  // at (x, y) scaled by the rate, without the seed
 
 private:

@@ -9,9 +9,9 @@
 #include "engine/time/Wait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiKit.h"
 #include "shell/Palette.h"
-#include "engine/ui/Slider.h"
 
 // The load at creation counts as the one request: a later touch must not load "Main" a second time, which
 // would build the game scene again over the running one.

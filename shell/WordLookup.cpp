@@ -60,9 +60,7 @@ const SoulDataRecord::Mission* FirstMission(const std::vector<SoulDataRecord::Mi
 }
 
 // The row's text when there is one and it isn't empty, else the base text.
-std::string OrBase(const std::string* row, const std::string& base) {
-    return row && !row->empty() ? *row : base;
-}
+std::string OrBase(const std::string* row, const std::string& base) { return row && !row->empty() ? *row : base; }
 }  // namespace
 
 std::string WordLookup::Substitute(std::string text, std::string_view A, std::string_view B, std::string_view C) {
@@ -194,7 +192,8 @@ std::string WordLookup::DicStory(const std::vector<SoulDataRecord::Mission>& dic
     };
 
     if (lang == ELANG::JAPANESE)
-        return withSubEntries(entry->STORY, [](const SoulDataRecord::Mission& sub) -> const std::string& { return sub.STORY; });
+        return withSubEntries(entry->STORY,
+                              [](const SoulDataRecord::Mission& sub) -> const std::string& { return sub.STORY; });
 
     std::string result;
     for (size_t p = 0; p < entry->STORIEs.size(); ++p) {

@@ -15,9 +15,9 @@
 #include "cards/records/ESPID.h"
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/records/ECONFIRM.h"
+#include "shell/SoulData.h"
 #include "shell/records/CCHANGE.h"
 #include "shell/records/ELANG.h"
-#include "shell/SoulData.h"
 #include "shell/records/SoulDataText.h"
 
 struct SoulPanelObject;

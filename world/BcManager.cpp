@@ -12,7 +12,9 @@
 #include "world/BackdropScroll.h"
 
 namespace {
-Ref<SpriteRenderer> RendererOf(const Ref<GameObject>& g) { return g ? g->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>(); }
+Ref<SpriteRenderer> RendererOf(const Ref<GameObject>& g) {
+    return g ? g->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>();
+}
 
 void Picture(const Ref<GameObject>& g, const std::shared_ptr<Sprite>& sprite, Color color) {
     if (auto sr = RendererOf(g)) {
@@ -32,17 +34,28 @@ void SetX(const Ref<GameObject>& g, float x) {
 
 BcManager::Layer BcManager::LayerOf(int n) {
     switch (n) {
-        case 0: return {&BGB, &BGB_SUB, &BGB_AUTOMOVE, &BGB_MOVE};
-        case 1: return {&BGB_1, &BGB_1_SUB, &BGB_1_AUTOMOVE, &BGB_1_MOVE};
-        case 2: return {&BGB_2, &BGB_2_SUB, &BGB_2_AUTOMOVE, &BGB_2_MOVE};
-        case 3: return {&BGB_3_01, &BGB_3_01SUB, &BGB_3_01_AUTOMOVE, &BGB_3_01_MOVE};
-        case 4: return {&BGB_3_02, &BGB_3_02SUB, &BGB_3_02_AUTOMOVE, &BGB_3_02_MOVE};
-        case 5: return {&BGB_3_03, &BGB_3_03SUB, &BGB_3_03_AUTOMOVE, &BGB_3_03_MOVE};
-        case 6: return {&BGB_3_04, &BGB_3_04SUB, &BGB_3_04_AUTOMOVE, &BGB_3_04_MOVE};
-        case 7: return {&BGB_4, &BGB_4_SUB, &BGB_4_AUTOMOVE, &BGB_4_MOVE};
-        case 8: return {&BGB_5, nullptr, nullptr, nullptr};
-        case 9: return {&BGF, &BGF_SUB, &BGF_AUTOMOVE, &BGF_MOVE};
-        default: return {nullptr, nullptr, nullptr, nullptr};
+        case 0:
+            return {&BGB, &BGB_SUB, &BGB_AUTOMOVE, &BGB_MOVE};
+        case 1:
+            return {&BGB_1, &BGB_1_SUB, &BGB_1_AUTOMOVE, &BGB_1_MOVE};
+        case 2:
+            return {&BGB_2, &BGB_2_SUB, &BGB_2_AUTOMOVE, &BGB_2_MOVE};
+        case 3:
+            return {&BGB_3_01, &BGB_3_01SUB, &BGB_3_01_AUTOMOVE, &BGB_3_01_MOVE};
+        case 4:
+            return {&BGB_3_02, &BGB_3_02SUB, &BGB_3_02_AUTOMOVE, &BGB_3_02_MOVE};
+        case 5:
+            return {&BGB_3_03, &BGB_3_03SUB, &BGB_3_03_AUTOMOVE, &BGB_3_03_MOVE};
+        case 6:
+            return {&BGB_3_04, &BGB_3_04SUB, &BGB_3_04_AUTOMOVE, &BGB_3_04_MOVE};
+        case 7:
+            return {&BGB_4, &BGB_4_SUB, &BGB_4_AUTOMOVE, &BGB_4_MOVE};
+        case 8:
+            return {&BGB_5, nullptr, nullptr, nullptr};
+        case 9:
+            return {&BGF, &BGF_SUB, &BGF_AUTOMOVE, &BGF_MOVE};
+        default:
+            return {nullptr, nullptr, nullptr, nullptr};
     }
 }
 
@@ -75,8 +88,8 @@ void BcManager::SetBG(Ref<GameObject> obj, Ref<GameObject> objsub, std::shared_p
         if (auto sr = RendererOf(g)) sr->material = canceldiffuse ? M_Default : M_Difuse;
 }
 
-void BcManager::ChangeBG(int n, std::shared_ptr<Sprite> sprite, Color color, bool auto_, float speed, bool, bool diffuseflg,
-                         bool bgbhideflg, bool nochangebg, bool owzero, bool) {
+void BcManager::ChangeBG(int n, std::shared_ptr<Sprite> sprite, Color color, bool auto_, float speed, bool,
+                         bool diffuseflg, bool bgbhideflg, bool nochangebg, bool owzero, bool) {
     Layer l = LayerOf(n);
     if (!l.obj) return;
     if (n == 8) {
@@ -102,10 +115,12 @@ void BcManager::ChangeBG(int n, std::shared_ptr<Sprite> sprite, Color color, boo
     if (n == 9) BGFcolor_BK = color;
 }
 
-void BcManager::ChangeBG(const std::vector<std::shared_ptr<Sprite>>& BGBs, const std::vector<std::shared_ptr<Sprite>>& BGFs,
-                         Color EnvColor, bool) {
-    if (!BGBs.empty()) Picture(BGB, BGBs[static_cast<size_t>(Random::Range(0, static_cast<int>(BGBs.size())))], EnvColor);
-    if (!BGFs.empty()) Picture(BGF, BGFs[static_cast<size_t>(Random::Range(0, static_cast<int>(BGFs.size())))], EnvColor);
+void BcManager::ChangeBG(const std::vector<std::shared_ptr<Sprite>>& BGBs,
+                         const std::vector<std::shared_ptr<Sprite>>& BGFs, Color EnvColor, bool) {
+    if (!BGBs.empty())
+        Picture(BGB, BGBs[static_cast<size_t>(Random::Range(0, static_cast<int>(BGBs.size())))], EnvColor);
+    if (!BGFs.empty())
+        Picture(BGF, BGFs[static_cast<size_t>(Random::Range(0, static_cast<int>(BGFs.size())))], EnvColor);
     BGBcolor_BK = EnvColor;
     BGFcolor_BK = EnvColor;
 }
@@ -212,9 +227,9 @@ void MakeBcManager(Ref<GameObject> root) {
         int order;
     };
     const LayerPlan plans[] = {
-        {8, "BGB_5", nullptr, 9, -40},        {7, "BGB_4", "BGB_4_SUB", 8, -39},
-        {0, "BGB", "BGB_SUB", 7, -38},        {1, "BGB_1", "BGB_1_SUB", 6, -37},
-        {2, "BGB_2", "BGB_2_SUB", 5, -36},    {3, "BGB_3_01", "BGB_3_01SUB", 4, -35},
+        {8, "BGB_5", nullptr, 9, -40},          {7, "BGB_4", "BGB_4_SUB", 8, -39},
+        {0, "BGB", "BGB_SUB", 7, -38},          {1, "BGB_1", "BGB_1_SUB", 6, -37},
+        {2, "BGB_2", "BGB_2_SUB", 5, -36},      {3, "BGB_3_01", "BGB_3_01SUB", 4, -35},
         {4, "BGB_3_02", "BGB_3_02SUB", 3, -34}, {5, "BGB_3_03", "BGB_3_03SUB", 2, -33},
         {6, "BGB_3_04", "BGB_3_04SUB", 1, -32}, {9, "BGF", "BGF_SUB", 0, -31},
     };

@@ -24,7 +24,8 @@ Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceb
     Ref<GameObject> wipe = Instantiate(FadePrefab, parent);
     if (wipe) {
         wipe->transform()->localPosition = {0, 0, 0};
-        if (auto fade = wipe->GetComponent<FadeManager>()) fade->Fade(eFADETYPE, blackpanel, wait, forceblack, blackandfade);
+        if (auto fade = wipe->GetComponent<FadeManager>())
+            fade->Fade(eFADETYPE, blackpanel, wait, forceblack, blackandfade);
     }
     co_await Wait(0.2f);
 }

@@ -16,8 +16,8 @@ class AudioSource;
 
 class CityManager : public Behaviour {
 public:
-    Ref<GameObject> BPrefab;    // the current event's copy; empty when no event runs
-    Ref<GameObject> EventData;  // carries the selected-event panel (EventManager)
+    Ref<GameObject> BPrefab;       // the current event's copy; empty when no event runs
+    Ref<GameObject> EventData;     // carries the selected-event panel (EventManager)
     Template BattleManagerPrefab;  // the event template
     Ref<GameObject> canvas_b;      // the battle canvas the copy and the borrowed clock sit under
     Ref<GameObject> CityCanvas;    // the town canvas (with a canvas group)

@@ -25,15 +25,27 @@ IconKind KindOf(EV::EVENTTYPE type) {
     if (t >= int(T::QUES_N) && t <= int(T::QUES_SR)) return {"Event_Qes", "Q", false};
     if (t >= int(T::SHOP_A) && t <= int(T::SHOP_G)) return {"Event_Shop", "S", false};
     switch (type) {
-        case T::Move_R: return {"Event_Move_R", "→", false};
-        case T::Move_L: return {"Event_Move_L", "←", false};
-        case T::Move_U: return {"Event_Move_U", "↑", false};
-        case T::Move_D: return {"Event_Move_D", "↓", false};
-        case T::Move_CAR: case T::Move_TRAIN: case T::Move_SHIP: case T::Move_AIR: return {"Event_Move_U", "", false};
-        case T::HEAL: return {"Event_Heal", "R", false};
-        case T::HEAT: return {"Event_Heat", "", false};
-        case T::CUTSECEN: return {"Event_Ex", "", false};
-        default: return {nullptr, "", false};
+        case T::Move_R:
+            return {"Event_Move_R", "→", false};
+        case T::Move_L:
+            return {"Event_Move_L", "←", false};
+        case T::Move_U:
+            return {"Event_Move_U", "↑", false};
+        case T::Move_D:
+            return {"Event_Move_D", "↓", false};
+        case T::Move_CAR:
+        case T::Move_TRAIN:
+        case T::Move_SHIP:
+        case T::Move_AIR:
+            return {"Event_Move_U", "", false};
+        case T::HEAL:
+            return {"Event_Heal", "R", false};
+        case T::HEAT:
+            return {"Event_Heat", "", false};
+        case T::CUTSECEN:
+            return {"Event_Ex", "", false};
+        default:
+            return {nullptr, "", false};
     }
 }
 
@@ -53,8 +65,8 @@ std::vector<EventListing> ListTownEvents(const std::vector<EV::Event>& events,
         if (TreasureTaken(e, takenTreasureIds)) continue;
         const IconKind kind = KindOf(e.TYPE);
         if (!kind.iconTemplate) {
-            Debug::LogWarning("town event " + std::to_string(e.EVENTID) + " of type " +
-                              std::string(EnumName(e.TYPE)) + " has no map icon; it is not listed");
+            Debug::LogWarning("town event " + std::to_string(e.EVENTID) + " of type " + std::string(EnumName(e.TYPE)) +
+                              " has no map icon; it is not listed");
             continue;
         }
         listed.push_back({&e, gated && !Contains(shownEventIds, e.EVENTID), kind.iconTemplate, kind.title, kind.red});

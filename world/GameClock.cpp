@@ -6,7 +6,8 @@ namespace {
 
 void LowerCoolDowns(SoulDataRecord& soul, int minutes) {
     for (auto& member : ClockPartyMembers(soul))
-        if (member->ALT_COOLTIME_MINUTE > 0) member->ALT_COOLTIME_MINUTE = std::max(0, member->ALT_COOLTIME_MINUTE - minutes);
+        if (member->ALT_COOLTIME_MINUTE > 0)
+            member->ALT_COOLTIME_MINUTE = std::max(0, member->ALT_COOLTIME_MINUTE - minutes);
 }
 
 // Brings minutes into 0..59 and hours into 0..23, carrying into hours and days.

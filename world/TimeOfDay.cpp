@@ -6,13 +6,20 @@ TimeOfDay TimeOfDayAt(int hour) {
     if (hour < 0 || hour > 23) return {};
     if (hour <= 3 || hour >= 22) return at(E::MIDNIGHT, 0.5f, 0.5f, 0.8f);
     switch (hour) {
-        case 4: return at(E::EMORNING, 0.7f, 0.5f, 0.8f);
-        case 5: return at(E::EMORNING, 0.8f, 0.6f, 0.8f);
-        case 6: return at(E::EMORNING, 0.9f, 0.7f, 0.9f);
-        case 16: return at(E::EVENING, 0.9f, 0.7f, 0.7f);
-        case 17: return at(E::EVENING, 0.8f, 0.6f, 0.6f);
-        case 18: return at(E::EVENING, 0.7f, 0.6f, 0.7f);
-        default: break;
+        case 4:
+            return at(E::EMORNING, 0.7f, 0.5f, 0.8f);
+        case 5:
+            return at(E::EMORNING, 0.8f, 0.6f, 0.8f);
+        case 6:
+            return at(E::EMORNING, 0.9f, 0.7f, 0.9f);
+        case 16:
+            return at(E::EVENING, 0.9f, 0.7f, 0.7f);
+        case 17:
+            return at(E::EVENING, 0.8f, 0.6f, 0.6f);
+        case 18:
+            return at(E::EVENING, 0.7f, 0.6f, 0.7f);
+        default:
+            break;
     }
     if (hour >= 19) return at(E::NIGHT, 0.6f, 0.6f, 0.8f);
     return at(E::DAY, 0.9f, 0.9f, 0.9f);

@@ -6,6 +6,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_EDAMGETYPE_VALUES(X_) \
     X_(NOMAL, 0)                 \
     X_(MIDDLE, 1)                \
@@ -20,6 +21,7 @@
     X_(SHOOTING, 10)             \
     X_(MINI, 11)                 \
     X_(NONE, 12)
+// clang-format on
 enum class EDAMGETYPE : std::int32_t { SV_EDAMGETYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>

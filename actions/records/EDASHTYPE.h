@@ -5,11 +5,13 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_EDASHTYPE_VALUES(X_) \
     X_(S, 0)                    \
     X_(M, 1)                    \
     X_(L, 2)                    \
     X_(M2, 3)
+// clang-format on
 enum class EDASHTYPE : std::int32_t { SV_EDASHTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>

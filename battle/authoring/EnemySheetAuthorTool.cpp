@@ -47,7 +47,10 @@ int Usage() {
 void EnemySheetAuthorUsage(std::ostream& out) {
     out << "Enemy sheet (" << kEnemyObjectFile << " under the assets folder):\n";
     for (const auto& t : kTools) {
-        std::string words = std::string("enemy ") + t.name + (t.row == RowArg::One ? " ID" : t.row == RowArg::Optional ? " [ID]" : "");
+        std::string words = std::string("enemy ") + t.name +
+                            (t.row == RowArg::One        ? " ID"
+                             : t.row == RowArg::Optional ? " [ID]"
+                                                         : "");
         words.resize(std::max<size_t>(words.size() + 1, 26), ' ');
         out << "  " << words << t.help << "\n";
     }
@@ -111,13 +114,19 @@ int EnemySheetAuthorTool(const std::vector<std::string>& args) {
         target = &*it;
     }
     const std::string name = tool->name;
-    if (name == "setename") EnemySheetTools::SetEname(sheet);
-    else if (name == "sortlist") EnemySheetTools::SortList(sheet);
-    else if (name == "idtoseq") EnemySheetTools::SET_ID_TO_SEQList(sheet);
-    else if (name == "setdrop") EnemySheetTools::SetDROP(sheet);
-    else if (name == "setsf") EnemySheetTools::SetSF(*target);
+    if (name == "setename")
+        EnemySheetTools::SetEname(sheet);
+    else if (name == "sortlist")
+        EnemySheetTools::SortList(sheet);
+    else if (name == "idtoseq")
+        EnemySheetTools::SET_ID_TO_SEQList(sheet);
+    else if (name == "setdrop")
+        EnemySheetTools::SetDROP(sheet);
+    else if (name == "setsf")
+        EnemySheetTools::SetSF(*target);
     else if (name == "setyen") {
-        if (target) EnemySheetTools::SetYen(*target);
+        if (target)
+            EnemySheetTools::SetYen(*target);
         else
             for (auto& e : sheet.ENEMYs) EnemySheetTools::SetYen(e);
     } else if (name == "outcsv") {

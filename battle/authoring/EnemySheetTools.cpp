@@ -4,11 +4,11 @@
 #include <charconv>
 #include <fstream>
 
-#include "engine/io/AssetFile.h"
 #include "cards/records/SoulPanelObject.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
+#include "engine/io/AssetFile.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/TextFile.h"
 #include "items/records/ItemMonoObject.h"
@@ -52,7 +52,7 @@ void EnemySheetTools::SetSF(Enemy& row) {
 
 void EnemySheetTools::SetYen(Enemy& row) {
     static const std::pair<const char*, float> kBase[] = {
-        {"ワーム", 60},     {"イマーゴ", 80},   {"ハンド", 160},    {"ワンダラー", 200},
+        {"ワーム", 60},      {"イマーゴ", 80},    {"ハンド", 160},     {"ワンダラー", 200},
         {"ヴァーミン", 220}, {"サーペント", 120}, {"スクラップ", 250}, {"パニッシャー", 680},
         {"ラフレシア", 250}, {"ガーゴイル", 420}, {"プレデター", 650}, {"オーガ", 800},
     };
@@ -72,33 +72,57 @@ void EnemySheetTools::SetYen(Enemy& row) {
 std::string EnemySheetTools::ChangeCrush(EnemyObject& sheet, CharaData::ECRUSH crush) {
     using C = CharaData::ECRUSH;
     switch (crush) {
-        case C::SLASH: ++sheet.CNT_SLASH; return "斬";
-        case C::THRUST: ++sheet.CNT_THRUST; return "突";
-        case C::STRIKE: ++sheet.CNT_STRIKE; return "打";
-        case C::SHOT: ++sheet.CNT_SHOT; return "射";
-        default: return "×";
+        case C::SLASH:
+            ++sheet.CNT_SLASH;
+            return "斬";
+        case C::THRUST:
+            ++sheet.CNT_THRUST;
+            return "突";
+        case C::STRIKE:
+            ++sheet.CNT_STRIKE;
+            return "打";
+        case C::SHOT:
+            ++sheet.CNT_SHOT;
+            return "射";
+        default:
+            return "×";
     }
 }
 
 std::string EnemySheetTools::ChangeElem(EnemyObject& sheet, CharaData::EELEMNT element) {
     using E = CharaData::EELEMNT;
     switch (element) {
-        case E::FLAME: ++sheet.CNT_FLAME; return "火";
-        case E::ICE: ++sheet.CNT_ICE; return "氷";
-        case E::VOLT: ++sheet.CNT_VOLT; return "雷";
-        case E::WIND: ++sheet.CNT_WIND; return "風";
-        case E::GROUND: ++sheet.CNT_GROUND; return "土";
-        default: return "×";
+        case E::FLAME:
+            ++sheet.CNT_FLAME;
+            return "火";
+        case E::ICE:
+            ++sheet.CNT_ICE;
+            return "氷";
+        case E::VOLT:
+            ++sheet.CNT_VOLT;
+            return "雷";
+        case E::WIND:
+            ++sheet.CNT_WIND;
+            return "風";
+        case E::GROUND:
+            ++sheet.CNT_GROUND;
+            return "土";
+        default:
+            return "×";
     }
 }
 
 std::string EnemySheetTools::ChangeWeak(CharaData::EWEAK weak) {
     using W = CharaData::EWEAK;
     switch (weak) {
-        case W::REGIST: return "耐";
-        case W::INVAILD: return "無";
-        case W::WEAK: return "弱";
-        default: return "×";
+        case W::REGIST:
+            return "耐";
+        case W::INVAILD:
+            return "無";
+        case W::WEAK:
+            return "弱";
+        default:
+            return "×";
     }
 }
 
@@ -171,14 +195,14 @@ void ShortenFloats(OrderedJson& j) {
 }
 }  // namespace
 
-std::optional<RecordError> EnemySheetTools::WriteSheetFile(const std::filesystem::path& file, const EnemyObject& sheet) {
+std::optional<RecordError> EnemySheetTools::WriteSheetFile(const std::filesystem::path& file,
+                                                           const EnemyObject& sheet) {
     OrderedJson doc = WriteRecord(sheet, EnumForm::Name);
     ShortenFloats(doc);
     // The export tallies are work fields: a file authored without them stays without them.
     OrderedJson authored;
     if (ReadAssetFile(file.string(), authored) && authored.is_object())
-        for (auto it = doc.begin(); it != doc.end();)
-            it = authored.contains(it.key()) ? std::next(it) : doc.erase(it);
+        for (auto it = doc.begin(); it != doc.end();) it = authored.contains(it.key()) ? std::next(it) : doc.erase(it);
     AtomicFile::Result written =
         AtomicFile::Replace(file.string(), doc.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n");
     if (!written.ok()) return RecordError{file.string(), "", written.error};

@@ -33,7 +33,8 @@ public:
     static std::string ChangeWeak(CharaData::EWEAK weak);
 
     static constexpr const char* kHeader =
-        "NAME,MAXHP,YEN,SF,EXP,ATK,DEF,PSY,TEC,SPD,火,氷,雷,風,土,物耐性,属耐性,BREAK,攻撃回数,コモン,ノーマル,レア,超レア,攻撃";
+        "NAME,MAXHP,YEN,SF,EXP,ATK,DEF,PSY,TEC,SPD,火,氷,雷,風,土,物耐性,属耐性,BREAK,攻撃回数,コモン,ノーマル,レア,"
+        "超レア,攻撃";
     // The dump's text: the header and one line per row, each ended by a line break.
     static std::string CSVText(EnemyObject& sheet);
     // Writes CSVText to a new file beside `workDir`; the file written, or nothing (logged) on failure.

@@ -18,13 +18,13 @@
 struct CData : BattleTalkLines {
     std::string NAME;
     int OPT = 1;  // 1 normal; 2 the reserve member standing by
-    int ID = 0;  // 0 is the vessel; an enemy's is its ENEMYID value
+    int ID = 0;   // 0 is the vessel; an enemy's is its ENEMYID value
     bool PARTYinFLG = false;
     std::vector<std::string> GETSYNCBONUSs;  // acquired sync-bonus keys
-    bool MAKE_INIT = false;  // starting equipment issued
-    int PARTYSEQ = 0;  // party position (0 leads), or an enemy's index in its wave
-    bool TARGETFLG = false;  // true for the party
-    std::string FIRSTNAME;  // an enemy's ENEMYID name: the key of its sprite sheet
+    bool MAKE_INIT = false;                  // starting equipment issued
+    int PARTYSEQ = 0;                        // party position (0 leads), or an enemy's index in its wave
+    bool TARGETFLG = false;                  // true for the party
+    std::string FIRSTNAME;                   // an enemy's ENEMYID name: the key of its sprite sheet
     std::string LASTNAME;
     CharaData::ERACETYPE TYPE = CharaData::ERACETYPE::HUMAN;  // ENEMY_BOSS marks a boss
     CharaData::EJOBTYPE JOBTYPE = CharaData::EJOBTYPE::ZERO;
@@ -126,7 +126,7 @@ struct CData : BattleTalkLines {
     std::vector<CharaData::WeakElement> WEAKELEMENTs;
     std::vector<CharaData::WeakState> WEAKSTATEs;
     ::EPOS EPOS = ::EPOS::DF_UNDER;  // stage slot
-    Vector3 BATTLEPOS;  // stage position of that slot
+    Vector3 BATTLEPOS;               // stage position of that slot
     bool DEATH = false;
     // Enemy drops by rarity.
     ITEM::ItemMonoRef DROP_ITEM_N;

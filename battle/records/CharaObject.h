@@ -21,7 +21,9 @@ struct CharaObject {
     const Chara* Find(int ID) const;
 
     template <class V>
-    void Fields(V& v) { v("Charas", Charas); }
+    void Fields(V& v) {
+        v("Charas", Charas);
+    }
 };
 
 // A row's id must be unique; item ids must name catalogue entries. Errors name the file and the row.

@@ -34,5 +34,7 @@ struct CharaData::LIKEFOODS {
     int ITEMID = 0;
 
     template <class V>
-    void Fields(V& v) { v("ITEMID", ITEMID); }
+    void Fields(V& v) {
+        v("ITEMID", ITEMID);
+    }
 };

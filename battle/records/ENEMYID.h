@@ -6,6 +6,7 @@
 #include "engine/io/EnumTraits.h"
 
 // Nested in Enemy (Enemy::ENEMYID); kept at namespace scope so a wave list can name enemies without the sheet.
+// clang-format off
 #define SV_ENEMYID_VALUES(X_)                                                                           \
     X_(NONE, 0) X_(Worm, 1500) X_(Imago, 1501) X_(Evilhand, 1502) X_(Wanderer, 1503) X_(Vermin, 1504)   \
     X_(Serpent, 1505)                                                                                   \
@@ -76,6 +77,7 @@
     X_(PHANTOM, 1679)                                                                                   \
     X_(VOIDPHANTOM, 1680) X_(YOMINOTE, 1681) X_(VOIDYOMINOTE, 1682) X_(GENZO, 1683) X_(GENZO_D, 1684)   \
     X_(WIZARD_SHOOTING, 1800)
+// clang-format on
 enum class ENEMYID : std::int32_t { SV_ENEMYID_VALUES(SV_ENUM_VALUE) };
 
 template <>

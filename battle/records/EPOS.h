@@ -5,6 +5,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_EPOS_VALUES(X_)                                                                           \
     X_(DF_UNDER, 0) X_(DF_CENTER, 1) X_(DF_OVER, 2) X_(MD_UNDER, 3) X_(MD_CENTER, 4) X_(MD_OVER, 5)  \
     X_(FW_UNDER, 6)                                                                                  \
@@ -67,6 +68,7 @@
     X_(SHOT_UNDER_5, 168) X_(SHOT_OVER_6, 169) X_(SHOT_CENTER_0, 170) X_(SHOT_UNDER_0, 171)          \
     X_(DUNGEON_CENTER, 172)                                                                          \
     X_(EATER, 173) X_(DF_CENTER_F, 174) X_(DF_CENTER_F2, 175)
+// clang-format on
 enum class EPOS : std::int32_t { SV_EPOS_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -20,7 +20,10 @@ struct Enemy {
         ELANG LANG = ELANG::JAPANESE;
         std::string NAME;
         template <class V>
-        void Fields(V& v) { v("LANG", LANG); v("NAME", NAME); }
+        void Fields(V& v) {
+            v("LANG", LANG);
+            v("NAME", NAME);
+        }
     };
 
     // One volley of a chase enemy.

@@ -19,12 +19,20 @@ std::vector<RecordError> ValidateEnemyObject(const EnemyObject& sheet, const std
         const Enemy& e = sheet.ENEMYs[i];
         const std::string at = "ENEMYs[" + std::to_string(i) + "]";
         const std::string kind(EnumName(e.ID));
-        if (e.ID == ENEMYID::NONE) errors.push_back({file, at + ".ID", "is NONE, which is no enemy kind"});
-        else if (!seen.insert(e.ID).second) errors.push_back({file, at + ".ID", "repeats the row of " + kind});
-        for (auto [name, value] : {std::pair<const char*, int>{"MAXHP", e.MAXHP}, {"MAXSP", e.MAXSP},
-                                   {"MAXHAND", e.MAXHAND}, {"RECIVEHAND", e.RECIVEHAND}, {"BREAK", e.BREAK},
-                                   {"MAXBREAK", e.MAXBREAK}, {"BREAKINTERVAL", e.BREAKINTERVAL},
-                                   {"DROP_YEN", e.DROP_YEN}, {"DROP_EXP", e.DROP_EXP}, {"DROP_SF", e.DROP_SF}})
+        if (e.ID == ENEMYID::NONE)
+            errors.push_back({file, at + ".ID", "is NONE, which is no enemy kind"});
+        else if (!seen.insert(e.ID).second)
+            errors.push_back({file, at + ".ID", "repeats the row of " + kind});
+        for (auto [name, value] : {std::pair<const char*, int>{"MAXHP", e.MAXHP},
+                                   {"MAXSP", e.MAXSP},
+                                   {"MAXHAND", e.MAXHAND},
+                                   {"RECIVEHAND", e.RECIVEHAND},
+                                   {"BREAK", e.BREAK},
+                                   {"MAXBREAK", e.MAXBREAK},
+                                   {"BREAKINTERVAL", e.BREAKINTERVAL},
+                                   {"DROP_YEN", e.DROP_YEN},
+                                   {"DROP_EXP", e.DROP_EXP},
+                                   {"DROP_SF", e.DROP_SF}})
             if (value < 0) errors.push_back({file, at + "." + name, "is " + std::to_string(value) + ", below 0"});
     }
     return errors;

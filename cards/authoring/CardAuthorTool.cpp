@@ -12,7 +12,7 @@ namespace {
 struct Command {
     const char* name;
     const char* help;
-    bool rewrites;  // the table file is written back
+    bool rewrites;                                                             // the table file is written back
     bool (*run)(SoulPanelObject& table, const std::filesystem::path& assets);  // false: failed
 };
 
@@ -32,26 +32,50 @@ std::optional<float> ClipLengthIn(const std::filesystem::path& assets, const std
 
 const Command kCommands[] = {
     {"magset", "derive TotalMag and UNIONELEMENT of every card, then sort by power", true,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.MAGset(); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.MAGset();
+         return true;
+     }},
     {"magsort", "sort the cards by power (TotalMag), strongest first", true,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.MAGSort(); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.MAGSort();
+         return true;
+     }},
     {"idsort", "sort the cards by kind number", true,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.IDSort(); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.IDSort();
+         return true;
+     }},
     {"crushsort", "sort the cards by attack class", true,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.CRUSHSort(); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.CRUSHSort();
+         return true;
+     }},
     {"elementsort", "sort the cards by element", true,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.ELEMENTSort(); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.ELEMENTSort();
+         return true;
+     }},
     {"wiatset", "banner times from the action clips' lengths, then the enemy effect waits", true,
      [](SoulPanelObject& t, const std::filesystem::path& assets) {
          t.WiatSet([&](const std::string& path) { return ClipLengthIn(assets, path); }, std::cout);
          return true;
      }},
     {"setenemywait", "enemy effect waits from the banner times", true,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.SetEnemyWait(); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.SetEnemyWait();
+         return true;
+     }},
     {"unionflg_reset", "clear the art-card flag of every card", true,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.UNIONFLG_RESET(); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.UNIONFLG_RESET();
+         return true;
+     }},
     {"checksprite", "list the face sprites of every card", false,
-     [](SoulPanelObject& t, const std::filesystem::path&) { t.CheckSprite(std::cout); return true; }},
+     [](SoulPanelObject& t, const std::filesystem::path&) {
+         t.CheckSprite(std::cout);
+         return true;
+     }},
     {"outcsv", "append the kind names and names to ../SOULBIT_<time>.csv", false,
      [](SoulPanelObject& t, const std::filesystem::path&) {
          std::time_t now = std::time(nullptr);

@@ -16,15 +16,15 @@ constexpr bool In(ESPID kind, std::initializer_list<ESPID> kinds) {
 // Stay in the hand after use and turn into their B form.
 constexpr bool IsGuard(ESPID k) {
     using enum ESPID;
-    return detail::In(k, {GURD, PARRY, HIGHGURD, MIGTYGURD, STEPGURD, DUALGURD, MIRAGE, CENTINEL, CRYONICS, GAIASHELD,
-                          DODGE});
+    return detail::In(
+        k, {GURD, PARRY, HIGHGURD, MIGTYGURD, STEPGURD, DUALGURD, MIRAGE, CENTINEL, CRYONICS, GAIASHELD, DODGE});
 }
 
 // Standing guards: not counted toward the selection limit; own face colours and guard effect.
 constexpr bool IsGuardBForm(ESPID k) {
     using enum ESPID;
-    return detail::In(k, {BGURD, BDODGE, BPARRY, BSTEPGURD, BHIGHGURD, BMIGHTYGURD, BCRYONICS, BCENTINEL, BMIRAGE,
-                          BGAIASHELD});
+    return detail::In(
+        k, {BGURD, BDODGE, BPARRY, BSTEPGURD, BHIGHGURD, BMIGHTYGURD, BCRYONICS, BCENTINEL, BMIRAGE, BGAIASHELD});
 }
 
 // Bad-status cards that carry a face effect.

@@ -6,6 +6,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_EFXPOS_VALUES(X_)       \
     X_(SELF, 0)                    \
     X_(NEAR, 1)                    \
@@ -27,6 +28,7 @@
     X_(TARGET_WITH, 17)            \
     X_(SELF_TO_TARGET_HORMING, 18) \
     X_(SELF_WITH, 19)
+// clang-format on
 enum class EFXPOS : std::int32_t { SV_EFXPOS_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -5,6 +5,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ESKILLTYPE_VALUES(X_) \
     X_(NO, 0)                    \
     X_(PUNCH, 1)                 \
@@ -30,6 +31,7 @@
     X_(OP2, 21)                  \
     X_(OP3, 22)                  \
     X_(BUFF, 23)
+// clang-format on
 enum class ESKILLTYPE : std::int32_t { SV_ESKILLTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -7,6 +7,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ESPID_VALUES(X_)                                              \
     /* 0 to 99: attack */                                                \
     X_(PUNCH, 0)                                                         \
@@ -616,6 +617,7 @@
     X_(OTH100, 599)                                                      \
     /* the empty slot and end-of-queue marker */                         \
     X_(END, 600)
+// clang-format on
 enum class ESPID : std::int32_t { SV_ESPID_VALUES(SV_ENUM_VALUE) };
 
 template <>

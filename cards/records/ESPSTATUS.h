@@ -6,6 +6,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ESPSTATUS_VALUES(X_) \
     X_(ATK, 0)                  \
     X_(DEF, 1)                  \
@@ -16,6 +17,7 @@
     X_(OTBu, 6)                 \
     X_(OTDd, 7)                 \
     X_(OTIt, 8)
+// clang-format on
 enum class ESPSTATUS : std::int32_t { SV_ESPSTATUS_VALUES(SV_ENUM_VALUE) };
 
 template <>

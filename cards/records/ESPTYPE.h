@@ -5,11 +5,13 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ESPTYPE_VALUES(X_) \
     X_(NORMAL, 0)             \
     X_(QUICK, 1)              \
     X_(HEAVY, 2)              \
     X_(DIRTY, 3)
+// clang-format on
 enum class ESPTYPE : std::int32_t { SV_ESPTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>

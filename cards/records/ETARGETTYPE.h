@@ -5,6 +5,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ETARGETTYPE_VALUES(X_) \
     X_(NO, 0)                     \
     X_(SELF, 1)                   \
@@ -12,6 +13,7 @@
     X_(WISE, 3)                   \
     X_(DEATH, 4)                  \
     X_(RANDOM, 5)
+// clang-format on
 enum class ETARGETTYPE : std::int32_t { SV_ETARGETTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>

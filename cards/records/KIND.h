@@ -6,6 +6,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_KIND_VALUES(X_) \
     X_(DMG, 0)             \
     X_(HEAL, 1)            \
@@ -16,6 +17,7 @@
     X_(DEBUPFDOWN, 6)      \
     X_(DMG_DEBUFF, 7)      \
     X_(HEAL_SP, 8)
+// clang-format on
 enum class KIND : std::int32_t { SV_KIND_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -96,8 +96,7 @@ std::vector<RecordError> CheckCardKinds(const SoulPanelObject& table, const std:
 std::vector<RecordError> LoadCardAssets(const std::filesystem::path& assetsDir, SoulPanelObject& table,
                                         SoulChainObject& recipes) {
     if (auto err = ReadSoulPanelObject(assetsDir, table)) return {*err};
-    std::vector<RecordError> errors =
-        ValidateSoulPanelObject(table, PathIn(assetsDir, kSoulPanelObjectFile));
+    std::vector<RecordError> errors = ValidateSoulPanelObject(table, PathIn(assetsDir, kSoulPanelObjectFile));
 
     std::string recipeFile = PathIn(assetsDir, kSoulChainObjectFile);
     if (auto err = ReadAsset(assetsDir, kSoulChainObjectFile, recipes, kSoulChainRequired)) {

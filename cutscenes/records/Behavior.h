@@ -30,9 +30,9 @@ namespace CUT {
 struct Behavior {
     int BSEQ = 0;  // authoring order; play uses list order
     EBHAVIORTYPE TYPE = EBHAVIORTYPE::INSTANTIATE;
-    ECUTID CANCEL_CLEAR_CUTID = ECUTID::NONE;  // not played once this is cleared
+    ECUTID CANCEL_CLEAR_CUTID = ECUTID::NONE;   // not played once this is cleared
     ECUTID EXECUTE_CLEAR_CUTID = ECUTID::NONE;  // not played until this is cleared
-    float WAITBUTTONDURATION = 0.2f;  // taps ignored this long after the step
+    float WAITBUTTONDURATION = 0.2f;            // taps ignored this long after the step
     float DURATION = 0.0f;
     float DURATION_SUB = 0.0f;
     std::string INSTANTOBJ;  // template created by INSTANTIATE
@@ -77,7 +77,7 @@ struct Behavior {
     float FUKIDASHIADDJUST_X = 0.0f;
     float FUKIDASHIADDJUST_Y = 0.0f;
     float WAITANDAUTONEXTDURATION = 0.0f;  // not 0: the cut goes on by itself after this
-    std::string AUDIO;  // sound clip
+    std::string AUDIO;                     // sound clip
     DUN::BackGround BG;
     ETIMECATEGORY FORCRTIMECATEGORY = ETIMECATEGORY::NO;
     float ADJSUSTPOSY = 0.0f;

@@ -67,9 +67,9 @@ std::vector<RecordError> ValidateCutSceneObject(const CutSceneObject& asset, con
             const auto& b = cs.BEHAVIORs[s];
             std::string missing = MissingField(b, cs);
             if (!missing.empty())
-                errors.push_back({file, At(c, s),
-                                  "step " + std::string(EnumName(b.TYPE)) + " of cut scene " + name + " lacks " +
-                                      missing});
+                errors.push_back(
+                    {file, At(c, s),
+                     "step " + std::string(EnumName(b.TYPE)) + " of cut scene " + name + " lacks " + missing});
         }
     }
     return errors;

@@ -4,6 +4,7 @@
 
 namespace CUT {
 
+// clang-format off
 #define SV_EBHAVIORTYPE_VALUES(X_)                                                                    \
     X_(INSTANTIATE, 0) X_(BACKGROUND, 1) X_(BACKSCROLL, 2) X_(FADEIN, 3) X_(WAIT, 4)                  \
     X_(PLAY, 5) X_(STOP, 6) X_(AUDIO, 7) X_(TALK, 8) X_(SHAKE, 9)                                     \
@@ -20,6 +21,7 @@ namespace CUT {
     X_(ENVFX, 54)                                                                                     \
     X_(GETITEM, 55) X_(WEATHER, 56) X_(TERMINATE_RESUME, 57) X_(MEITEN, 58) X_(MEITEN_NOBEHAVIOR, 59) \
     X_(RESUME_ENDING, 60) X_(ENDIING_8, 61) X_(BACKTITLE, 62) X_(END_TO_TITLE, 63) X_(ADD_GENZO, 64)
+// clang-format on
 enum class EBHAVIORTYPE : int { SV_EBHAVIORTYPE_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CUT

@@ -5,6 +5,7 @@
 
 namespace CUT {
 
+// clang-format off
 #define SV_ECUTID_VALUES(X_)                                                                           \
     X_(NONE, 0) X_(OPENING, 1) X_(SOULCONTACT, 2)                                                      \
     X_(ENMEY01, 3) X_(GATE01, 4) X_(IZUNA, 5)                                                          \
@@ -96,6 +97,7 @@ namespace CUT {
     X_(C_SOMA03, 1026) X_(C_QUEST_NN_BEARER09_02, 1027) X_(C_GENZO05, 1028)                            \
     X_(GSYSTE01, 1029) X_(GSYSTE02, 1030) X_(GSYSTE03, 1031)                                           \
     X_(ENSOULS, 1032)
+// clang-format on
 enum class ECUTID : int { SV_ECUTID_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CUT

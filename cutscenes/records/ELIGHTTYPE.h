@@ -4,8 +4,10 @@
 
 namespace CUT {
 
+// clang-format off
 #define SV_ELIGHTTYPE_VALUES(X_)                \
     X_(SPOT, 0) X_(DIRECTIONAL, 1) X_(POINT, 2)
+// clang-format on
 enum class ELIGHTTYPE : int { SV_ELIGHTTYPE_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CUT

@@ -4,8 +4,10 @@
 
 namespace CUT {
 
+// clang-format off
 #define SV_EOBJTYPE_VALUES(X_)                            \
     X_(SPRITE, 0) X_(PARTICLE, 1) X_(PARTICLE_ONESHOT, 2)
+// clang-format on
 enum class EOBJTYPE : int { SV_EOBJTYPE_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CUT

@@ -14,13 +14,13 @@ struct ObjList {
     std::string NAME;
     Ref<GameObject> OBJ;
     EOBJTYPE OBJTYPE = EOBJTYPE::SPRITE;
-    bool STAYFLG = false;   // stays visible when a battle starts
+    bool STAYFLG = false;  // stays visible when a battle starts
     bool RIDERFLG = false;
     Ref<GameObject> SHADOW;
-    std::string TRIGGER;    // not set by play
-    bool UTSUWA = false;    // the vessel
-    bool ENVFXYFLG = false; // not moved by camera pans
-    Ref<Light> LIGHT;       // not set by play
+    std::string TRIGGER;     // not set by play
+    bool UTSUWA = false;     // the vessel
+    bool ENVFXYFLG = false;  // not moved by camera pans
+    Ref<Light> LIGHT;        // not set by play
 };
 
 }  // namespace CUT

@@ -6,6 +6,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ECONFIRM_VALUES(X_)                                                                          \
     X_(TILTE, 0) X_(SAVE, 1) X_(LOAD, 2) X_(DELETE, 3) X_(DELETE2, 4) X_(NEW, 5) X_(SOULOVER, 6)        \
     X_(SOULOVER_SAVE, 7)                                                                                \
@@ -52,6 +53,7 @@
     X_(AWAKE_TO_ARTS, 190) X_(GAMEOVER, 191) X_(TR_SB_2_1, 192) X_(TR_OPTION, 193) X_(MAP, 194)         \
     X_(LIBRARY, 195)                                                                                    \
     X_(TR_BOSS, 196) X_(LANGUAGE, 197) X_(DICTIONARY, 198) X_(RESERVE, 199)
+// clang-format on
 enum class ECONFIRM : std::int32_t { SV_ECONFIRM_VALUES(SV_ENUM_VALUE) };
 
 template <>

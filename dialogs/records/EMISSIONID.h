@@ -7,6 +7,7 @@
 
 namespace MIS {
 // NO, MAIN_0, then MAIN_<chapter>_<step> = 1 + 5 * (chapter - 1) + step.
+// clang-format off
 #define SV_EMISSIONID_VALUES(X_)                                                                    \
     X_(NO, 0) X_(MAIN_0, 1) X_(MAIN_01_01, 2) X_(MAIN_01_02, 3) X_(MAIN_01_03, 4) X_(MAIN_01_04, 5) \
     X_(MAIN_01_05, 6)                                                                               \
@@ -19,6 +20,7 @@ namespace MIS {
     X_(MAIN_05_04, 25) X_(MAIN_05_05, 26) X_(MAIN_06_01, 27) X_(MAIN_06_02, 28) X_(MAIN_06_03, 29)  \
     X_(MAIN_06_04, 30)                                                                              \
     X_(MAIN_06_05, 31)
+// clang-format on
 enum class EMISSIONID : std::int32_t { SV_EMISSIONID_VALUES(SV_ENUM_VALUE) };
 }  // namespace MIS
 

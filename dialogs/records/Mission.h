@@ -7,6 +7,8 @@ struct Mission {
     EMISSIONID ID = EMISSIONID::NO;
 
     template <class V>
-    void Fields(V& v) { v("ID", ID); }
+    void Fields(V& v) {
+        v("ID", ID);
+    }
 };
 }  // namespace MIS

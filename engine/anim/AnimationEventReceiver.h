@@ -81,7 +81,8 @@ private:
                 else
                     return "expects a float argument";
             } else {
-                static_assert(std::is_same_v<Arg, std::string>, "animation event arguments: none, int, float, bool, string or an enum");
+                static_assert(std::is_same_v<Arg, std::string>,
+                              "animation event arguments: none, int, float, bool, string or an enum");
                 if (!a.stringValue) return "expects a string argument";
                 fn(*a.stringValue);
             }

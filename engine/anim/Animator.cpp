@@ -22,10 +22,14 @@ std::vector<Ref<Animator>>& Enabled() {
 
 const char* ParameterTypeName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -61,8 +65,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     sprite_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->parameters)
-        parameters_.push_back({p.name, p.type, p.defaultFloat, p.defaultInt,
-                               p.type == AnimatorParameterType::Bool && p.defaultBool});
+        parameters_.push_back(
+            {p.name, p.type, p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
     int start = controller_->defaultState.empty() ? 0 : controller_->StateIndex(controller_->defaultState);
     if (start < 0 || controller_->states.empty()) return;
     Enter(start);
@@ -77,7 +81,8 @@ const Animator::Parameter* Animator::Find(std::string_view name, AnimatorParamet
     std::string key = std::string(what) + ":" + std::string(name);
     if (reported_.insert(key).second) {
         std::string obj = alive() ? gameObject()->name : std::string("?");
-        Debug::LogWarning("Animator on '" + obj + "': no " + ParameterTypeName(type) + " parameter \"" + std::string(name) + "\"");
+        Debug::LogWarning("Animator on '" + obj + "': no " + ParameterTypeName(type) + " parameter \"" +
+                          std::string(name) + "\"");
     }
     return nullptr;
 }

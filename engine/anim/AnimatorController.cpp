@@ -38,7 +38,8 @@ std::vector<std::string> AnimatorController::Validate() const {
         fault("defaultState \"" + defaultState + "\" is not a state");
     for (size_t i = 0; i < parameters.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (parameters[i].name == parameters[j].name) fault("parameters[" + std::to_string(i) + "] repeats \"" + parameters[i].name + "\"");
+            if (parameters[i].name == parameters[j].name)
+                fault("parameters[" + std::to_string(i) + "] repeats \"" + parameters[i].name + "\"");
     for (size_t i = 0; i < clips.size(); ++i) {
         const auto& c = clips[i];
         std::string where = "clips[" + std::to_string(i) + "] \"" + c.name + "\"";
@@ -65,7 +66,8 @@ std::vector<std::string> AnimatorController::Validate() const {
     for (size_t i = 0; i < transitions.size(); ++i) {
         const auto& t = transitions[i];
         std::string where = "transitions[" + std::to_string(i) + "]";
-        if (t.from != AnimatorTransitionDef::kAnyState && StateIndex(t.from) < 0) fault(where + " from unknown state \"" + t.from + "\"");
+        if (t.from != AnimatorTransitionDef::kAnyState && StateIndex(t.from) < 0)
+            fault(where + " from unknown state \"" + t.from + "\"");
         if (StateIndex(t.to) < 0) fault(where + " to unknown state \"" + t.to + "\"");
         if (t.trigger.empty() == !t.atEnd) fault(where + " needs either a trigger or atEnd");
         if (!t.trigger.empty()) {

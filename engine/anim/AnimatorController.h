@@ -11,7 +11,8 @@
 //                "frames": [{"time": 0, "sprite": "Animations/8A/attack_0"}]}],
 //     "states": [{"name": "IDLE", "clip": "idle"}, {"name": "ATTACK", "clip": "attack", "speedParameter": "SPEED"}],
 //     "defaultState": "IDLE",
-//     "transitions": [{"from": "Any", "to": "ATTACK", "trigger": "GO"}, {"from": "ATTACK", "to": "IDLE", "atEnd": true}]
+//     "transitions": [{"from": "Any", "to": "ATTACK", "trigger": "GO"}, {"from": "ATTACK", "to": "IDLE", "atEnd":
+//     true}]
 //   }
 //
 // An event calls the handlers of that name on the animated object's behaviours, with at most one
@@ -26,8 +27,10 @@
 #include "engine/io/EnumTraits.h"
 #include "engine/io/Record.h"
 
+// clang-format off
 #define SV_ANIMATORPARAMETERTYPE_VALUES(X_) \
     X_(Float, 1) X_(Int, 3) X_(Bool, 4) X_(Trigger, 9)
+// clang-format on
 enum class AnimatorParameterType { SV_ANIMATORPARAMETERTYPE_VALUES(SV_ENUM_VALUE) };
 
 template <>
@@ -109,7 +112,7 @@ struct AnimatorStateDef {
 
 struct AnimatorTransitionDef {
     static constexpr const char* kAnyState = "Any";
-    std::string from;     // a state, or "Any"
+    std::string from;  // a state, or "Any"
     std::string to;
     std::string trigger;  // fired by this trigger (consumed), or
     bool atEnd = false;   // when the state's clip has played through once

@@ -80,7 +80,8 @@ void AudioSource::SetTime(float seconds) {
     cursor_ = pos;
     started_ = Audio::Now();
     if (playing && voice_ && ValidVoice()) Audio::Backend().Seek(voice_, static_cast<float>(pos), started_);
-    if (state_ == State::Paused && voice_ && ValidVoice()) Audio::Backend().Seek(voice_, static_cast<float>(pos), started_);
+    if (state_ == State::Paused && voice_ && ValidVoice())
+        Audio::Backend().Seek(voice_, static_cast<float>(pos), started_);
 }
 
 void AudioSource::Play() {

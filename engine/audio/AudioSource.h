@@ -56,11 +56,11 @@ private:
     static void SyncAll();
 
     mutable State state_ = State::Stopped;
-    mutable double cursor_ = 0;   // position while stopped or paused, or at `started_` while playing
-    double started_ = 0;          // clock when the position was `cursor_`
-    float playingPitch_ = 1;      // the pitch the position runs at
+    mutable double cursor_ = 0;  // position while stopped or paused, or at `started_` while playing
+    double started_ = 0;         // clock when the position was `cursor_`
+    float playingPitch_ = 1;     // the pitch the position runs at
     float pushedVolume_ = 1, pushedPitch_ = 1;
     mutable VoiceId voice_ = 0;
-    uint64_t backend_ = 0;        // the backend serial the voices belong to
+    uint64_t backend_ = 0;  // the backend serial the voices belong to
     std::vector<OneShot> oneShots_;
 };

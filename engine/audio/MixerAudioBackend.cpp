@@ -34,7 +34,8 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 MixerAudioBackend::Sound* MixerAudioBackend::SoundOf(const AudioClip& clip) {
-    std::string key = clip.name() + '\n' + clip.file() + '\n' + (clip.music() ? "m" : "e") + std::to_string(clip.length());
+    std::string key =
+        clip.name() + '\n' + clip.file() + '\n' + (clip.music() ? "m" : "e") + std::to_string(clip.length());
     auto& slot = sounds_[key];
     if (slot) return slot.get();
     slot = std::make_unique<Sound>();

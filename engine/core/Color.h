@@ -37,5 +37,10 @@ struct Color {
     }
 
     template <class V>
-    void Fields(V& v) { v("r", r); v("g", g); v("b", b); v("a", a); }
+    void Fields(V& v) {
+        v("r", r);
+        v("g", g);
+        v("b", b);
+        v("a", a);
+    }
 };

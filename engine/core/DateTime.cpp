@@ -117,7 +117,10 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
         return true;
     };
     auto sep = [&](char a, char b) {
-        if (pos < text.size() && (text[pos] == a || text[pos] == b)) { ++pos; return true; }
+        if (pos < text.size() && (text[pos] == a || text[pos] == b)) {
+            ++pos;
+            return true;
+        }
         return false;
     };
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
@@ -132,8 +135,14 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
             int frac = 0;
             if (!number(frac, 7)) return std::nullopt;
             size_t digits = pos - start;
-            while (digits < 3) { frac *= 10; ++digits; }
-            while (digits > 3) { frac /= 10; --digits; }
+            while (digits < 3) {
+                frac *= 10;
+                ++digits;
+            }
+            while (digits > 3) {
+                frac /= 10;
+                --digits;
+            }
             ms = frac;
         }
         if (pos != text.size()) return std::nullopt;
@@ -159,19 +168,35 @@ std::string DateTime::ToString(std::string_view f) const {
         size_t n = 1;
         while (i + n < f.size() && f[i + n] == c) ++n;
         switch (c) {
-            case 'y': out += n <= 2 ? Pad(y % 100, static_cast<int>(n)) : Pad(y, static_cast<int>(n)); break;
-            case 'M': out += Pad(mo, n >= 2 ? 2 : 1); break;
-            case 'd': out += Pad(d, n >= 2 ? 2 : 1); break;
-            case 'H': out += Pad(h, n >= 2 ? 2 : 1); break;
-            case 'h': out += Pad(h % 12 == 0 ? 12 : h % 12, n >= 2 ? 2 : 1); break;
-            case 'm': out += Pad(mi, n >= 2 ? 2 : 1); break;
-            case 's': out += Pad(s, n >= 2 ? 2 : 1); break;
+            case 'y':
+                out += n <= 2 ? Pad(y % 100, static_cast<int>(n)) : Pad(y, static_cast<int>(n));
+                break;
+            case 'M':
+                out += Pad(mo, n >= 2 ? 2 : 1);
+                break;
+            case 'd':
+                out += Pad(d, n >= 2 ? 2 : 1);
+                break;
+            case 'H':
+                out += Pad(h, n >= 2 ? 2 : 1);
+                break;
+            case 'h':
+                out += Pad(h % 12 == 0 ? 12 : h % 12, n >= 2 ? 2 : 1);
+                break;
+            case 'm':
+                out += Pad(mi, n >= 2 ? 2 : 1);
+                break;
+            case 's':
+                out += Pad(s, n >= 2 ? 2 : 1);
+                break;
             case 'f': {
                 std::string digits = Pad(frac, 7);
                 out += digits.substr(0, n > 7 ? 7 : n);
                 break;
             }
-            case 't': out += n >= 2 ? (h < 12 ? "AM" : "PM") : (h < 12 ? "A" : "P"); break;
+            case 't':
+                out += n >= 2 ? (h < 12 ? "AM" : "PM") : (h < 12 ? "A" : "P");
+                break;
             case '\'': {
                 size_t end = f.find('\'', i + 1);
                 if (end == std::string_view::npos) end = f.size();
@@ -183,7 +208,9 @@ std::string DateTime::ToString(std::string_view f) const {
                 if (i + 1 < f.size()) out += f[i + 1];
                 i += 2;
                 continue;
-            default: out.append(n, c); break;
+            default:
+                out.append(n, c);
+                break;
         }
         i += n;
     }

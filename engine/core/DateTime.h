@@ -52,7 +52,9 @@ public:
     // Saturating at MinValue/MaxValue.
     DateTime AddTicks(int64_t t) const;
     DateTime AddSeconds(double s) const { return AddTicks(static_cast<int64_t>(s * TimeSpan::TicksPerSecond)); }
-    DateTime AddMilliseconds(double ms) const { return AddTicks(static_cast<int64_t>(ms * TimeSpan::TicksPerMillisecond)); }
+    DateTime AddMilliseconds(double ms) const {
+        return AddTicks(static_cast<int64_t>(ms * TimeSpan::TicksPerMillisecond));
+    }
     DateTime AddMinutes(double m) const { return AddSeconds(m * 60); }
     DateTime AddDays(double d) const { return AddSeconds(d * 86400); }
 

@@ -23,11 +23,16 @@ constexpr size_t kCaptureLimit = 100000;
 
 const char* TypeLabel(LogType t) {
     switch (t) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -41,7 +46,8 @@ void Debug::LogException(std::string_view message) { Write(LogType::Exception, m
 void Debug::Write(LogType type, std::string_view message) {
     auto& s = S();
     LogEntry e{std::string(message), CurrentHandler(), type};
-    if (s.captured.size() >= kCaptureLimit) s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 10);
+    if (s.captured.size() >= kCaptureLimit)
+        s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 10);
     s.captured.push_back(e);
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", TypeLabel(type), e.message.c_str());
     if (s.depth > 2) return;

@@ -10,9 +10,9 @@ public:
     static constexpr float Rad2Deg = 180.0f / PI;
     static constexpr float Epsilon = 1.17549435e-38f;
 
-    static float Round(float v);        // halves to even
-    static int RoundToInt(float v);     // halves to even
-    static double Round(double v);      // halves to even
+    static float Round(float v);     // halves to even
+    static int RoundToInt(float v);  // halves to even
+    static double Round(double v);   // halves to even
     static long long RoundToLong(double v);
     // Rounds to `digits` decimals, halves to even on the binary value (as the standard library's Round(x, n)).
     static double Round(double v, int digits);

@@ -63,12 +63,18 @@ Decimal FromInteger(long long v) {
 void RoundTo(Decimal& d, int decimals) {
     int keep = d.point + decimals;  // digits kept
     if (keep >= static_cast<int>(d.digits.size())) return;
-    if (keep < 0) { d.digits.clear(); return; }
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
     bool up = d.digits[static_cast<size_t>(keep)] >= 5;
     d.digits.resize(static_cast<size_t>(keep));
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[static_cast<size_t>(i)] == 9) { d.digits[static_cast<size_t>(i)] = 0; --i; }
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == 9) {
+            d.digits[static_cast<size_t>(i)] = 0;
+            --i;
+        }
         if (i < 0) {
             d.digits.insert(d.digits.begin(), 1);
             d.point += 1;
@@ -129,7 +135,10 @@ Pattern ParsePattern(std::string_view p) {
     while (i < p.size() && isPlaceholder(p[i])) {
         char c = p[i++];
         r.any = true;
-        if (c == '.') { inFrac = true; continue; }
+        if (c == '.') {
+            inFrac = true;
+            continue;
+        }
         if (c == ',') {
             if (!inFrac && digitBefore && i < p.size() && (p[i] == '0' || p[i] == '#')) r.grouping = true;
             continue;
@@ -218,11 +227,16 @@ std::string Zeros(int n) { return n > 0 ? Join({".", std::string(static_cast<siz
 
 std::string StandardDecimal(const Decimal& d, char kind, int n, double asDouble, int precision) {
     switch (kind) {
-        case 'N': return FormatDecimal(d, Join({"#,0", Zeros(n < 0 ? 2 : n)}));
-        case 'F': return FormatDecimal(d, Join({"0", Zeros(n < 0 ? 2 : n)}));
-        case 'P': return FormatDecimal(d, Join({"0", Zeros(n < 0 ? 2 : n), "%"}));
-        case 'G': return General(asDouble, n <= 0 ? precision : n);
-        default: return {};
+        case 'N':
+            return FormatDecimal(d, Join({"#,0", Zeros(n < 0 ? 2 : n)}));
+        case 'F':
+            return FormatDecimal(d, Join({"0", Zeros(n < 0 ? 2 : n)}));
+        case 'P':
+            return FormatDecimal(d, Join({"0", Zeros(n < 0 ? 2 : n), "%"}));
+        case 'G':
+            return General(asDouble, n <= 0 ? precision : n);
+        default:
+            return {};
     }
 }
 
@@ -285,11 +299,25 @@ std::string NumberFormat::Composite(std::string_view f, std::initializer_list<Ar
     size_t count = args.size();
     for (size_t i = 0; i < f.size(); ++i) {
         char c = f[i];
-        if (c == '{' && i + 1 < f.size() && f[i + 1] == '{') { out.push_back('{'); ++i; continue; }
-        if (c == '}' && i + 1 < f.size() && f[i + 1] == '}') { out.push_back('}'); ++i; continue; }
-        if (c != '{') { out.push_back(c); continue; }
+        if (c == '{' && i + 1 < f.size() && f[i + 1] == '{') {
+            out.push_back('{');
+            ++i;
+            continue;
+        }
+        if (c == '}' && i + 1 < f.size() && f[i + 1] == '}') {
+            out.push_back('}');
+            ++i;
+            continue;
+        }
+        if (c != '{') {
+            out.push_back(c);
+            continue;
+        }
         size_t end = f.find('}', i);
-        if (end == std::string_view::npos) { out.append(f.substr(i)); break; }
+        if (end == std::string_view::npos) {
+            out.append(f.substr(i));
+            break;
+        }
         std::string_view item = f.substr(i + 1, end - i - 1);
         std::string_view spec;
         if (size_t colon = item.find(':'); colon != std::string_view::npos) {
@@ -308,12 +336,16 @@ std::string NumberFormat::Composite(std::string_view f, std::initializer_list<Ar
             text = Join({"{", item, "}"});  // a missing argument shows its place
         } else {
             const Arg& arg = a[index];
-            if (auto* v = std::get_if<long long>(&arg)) text = spec.empty() ? std::to_string(*v) : Standard(*v, spec);
+            if (auto* v = std::get_if<long long>(&arg))
+                text = spec.empty() ? std::to_string(*v) : Standard(*v, spec);
             else if (auto* u = std::get_if<unsigned long long>(&arg))
                 text = spec.empty() ? std::to_string(*u) : Standard(static_cast<long long>(*u), spec);
-            else if (auto* fl = std::get_if<float>(&arg)) text = spec.empty() ? Text(*fl) : Standard(*fl, spec);
-            else if (auto* db = std::get_if<double>(&arg)) text = spec.empty() ? Text(*db) : Standard(*db, spec);
-            else text = std::get<std::string>(arg);
+            else if (auto* fl = std::get_if<float>(&arg))
+                text = spec.empty() ? Text(*fl) : Standard(*fl, spec);
+            else if (auto* db = std::get_if<double>(&arg))
+                text = spec.empty() ? Text(*db) : Standard(*db, spec);
+            else
+                text = std::get<std::string>(arg);
         }
         int w = width < 0 ? -width : width;
         if (static_cast<int>(text.size()) < w) {
@@ -328,8 +360,10 @@ std::string NumberFormat::Composite(std::string_view f, std::initializer_list<Ar
 
 namespace {
 std::string_view Trim(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\n' || t.front() == '\r')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r')) t.remove_suffix(1);
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\n' || t.front() == '\r'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r'))
+        t.remove_suffix(1);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     return t;
 }

@@ -24,7 +24,9 @@ public:
     static std::string Custom(double value, std::string_view pattern);
     static std::string Custom(float value, std::string_view pattern);
     static std::string Custom(long long value, std::string_view pattern);
-    static std::string Custom(int value, std::string_view pattern) { return Custom(static_cast<long long>(value), pattern); }
+    static std::string Custom(int value, std::string_view pattern) {
+        return Custom(static_cast<long long>(value), pattern);
+    }
 
     static std::string Standard(long long value, std::string_view format);
     static std::string Standard(double value, std::string_view format);

@@ -13,10 +13,8 @@ Quaternion Quaternion::normalized() const {
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
     Quaternion a = normalized(), b = o.normalized();
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vector3 Quaternion::operator*(const Vector3& v) const {
@@ -27,9 +25,7 @@ Vector3 Quaternion::operator*(const Vector3& v) const {
     return v + t * q.w + Vector3::Cross(u, t);
 }
 
-bool Quaternion::operator==(const Quaternion& o) const {
-    return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f;
-}
+bool Quaternion::operator==(const Quaternion& o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
 
 float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
     Quaternion p = a.normalized(), q = b.normalized();
@@ -61,7 +57,10 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     t = std::clamp(t, 0.0f, 1.0f);
     Quaternion p = a.normalized(), q = b.normalized();
     float d = p.x * q.x + p.y * q.y + p.z * q.z + p.w * q.w;
-    if (d < 0) { q = {-q.x, -q.y, -q.z, -q.w}; d = -d; }
+    if (d < 0) {
+        q = {-q.x, -q.y, -q.z, -q.w};
+        d = -d;
+    }
     if (d > 0.9995f) {
         Quaternion r{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.z + (q.z - p.z) * t, p.w + (q.w - p.w) * t};
         return r.normalized();

@@ -33,5 +33,10 @@ struct Quaternion {
     bool SameComponents(const Quaternion& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 
     template <class V>
-    void Fields(V& v) { v("x", x); v("y", y); v("z", z); v("w", w); }
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+        v("w", w);
+    }
 };

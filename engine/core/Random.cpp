@@ -16,7 +16,7 @@ double RandomSource::NextUnitExclusive() {
         script_.pop_front();
         return u;
     }
-    uint64_t a = gen_() >> 5, b = gen_() >> 6;  // 27 + 26 bits
+    uint64_t a = gen_() >> 5, b = gen_() >> 6;                       // 27 + 26 bits
     return static_cast<double>((a << 26) | b) / 9007199254740992.0;  // [0, 1)
 }
 
@@ -25,7 +25,8 @@ double RandomSource::NextUnitInclusive() {
     constexpr uint32_t kSteps = 1u << 24;  // a float's resolution on [0, 1]
     constexpr uint32_t kLimit = (0xFFFFFFFFu / (kSteps + 1)) * (kSteps + 1);
     uint32_t k;
-    do k = gen_(); while (k >= kLimit);
+    do k = gen_();
+    while (k >= kLimit);
     return static_cast<double>(k % (kSteps + 1)) / kSteps;
 }
 

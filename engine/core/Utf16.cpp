@@ -8,10 +8,17 @@ char32_t Decode(std::string_view s, size_t i, size_t& len) {
     if (c < 0x80) return c;
     int extra = 0;
     char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-    else return 0xFFFD;
+    if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+    } else
+        return 0xFFFD;
     if (i + extra >= s.size()) return 0xFFFD;
     for (int k = 1; k <= extra; ++k) {
         unsigned char cc = static_cast<unsigned char>(s[i + k]);

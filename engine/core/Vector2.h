@@ -20,8 +20,16 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2& o) const = default;
 
     float magnitude() const { return std::sqrt(x * x + y * y); }
@@ -32,7 +40,10 @@ struct Vector2 {
     }
 
     template <class V>
-    void Fields(V& v) { v("x", x); v("y", y); }
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+    }
 };
 
 constexpr Vector2 operator*(float s, const Vector2& v) { return v * s; }

@@ -23,9 +23,24 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     // Exact component equality; use Approximately for computed values.
     constexpr bool operator==(const Vector3& o) const = default;
 
@@ -60,7 +75,11 @@ struct Vector3 {
     }
 
     template <class V>
-    void Fields(V& v) { v("x", x); v("y", y); v("z", z); }
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
 };
 
 constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }

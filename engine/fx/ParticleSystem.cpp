@@ -95,7 +95,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
-    return main.simulationSpace == ParticleSimulationSpace::World ? p.position : transform()->TransformPoint(p.position);
+    return main.simulationSpace == ParticleSimulationSpace::World ? p.position
+                                                                  : transform()->TransformPoint(p.position);
 }
 
 float ParticleSystem::WorldSize(const Particle& p) const {
@@ -181,9 +182,14 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Finish() {
     played_ = false;
     switch (main.stopAction) {
-        case ParticleStopAction::None: break;
-        case ParticleStopAction::Destroy: Destroy(gameObject()); break;
-        case ParticleStopAction::Disable: gameObject()->SetActive(false); break;
+        case ParticleStopAction::None:
+            break;
+        case ParticleStopAction::Destroy:
+            Destroy(gameObject());
+            break;
+        case ParticleStopAction::Disable:
+            gameObject()->SetActive(false);
+            break;
     }
 }
 

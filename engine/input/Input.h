@@ -42,7 +42,10 @@ public:
     static void PointerUp(Vector2 canvasPos);
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
-    static void PressBack() { KeyDown(KeyCode::Escape); KeyUp(KeyCode::Escape); }
+    static void PressBack() {
+        KeyDown(KeyCode::Escape);
+        KeyUp(KeyCode::Escape);
+    }
 
     // Start of a frame: what arrived since the last frame becomes this frame's state.
     static void BeginFrame();

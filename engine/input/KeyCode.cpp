@@ -9,12 +9,22 @@ struct Named {
     KeyCode key;
 };
 const Named kNames[] = {
-    {"space", KeyCode::Space},         {"return", KeyCode::Return},     {"enter", KeyCode::Return},
-    {"escape", KeyCode::Escape},       {"esc", KeyCode::Escape},        {"back", KeyCode::Escape},
-    {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},           {"left", KeyCode::LeftArrow},
-    {"right", KeyCode::RightArrow},    {"up", KeyCode::UpArrow},        {"down", KeyCode::DownArrow},
-    {"leftshift", KeyCode::LeftShift}, {"rightshift", KeyCode::RightShift},
-    {"leftcontrol", KeyCode::LeftControl}, {"rightcontrol", KeyCode::RightControl},
+    {"space", KeyCode::Space},
+    {"return", KeyCode::Return},
+    {"enter", KeyCode::Return},
+    {"escape", KeyCode::Escape},
+    {"esc", KeyCode::Escape},
+    {"back", KeyCode::Escape},
+    {"backspace", KeyCode::Backspace},
+    {"tab", KeyCode::Tab},
+    {"left", KeyCode::LeftArrow},
+    {"right", KeyCode::RightArrow},
+    {"up", KeyCode::UpArrow},
+    {"down", KeyCode::DownArrow},
+    {"leftshift", KeyCode::LeftShift},
+    {"rightshift", KeyCode::RightShift},
+    {"leftcontrol", KeyCode::LeftControl},
+    {"rightcontrol", KeyCode::RightControl},
 };
 }  // namespace
 

@@ -16,6 +16,5 @@ public:
         bool ok() const { return error.empty(); }
     };
 
-    static Result Replace(const std::string& path, std::string_view text,
-                          const std::function<bool(Step)>& failAt = {});
+    static Result Replace(const std::string& path, std::string_view text, const std::function<bool(Step)>& failAt = {});
 };

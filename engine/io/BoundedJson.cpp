@@ -48,8 +48,8 @@ size_t SkipValue(std::string_view t, size_t i) {
         }
         return i;
     }
-    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != ' ' && t[i] != '\t' &&
-           t[i] != '\n' && t[i] != '\r')
+    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != ' ' && t[i] != '\t' && t[i] != '\n' &&
+           t[i] != '\r')
         ++i;
     return i;
 }
@@ -67,15 +67,16 @@ IoResult BoundedJson::ReadFile(const std::string& path, std::string& out, std::s
     if (::fstat(fd, &st) != 0) return IoResult::Fail(path, "can't be read: " + Errno());
     if (!S_ISREG(st.st_mode)) return IoResult::Fail(path, "is not a regular file");
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)
-        return IoResult::Fail(path, "is " + std::to_string(st.st_size) + " bytes, over the limit of " +
-                                        std::to_string(maxBytes));
+        return IoResult::Fail(
+            path, "is " + std::to_string(st.st_size) + " bytes, over the limit of " + std::to_string(maxBytes));
     // Reads to the cap and one byte more, in case the file grows while it is read.
     std::string text;
     text.resize(static_cast<size_t>(st.st_size) + 1);
     size_t got = 0;
     for (;;) {
         if (got == text.size()) {
-            if (text.size() > maxBytes) return IoResult::Fail(path, "grew over the limit of " + std::to_string(maxBytes) + " bytes");
+            if (text.size() > maxBytes)
+                return IoResult::Fail(path, "grew over the limit of " + std::to_string(maxBytes) + " bytes");
             text.resize(std::min(text.size() * 2, maxBytes + 1));
         }
         ssize_t n = ::read(fd, text.data() + got, text.size() - got);

@@ -29,7 +29,6 @@
 #define SV_ENUM_VALUE(name, number) name = number,
 #define SV_ENUM_ENTRY(name, number) {E::name, #name},
 
-
 template <class E>
 struct EnumEntry {
     E value;
@@ -40,7 +39,9 @@ template <class E>
 struct EnumTraits;  // no generic definition: an enum without a table can't be stored
 
 template <class E>
-concept StoredEnum = std::is_enum_v<E> && requires { EnumTraits<E>::Entries(); };
+concept StoredEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::Entries();
+};
 
 template <StoredEnum E>
 std::optional<E> EnumFromName(std::string_view name) {

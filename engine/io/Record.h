@@ -29,7 +29,6 @@ using OrderedJson = nlohmann::ordered_json;
 // Save files keep enumerations as numbers; authored asset files as names.
 enum class EnumForm { Number, Name };
 
-
 template <class T>
 struct RecordCodec;  // specialise for custom value types
 
@@ -47,9 +46,13 @@ struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <class T>
-concept HasCodec = requires { sizeof(RecordCodec<T>); };
+concept HasCodec = requires {
+    sizeof(RecordCodec<T>);
+};
 template <class T>
-concept HasFields = requires(T& t) { t.Fields(std::declval<struct AnyVisitor&>()); };
+concept HasFields = requires(T& t) {
+    t.Fields(std::declval<struct AnyVisitor&>());
+};
 struct AnyVisitor {
     template <class F>
     void operator()(const char*, F&) {}
@@ -157,7 +160,8 @@ public:
             } else {
                 long long n = j.get<long long>();
                 if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                    (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+                    (n > 0 && static_cast<unsigned long long>(n) >
+                                  static_cast<unsigned long long>(std::numeric_limits<T>::max())))
                     return Fail("is " + std::to_string(n) + ", out of range");
                 value = static_cast<T>(n);
             }

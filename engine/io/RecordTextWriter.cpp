@@ -9,10 +9,10 @@ size_t Utf8Length(std::string_view s, size_t i) {
     if (n == 0 || i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k)
         if ((b(i + k) & 0xC0) != 0x80) return 0;
-    if (n == 2 && c < 0xC2) return 0;                                   // overlong
+    if (n == 2 && c < 0xC2) return 0;  // overlong
     if (n == 3) {
         unsigned cp = ((c & 0x0Fu) << 12) | ((b(i + 1) & 0x3Fu) << 6) | (b(i + 2) & 0x3Fu);
-        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;    // overlong or a surrogate
+        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;  // overlong or a surrogate
     }
     if (n == 4) {
         unsigned cp = ((c & 0x07u) << 18) | ((b(i + 1) & 0x3Fu) << 12) | ((b(i + 2) & 0x3Fu) << 6) | (b(i + 3) & 0x3Fu);
@@ -34,14 +34,36 @@ void RecordTextWriter::String(std::string_view s) {
             continue;
         }
         switch (c) {
-            case '"': out_ += "\\\""; ++i; continue;
-            case '\\': out_ += "\\\\"; ++i; continue;
-            case '\n': out_ += "\\n"; ++i; continue;
-            case '\r': out_ += "\\r"; ++i; continue;
-            case '\t': out_ += "\\t"; ++i; continue;
-            case '\b': out_ += "\\b"; ++i; continue;
-            case '\f': out_ += "\\f"; ++i; continue;
-            default: break;
+            case '"':
+                out_ += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                out_ += "\\\\";
+                ++i;
+                continue;
+            case '\n':
+                out_ += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out_ += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                out_ += "\\t";
+                ++i;
+                continue;
+            case '\b':
+                out_ += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                out_ += "\\f";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (c < 0x20) {
             out_ += "\\u00";

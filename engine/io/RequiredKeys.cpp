@@ -31,7 +31,8 @@ void Walk(const OrderedJson& node, const std::vector<Step>& steps, size_t at, co
     if (it == node.end()) {
         // A missing list or object on the way is reported by its own path, when that is required.
         if (at + 1 < steps.size()) return;
-        errors.push_back({file, field, "is missing; it identifies the entry or names another record, so it has no default"});
+        errors.push_back(
+            {file, field, "is missing; it identifies the entry or names another record, so it has no default"});
         return;
     }
     if (!step.each) return Walk(*it, steps, at + 1, field, file, errors);

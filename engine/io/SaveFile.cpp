@@ -18,7 +18,6 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
-
 }  // namespace
 
 SaveFile::SaveFile(std::string folder) : folder_(std::move(folder)) {}

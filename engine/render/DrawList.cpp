@@ -46,8 +46,9 @@ void DrawList::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], Color col
     if (merge) {
         const DrawCommand& last = commands.back();
         merge = last.kind == DrawKind::Mesh && last.quads && last.texture == texture && last.blend == blend &&
-                last.clip.on == clip.on && (!clip.on || (last.clip.xMin == clip.xMin && last.clip.yMin == clip.yMin &&
-                                                         last.clip.xMax == clip.xMax && last.clip.yMax == clip.yMax));
+                last.clip.on == clip.on &&
+                (!clip.on || (last.clip.xMin == clip.xMin && last.clip.yMin == clip.yMin &&
+                              last.clip.xMax == clip.xMax && last.clip.yMax == clip.yMax));
     }
     DrawCommand* cmd = merge ? &commands.back() : &BeginMesh(texture, clip, blend);
     cmd->quads = true;

@@ -44,10 +44,10 @@ struct DrawCommand {
     Color color;
     const std::string* text = nullptr;  // TextRun: the run's UTF-8; Placeholder: the sprite's name
     int face = 0, fontSize = 0, fontStyle = 0;
-    float boxHeight = 0;  // TextRun: the run's box height in layout units (ascent - descent)
-    bool rounded = true;  // Placeholder: rounded corners (images) or a plain box
+    float boxHeight = 0;          // TextRun: the run's box height in layout units (ascent - descent)
+    bool rounded = true;          // Placeholder: rounded corners (images) or a plain box
     Color tint = Color::white();  // Placeholder: multiplies `color` (the sprite's own) when drawn
-    bool quads = false;  // Mesh: made of AddQuad quads only (4 vertices, indices 0 1 2 0 2 3 each)
+    bool quads = false;           // Mesh: made of AddQuad quads only (4 vertices, indices 0 1 2 0 2 3 each)
 };
 
 struct ScreenFilterState {

@@ -44,7 +44,8 @@ void LineRenderer::Emit(UiDrawContext& ctx) {
         Vector2 nrm(-d.y / len, d.x / len);
         float wa = (startWidth + (endWidth - startWidth) * ta) * 0.5f;
         float wb = (startWidth + (endWidth - startWidth) * tb) * 0.5f;
-        Color ca = Color::LerpUnclamped(startColor, endColor, ta) * tint, cb = Color::LerpUnclamped(startColor, endColor, tb) * tint;
+        Color ca = Color::LerpUnclamped(startColor, endColor, ta) * tint,
+              cb = Color::LerpUnclamped(startColor, endColor, tb) * tint;
         ca.a *= ctx.alpha;
         cb.a *= ctx.alpha;
         int base = int(ctx.list->vertices.size()) - cmd.firstVertex;

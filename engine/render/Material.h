@@ -12,9 +12,9 @@ class Texture;
 class Material {
 public:
     std::string name;
-    bool lit = false;                 // lights brighten lit sprites only
+    bool lit = false;  // lights brighten lit sprites only
     Color color = Color::white();
-    Vector2 mainTextureOffset;        // in texture widths; wraps around
+    Vector2 mainTextureOffset;  // in texture widths; wraps around
     Vector2 mainTextureScale{1, 1};
     std::shared_ptr<Texture> mainTexture;  // replaces the sprite's texture when set
 

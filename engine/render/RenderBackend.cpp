@@ -1,8 +1,8 @@
 #include "engine/render/RenderBackend.h"
 
 #include "engine/render/SceneRenderer.h"
-#include "engine/time/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/time/Time.h"
 
 void RenderFrame(RenderBackend& backend, float time) {
     Viewport vp = backend.viewport();

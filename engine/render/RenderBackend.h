@@ -21,7 +21,10 @@ public:
 // Headless: draws nothing; the scene state is complete all the same. Keeps the last list's size.
 class NullRenderBackend : public RenderBackend {
 public:
-    explicit NullRenderBackend(int w = 540, int h = 1000) { vp_.pixelWidth = w; vp_.pixelHeight = h; }
+    explicit NullRenderBackend(int w = 540, int h = 1000) {
+        vp_.pixelWidth = w;
+        vp_.pixelHeight = h;
+    }
     Viewport viewport() const override { return vp_; }
     void Draw(const DrawList& list) override { lastCommands = list.commands.size(); }
     size_t lastCommands = 0;

@@ -100,37 +100,39 @@ public:
         for (const auto& comp : g->components()) {
             Component* c = comp.get();
             switch (RolesOf(c).structure) {
-            case StructureRole::Canvas: {
-                auto* cv = static_cast<Canvas*>(c);
-                if (!cv->enabled()) break;
-                if (st.canvas < 0 || cv->overrideSorting) {
-                    CanvasEntry e;
-                    e.canvas = cv;
-                    bool stageCanvas = st.canvas >= 0 ? !snap_.canvases[size_t(st.canvas)].screenSpace : t->parent() != nullptr;
-                    e.screenSpace = !stageCanvas;
-                    e.viewOffset = stageCanvas ? snap_.cameraPosition : Vector2();
-                    snap_.canvases.push_back(std::move(e));
-                    st.canvas = int(snap_.canvases.size()) - 1;
-                    snap_.items.push_back({cv->sortingOrder, t->position().z, seq, true, st.canvas});
+                case StructureRole::Canvas: {
+                    auto* cv = static_cast<Canvas*>(c);
+                    if (!cv->enabled()) break;
+                    if (st.canvas < 0 || cv->overrideSorting) {
+                        CanvasEntry e;
+                        e.canvas = cv;
+                        bool stageCanvas =
+                            st.canvas >= 0 ? !snap_.canvases[size_t(st.canvas)].screenSpace : t->parent() != nullptr;
+                        e.screenSpace = !stageCanvas;
+                        e.viewOffset = stageCanvas ? snap_.cameraPosition : Vector2();
+                        snap_.canvases.push_back(std::move(e));
+                        st.canvas = int(snap_.canvases.size()) - 1;
+                        snap_.items.push_back({cv->sortingOrder, t->position().z, seq, true, st.canvas});
+                    }
+                    break;
                 }
-                break;
-            }
-            case StructureRole::Group: {
-                auto* grp = static_cast<CanvasGroup*>(c);
-                if (!grp->enabled()) break;
-                if (grp->ignoreParentGroups) {
-                    st.alpha = grp->alpha;
-                    st.raycastable = grp->blocksRaycasts;
-                } else {
-                    st.alpha *= grp->alpha;
-                    st.raycastable = st.raycastable && grp->blocksRaycasts;
+                case StructureRole::Group: {
+                    auto* grp = static_cast<CanvasGroup*>(c);
+                    if (!grp->enabled()) break;
+                    if (grp->ignoreParentGroups) {
+                        st.alpha = grp->alpha;
+                        st.raycastable = grp->blocksRaycasts;
+                    } else {
+                        st.alpha *= grp->alpha;
+                        st.raycastable = st.raycastable && grp->blocksRaycasts;
+                    }
+                    break;
                 }
-                break;
-            }
-            case StructureRole::Mask:
-                if (static_cast<Behaviour*>(c)->enabled()) mask = static_cast<Mask*>(c);
-                break;
-            case StructureRole::None: break;
+                case StructureRole::Mask:
+                    if (static_cast<Behaviour*>(c)->enabled()) mask = static_cast<Mask*>(c);
+                    break;
+                case StructureRole::None:
+                    break;
             }
         }
         UiGraphicEntry* last = nullptr;
@@ -139,22 +141,31 @@ public:
             const ContentRole role = RolesOf(c).content;
             if (role == ContentRole::None || !static_cast<Behaviour*>(c)->enabled()) continue;
             switch (role) {
-            case ContentRole::Graphic: {
-                if (st.canvas < 0) break;
-                if (mask && !mask->showMaskGraphic) break;
-                auto& list = snap_.canvases[size_t(st.canvas)].graphics;
-                list.push_back({static_cast<Graphic*>(c), st.alpha, st.clip, st.raycastable, nullptr});
-                last = &list.back();
-                break;
-            }
-            case ContentRole::Shine:
-                if (last) last->shine = static_cast<ShineEffect*>(c);
-                break;
-            case ContentRole::Sprite: AddStage(StageKind::Sprite, c, static_cast<SpriteRenderer*>(c)->sortingOrder, t, seq); break;
-            case ContentRole::Line: AddStage(StageKind::Line, c, static_cast<LineRenderer*>(c)->sortingOrder, t, seq); break;
-            case ContentRole::Light: AddStage(StageKind::Light, c, static_cast<Light*>(c)->sortingOrder, t, seq); break;
-            case ContentRole::SpriteMask: snap_.spriteMasks.push_back(static_cast<SpriteMask*>(c)); break;
-            case ContentRole::None: break;
+                case ContentRole::Graphic: {
+                    if (st.canvas < 0) break;
+                    if (mask && !mask->showMaskGraphic) break;
+                    auto& list = snap_.canvases[size_t(st.canvas)].graphics;
+                    list.push_back({static_cast<Graphic*>(c), st.alpha, st.clip, st.raycastable, nullptr});
+                    last = &list.back();
+                    break;
+                }
+                case ContentRole::Shine:
+                    if (last) last->shine = static_cast<ShineEffect*>(c);
+                    break;
+                case ContentRole::Sprite:
+                    AddStage(StageKind::Sprite, c, static_cast<SpriteRenderer*>(c)->sortingOrder, t, seq);
+                    break;
+                case ContentRole::Line:
+                    AddStage(StageKind::Line, c, static_cast<LineRenderer*>(c)->sortingOrder, t, seq);
+                    break;
+                case ContentRole::Light:
+                    AddStage(StageKind::Light, c, static_cast<Light*>(c)->sortingOrder, t, seq);
+                    break;
+                case ContentRole::SpriteMask:
+                    snap_.spriteMasks.push_back(static_cast<SpriteMask*>(c));
+                    break;
+                case ContentRole::None:
+                    break;
             }
         }
         if (mask && st.canvas >= 0) {
@@ -261,30 +272,30 @@ void SceneRenderer::Build(const RenderSnapshot& snap, DrawList& list, float time
         ctx.alpha = 1;
         ctx.clip = ClipRect();
         switch (se.kind) {
-        case StageKind::Sprite: {
-            auto* sr = static_cast<SpriteRenderer*>(se.component);
-            if (sr->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
-                const SpriteMask* mask = nullptr;
-                for (const SpriteMask* m : snap.spriteMasks)
-                    if (m->Masks(sr->sortingOrder)) {
-                        mask = m;
-                        break;
-                    }
-                if (!mask) break;  // nothing to show through
-                Vector2 c[4];
-                mask->WorldCorners(c);
-                for (auto& p : c) p -= snap.cameraPosition;
-                ctx.clip = Bounds(c);
+            case StageKind::Sprite: {
+                auto* sr = static_cast<SpriteRenderer*>(se.component);
+                if (sr->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+                    const SpriteMask* mask = nullptr;
+                    for (const SpriteMask* m : snap.spriteMasks)
+                        if (m->Masks(sr->sortingOrder)) {
+                            mask = m;
+                            break;
+                        }
+                    if (!mask) break;  // nothing to show through
+                    Vector2 c[4];
+                    mask->WorldCorners(c);
+                    for (auto& p : c) p -= snap.cameraPosition;
+                    ctx.clip = Bounds(c);
+                }
+                sr->Emit(ctx);
+                break;
             }
-            sr->Emit(ctx);
-            break;
-        }
-        case StageKind::Line:
-            static_cast<LineRenderer*>(se.component)->Emit(ctx);
-            break;
-        case StageKind::Light:
-            static_cast<Light*>(se.component)->Emit(ctx, snap.viewSize);
-            break;
+            case StageKind::Line:
+                static_cast<LineRenderer*>(se.component)->Emit(ctx);
+                break;
+            case StageKind::Light:
+                static_cast<Light*>(se.component)->Emit(ctx, snap.viewSize);
+                break;
         }
     }
 }

@@ -17,9 +17,9 @@ class ShineEffect;
 
 struct UiGraphicEntry {
     Graphic* graphic = nullptr;
-    float alpha = 1;         // groups above multiplied
-    ClipRect clip;           // masks above, in view units
-    bool raycastable = true; // no group above stops raycasts
+    float alpha = 1;               // groups above multiplied
+    ClipRect clip;                 // masks above, in view units
+    bool raycastable = true;       // no group above stops raycasts
     ShineEffect* shine = nullptr;  // a shine on the same object, drawn over the graphic
 };
 

@@ -9,8 +9,7 @@ void SplitColourChannels(uint32_t* pixels, int width, int height, int stride, in
     if (k == 0) return;
     for (int row = 0; row < height; ++row) {
         uint32_t* px = pixels + size_t(row) * size_t(stride);
-        for (int i = 0; i < width; ++i)
-            px[i] = (px[i] & 0xFF00FFFFu) | (i + k < width ? px[i + k] & 0x00FF0000u : 0u);
+        for (int i = 0; i < width; ++i) px[i] = (px[i] & 0xFF00FFFFu) | (i + k < width ? px[i + k] & 0x00FF0000u : 0u);
         for (int i = width - 1; i >= 0; --i)
             px[i] = (px[i] & 0xFFFFFF00u) | (i - k >= 0 ? px[i - k] & 0x000000FFu : 0u);
     }
@@ -37,7 +36,8 @@ std::vector<uint8_t> StretchVignette(int width, int height) {
     for (int y = 0; y < height; ++y, posy += incy) {
         const uint8_t* src = texels.data() + std::min<uint64_t>(posy >> 16, n - 1) * n;
         uint64_t posx = incx / 2;
-        for (int x = 0; x < width; ++x, posx += incx) out[size_t(y) * size_t(width) + size_t(x)] = src[std::min<uint64_t>(posx >> 16, n - 1)];
+        for (int x = 0; x < width; ++x, posx += incx)
+            out[size_t(y) * size_t(width) + size_t(x)] = src[std::min<uint64_t>(posx >> 16, n - 1)];
     }
     return out;
 }

@@ -112,8 +112,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::stri
         Debug::LogError(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                          SDL_RENDERER_TARGETTEXTURE);
+    b->renderer_ = SDL_CreateRenderer(
+        b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!b->renderer_) {
         Debug::LogWarning(std::string("No hardware renderer, drawing in software: ") + SDL_GetError());
         b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -125,15 +125,16 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::stri
     }
     // SDL's software renderer reports vertical sync when asked for it, but its presents never wait.
     SDL_RendererInfo info;
-    b->vsync_ = !b->software_ && SDL_GetRendererInfo(b->renderer_, &info) == 0 &&
-                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    b->vsync_ =
+        !b->software_ && SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SdlInput::Reset();
     return b;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
-    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    b->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!b->surface_) {
         Debug::LogError(std::string("No offscreen surface: ") + SDL_GetError());
         return nullptr;
@@ -358,8 +359,8 @@ void SdlRenderBackend::DrawText(const DrawCommand& c) {
     TextTex* t = TextFor(c.face, size, c.fontStyle, *c.text);
     if (!t) return;
     SDL_Color col = ToSdl(c.color);
-    bool upright = std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f && p[2].x > p[1].x &&
-                   p[0].y > p[1].y;
+    bool upright =
+        std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f && p[2].x > p[1].x && p[0].y > p[1].y;
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
     if (upright) {
         // Pixel-exact: the string's own size at the box's top-left corner.
@@ -557,28 +558,34 @@ void SdlRenderBackend::DrawCommandList(const DrawList& list) {
     for (const DrawCommand& c : list.commands) {
         SetClip(c.clip);
         switch (c.kind) {
-        case DrawKind::Mesh: {
-            if (c.vertexCount <= 0 || c.indexCount <= 0) break;
-            SDL_Texture* tex = TextureFor(c.texture);
-            if (c.texture && !tex) break;
-            if (tex) SDL_SetTextureBlendMode(tex, Blend(c.blend));
-            if (c.quads) {
-                DrawQuads(list, c, tex);
+            case DrawKind::Mesh: {
+                if (c.vertexCount <= 0 || c.indexCount <= 0) break;
+                SDL_Texture* tex = TextureFor(c.texture);
+                if (c.texture && !tex) break;
+                if (tex) SDL_SetTextureBlendMode(tex, Blend(c.blend));
+                if (c.quads) {
+                    DrawQuads(list, c, tex);
+                    break;
+                }
+                verts.resize(size_t(c.vertexCount));
+                for (int i = 0; i < c.vertexCount; ++i) {
+                    const DrawVertex& d = list.vertices[size_t(c.firstVertex + i)];
+                    verts[size_t(i)] = {Px(frameVp_, d.position), ToSdl(d.color), {d.uv.x, d.uv.y}};
+                }
+                SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
+                SDL_RenderGeometry(renderer_, tex, verts.data(), c.vertexCount, list.indices.data() + c.firstIndex,
+                                   c.indexCount);
                 break;
             }
-            verts.resize(size_t(c.vertexCount));
-            for (int i = 0; i < c.vertexCount; ++i) {
-                const DrawVertex& d = list.vertices[size_t(c.firstVertex + i)];
-                verts[size_t(i)] = {Px(frameVp_, d.position), ToSdl(d.color), {d.uv.x, d.uv.y}};
-            }
-            SDL_SetRenderDrawBlendMode(renderer_, Blend(c.blend));
-            SDL_RenderGeometry(renderer_, tex, verts.data(), c.vertexCount, list.indices.data() + c.firstIndex,
-                               c.indexCount);
-            break;
-        }
-        case DrawKind::TextRun: DrawText(c); break;
-        case DrawKind::Placeholder: DrawPlaceholder(c); break;
-        case DrawKind::Glow: DrawGlow(c); break;
+            case DrawKind::TextRun:
+                DrawText(c);
+                break;
+            case DrawKind::Placeholder:
+                DrawPlaceholder(c);
+                break;
+            case DrawKind::Glow:
+                DrawGlow(c);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -712,8 +719,7 @@ void SdlRenderBackend::HoldFrameRate() {
     if (nextPresent_ > now) {
         Uint64 ms = (nextPresent_ - now) * 1000 / freq;
         if (ms > 0) SDL_Delay(Uint32(ms));
-        while ((now = SDL_GetPerformanceCounter()) < nextPresent_) {
-        }
+        while ((now = SDL_GetPerformanceCounter()) < nextPresent_) {}
     }
     // A late frame starts the count again instead of hurrying the next ones.
     nextPresent_ = now > nextPresent_ + period ? now + period : nextPresent_ + period;

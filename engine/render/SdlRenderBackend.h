@@ -85,8 +85,8 @@ private:
     int vignetteMapW_ = 0, vignetteMapH_ = 0;
     bool software_ = false;
     bool closeRequested_ = false;
-    bool vsync_ = false;          // presenting waits for the display
-    uint64_t nextPresent_ = 0;    // without it: when the next frame may show (performance counter)
+    bool vsync_ = false;        // presenting waits for the display
+    uint64_t nextPresent_ = 0;  // without it: when the next frame may show (performance counter)
     Viewport frameVp_;
     int64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;

@@ -19,9 +19,9 @@
 class Sprite {
 public:
     std::string name;
-    std::string path;                   // resource path it was loaded from
-    std::shared_ptr<Texture> texture;   // null: placeholder
-    Rect rect;                          // texture pixels, lower-left origin as the game's units
+    std::string path;                  // resource path it was loaded from
+    std::shared_ptr<Texture> texture;  // null: placeholder
+    Rect rect;                         // texture pixels, lower-left origin as the game's units
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 1;
     Vector2 placeholderSize{100, 100};  // natural size of a placeholder

@@ -18,9 +18,10 @@ bool Behaviour::isActiveAndEnabled() const { return onEnableDelivered_; }
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (!routine.valid()) return {};
     Engine& e = Engine::Current();
-    if (!alive() || !gameObjectOrNull() || !gameObjectOrNull()->activeInHierarchy() || gameObjectOrNull()->destroyPending()) {
-        Debug::LogError("Step routine not started: " + TypeName() + " on '" + (gameObjectOrNull() ? gameObjectOrNull()->name : "?") +
-                        "' is not active");
+    if (!alive() || !gameObjectOrNull() || !gameObjectOrNull()->activeInHierarchy() ||
+        gameObjectOrNull()->destroyPending()) {
+        Debug::LogError("Step routine not started: " + TypeName() + " on '" +
+                        (gameObjectOrNull() ? gameObjectOrNull()->name : "?") + "' is not active");
         return {};
     }
     return e.routines.Start(id(), std::move(routine), {}, TypeName() + " on '" + gameObjectOrNull()->name + "'");
@@ -30,9 +31,10 @@ RoutineHandle Behaviour::StartCoroutine(std::string_view name) {
     for (auto& [n, make] : namedRoutines_) {
         if (n != name) continue;
         Engine& e = Engine::Current();
-        if (!alive() || !gameObjectOrNull() || !gameObjectOrNull()->activeInHierarchy() || gameObjectOrNull()->destroyPending()) {
-            Debug::LogError("Step routine \"" + n + "\" not started: '" + (gameObjectOrNull() ? gameObjectOrNull()->name : "?") +
-                            "' is not active");
+        if (!alive() || !gameObjectOrNull() || !gameObjectOrNull()->activeInHierarchy() ||
+            gameObjectOrNull()->destroyPending()) {
+            Debug::LogError("Step routine \"" + n + "\" not started: '" +
+                            (gameObjectOrNull() ? gameObjectOrNull()->name : "?") + "' is not active");
             return {};
         }
         return e.routines.Start(id(), make(), n, n + " of " + TypeName() + " on '" + gameObjectOrNull()->name + "'");

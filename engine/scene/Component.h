@@ -27,11 +27,16 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
-    template <class T> Ref<T> GetComponent() const;
-    template <class T> std::vector<Ref<T>> GetComponents() const;
-    template <class T> Ref<T> GetComponentInParent(bool includeInactive = false) const;
-    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    Ref<T> GetComponent() const;
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const;
+    template <class T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
 
 protected:
     Component() = default;

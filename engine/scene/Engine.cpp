@@ -443,9 +443,9 @@ void Engine::DestroyNow(GameObject* g) {
         }
     }
     if (!dying.empty())
-        startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                         [&](Behaviour* b) { return dying.count(b) > 0; }),
-                          startQueue_.end());
+        startQueue_.erase(
+            std::remove_if(startQueue_.begin(), startQueue_.end(), [&](Behaviour* b) { return dying.count(b) > 0; }),
+            startQueue_.end());
     Transform* parent = g->transform_->parent();
     g->transform_->Unlink();
     if (parent) parent->OnChildrenChanged();

@@ -49,13 +49,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();          // aborts with a message when there is none
+    static Engine& Current();  // aborts with a message when there is none
     static Engine* CurrentOrNull();
 
     void Frame(float dt);
     void Step() { Frame(fixedDeltaTime); }
     void RunFrames(int n);
-    void RunSeconds(float seconds);    // fixed frames until that much unscaled time has passed
+    void RunSeconds(float seconds);  // fixed frames until that much unscaled time has passed
     // Fixed frames until pred is true (checked before each frame); false if maxFrames ran out.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 100000);
     float fixedDeltaTime = 1.0f / 60.0f;
@@ -65,8 +65,8 @@ public:
     void RemoveSystem(int id);
 
     TimeState time;
-    RandomSource random;     // the game's draws
-    RandomSource fxRandom;   // shakes and other looks, so they never shift the game's draws
+    RandomSource random;    // the game's draws
+    RandomSource fxRandom;  // shakes and other looks, so they never shift the game's draws
     RoutineScheduler routines;
     TweenManager& tweens() { return *tweens_; }
 
@@ -78,10 +78,10 @@ public:
     void BeginBuild();
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
-    void OnAttached(Component* c);                   // lifecycle for a new component
+    void OnAttached(Component* c);  // lifecycle for a new component
     void SetEnabled(Behaviour* b, bool on);
     void SetActive(GameObject* g, bool on);
-    void HierarchyChanged(GameObject* g);            // after a re-parent: active flags may change
+    void HierarchyChanged(GameObject* g);  // after a re-parent: active flags may change
     void RequestDestroy(GameObject* g, float delay);
     void RequestDestroy(Component* c, float delay);
     void KeepThroughLoads(GameObject* g);
@@ -116,8 +116,8 @@ private:
     void DestroyComponentNow(Component* c);
     void AdvanceSceneLoads();
     void SwitchScene(const std::string& name);
-    void Activate(GameObject* g);      // subtree became active in the hierarchy
-    void Deactivate(GameObject* g);    // subtree left the active hierarchy
+    void Activate(GameObject* g);    // subtree became active in the hierarchy
+    void Deactivate(GameObject* g);  // subtree left the active hierarchy
     // Sets activeInHierarchy to `on` down the subtree where it changes; the changed objects in tree order.
     std::vector<Ref<GameObject>> FlipActiveInHierarchy(GameObject* g, bool on);
     void Awaken(Behaviour* b);
@@ -128,7 +128,7 @@ private:
 
     Engine* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> updateList_;   // enabled and active, in enable order; null after removal
+    std::vector<Behaviour*> updateList_;  // enabled and active, in enable order; null after removal
     std::vector<Behaviour*> startQueue_;
     std::vector<System> systems_;
     int nextSystemId_ = 1;

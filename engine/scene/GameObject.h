@@ -49,25 +49,32 @@ public:
     // template). A Transform subclass replaces the object's transform. Arguments go to T's constructor.
     template <class T, class... A>
     Ref<T> AddComponent(A&&... args);
-    template <class T> Ref<T> GetComponent() const;
-    template <class T> std::vector<Ref<T>> GetComponents() const;
+    template <class T>
+    Ref<T> GetComponent() const;
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const;
     // This object first, then its parents. Only active objects unless includeInactive.
-    template <class T> Ref<T> GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
     // This object first, then its descendants depth first in child order.
-    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     // First active object with the name, in creation order; a path "A/B/C" walks children from a root A.
     static Ref<GameObject> Find(std::string_view nameOrPath);
     // Whether an object has that name: an active one (as Find), or any with includeInactive.
     static bool Exists(std::string_view name, bool includeInactive = false);
-    static Ref<GameObject> FindWithTag(std::string_view tag);                         // active only
+    static Ref<GameObject> FindWithTag(std::string_view tag);                          // active only
     static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);  // active only
     static int CountWithTag(std::string_view tag, bool includeInactive = false);
     // Every component of type T in the loaded scenes (creation order).
-    template <class T> static std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false);
-    template <class T> static Ref<T> FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false);
+    template <class T>
+    static Ref<T> FindObjectOfType(bool includeInactive = false);
     // Every live object in creation order (includes inactive ones and those pending destroy).
     static std::vector<GameObject*> AllObjects();
 
@@ -81,7 +88,8 @@ private:
     Component* Attach(std::shared_ptr<Component> c);
     Transform* ReplaceTransform(std::shared_ptr<Transform> t);
     static Ref<GameObject> CreateWith(std::string name, Transform* parent, std::shared_ptr<Transform> t);
-    template <class T> void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive, bool firstOnly) const;
+    template <class T>
+    void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive, bool firstOnly) const;
 
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
@@ -97,8 +105,8 @@ private:
 void Destroy(Ref<GameObject> obj, float delay = 0);
 void Destroy(Ref<Component> component, float delay = 0);
 template <class T>
-    requires(std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>)
-void Destroy(Ref<T> component, float delay = 0) {
+requires(std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>) void Destroy(Ref<T> component,
+                                                                                        float delay = 0) {
     Destroy(Ref<Component>(component), delay);
 }
 inline void Destroy(GameObject* obj, float delay = 0) { Destroy(Ref<GameObject>(obj), delay); }
@@ -202,14 +210,23 @@ Ref<T> GameObject::FindObjectOfType(bool includeInactive) {
     return {};
 }
 
-template <class T> Ref<T> Component::GetComponent() const { return gameObject()->template GetComponent<T>(); }
-template <class T> std::vector<Ref<T>> Component::GetComponents() const { return gameObject()->template GetComponents<T>(); }
-template <class T> Ref<T> Component::GetComponentInParent(bool includeInactive) const {
+template <class T>
+Ref<T> Component::GetComponent() const {
+    return gameObject()->template GetComponent<T>();
+}
+template <class T>
+std::vector<Ref<T>> Component::GetComponents() const {
+    return gameObject()->template GetComponents<T>();
+}
+template <class T>
+Ref<T> Component::GetComponentInParent(bool includeInactive) const {
     return gameObject()->template GetComponentInParent<T>(includeInactive);
 }
-template <class T> Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject()->template GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject()->template GetComponentsInChildren<T>(includeInactive);
 }

@@ -22,6 +22,7 @@ public:
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
+
 private:
     std::string_view savedLabel_;
     const void* savedSubject_;

@@ -26,19 +26,41 @@ public:
         return ObjectBuilder(GameObject::Create<TT>(std::move(name), parent));
     }
 
-    ObjectBuilder& Tag(std::string tag) { obj_->tag = std::move(tag); return *this; }
-    ObjectBuilder& Layer(int layer) { obj_->layer = layer; return *this; }
-    ObjectBuilder& Active(bool on) { obj_->SetActive(on); return *this; }
-    ObjectBuilder& At(const Vector3& localPosition) { obj_->transform()->localPosition = localPosition; return *this; }
-    ObjectBuilder& Scale(const Vector3& localScale) { obj_->transform()->localScale = localScale; return *this; }
-    ObjectBuilder& Rotate(float degreesZ) { obj_->transform()->SetLocalEulerAngles({0, 0, degreesZ}); return *this; }
+    ObjectBuilder& Tag(std::string tag) {
+        obj_->tag = std::move(tag);
+        return *this;
+    }
+    ObjectBuilder& Layer(int layer) {
+        obj_->layer = layer;
+        return *this;
+    }
+    ObjectBuilder& Active(bool on) {
+        obj_->SetActive(on);
+        return *this;
+    }
+    ObjectBuilder& At(const Vector3& localPosition) {
+        obj_->transform()->localPosition = localPosition;
+        return *this;
+    }
+    ObjectBuilder& Scale(const Vector3& localScale) {
+        obj_->transform()->localScale = localScale;
+        return *this;
+    }
+    ObjectBuilder& Rotate(float degreesZ) {
+        obj_->transform()->SetLocalEulerAngles({0, 0, degreesZ});
+        return *this;
+    }
 
     template <class T, class... A>
-    Ref<T> Add(A&&... args) { return obj_->AddComponent<T>(std::forward<A>(args)...); }
+    Ref<T> Add(A&&... args) {
+        return obj_->AddComponent<T>(std::forward<A>(args)...);
+    }
 
     ObjectBuilder Child(std::string name) { return ObjectBuilder(std::move(name), obj_->transform()); }
     template <class TT>
-    ObjectBuilder Child(std::string name) { return With<TT>(std::move(name), obj_->transform()); }
+    ObjectBuilder Child(std::string name) {
+        return With<TT>(std::move(name), obj_->transform());
+    }
 
     Ref<GameObject> object() const { return obj_; }
     Transform* transform() const { return obj_->transform(); }

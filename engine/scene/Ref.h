@@ -36,7 +36,10 @@ public:
     T& operator*() const { return *Checked(); }
 
     ObjectId id() const { return id_; }
-    void Reset() { ptr_ = nullptr; id_ = {}; }
+    void Reset() {
+        ptr_ = nullptr;
+        id_ = {};
+    }
 
     // Ref of a related type, empty when the object isn't one.
     template <class U>

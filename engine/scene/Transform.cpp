@@ -14,7 +14,8 @@ float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     Vector3 r = local;
-    for (const Transform* t = this; t; t = t->parent_) r = t->localRotation * Vector3::Scale(t->localScale, r) + t->localPosition;
+    for (const Transform* t = this; t; t = t->parent_)
+        r = t->localRotation * Vector3::Scale(t->localScale, r) + t->localPosition;
     return r;
 }
 
@@ -101,7 +102,10 @@ Transform* Transform::Find(std::string_view path) const {
         if (part.empty()) continue;
         const Transform* next = nullptr;
         for (const Transform* c : cur->children_)
-            if (c->owner_ && c->owner_->alive() && c->owner_->name == part) { next = c; break; }
+            if (c->owner_ && c->owner_->alive() && c->owner_->name == part) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
     }

@@ -35,7 +35,7 @@ public:
     // Normalises a raw quaternion ((0,0,0,0) becomes identity) and stores it.
     void SetLocalRotation(const Quaternion& q) { localRotation = q.normalized(); }
 
-    Vector3 TransformPoint(const Vector3& local) const;        // this object's space -> world
+    Vector3 TransformPoint(const Vector3& local) const;         // this object's space -> world
     Vector3 InverseTransformPoint(const Vector3& world) const;  // world -> this object's space
     Vector3 TransformDirection(const Vector3& local) const;
     void Translate(const Vector3& delta, bool inWorldSpace = false);

@@ -162,8 +162,10 @@ void RoutineScheduler::Step(Task& t) {
 
 bool RoutineScheduler::Ready(Task& t, int64_t frame, double scaled, double unscaled) {
     switch (t.wait) {
-        case WaitKind::None: return false;
-        case WaitKind::Frame: return frame > t.waitFrame;
+        case WaitKind::None:
+            return false;
+        case WaitKind::Frame:
+            return frame > t.waitFrame;
         case WaitKind::Scaled:
             return frame > t.waitFrame && scaled - t.waitStart + 1e-7 >= static_cast<double>(t.waitSeconds);
         case WaitKind::Realtime:
@@ -178,8 +180,10 @@ bool RoutineScheduler::Ready(Task& t, int64_t frame, double scaled, double unsca
             }
             return result;
         }
-        case WaitKind::Routine: return !IsRunning(t.waitRoutine);
-        case WaitKind::Operation: return !t.op || t.op->isDone;
+        case WaitKind::Routine:
+            return !IsRunning(t.waitRoutine);
+        case WaitKind::Operation:
+            return !t.op || t.op->isDone;
     }
     return false;
 }

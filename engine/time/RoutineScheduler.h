@@ -19,20 +19,20 @@ enum class WaitKind { None, Frame, Scaled, Realtime, Until, Routine, Operation }
 
 struct Task {
     uint32_t index = 0, generation = 0;
-    ObjectId host;                    // the behaviour it runs on
-    std::string name;                 // set when started by name
-    std::string label;                // for log lines
-    Routine::Handle root;             // the outermost frame (owned)
-    std::coroutine_handle<> top;      // the innermost frame waiting now
+    ObjectId host;                // the behaviour it runs on
+    std::string name;             // set when started by name
+    std::string label;            // for log lines
+    Routine::Handle root;         // the outermost frame (owned)
+    std::coroutine_handle<> top;  // the innermost frame waiting now
     WaitKind wait = WaitKind::None;
-    int64_t waitFrame = 0;            // frame the wait began in
-    double waitStart = 0;             // scaled or unscaled time the wait began at
+    int64_t waitFrame = 0;  // frame the wait began in
+    double waitStart = 0;   // scaled or unscaled time the wait began at
     float waitSeconds = 0;
     bool invert = false;
     std::function<bool()> pred;
     RoutineHandle waitRoutine;
     std::shared_ptr<AsyncOperation::State> op;
-    bool running = false;             // inside a resume now
+    bool running = false;  // inside a resume now
     bool stopRequested = false;
     bool finished = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_EASE_VALUES(X_)                                 \
     X_(Unset, 0)                                           \
     X_(Linear, 1)                                          \
@@ -14,6 +15,7 @@
     X_(InExpo, 14) X_(OutExpo, 15) X_(InOutExpo, 16)       \
     X_(InCirc, 17) X_(OutCirc, 18) X_(InOutCirc, 19)       \
     X_(InBounce, 20) X_(OutBounce, 21) X_(InOutBounce, 22)
+// clang-format on
 enum class Ease { SV_EASE_VALUES(SV_ENUM_VALUE) };
 
 class Easing {

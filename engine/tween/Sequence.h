@@ -13,9 +13,9 @@ public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<TweenCore> core) : Tweener(std::move(core)) {}
 
-    Sequence Append(const Tweener& t) const;      // after everything so far
-    Sequence Join(const Tweener& t) const;        // at the start of the last appended item
-    Sequence Prepend(const Tweener& t) const;     // at the start, moving the rest later
+    Sequence Append(const Tweener& t) const;   // after everything so far
+    Sequence Join(const Tweener& t) const;     // at the start of the last appended item
+    Sequence Prepend(const Tweener& t) const;  // at the start, moving the rest later
     Sequence Insert(float at, const Tweener& t) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> fn) const;

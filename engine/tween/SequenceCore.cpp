@@ -7,8 +7,10 @@
 void SequenceCore::Recompute() {
     double e = end_;
     for (const auto& it : items_)
-        if (it.tween) e = std::max(e, it.at + Length(*it.tween));
-        else e = std::max(e, it.at);
+        if (it.tween)
+            e = std::max(e, it.at + Length(*it.tween));
+        else
+            e = std::max(e, it.at);
     end_ = e;
     duration = static_cast<float>(end_);
 }

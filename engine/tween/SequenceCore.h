@@ -20,7 +20,10 @@ public:
     void Insert(double at, std::shared_ptr<TweenCore> t);
     void InsertCallback(double at, std::function<void()> fn);
     void Prepend(std::shared_ptr<TweenCore> t);
-    void AppendInterval(double seconds) { end_ += seconds; duration = static_cast<float>(end_); }
+    void AppendInterval(double seconds) {
+        end_ += seconds;
+        duration = static_cast<float>(end_);
+    }
     double end() const { return end_; }
     double lastStart() const { return lastStart_; }
 
@@ -30,8 +33,8 @@ public:
 private:
     static double Length(const TweenCore& t) { return t.delay + static_cast<double>(t.FullDuration()); }
     void Recompute();
-    void Rewind();                                      // every item back to the loop start
-    void PlayTo(double seqPos, bool fireCallbacks);    // runs the items reached by seqPos
+    void Rewind();                                   // every item back to the loop start
+    void PlayTo(double seqPos, bool fireCallbacks);  // runs the items reached by seqPos
     std::vector<Item> items_;
     double end_ = 0;
     double lastStart_ = 0;

@@ -18,11 +18,15 @@ Tag ReadTag(std::string_view s, size_t i) {
     size_t end = s.find('>', i + 1);
     if (end == std::string_view::npos) return t;
     size_t p = i + 1;
-    if (p < end && s[p] == '/') { t.closing = true; ++p; }
+    if (p < end && s[p] == '/') {
+        t.closing = true;
+        ++p;
+    }
     size_t q = p;
     while (q < end && ((s[q] >= 'a' && s[q] <= 'z') || (s[q] >= 'A' && s[q] <= 'Z'))) ++q;
     std::string name(s.substr(p, q - p));
-    for (char& c : name) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     static const char* kNames[] = {"b", "i", "size", "color", "material", "quad"};
     bool known = false;
     for (const char* k : kNames) known = known || name == k;
@@ -38,7 +42,10 @@ std::string StripTags(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size();) {
         Tag t = ReadTag(s, i);
-        if (t.length) { i += t.length; continue; }
+        if (t.length) {
+            i += t.length;
+            continue;
+        }
         size_t len = Utf16::SequenceLength(s, i);
         out.append(s.substr(i, len));
         i += len;
@@ -64,7 +71,10 @@ std::string TextTyping::Visible(std::string_view text, size_t units, bool richTe
                 out.append(text.substr(i, t.length));
                 if (t.closing) {
                     for (size_t k = open.size(); k-- > 0;)
-                        if (open[k] == t.name) { open.erase(open.begin() + static_cast<long>(k)); break; }
+                        if (open[k] == t.name) {
+                            open.erase(open.begin() + static_cast<long>(k));
+                            break;
+                        }
                 } else if (t.name != "quad") {
                     open.push_back(t.name);
                 }

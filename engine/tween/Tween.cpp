@@ -224,17 +224,26 @@ protected:
 private:
     Vector3 Read(Transform* t) const {
         switch (channel_) {
-            case Channel::Position: return t->localPosition;
-            case Channel::Scale: return t->localScale;
-            case Channel::Rotation: return t->localEulerAngles();
+            case Channel::Position:
+                return t->localPosition;
+            case Channel::Scale:
+                return t->localScale;
+            case Channel::Rotation:
+                return t->localEulerAngles();
         }
         return {};
     }
     void Write(Transform* t, const Vector3& v) const {
         switch (channel_) {
-            case Channel::Position: t->localPosition = v; break;
-            case Channel::Scale: t->localScale = v; break;
-            case Channel::Rotation: t->localRotation = Quaternion::Euler(v); break;
+            case Channel::Position:
+                t->localPosition = v;
+                break;
+            case Channel::Scale:
+                t->localScale = v;
+                break;
+            case Channel::Rotation:
+                t->localRotation = Quaternion::Euler(v);
+                break;
         }
     }
     Vector3 OffsetAt(float e) const {
@@ -396,7 +405,8 @@ Transform* Need(const Ref<Transform>& t) {
     return t.get();
 }
 
-Tweener AddTransformTween(std::shared_ptr<TweenCore> core, const Ref<Transform>& t, float duration, const char* property) {
+Tweener AddTransformTween(std::shared_ptr<TweenCore> core, const Ref<Transform>& t, float duration,
+                          const char* property) {
     Need(t);
     core->duration = duration;
     core->target = t.id();
@@ -442,13 +452,19 @@ Sequence Tween::NewSequence(Ref<Object> target) {
 // ---------------------------------------------------------------- transforms
 
 Tweener Tween::LocalMove(Ref<Transform> t, const Vector3& to, float duration) {
-    return Vector3Tween(t, duration, "position", to, [t] { return t.get() ? t->localPosition : Vector3(); },
-                        [t](const Vector3& v) { if (auto* p = t.get()) p->localPosition = v; });
+    return Vector3Tween(
+        t, duration, "position", to, [t] { return t.get() ? t->localPosition : Vector3(); },
+        [t](const Vector3& v) {
+            if (auto* p = t.get()) p->localPosition = v;
+        });
 }
 
 Tweener Tween::Move(Ref<Transform> t, const Vector3& to, float duration) {
-    return Vector3Tween(t, duration, "position", to, [t] { return t.get() ? t->position() : Vector3(); },
-                        [t](const Vector3& v) { if (auto* p = t.get()) p->SetPosition(v); });
+    return Vector3Tween(
+        t, duration, "position", to, [t] { return t.get() ? t->position() : Vector3(); },
+        [t](const Vector3& v) {
+            if (auto* p = t.get()) p->SetPosition(v);
+        });
 }
 
 Tweener Tween::LocalMoveX(Ref<Transform> t, float to, float d) {
@@ -491,8 +507,11 @@ Tweener Tween::Rotate(Ref<Transform> t, const Vector3& euler, float d, RotateMod
 }
 
 Tweener Tween::Scale(Ref<Transform> t, const Vector3& to, float d) {
-    return Vector3Tween(t, d, "scale", to, [t] { return t.get() ? t->localScale : Vector3(); },
-                        [t](const Vector3& v) { if (auto* p = t.get()) p->localScale = v; });
+    return Vector3Tween(
+        t, d, "scale", to, [t] { return t.get() ? t->localScale : Vector3(); },
+        [t](const Vector3& v) {
+            if (auto* p = t.get()) p->localScale = v;
+        });
 }
 Tweener Tween::Scale(Ref<Transform> t, float to, float d) { return Scale(t, Vector3(to, to, to), d); }
 

@@ -41,8 +41,8 @@ public:
     // Interpolates from getter() (read at start) to `end`. V: float, Vector2, Vector3, Color, double.
     // `target` owns the tween (an object or component); an empty target never dies with anything.
     template <class V>
-    static Tweener To(Ref<Object> target, std::function<V()> getter, std::function<void(const V&)> setter,
-                      const V& end, float duration, std::string property = {});
+    static Tweener To(Ref<Object> target, std::function<V()> getter, std::function<void(const V&)> setter, const V& end,
+                      float duration, std::string property = {});
     // Adds a custom tween (a TweenCore subclass) and applies the takeover rule.
     static Tweener Add(std::shared_ptr<TweenCore> core);
     // Calls fn after `delay` seconds (owned by target when given).
@@ -68,7 +68,8 @@ public:
                         PathType type = PathType::CatmullRom, int resolution = 10);
     // Euler degrees. Fast takes the shortest way on each axis; FastBeyond360 turns the full difference
     // (from 0 to 1080 is three turns).
-    static Tweener LocalRotate(Ref<Transform> t, const Vector3& euler, float duration, RotateMode mode = RotateMode::Fast);
+    static Tweener LocalRotate(Ref<Transform> t, const Vector3& euler, float duration,
+                               RotateMode mode = RotateMode::Fast);
     static Tweener Rotate(Ref<Transform> t, const Vector3& euler, float duration, RotateMode mode = RotateMode::Fast);
     static Tweener Scale(Ref<Transform> t, const Vector3& to, float duration);
     static Tweener Scale(Ref<Transform> t, float to, float duration);
@@ -90,8 +91,8 @@ public:
                                  float randomness = 90, bool fadeOut = true);
     static Tweener ShakeScale(Ref<Transform> t, float duration, const Vector3& strength, int vibrato = 10,
                               float randomness = 90, bool fadeOut = true);
-    static Tweener ShakeScale(Ref<Transform> t, float duration, float strength, int vibrato = 10,
-                              float randomness = 90, bool fadeOut = true);
+    static Tweener ShakeScale(Ref<Transform> t, float duration, float strength, int vibrato = 10, float randomness = 90,
+                              bool fadeOut = true);
     static Tweener ShakeRotation(Ref<Transform> t, float duration, const Vector3& strength, int vibrato = 10,
                                  float randomness = 90, bool fadeOut = true);
 
@@ -119,8 +120,8 @@ public:
 #include "engine/tween/ValueTween.h"
 
 template <class V>
-Tweener Tween::To(Ref<Object> target, std::function<V()> getter, std::function<void(const V&)> setter,
-                  const V& end, float duration, std::string property) {
+Tweener Tween::To(Ref<Object> target, std::function<V()> getter, std::function<void(const V&)> setter, const V& end,
+                  float duration, std::string property) {
     auto core = std::make_shared<ValueTween<V>>(std::move(getter), std::move(setter), end);
     core->duration = duration;
     core->target = target ? target.id() : ObjectId{};

@@ -36,7 +36,7 @@ public:
 
     // ---- state ----
     double elapsed = 0;
-    bool started = false;   // start values read
+    bool started = false;  // start values read
     bool killed = false;
     bool completed = false;
     bool paused = false;

@@ -15,7 +15,8 @@ void ContentSizeFitter::ApplyLayout() {
     } else if (auto t = GetComponent<Text>()) {
         want = Vector2(t->preferredWidth(), 0);
         if (verticalFit != FitMode::Unconstrained) {
-            if (horizontalFit != FitMode::Unconstrained) rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, want.x);
+            if (horizontalFit != FitMode::Unconstrained)
+                rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, want.x);
             want.y = t->preferredHeight();
         }
         have = true;

@@ -41,15 +41,24 @@ GameObject* HandlerObject(GameObject* g, unsigned kind) {
 
 const char* KindName(unsigned kind) {
     switch (kind) {
-    case kPointerEnter: return "OnPointerEnter";
-    case kPointerExit: return "OnPointerExit";
-    case kPointerDown: return "OnPointerDown";
-    case kPointerUp: return "OnPointerUp";
-    case kPointerClick: return "OnPointerClick";
-    case kInitializePotentialDrag: return "OnInitializePotentialDrag";
-    case kBeginDrag: return "OnBeginDrag";
-    case kDrag: return "OnDrag";
-    case kEndDrag: return "OnEndDrag";
+        case kPointerEnter:
+            return "OnPointerEnter";
+        case kPointerExit:
+            return "OnPointerExit";
+        case kPointerDown:
+            return "OnPointerDown";
+        case kPointerUp:
+            return "OnPointerUp";
+        case kPointerClick:
+            return "OnPointerClick";
+        case kInitializePotentialDrag:
+            return "OnInitializePotentialDrag";
+        case kBeginDrag:
+            return "OnBeginDrag";
+        case kDrag:
+            return "OnDrag";
+        case kEndDrag:
+            return "OnEndDrag";
     }
     return "pointer event";
 }
@@ -64,15 +73,33 @@ bool Send(GameObject* g, unsigned kind, PointerEventData& data) {
         if (!keep) break;  // a handler destroyed the object's components? (they stay until frame end)
         RunHandler(what, [&] {
             switch (kind) {
-            case kPointerEnter: h->OnPointerEnter(data); break;
-            case kPointerExit: h->OnPointerExit(data); break;
-            case kPointerDown: h->OnPointerDown(data); break;
-            case kPointerUp: h->OnPointerUp(data); break;
-            case kPointerClick: h->OnPointerClick(data); break;
-            case kInitializePotentialDrag: h->OnInitializePotentialDrag(data); break;
-            case kBeginDrag: h->OnBeginDrag(data); break;
-            case kDrag: h->OnDrag(data); break;
-            case kEndDrag: h->OnEndDrag(data); break;
+                case kPointerEnter:
+                    h->OnPointerEnter(data);
+                    break;
+                case kPointerExit:
+                    h->OnPointerExit(data);
+                    break;
+                case kPointerDown:
+                    h->OnPointerDown(data);
+                    break;
+                case kPointerUp:
+                    h->OnPointerUp(data);
+                    break;
+                case kPointerClick:
+                    h->OnPointerClick(data);
+                    break;
+                case kInitializePotentialDrag:
+                    h->OnInitializePotentialDrag(data);
+                    break;
+                case kBeginDrag:
+                    h->OnBeginDrag(data);
+                    break;
+                case kDrag:
+                    h->OnDrag(data);
+                    break;
+                case kEndDrag:
+                    h->OnEndDrag(data);
+                    break;
             }
         });
     }
@@ -109,9 +136,15 @@ EventSystem* EventSystem::current() { return g_current; }
 void EventSystem::ProcessInput() {
     for (const PointerEvent& e : Input::PointerEvents()) {
         switch (e.type) {
-        case PointerEventType::Down: Press(e.position); break;
-        case PointerEventType::Move: Move(e.position); break;
-        case PointerEventType::Up: Release(e.position); break;
+            case PointerEventType::Down:
+                Press(e.position);
+                break;
+            case PointerEventType::Move:
+                Move(e.position);
+                break;
+            case PointerEventType::Up:
+                Release(e.position);
+                break;
         }
     }
 }
@@ -165,8 +198,10 @@ void EventSystem::Press(Vector2 position) {
     pointer_.eligibleForClick = true;
     UpdateHover(hit);
     GameObject* pressed = HandlerObject(hit, kPointerDown);
-    if (pressed) Send(pressed, kPointerDown, pointer_);
-    else pressed = HandlerObject(hit, kPointerClick);
+    if (pressed)
+        Send(pressed, kPointerDown, pointer_);
+    else
+        pressed = HandlerObject(hit, kPointerClick);
     pointer_.pointerPress = pressed;
     pointer_.rawPointerPress = hit;
     GameObject* drag = HandlerObject(hit, kDrag | kBeginDrag);

@@ -12,8 +12,15 @@
 #include "engine/ui/UiEvent.h"
 
 enum class EventTriggerType {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
-    Drag, InitializePotentialDrag, BeginDrag, EndDrag,
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drag,
+    InitializePotentialDrag,
+    BeginDrag,
+    EndDrag,
 };
 
 class EventTrigger : public Behaviour, public PointerHandler {

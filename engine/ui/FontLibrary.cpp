@@ -9,8 +9,7 @@
 namespace {
 // The Debian font packages the set-up installs. SV_FONT_DIR can point at a folder holding the same file names.
 const char* const kFiles[FontLibrary::FaceCount] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
     "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
     "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",  // the fallback face has almost no Hangul
 };

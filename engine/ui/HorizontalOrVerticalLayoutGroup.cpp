@@ -41,10 +41,14 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     float gaps = spacing * float(kids.size() - 1);
     if (controlAlong && expandAlong) {
         float each = std::max(0.0f, (innerAlong - gaps) / float(kids.size()));
-        for (auto* k : kids) k->SetSizeWithCurrentAnchors(vertical_ ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, each);
+        for (auto* k : kids)
+            k->SetSizeWithCurrentAnchors(vertical_ ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal,
+                                         each);
     }
     if (controlAcross && expandAcross)
-        for (auto* k : kids) k->SetSizeWithCurrentAnchors(vertical_ ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, innerAcross);
+        for (auto* k : kids)
+            k->SetSizeWithCurrentAnchors(vertical_ ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                         innerAcross);
 
     float total = gaps;
     for (auto* k : kids) total += vertical_ ? ScaledSize(k).y : ScaledSize(k).x;

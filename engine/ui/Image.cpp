@@ -74,7 +74,8 @@ void Image::Emit(UiDrawContext& ctx) {
                     if (t > 0 && t < 1) angles.push_back(a);
                 }
             angles.push_back(start + sweep);
-            std::sort(angles.begin() + 1, angles.end() - 1, [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
+            std::sort(angles.begin() + 1, angles.end() - 1,
+                      [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
             DrawCommand& cmd = ctx.list->BeginMesh(tex, ctx.clip);
             Vector2 ctr = r.center();
             ctx.list->vertices.push_back({LocalToView(ctx, ctr), uvAt(ctr), c});

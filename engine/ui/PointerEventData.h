@@ -9,11 +9,11 @@ class GameObject;
 struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
-    Vector2 delta;                  // movement since the last event
-    Ref<GameObject> pointerEnter;   // the object under the pointer
-    Ref<GameObject> pointerPress;   // the object that took the press (its down or click handler)
-    Ref<GameObject> rawPointerPress;  // the object hit by the press
-    Ref<GameObject> pointerDrag;    // the object taking the drag
+    Vector2 delta;                          // movement since the last event
+    Ref<GameObject> pointerEnter;           // the object under the pointer
+    Ref<GameObject> pointerPress;           // the object that took the press (its down or click handler)
+    Ref<GameObject> rawPointerPress;        // the object hit by the press
+    Ref<GameObject> pointerDrag;            // the object taking the drag
     Ref<GameObject> pointerCurrentRaycast;  // topmost object hit by the last raycast
     bool eligibleForClick = false;
     bool dragging = false;

@@ -30,8 +30,10 @@ void RectTransform::SetSize(Vector2 size) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 s = rect().size();
-    if (axis == Axis::Horizontal) s.x = size;
-    else s.y = size;
+    if (axis == Axis::Horizontal)
+        s.x = size;
+    else
+        s.y = size;
     SetSize(s);
 }
 

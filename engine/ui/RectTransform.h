@@ -80,7 +80,7 @@ protected:
 
 private:
     Vector2 AnchorReference(const Rect& parent) const;
-    Rect followed_;       // the parent rectangle localPosition was last placed against
+    Rect followed_;  // the parent rectangle localPosition was last placed against
     bool hasFollowed_ = false;
     bool hadRectParent_ = false;  // followed_ was measured under a rectangle
 };

@@ -81,8 +81,10 @@ void ScrollRect::Clamp() {
             }
             continue;
         }
-        if (n < 0) SetNormalized(axis, 0);
-        else if (n > 1) SetNormalized(axis, 1);
+        if (n < 0)
+            SetNormalized(axis, 0);
+        else if (n > 1)
+            SetNormalized(axis, 1);
     }
 }
 

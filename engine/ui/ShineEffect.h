@@ -15,8 +15,8 @@ public:
     float duration = 1;
     bool loop = false;
     float loopDelay = 1;
-    float width = 0.25f;                      // of the image's width
-    float slant = 0.35f;                      // horizontal lean per unit of height
+    float width = 0.25f;  // of the image's width
+    float slant = 0.35f;  // horizontal lean per unit of height
     Color color = Color(1, 1, 1, 0.55f);
     bool ignoreTimeScale = true;
 

@@ -89,7 +89,8 @@ void Slider::SetFromPointer(Vector2 canvasPoint) {
     Rect r = area->rect();
     bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float n =
+        vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     n = Mathf::Clamp01(n);
     SetNormalizedValue(reverse ? 1 - n : n);
 }

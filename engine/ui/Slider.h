@@ -32,9 +32,7 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float n);
 
-    unsigned pointerEvents() const override {
-        return Selectable::pointerEvents() | kInitializePotentialDrag | kDrag;
-    }
+    unsigned pointerEvents() const override { return Selectable::pointerEvents() | kInitializePotentialDrag | kDrag; }
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void ApplyLayout() override { UpdateVisuals(); }

@@ -57,14 +57,29 @@ std::optional<Color> NamedColor(std::string_view n) {
         Color c;
     };
     static const Named kNames[] = {
-        {"black", Color(0, 0, 0)},         {"white", Color(1, 1, 1)},          {"red", Color(1, 0, 0)},
-        {"green", Color(0, 0.5f, 0)},      {"lime", Color(0, 1, 0)},           {"blue", Color(0, 0, 1)},
-        {"yellow", Color(1, 1, 0)},        {"cyan", Color(0, 1, 1)},           {"aqua", Color(0, 1, 1)},
-        {"magenta", Color(1, 0, 1)},       {"fuchsia", Color(1, 0, 1)},        {"grey", Color(0.5f, 0.5f, 0.5f)},
-        {"gray", Color(0.5f, 0.5f, 0.5f)}, {"orange", Color(1, 0.647f, 0)},    {"purple", Color(0.5f, 0, 0.5f)},
-        {"brown", Color(0.647f, 0.165f, 0.165f)}, {"maroon", Color(0.5f, 0, 0)}, {"navy", Color(0, 0, 0.5f)},
-        {"olive", Color(0.5f, 0.5f, 0)},   {"teal", Color(0, 0.5f, 0.5f)},     {"silver", Color(0.75f, 0.75f, 0.75f)},
-        {"darkblue", Color(0, 0, 0.627f)}, {"lightblue", Color(0.678f, 0.847f, 0.902f)},
+        {"black", Color(0, 0, 0)},
+        {"white", Color(1, 1, 1)},
+        {"red", Color(1, 0, 0)},
+        {"green", Color(0, 0.5f, 0)},
+        {"lime", Color(0, 1, 0)},
+        {"blue", Color(0, 0, 1)},
+        {"yellow", Color(1, 1, 0)},
+        {"cyan", Color(0, 1, 1)},
+        {"aqua", Color(0, 1, 1)},
+        {"magenta", Color(1, 0, 1)},
+        {"fuchsia", Color(1, 0, 1)},
+        {"grey", Color(0.5f, 0.5f, 0.5f)},
+        {"gray", Color(0.5f, 0.5f, 0.5f)},
+        {"orange", Color(1, 0.647f, 0)},
+        {"purple", Color(0.5f, 0, 0.5f)},
+        {"brown", Color(0.647f, 0.165f, 0.165f)},
+        {"maroon", Color(0.5f, 0, 0)},
+        {"navy", Color(0, 0, 0.5f)},
+        {"olive", Color(0.5f, 0.5f, 0)},
+        {"teal", Color(0, 0.5f, 0.5f)},
+        {"silver", Color(0.75f, 0.75f, 0.75f)},
+        {"darkblue", Color(0, 0, 0.627f)},
+        {"lightblue", Color(0.678f, 0.847f, 0.902f)},
     };
     for (const auto& e : kNames)
         if (n == e.name) return e.c;
@@ -80,8 +95,8 @@ std::string_view Unquote(std::string_view v) {
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
 
 bool IsCombining(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0x3099 || c == 0x309A || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) ||
+    return (c >= 0x0300 && c <= 0x036F) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x3099 ||
+           c == 0x309A || (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) ||
            (c >= 0x0951 && c <= 0x0957) || c == 0x0962 || c == 0x0963;
 }
 
@@ -93,7 +108,8 @@ bool IsCjk(char32_t c) {
 
 // Japanese line-breaking: these never start a line ...
 bool NoBreakBefore(char32_t c) {
-    static const char32_t kChars[] = U"、。，．・：；？！ー」』）】〉》〕］｝’”…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〜,.!?)]}";
+    static const char32_t kChars[] =
+        U"、。，．・：；？！ー」』）】〉》〕］｝’”…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〜,.!?)]}";
     for (char32_t k : kChars)
         if (k && k == c) return true;
     return false;
@@ -106,7 +122,9 @@ bool NoBreakAfter(char32_t c) {
     return false;
 }
 
-void AppendUtf8(std::string& out, std::string_view src, const Ch& ch) { out.append(src.substr(ch.byteStart, ch.byteLen)); }
+void AppendUtf8(std::string& out, std::string_view src, const Ch& ch) {
+    out.append(src.substr(ch.byteStart, ch.byteLen));
+}
 
 struct Parsed {
     std::vector<Ch> chars;
@@ -258,8 +276,10 @@ void LayoutOnce(std::string_view text, const TextSettings& s, int baseSize, Text
     for (size_t k = 0; k + 1 < n; ++k) {
         char32_t c = p.chars[k].c, d = p.chars[k + 1].c;
         if (IsCombining(d) || d == 0x094D || c == 0x094D) continue;
-        if (IsSpace(c) && !IsSpace(d)) breakAfter[k] = 1;
-        else if ((IsCjk(c) || IsCjk(d)) && !NoBreakBefore(d) && !NoBreakAfter(c) && !IsSpace(d)) breakAfter[k] = 1;
+        if (IsSpace(c) && !IsSpace(d))
+            breakAfter[k] = 1;
+        else if ((IsCjk(c) || IsCjk(d)) && !NoBreakBefore(d) && !NoBreakAfter(c) && !IsSpace(d))
+            breakAfter[k] = 1;
     }
 
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -269,8 +289,8 @@ void LayoutOnce(std::string_view text, const TextSettings& s, int baseSize, Text
     {
         size_t lineBegin = 0;
         int lineSrc = 0;
-        float lineW = 0;       // width so far, trailing spaces included
-        float hardLineW = 0;   // unwrapped width of the current paragraph
+        float lineW = 0;      // width so far, trailing spaces included
+        float hardLineW = 0;  // unwrapped width of the current paragraph
         size_t k = 0;
         auto endLine = [&](size_t end, int nextSrc) {
             lines.push_back({lineBegin, end, lineSrc});

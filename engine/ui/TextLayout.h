@@ -35,16 +35,16 @@ struct TextRun {
     std::string text;
     float x = 0, top = 0;  // left edge and top edge of the run's line box
     float width = 0;
-    float ascent = 0;      // the run's face ascent; its baseline is top - lineAscent
-    float baseline = 0;    // y of the line's baseline (below top)
+    float ascent = 0;       // the run's face ascent; its baseline is top - lineAscent
+    float baseline = 0;     // y of the line's baseline (below top)
     Color color;            // a colour tag's colour, when tagColor
     bool tagColor = false;  // false: the text's own colour
 };
 
 struct TextLayoutResult {
     std::vector<TextRun> runs;
-    int lineCount = 0;          // lines before truncation
-    int shownLines = 0;         // lines inside the rectangle
+    int lineCount = 0;   // lines before truncation
+    int shownLines = 0;  // lines inside the rectangle
     // How much of the source text is shown, in UTF-16 code units of the text as written (tags included):
     // the whole length when nothing is cut, otherwise where the first hidden line starts; 0 when not even
     // the first line fits.

@@ -6,6 +6,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
+// clang-format off
 #define SV_EGRADE_VALUES(X_) \
     X_(D, 0)                 \
     X_(C, 1)                 \
@@ -20,6 +21,7 @@ namespace ITEM {
     X_(XX, 10)               \
     X_(XXX, 11)              \
     X_(OVER, 12)
+// clang-format on
 enum class EGRADE : std::int32_t { SV_EGRADE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 

@@ -7,6 +7,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
+// clang-format off
 #define SV_EITEMTYPE_VALUES(X_) \
     X_(USE, 0)                  \
     X_(USE_BATTLE, 1)           \
@@ -24,6 +25,7 @@ namespace ITEM {
     X_(ENHANCE, 13)             \
     X_(SOULDRIVER, 14)          \
     X_(SHOP, 15)
+// clang-format on
 enum class EITEMTYPE : std::int32_t { SV_EITEMTYPE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 

@@ -6,6 +6,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
+// clang-format off
 #define SV_EITEMTYPEICON_VALUES(X_) \
     X_(PUNCH, 0)                    \
     X_(KICK, 1)                     \
@@ -68,6 +69,7 @@ namespace ITEM {
     X_(USE_TOOL2, 58)               \
     X_(USE_TOOL3, 59)               \
     X_(USE_TOOL4, 60)
+// clang-format on
 enum class EITEMTYPEICON : std::int32_t { SV_EITEMTYPEICON_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 

@@ -6,6 +6,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
+// clang-format off
 #define SV_EMATERIALTYPE_VALUES(X_) \
     X_(NO, 0)                       \
     X_(WOOD, 1)                     \
@@ -40,6 +41,7 @@ namespace ITEM {
     X_(SILVER, 30)                  \
     X_(GOLD, 31)                    \
     X_(PLATINUM, 32)
+// clang-format on
 enum class EMATERIALTYPE : std::int32_t { SV_EMATERIALTYPE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 

@@ -6,6 +6,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
+// clang-format off
 #define SV_EROLL_VALUES(X_) \
     X_(BALANCE, 0)          \
     X_(ATCKER, 1)           \
@@ -16,6 +17,7 @@ namespace ITEM {
     X_(OTH1, 6)             \
     X_(OTH2, 7)             \
     X_(OTH3, 8)
+// clang-format on
 enum class EROLL : std::int32_t { SV_EROLL_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 

@@ -6,6 +6,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
+// clang-format off
 #define SV_ESOULABITYPE_VALUES(X_)  \
     X_(ADD, 0)                      \
     X_(LV, 1)                       \
@@ -49,6 +50,7 @@ namespace ITEM {
     X_(OVERCLOCK, 39)               \
     X_(PASSIVE_AWAKE_AP, 40)        \
     X_(PASSIVE_AWAKE_SB_BONUS, 41)
+// clang-format on
 enum class ESOULABITYPE : std::int32_t { SV_ESOULABITYPE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 

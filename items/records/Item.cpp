@@ -4,9 +4,8 @@
 
 namespace ITEM {
 void Item::SOULDRIVERSSORT() {
-    std::stable_sort(SOULDRIVER.SYNCBONUSs.begin(), SOULDRIVER.SYNCBONUSs.end(),
-                     [](const SyncBounus& a, const SyncBounus& b) {
-                         return static_cast<int>(a.CON_SYNCRATE - b.CON_SYNCRATE) < 0;
-                     });
+    std::stable_sort(
+        SOULDRIVER.SYNCBONUSs.begin(), SOULDRIVER.SYNCBONUSs.end(),
+        [](const SyncBounus& a, const SyncBounus& b) { return static_cast<int>(a.CON_SYNCRATE - b.CON_SYNCRATE) < 0; });
 }
 }  // namespace ITEM

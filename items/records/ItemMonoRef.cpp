@@ -10,7 +10,8 @@ namespace {
 const ItemCatalogueScope* gInnermost = nullptr;
 }
 
-ItemCatalogueScope::ItemCatalogueScope(ItemRefResolver resolver) : resolver_(std::move(resolver)), previous_(gInnermost) {
+ItemCatalogueScope::ItemCatalogueScope(ItemRefResolver resolver)
+    : resolver_(std::move(resolver)), previous_(gInnermost) {
     gInnermost = this;
 }
 

@@ -60,7 +60,8 @@ std::vector<RecordError> ReadItemObjects(const OrderedJson& doc, const std::stri
                     if (a.is_number_integer()) {
                         rewards.push_back({i, k, a.get<long long>()});
                     } else if (!a.is_null()) {
-                        errors.push_back({file, At(i) + ".item.SOULDRIVER.SYNCBONUSs[" + std::to_string(k) + "].ABILITY",
+                        errors.push_back({file,
+                                          At(i) + ".item.SOULDRIVER.SYNCBONUSs[" + std::to_string(k) + "].ABILITY",
                                           "expects an item id (" + Label(list[i]) + ")"});
                     }
                     bonuses[k].erase("ABILITY");
@@ -88,14 +89,16 @@ std::vector<RecordError> ReadItemObjects(const OrderedJson& doc, const std::stri
         if (r.id == 0) continue;
         ItemMonoRef target = (r.id > 0 && r.id <= 0x7fffffff) ? linked.Find(static_cast<int>(r.id)) : nullptr;
         if (!target) {
-            errors.push_back({file, field,
-                              "names item " + std::to_string(r.id) + ", which is not in the item catalogue (" +
-                                  Label(owner) + ")"});
+            errors.push_back(
+                {file, field,
+                 "names item " + std::to_string(r.id) + ", which is not in the item catalogue (" + Label(owner) + ")"});
         } else if (!target->item.SOULDRIVER.SYNCBONUSs.empty()) {
             // A reward with rewards of its own could lead back round to itself.
             errors.push_back({file, field,
-                              "names item " + std::to_string(r.id) + ", which has sync bonuses of its own; a reward "
-                              "can't be a soul driver with rewards (" + Label(owner) + ")"});
+                              "names item " + std::to_string(r.id) +
+                                  ", which has sync bonuses of its own; a reward "
+                                  "can't be a soul driver with rewards (" +
+                                  Label(owner) + ")"});
         } else {
             entries[r.entry]->item.SOULDRIVER.SYNCBONUSs[r.bonus].ABILITY = target;
         }
@@ -122,9 +125,9 @@ std::vector<RecordError> ValidateItemObjects(const ItemObjects& catalogue, const
                                   Label(item) + ")"});
         auto [it, fresh] = firstAt.emplace(item.ITEMID, i);
         if (!fresh)
-            errors.push_back({file, at + "ITEMID",
-                              "repeats the id of " + At(it->second) + "; only the first is ever found (" +
-                                  Label(item) + ")"});
+            errors.push_back(
+                {file, at + "ITEMID",
+                 "repeats the id of " + At(it->second) + "; only the first is ever found (" + Label(item) + ")"});
         if (item.TYPE == EITEMTYPE::SHOP)
             errors.push_back({file, at + "TYPE", "is SHOP, a list mode no item may have (" + Label(item) + ")"});
         if (item.BUYC < 0) errors.push_back({file, at + "BUYC", "is negative (" + Label(item) + ")"});
@@ -134,9 +137,9 @@ std::vector<RecordError> ValidateItemObjects(const ItemObjects& catalogue, const
             std::string b = at + "SOULDRIVER.SYNCBONUSs[" + std::to_string(k) + "].";
             float t = bonuses[k].CON_SYNCRATE;
             if (!(t >= 0.0f && t <= 100.0f) || std::nearbyint(t) != t)
-                errors.push_back({file, b + "CON_SYNCRATE",
-                                  "is " + Number(t) + "; thresholds are whole percents from 0 to 100 (" +
-                                      Label(item) + ")"});
+                errors.push_back(
+                    {file, b + "CON_SYNCRATE",
+                     "is " + Number(t) + "; thresholds are whole percents from 0 to 100 (" + Label(item) + ")"});
             if (!bonuses[k].ABILITY)
                 errors.push_back({file, b + "ABILITY", "names no reward item (" + Label(item) + ")"});
             if (bonuses[k].SF < 0) errors.push_back({file, b + "SF", "is negative (" + Label(item) + ")"});
@@ -156,12 +159,14 @@ std::vector<CardKindUse> CardKindsUsed(const ItemObjects& catalogue, const std::
             uses.push_back({item.SPDATAs[k].ESPID, file, at + "SPDATAs[" + std::to_string(k) + "].ESPID" + of});
         const SoulChain& sc = item.SOULUNION;
         for (size_t k = 0; k < sc.FromSPIDs.size(); ++k)
-            uses.push_back({sc.FromSPIDs[k].eSPID, file, at + "SOULUNION.FromSPIDs[" + std::to_string(k) + "].eSPID" + of});
+            uses.push_back(
+                {sc.FromSPIDs[k].eSPID, file, at + "SOULUNION.FromSPIDs[" + std::to_string(k) + "].eSPID" + of});
         if (item.TYPE == EITEMTYPE::UNION || !sc.FromSPIDs.empty())
             uses.push_back({sc.ToSPID, file, at + "SOULUNION.ToSPID" + of});
         const SOULABI& abi = item.SOULABILITY;
         for (size_t k = 0; k < abi.CHANGE_BEFOREs.size(); ++k)
-            uses.push_back({abi.CHANGE_BEFOREs[k], file, at + "SOULABILITY.CHANGE_BEFOREs[" + std::to_string(k) + "]" + of});
+            uses.push_back(
+                {abi.CHANGE_BEFOREs[k], file, at + "SOULABILITY.CHANGE_BEFOREs[" + std::to_string(k) + "]" + of});
         if (abi.ESOULABITYPE == ESOULABITYPE::CHANGE || abi.ESOULABITYPE == ESOULABITYPE::REPLACE)
             uses.push_back({abi.CHANGE_AFTER, file, at + "SOULABILITY.CHANGE_AFTER" + of});
     }
@@ -177,9 +182,7 @@ std::vector<RecordError> CheckItemIds(const ItemObjects& catalogue, const std::v
     return errors;
 }
 
-std::string ItemObjectsPath(const std::filesystem::path& assetsDir) {
-    return (assetsDir / kItemObjectsFile).string();
-}
+std::string ItemObjectsPath(const std::filesystem::path& assetsDir) { return (assetsDir / kItemObjectsFile).string(); }
 
 std::vector<RecordError> LoadItemObjects(const std::filesystem::path& assetsDir, ItemObjects& out,
                                          const SoulPanelObject* cards) {

@@ -6,6 +6,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace ITEM {
+// clang-format off
 #define SV_VALUTYPE_VALUES(X_) \
     X_(EXP, 0)                 \
     X_(HPMAX, 1)               \
@@ -71,6 +72,7 @@ namespace ITEM {
     X_(SYNCRATE, 61)           \
     X_(ALTANATE, 62)           \
     X_(ANTI_ALT, 63)
+// clang-format on
 enum class VALUTYPE : std::int32_t { SV_VALUTYPE_VALUES(SV_ENUM_VALUE) };
 }  // namespace ITEM
 

@@ -7,6 +7,7 @@
 #include "engine/io/EnumTraits.h"
 
 namespace MAIN {
+// clang-format off
 #define SV_EquipMenu_VALUES(X_) \
     X_(MW, 0)                   \
     X_(SW, 1)                   \
@@ -23,6 +24,7 @@ namespace MAIN {
     X_(UN, 12)                  \
     X_(UT, 13)                  \
     X_(SB5, 14)
+// clang-format on
 enum class EquipMenu : std::int32_t { SV_EquipMenu_VALUES(SV_ENUM_VALUE) };
 }  // namespace MAIN
 

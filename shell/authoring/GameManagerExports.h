@@ -17,9 +17,9 @@
 
 class GameManagerExports {
 public:
-    const WordTables* tables = nullptr;                  // the shell's tables
+    const WordTables* tables = nullptr;                               // the shell's tables
     std::filesystem::path workDir = std::filesystem::current_path();  // the dumps land in its parent
-    std::vector<std::filesystem::path> written;         // every file written to, in order
+    std::vector<std::filesystem::path> written;                       // every file written to, in order
 
     // Each returns false (with the reason in the log) when a file can't be written; nothing is dumped then
     // from that point on.

@@ -6,24 +6,30 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/io/AssetFile.h"
 #include "battle/authoring/EnemySheetTools.h"
 #include "cards/records/SoulPanelAssets.h"
 #include "cutscenes/records/CutSceneObject.h"
+#include "engine/io/AssetFile.h"
 #include "items/records/ItemObjects.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/authoring/CutSceneTalkExport.h"
 #include "shell/authoring/DungeonObjectExports.h"
 #include "shell/authoring/GameManagerExports.h"
-#include "shell/records/SoulDataAssets.h"
 #include "shell/authoring/TranslationObject.h"
 #include "shell/authoring/WordTablesFile.h"
+#include "shell/records/SoulDataAssets.h"
 #include "world/records/DungeonObject.h"
 
 namespace {
 // What a command reads and writes back.
 enum Need : unsigned {
-    kTables = 1, kSheets = 2, kEnemies = 4, kCards = 8, kItems = 16, kDungeons = 32, kCuts = 64,
+    kTables = 1,
+    kSheets = 2,
+    kEnemies = 4,
+    kCards = 8,
+    kItems = 16,
+    kDungeons = 32,
+    kCuts = 64,
 };
 
 struct Data {
@@ -66,9 +72,8 @@ TranslationObject ImportFor(Data& d, ELANG lang) {
 constexpr unsigned kAllImports = kTables | kEnemies | kCards | kItems;
 
 // The languages with a sheet column, by value.
-constexpr ELANG kImported[] = {ELANG::FRENCH,    ELANG::CHINES_S, ELANG::CHINES_T, ELANG::KOREAN,
-                               ELANG::DEUTSCH,   ELANG::BRAZILIAN, ELANG::SPAINISH, ELANG::HINDI,
-                               ELANG::RUSSIAN,   ELANG::ITALIAN};
+constexpr ELANG kImported[] = {ELANG::FRENCH,    ELANG::CHINES_S, ELANG::CHINES_T, ELANG::KOREAN,  ELANG::DEUTSCH,
+                               ELANG::BRAZILIAN, ELANG::SPAINISH, ELANG::HINDI,    ELANG::RUSSIAN, ELANG::ITALIAN};
 
 template <void (TranslationObject::*Op)()>
 bool Run(Data&, TranslationObject& tr) {
@@ -180,8 +185,7 @@ std::optional<ELANG> ParseLanguage(const std::string& word) {
         size_t used = 0;
         int n = std::stoi(word, &used);
         if (used == word.size()) return EnumFromNumber<ELANG>(n);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 

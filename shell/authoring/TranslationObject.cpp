@@ -15,8 +15,7 @@ namespace {
 // Removes every word of `lang` from a list of per-language records.
 template <class W>
 void RemoveLanguage(std::vector<W>& words, ELANG lang) {
-    words.erase(std::remove_if(words.begin(), words.end(), [lang](const W& w) { return w.LANG == lang; }),
-                words.end());
+    words.erase(std::remove_if(words.begin(), words.end(), [lang](const W& w) { return w.LANG == lang; }), words.end());
 }
 
 template <class W>
@@ -360,7 +359,8 @@ void TranslationObject::SetItem() {
             const std::string descB = LineBreaks(sheet.Cell(row, bColumn));
             const auto id = ParseInt32(sheet.Cell(row, "ID"));
             if (IsEmptyText(name))
-                Debug::Log("Item_nullエラー:" + LanguageName(L) + "/" + (id ? std::to_string(*id) : sheet.Cell(row, "ID")));
+                Debug::Log("Item_nullエラー:" + LanguageName(L) + "/" +
+                           (id ? std::to_string(*id) : sheet.Cell(row, "ID")));
             if (!id) continue;
             for (ITEM::Item* item : items) {
                 if (HoldsLanguage(item->NAMEs, L)) continue;
@@ -468,8 +468,8 @@ void TranslationObject::SetBattleTalk() {
             for (const auto& m : kMoments)
                 if (part == m.label) moment = &m;
             if (!moment) continue;
-            auto found = std::find_if(talks.begin(), talks.end(),
-                                      [&](const CTALKDATA& t) { return t.ID == id && t.LANG == L; });
+            auto found =
+                std::find_if(talks.begin(), talks.end(), [&](const CTALKDATA& t) { return t.ID == id && t.LANG == L; });
             if (found == talks.end()) {
                 CTALKDATA made;
                 made.ID = id;

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/records/ELANG.h"
 #include "shell/authoring/TranslationSheet.h"
+#include "shell/records/ELANG.h"
 #include "shell/records/WordTables.h"
 
 struct EnemyObject;

@@ -11,9 +11,9 @@ struct LanguageColumnName {
     const char* column;
 };
 constexpr LanguageColumnName kTen[] = {
-    {ELANG::FRENCH, "French_fr"},         {ELANG::ITALIAN, "Italian_it"},      {ELANG::DEUTSCH, "Deutsch_de"},
-    {ELANG::SPAINISH, "Spanish_es"},      {ELANG::RUSSIAN, "Russian_ru"},      {ELANG::BRAZILIAN, "Brazilian_pt_br"},
-    {ELANG::HINDI, "Hindi_hi"},           {ELANG::CHINES_S, "Chinese_zh_cn"},  {ELANG::CHINES_T, "Chinese_zh_tw"},
+    {ELANG::FRENCH, "French_fr"},    {ELANG::ITALIAN, "Italian_it"},     {ELANG::DEUTSCH, "Deutsch_de"},
+    {ELANG::SPAINISH, "Spanish_es"}, {ELANG::RUSSIAN, "Russian_ru"},     {ELANG::BRAZILIAN, "Brazilian_pt_br"},
+    {ELANG::HINDI, "Hindi_hi"},      {ELANG::CHINES_S, "Chinese_zh_cn"}, {ELANG::CHINES_T, "Chinese_zh_tw"},
     {ELANG::KOREAN, "Korean_ko"},
 };
 
@@ -104,7 +104,8 @@ std::vector<RecordError> TranslationSheet::FromTable(std::string_view asset, con
         if (asset == "Entity_sv_tr_dictionary")
             for (size_t c : {size_t{0}, size_t{1}})
                 if (!IsNumber(row.cells[c]))
-                    errors.push_back({file, at, "has the " + columns[c] + " \"" + row.cells[c] + "\", which is not a number"});
+                    errors.push_back(
+                        {file, at, "has the " + columns[c] + " \"" + row.cells[c] + "\", which is not a number"});
         page.list.push_back({row.line, row.cells});
     }
     if (!errors.empty()) return errors;
@@ -114,16 +115,17 @@ std::vector<RecordError> TranslationSheet::FromTable(std::string_view asset, con
 }
 
 const std::vector<std::string>& TranslationSheets::Assets() {
-    static const std::vector<std::string> kAssets = {
-        "Entity_system", "Entity_area",    "Entity_material", "Entity_objtalk", "Entity_Cuttalk",  "Entity_battletalk",
-        "Entity_enemy",  "Entity_soulbit", "Entity_item",     "Entity_tutorial", "Entity_MISSION", "Entity_sv_tr_dictionary"};
+    static const std::vector<std::string> kAssets = {"Entity_system",   "Entity_area",    "Entity_material",
+                                                     "Entity_objtalk",  "Entity_Cuttalk", "Entity_battletalk",
+                                                     "Entity_enemy",    "Entity_soulbit", "Entity_item",
+                                                     "Entity_tutorial", "Entity_MISSION", "Entity_sv_tr_dictionary"};
     return kAssets;
 }
 
 TranslationSheet* TranslationSheets::Find(std::string_view asset) {
-    TranslationSheet* all[] = {&Entity_system,  &Entity_area,     &Entity_material, &Entity_objtalk,
-                               &Entity_Cuttalk, &Entity_battletalk, &Entity_enemy,  &Entity_soulbit,
-                               &Entity_item,    &Entity_tutorial, &Entity_MISSION,  &Entity_sv_tr_dictionary};
+    TranslationSheet* all[] = {&Entity_system,  &Entity_area,       &Entity_material, &Entity_objtalk,
+                               &Entity_Cuttalk, &Entity_battletalk, &Entity_enemy,    &Entity_soulbit,
+                               &Entity_item,    &Entity_tutorial,   &Entity_MISSION,  &Entity_sv_tr_dictionary};
     const auto& names = Assets();
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == asset) return all[i];

@@ -5,8 +5,10 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_EBATTLEMODE_VALUES(X_)                \
     X_(NORMAL, 0) X_(FIRSTTOUCH, 1) X_(RAPID, 2)
+// clang-format on
 enum class EBATTLEMODE : std::int32_t { SV_EBATTLEMODE_VALUES(SV_ENUM_VALUE) };
 
 template <>

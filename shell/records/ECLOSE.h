@@ -4,6 +4,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ECLOSE_VALUES(X_) \
     X_(CONFIRM_CLOSE, 0)     \
     X_(CONFIRM_CANCEL, 1)    \
@@ -14,6 +15,7 @@
     X_(STORAGE_BATTLE, 6)    \
     X_(EQUIP, 7)             \
     X_(EQUIP_STATUS, 8)
+// clang-format on
 enum class ECLOSE : int { SV_ECLOSE_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -6,6 +6,7 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ELANG_VALUES(X_) \
     X_(JAPANESE, 0)         \
     X_(ENGLISH, 1)          \
@@ -19,6 +20,7 @@
     X_(HINDI, 9)            \
     X_(RUSSIAN, 10)         \
     X_(ITALIAN, 11)
+// clang-format on
 enum class ELANG : std::int32_t { SV_ELANG_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -6,8 +6,10 @@
 #include "engine/io/EnumTraits.h"
 
 namespace CSO {
+// clang-format off
 #define SV_ESORTKEY_VALUES(X_) \
     X_(GRADE, 0) X_(GET, 1)
+// clang-format on
 enum class ESORTKEY : std::int32_t { SV_ESORTKEY_VALUES(SV_ENUM_VALUE) };
 }  // namespace CSO
 

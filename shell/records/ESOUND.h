@@ -5,8 +5,10 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ESOUND_VALUES(X_)         \
     X_(MIN, 0) X_(MID, 1) X_(MAX, 2)
+// clang-format on
 enum class ESOUND : std::int32_t { SV_ESOUND_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -5,8 +5,10 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_ETIMECATEGORY_VALUES(X_)                                                  \
     X_(NO, 0) X_(DAY, 1) X_(EVENING, 2) X_(NIGHT, 3) X_(MIDNIGHT, 4) X_(EMORNING, 5)
+// clang-format on
 enum class ETIMECATEGORY : std::int32_t { SV_ETIMECATEGORY_VALUES(SV_ENUM_VALUE) };
 
 template <>

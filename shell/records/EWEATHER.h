@@ -5,8 +5,10 @@
 
 #include "engine/io/EnumTraits.h"
 
+// clang-format off
 #define SV_EWEATHER_VALUES(X_)                      \
     X_(SUNNY, 0) X_(RAIN, 1) X_(SNOW, 2) X_(FOG, 3)
+// clang-format on
 enum class EWEATHER : std::int32_t { SV_EWEATHER_VALUES(SV_ENUM_VALUE) };
 
 template <>

@@ -18,13 +18,15 @@ public:
 
     void Range(const std::string& field, long long value, long long lo, long long hi) {
         if (value < lo || value > hi)
-            Fail(field, "is " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi));
+            Fail(field,
+                 "is " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi));
     }
     void NotNegative(const std::string& field, long long value) {
         if (value < 0) Fail(field, "is " + std::to_string(value) + ", below 0");
     }
     void Strength(const std::string& field, float value) {
-        if (!(value >= 0.0f) || !std::isfinite(value)) Fail(field, "is " + std::to_string(value) + ", not a strength of 0 or more");
+        if (!(value >= 0.0f) || !std::isfinite(value))
+            Fail(field, "is " + std::to_string(value) + ", not a strength of 0 or more");
     }
     static std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
 
@@ -76,32 +78,79 @@ public:
     void Chara(const std::string& at, const CData& c) {
         Range(at + ".OPT", c.OPT, 1, 2);
         Range(at + ".PARTYSEQ", c.PARTYSEQ, 0, 3);
-        for (auto [name, value] : {std::pair<const char*, int>{"LV", c.LV}, {"MAXHP", c.MAXHP}, {"HP", c.HP},
-                                   {"MAXSP", c.MAXSP}, {"SP", c.SP}, {"MAXBS", c.MAXBS}, {"BS", c.BS},
-                                   {"ABI_SLOT", c.ABI_SLOT}, {"ALT_COOLTIME_MINUTE", c.ALT_COOLTIME_MINUTE},
-                                   {"ALT_COUNT", c.ALT_COUNT}, {"STARTHAND", c.STARTHAND},
-                                   {"RECIVEHAND", c.RECIVEHAND}, {"MAXHAND", c.MAXHAND}, {"DP", c.DP},
-                                   {"ABI_SLOTX", c.ABI_SLOTX}, {"MAXITEM", c.MAXITEM}, {"ATK", c.ATK},
-                                   {"DEF", c.DEF}, {"PSY", c.PSY}, {"TEC", c.TEC}, {"SPD", c.SPD}, {"LUK", c.LUK},
-                                   {"WIL", c.WIL}, {"LOV", c.LOV}, {"CHA", c.CHA}, {"HCK", c.HCK},
-                                   {"HPX", c.HPX}, {"SPX", c.SPX}, {"SPhealX", c.SPhealX}, {"HATEX", c.HATEX},
-                                   {"ATKX", c.ATKX}, {"DEFX", c.DEFX}, {"PSYX", c.PSYX}, {"TECX", c.TECX},
-                                   {"SPDX", c.SPDX}, {"LUKX", c.LUKX}, {"DROP_YEN", c.DROP_YEN},
-                                   {"DROP_EXP", c.DROP_EXP}, {"DROP_SF", c.DROP_SF}})
+        for (auto [name, value] : {std::pair<const char*, int>{"LV", c.LV},
+                                   {"MAXHP", c.MAXHP},
+                                   {"HP", c.HP},
+                                   {"MAXSP", c.MAXSP},
+                                   {"SP", c.SP},
+                                   {"MAXBS", c.MAXBS},
+                                   {"BS", c.BS},
+                                   {"ABI_SLOT", c.ABI_SLOT},
+                                   {"ALT_COOLTIME_MINUTE", c.ALT_COOLTIME_MINUTE},
+                                   {"ALT_COUNT", c.ALT_COUNT},
+                                   {"STARTHAND", c.STARTHAND},
+                                   {"RECIVEHAND", c.RECIVEHAND},
+                                   {"MAXHAND", c.MAXHAND},
+                                   {"DP", c.DP},
+                                   {"ABI_SLOTX", c.ABI_SLOTX},
+                                   {"MAXITEM", c.MAXITEM},
+                                   {"ATK", c.ATK},
+                                   {"DEF", c.DEF},
+                                   {"PSY", c.PSY},
+                                   {"TEC", c.TEC},
+                                   {"SPD", c.SPD},
+                                   {"LUK", c.LUK},
+                                   {"WIL", c.WIL},
+                                   {"LOV", c.LOV},
+                                   {"CHA", c.CHA},
+                                   {"HCK", c.HCK},
+                                   {"HPX", c.HPX},
+                                   {"SPX", c.SPX},
+                                   {"SPhealX", c.SPhealX},
+                                   {"HATEX", c.HATEX},
+                                   {"ATKX", c.ATKX},
+                                   {"DEFX", c.DEFX},
+                                   {"PSYX", c.PSYX},
+                                   {"TECX", c.TECX},
+                                   {"SPDX", c.SPDX},
+                                   {"LUKX", c.LUKX},
+                                   {"DROP_YEN", c.DROP_YEN},
+                                   {"DROP_EXP", c.DROP_EXP},
+                                   {"DROP_SF", c.DROP_SF}})
             NotNegative(at + "." + name, value);
         // Element strengths scale damage: a negative one would turn a hit into healing.
-        for (auto [name, value] :
-             {std::pair<const char*, float>{"ELEMF_ATK", c.ELEMF_ATK}, {"ELEMI_ATK", c.ELEMI_ATK},
-              {"ELEMV_ATK", c.ELEMV_ATK}, {"ELEMW_ATK", c.ELEMW_ATK}, {"ELEMG_ATK", c.ELEMG_ATK},
-              {"ELEML_ATK", c.ELEML_ATK}, {"ELEMD_ATK", c.ELEMD_ATK}, {"ELEMH_ATK", c.ELEMH_ATK},
-              {"ELEMF_DEF", c.ELEMF_DEF}, {"ELEMI_DEF", c.ELEMI_DEF}, {"ELEMV_DEF", c.ELEMV_DEF},
-              {"ELEMW_DEF", c.ELEMW_DEF}, {"ELEMG_DEF", c.ELEMG_DEF}, {"ELEML_DEF", c.ELEML_DEF},
-              {"ELEMD_DEF", c.ELEMD_DEF}, {"ELEMH_DEF", c.ELEMH_DEF}, {"ELEMFX_ATK", c.ELEMFX_ATK},
-              {"ELEMIX_ATK", c.ELEMIX_ATK}, {"ELEMVX_ATK", c.ELEMVX_ATK}, {"ELEMWX_ATK", c.ELEMWX_ATK},
-              {"ELEMGX_ATK", c.ELEMGX_ATK}, {"ELEMLX_ATK", c.ELEMLX_ATK}, {"ELEMDX_ATK", c.ELEMDX_ATK},
-              {"ELEMHX_ATK", c.ELEMHX_ATK}, {"ELEMFX_DEF", c.ELEMFX_DEF}, {"ELEMIX_DEF", c.ELEMIX_DEF},
-              {"ELEMVX_DEF", c.ELEMVX_DEF}, {"ELEMWX_DEF", c.ELEMWX_DEF}, {"ELEMGX_DEF", c.ELEMGX_DEF},
-              {"ELEMLX_DEF", c.ELEMLX_DEF}, {"ELEMDX_DEF", c.ELEMDX_DEF}, {"ELEMHX_DEF", c.ELEMHX_DEF}})
+        for (auto [name, value] : {std::pair<const char*, float>{"ELEMF_ATK", c.ELEMF_ATK},
+                                   {"ELEMI_ATK", c.ELEMI_ATK},
+                                   {"ELEMV_ATK", c.ELEMV_ATK},
+                                   {"ELEMW_ATK", c.ELEMW_ATK},
+                                   {"ELEMG_ATK", c.ELEMG_ATK},
+                                   {"ELEML_ATK", c.ELEML_ATK},
+                                   {"ELEMD_ATK", c.ELEMD_ATK},
+                                   {"ELEMH_ATK", c.ELEMH_ATK},
+                                   {"ELEMF_DEF", c.ELEMF_DEF},
+                                   {"ELEMI_DEF", c.ELEMI_DEF},
+                                   {"ELEMV_DEF", c.ELEMV_DEF},
+                                   {"ELEMW_DEF", c.ELEMW_DEF},
+                                   {"ELEMG_DEF", c.ELEMG_DEF},
+                                   {"ELEML_DEF", c.ELEML_DEF},
+                                   {"ELEMD_DEF", c.ELEMD_DEF},
+                                   {"ELEMH_DEF", c.ELEMH_DEF},
+                                   {"ELEMFX_ATK", c.ELEMFX_ATK},
+                                   {"ELEMIX_ATK", c.ELEMIX_ATK},
+                                   {"ELEMVX_ATK", c.ELEMVX_ATK},
+                                   {"ELEMWX_ATK", c.ELEMWX_ATK},
+                                   {"ELEMGX_ATK", c.ELEMGX_ATK},
+                                   {"ELEMLX_ATK", c.ELEMLX_ATK},
+                                   {"ELEMDX_ATK", c.ELEMDX_ATK},
+                                   {"ELEMHX_ATK", c.ELEMHX_ATK},
+                                   {"ELEMFX_DEF", c.ELEMFX_DEF},
+                                   {"ELEMIX_DEF", c.ELEMIX_DEF},
+                                   {"ELEMVX_DEF", c.ELEMVX_DEF},
+                                   {"ELEMWX_DEF", c.ELEMWX_DEF},
+                                   {"ELEMGX_DEF", c.ELEMGX_DEF},
+                                   {"ELEMLX_DEF", c.ELEMLX_DEF},
+                                   {"ELEMDX_DEF", c.ELEMDX_DEF},
+                                   {"ELEMHX_DEF", c.ELEMHX_DEF}})
             Strength(at + "." + name, value);
         const std::pair<const char*, const ITEM::ItemData*> slots[] = {
             {"WEAPON_M", &c.WEAPON_M}, {"WEAPON_S", &c.WEAPON_S}, {"ARMOR_A", &c.ARMOR_A}, {"ARMOR_B", &c.ARMOR_B},
@@ -109,7 +158,8 @@ public:
             {"SOUL_1", &c.SOUL_1},     {"SOUL_2", &c.SOUL_2},     {"UNION_1", &c.UNION_1}, {"UNION_2", &c.UNION_2},
         };
         for (auto [name, item] : slots) Item(at + "." + name, *item);
-        for (size_t i = 0; i < c.DECKs.size(); ++i) NotNegative(at + ".DECKs[" + std::to_string(i) + "].LV", c.DECKs[i].LV);
+        for (size_t i = 0; i < c.DECKs.size(); ++i)
+            NotNegative(at + ".DECKs[" + std::to_string(i) + "].LV", c.DECKs[i].LV);
     }
 
     std::vector<RecordError> Take() { return std::move(errors_); }
@@ -171,7 +221,8 @@ std::vector<RecordError> SoulDataRecord::Validate(const std::string& file, const
         ck.Chara(at, *c);
         if (c->PARTYinFLG) {
             ++inParty;
-            if (c->PARTYSEQ > 2) ck.Fail(at + ".PARTYSEQ", "is " + std::to_string(c->PARTYSEQ) + ", beyond the party's three places");
+            if (c->PARTYSEQ > 2)
+                ck.Fail(at + ".PARTYSEQ", "is " + std::to_string(c->PARTYSEQ) + ", beyond the party's three places");
             else if (c->PARTYSEQ >= 0 && !partySeqs.insert(c->PARTYSEQ).second)
                 ck.Fail(at + ".PARTYSEQ", "repeats party place " + std::to_string(c->PARTYSEQ));
         }

@@ -48,14 +48,20 @@ struct SoulDataRecord {
         ECONFIRM TutorialID = ECONFIRM::TILTE;
         bool OPEN_FLG = false;
         template <class V>
-        void Fields(V& v) { v("TutorialID", TutorialID); v("OPEN_FLG", OPEN_FLG); }
+        void Fields(V& v) {
+            v("TutorialID", TutorialID);
+            v("OPEN_FLG", OPEN_FLG);
+        }
     };
     // A room object already opened.
     struct OpenOBJECT {
         DUN::EDUNGEONID DUNGEONID = DUN::EDUNGEONID::NOTHING;
         std::string OBJID;
         template <class V>
-        void Fields(V& v) { v("DUNGEONID", DUNGEONID); v("OBJID", OBJID); }
+        void Fields(V& v) {
+            v("DUNGEONID", DUNGEONID);
+            v("OBJID", OBJID);
+        }
     };
     // A dungeon room visited (the floor map).
     struct OpenDROOM {
@@ -63,14 +69,22 @@ struct SoulDataRecord {
         int FLOOR = 0;
         DUN::EROOMID ROOMID = DUN::EROOMID::NOTHING;
         template <class V>
-        void Fields(V& v) { v("DUNGEONID", DUNGEONID); v("FLOOR", FLOOR); v("ROOMID", ROOMID); }
+        void Fields(V& v) {
+            v("DUNGEONID", DUNGEONID);
+            v("FLOOR", FLOOR);
+            v("ROOMID", ROOMID);
+        }
     };
     struct DisasterState {
         DUN::EDUNGEONID DID = DUN::EDUNGEONID::NOTHING;
         int ID = 0;
         bool CLEAR_FLG = false;
         template <class V>
-        void Fields(V& v) { v("DID", DID); v("ID", ID); v("CLEAR_FLG", CLEAR_FLG); }
+        void Fields(V& v) {
+            v("DID", DID);
+            v("ID", ID);
+            v("CLEAR_FLG", CLEAR_FLG);
+        }
     };
     struct Collapse {
         DUN::EDUNGEONID DUNGEONID = DUN::EDUNGEONID::NOTHING;
@@ -108,7 +122,7 @@ struct SoulDataRecord {
     int MAXSOUL = 0;
     int SOULLIMIT = 0;
     std::string NAME;
-    std::vector<int> SHOWMAPEVENTSs;  // town events whose cut scene has run
+    std::vector<int> SHOWMAPEVENTSs;       // town events whose cut scene has run
     std::vector<CUT::ECUTID> CLEAREVENTs;  // the game's progress
     std::vector<CUT::ECUTID> CLEAREVENTALLs;
     EV::ADRESS aDRESS = EV::ADRESS::Unspecified;
@@ -143,7 +157,7 @@ struct SoulDataRecord {
     CSO::ESORTKEY EQUIPSORT = CSO::ESORTKEY::GET;
     bool EQUIPASC = false;
     float FIRSTTOUCHWAIT = 3.0f;
-    int COUNT = 1;  // loop count; never changed by the game
+    int COUNT = 1;     // loop count; never changed by the game
     int PLAYTIME = 0;  // seconds
     bool STOP_PLAYTIME_FLG = true;
     bool CANCELUNION = false;  // the last room move was through stairs

@@ -1,6 +1,6 @@
 #pragma once
-// The shell's authored text entries keyed by tutorial page and mission (SoulDataRecord::Tutorial, SoulDataRecord::Mission
-// and their per-language rows). They are word-table data, not part of the save record.
+// The shell's authored text entries keyed by tutorial page and mission (SoulDataRecord::Tutorial,
+// SoulDataRecord::Mission and their per-language rows). They are word-table data, not part of the save record.
 #include <string>
 #include <vector>
 
@@ -13,7 +13,10 @@ struct SoulDataRecord::CTITLE {
     ELANG LANG = ELANG::JAPANESE;
     std::string Title;
     template <class V>
-    void Fields(V& v) { v("LANG", LANG); v("Title", Title); }
+    void Fields(V& v) {
+        v("LANG", LANG);
+        v("Title", Title);
+    }
 };
 
 struct SoulDataRecord::Tutorial {
@@ -22,21 +25,32 @@ struct SoulDataRecord::Tutorial {
     std::vector<CTITLE> Titles;
     int ID = 0;
     template <class V>
-    void Fields(V& v) { v("TutorialID", TutorialID); v("Title", Title); v("Titles", Titles); v("ID", ID); }
+    void Fields(V& v) {
+        v("TutorialID", TutorialID);
+        v("Title", Title);
+        v("Titles", Titles);
+        v("ID", ID);
+    }
 };
 
 struct SoulDataRecord::CMISSION_TITLE {
     ELANG LANG = ELANG::JAPANESE;
     std::string TITLE;
     template <class V>
-    void Fields(V& v) { v("LANG", LANG); v("TITLE", TITLE); }
+    void Fields(V& v) {
+        v("LANG", LANG);
+        v("TITLE", TITLE);
+    }
 };
 
 struct SoulDataRecord::CMISSION_STORY {
     ELANG LANG = ELANG::JAPANESE;
     std::string STORY;
     template <class V>
-    void Fields(V& v) { v("LANG", LANG); v("STORY", STORY); }
+    void Fields(V& v) {
+        v("LANG", LANG);
+        v("STORY", STORY);
+    }
 };
 
 struct SoulDataRecord::Mission {
@@ -46,10 +60,10 @@ struct SoulDataRecord::Mission {
     std::vector<CMISSION_TITLE> TITLEs;
     std::string STORY;
     std::vector<CMISSION_STORY> STORIEs;
-    CUT::ECUTID SHOW_CUTID = CUT::ECUTID::NONE;   // shown once this cut is cleared
+    CUT::ECUTID SHOW_CUTID = CUT::ECUTID::NONE;  // shown once this cut is cleared
     CUT::ECUTID CLEAR_CUTID = CUT::ECUTID::NONE;
     std::vector<CUT::ECUTID> CLEAR_CUTIDs;
-    bool MAIN_FLG = true;                          // a main mission
+    bool MAIN_FLG = true;  // a main mission
     template <class V>
     void Fields(V& v) {
         v("ID", ID);

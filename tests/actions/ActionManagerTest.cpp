@@ -47,11 +47,10 @@ TEST_F(Actor, AwakeCutCopiesTheDirectorsCutSceneFlag) {
 
 TEST_F(Actor, ResetAddFLGClearsEveryBonusFlag) {
     auto am = GameObject::Create("Actor")->AddComponent<ActionManager>();
-    bool ActionManager::*flags[] = {&ActionManager::Add_CriticalFlg, &ActionManager::Add_WeakFlg,
-                                    &ActionManager::Add_HealFlg,     &ActionManager::Add_DodgeFlg,
-                                    &ActionManager::Add_GurdFlg,     &ActionManager::Add_BuffFlg,
-                                    &ActionManager::Add_DebuffFlg,   &ActionManager::Add_FinishFlg,
-                                    &ActionManager::Add_BurstFlg};
+    bool ActionManager::*flags[] = {
+        &ActionManager::Add_CriticalFlg, &ActionManager::Add_WeakFlg,   &ActionManager::Add_HealFlg,
+        &ActionManager::Add_DodgeFlg,    &ActionManager::Add_GurdFlg,   &ActionManager::Add_BuffFlg,
+        &ActionManager::Add_DebuffFlg,   &ActionManager::Add_FinishFlg, &ActionManager::Add_BurstFlg};
     for (auto f : flags) (*am).*f = true;
     am->LINK = true;
     am->ResetAddFLG();

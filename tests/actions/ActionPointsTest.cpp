@@ -13,10 +13,9 @@ TEST(ActionPoints, ResetCapsAtFiveAndDropsTheBattleStartBonus) {
         int allowance;
     };
     const Case cases[] = {
-        {{4, 3, false}, 4, false, 5},  // 7 capped at 5
-        {{3, 1, false}, 3, false, 4},
-        {{3, 0, true}, 2, false, 2},   // the bonus point goes after the first turn
-        {{1, 0, true}, 1, true, 1},    // not below one point
+        {{4, 3, false}, 4, false, 5},                               // 7 capped at 5
+        {{3, 1, false}, 3, false, 4}, {{3, 0, true}, 2, false, 2},  // the bonus point goes after the first turn
+        {{1, 0, true}, 1, true, 1},                                 // not below one point
         {{5, 5, false}, 5, false, 5},
     };
     for (const auto& c : cases) {
@@ -32,7 +31,7 @@ TEST(ActionPoints, SoulPointsCapAtTheMaximumAndNeverGoNegative) {
         int sp, change, max, want;
     };
     const Case cases[] = {
-        {90, 5, 100, 95}, {90, 20, 100, 100}, {40, 20, 50, 50},  // the actor's own maximum
+        {90, 5, 100, 95},  {90, 20, 100, 100}, {40, 20, 50, 50},  // the actor's own maximum
         {10, -30, 100, 0},                                        // never below 0
         {0, 0, 100, 0},
     };

@@ -33,7 +33,7 @@ TEST(BuffDebuffList, NetModifierSumsLiveRecordsClampsAndRoundsToEven) {
         {"clamped down", {{CAT::DEBUFF, VT::DEF, 2, 150}}, VT::DEF, -120},
         {"expired records", {{CAT::BUFF, VT::DEF, 0, 50}, {CAT::BUFF, VT::DEF, -1, 50}}, VT::DEF, 0},
         {"other stat", {{CAT::BUFF, VT::ATK, 2, 50}}, VT::DEF, 0},
-        {"half to even down", {{CAT::BUFF, VT::ATK, 2, 50}}, VT::ATK, 2},   // 2.5
+        {"half to even down", {{CAT::BUFF, VT::ATK, 2, 50}}, VT::ATK, 2},    // 2.5
         {"element", {{CAT::BUFF, VT::ELEMF_ATK, 2, 25}}, VT::ELEMF_ATK, 4},  // 3.5
         {"no stat pair", {{CAT::BUFF, VT::LUK, 2, 50}}, VT::LUK, 0},
     };
@@ -82,12 +82,9 @@ TEST(BuffDebuffList, CureAndDeath) {
 TEST(BuffDebuffList, EnemyPanelText) {
     const std::array<std::string, 13> labels = {"ATK",  "DEF",  "PSY",  "TEC",  "SPD",  "fire", "ice",
                                                 "volt", "wind", "rock", "lght", "dark", "heal"};
-    L::List list = {{CAT::DEBUFF, VT::DEF, 2, 12.5f},
-                    {CAT::BUFF, VT::ATK, 0, 80},  // shown whatever its rounds
-                    {CAT::BUFF, VT::ATK, 2, 80},
-                    {CAT::BUFF, VT::ELEMI_ATK, 2, 10},
-                    {CAT::DEBUFF, VT::ELEMI_ATK, 2, 10},
-                    {CAT::BUFF, VT::ANTI_ALT, 2, 50}};
+    L::List list = {{CAT::DEBUFF, VT::DEF, 2, 12.5f},    {CAT::BUFF, VT::ATK, 0, 80},  // shown whatever its rounds
+                    {CAT::BUFF, VT::ATK, 2, 80},         {CAT::BUFF, VT::ELEMI_ATK, 2, 10},
+                    {CAT::DEBUFF, VT::ELEMI_ATK, 2, 10}, {CAT::BUFF, VT::ANTI_ALT, 2, 50}};
     EXPECT_EQ(L::PanelText(list, labels), "ATK+100%\nDEF-12%\n▼");
     EXPECT_EQ(L::PanelText({}, labels), "");
 }

@@ -52,8 +52,10 @@ TEST(CardModifiers, DirtyHitsLowerOneStat) {
         int turns;
         const char* word;
     } cases[] = {
-        {ESPID::KICK_SUDE, VT::DEF, 2, "DEF-"}, {ESPID::STRIKE, VT::DEF, 3, "DEF-"},
-        {ESPID::HEAT, VT::ELEMW_ATK, 3, "か ぜ-"}, {ESPID::ROCK, VT::ELEMV_ATK, 3, "でんき-"},
+        {ESPID::KICK_SUDE, VT::DEF, 2, "DEF-"},
+        {ESPID::STRIKE, VT::DEF, 3, "DEF-"},
+        {ESPID::HEAT, VT::ELEMW_ATK, 3, "か ぜ-"},
+        {ESPID::ROCK, VT::ELEMV_ATK, 3, "でんき-"},
     };
     for (const auto& c : cases) {
         auto m = CardModifiers::DirtyDebuff(c.SPID);

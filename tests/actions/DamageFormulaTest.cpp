@@ -42,14 +42,14 @@ struct BaseCase {
 
 TEST(DamageFormula, EachClassHasItsBaseFormula) {
     const BaseCase cases[] = {
-        {"atk", ESPID::PUNCH, ESPSTATUS::ATK, true, 0, 40},         // 10 + 50 - 20
-        {"psy", ESPID::PUNCH, ESPSTATUS::PSY, true, 0, 47},           // 120 x 0.5 - (9 + 30) / 3
-        {"tec", ESPID::PUNCH, ESPSTATUS::TEC, true, 0, 20},           // 80 x 0.5 - 20
-        {"spell party", ESPID::BLAZE, ESPSTATUS::ATK, true, 10, 57},   // (120 + 2 x 10) x 0.5 - 13
-        {"spell enemy", ESPID::BLAZE, ESPSTATUS::ATK, false, 10, 117}, // (120 + 10) - 13
+        {"atk", ESPID::PUNCH, ESPSTATUS::ATK, true, 0, 40},                 // 10 + 50 - 20
+        {"psy", ESPID::PUNCH, ESPSTATUS::PSY, true, 0, 47},                 // 120 x 0.5 - (9 + 30) / 3
+        {"tec", ESPID::PUNCH, ESPSTATUS::TEC, true, 0, 20},                 // 80 x 0.5 - 20
+        {"spell party", ESPID::BLAZE, ESPSTATUS::ATK, true, 10, 57},        // (120 + 2 x 10) x 0.5 - 13
+        {"spell enemy", ESPID::BLAZE, ESPSTATUS::ATK, false, 10, 117},      // (120 + 10) - 13
         {"finisher", ESPID::ALT_MEGIDFLAME, ESPSTATUS::ATK, true, 10, 55},  // 10 + (10 + 120) x 0.5 - 20
-        {"other class", ESPID::PUNCH, ESPSTATUS::DEF, true, 0, 1},    // 0, raised to 1
-        {"enemy atk", ESPID::PUNCH, ESPSTATUS::ATK, false, 10, 100},   // 10 + 110 - 20, enemy on enemy: no mode
+        {"other class", ESPID::PUNCH, ESPSTATUS::DEF, true, 0, 1},          // 0, raised to 1
+        {"enemy atk", ESPID::PUNCH, ESPSTATUS::ATK, false, 10, 100},        // 10 + 110 - 20, enemy on enemy: no mode
     };
     for (const auto& c : cases) {
         DamageHit h = PartyPunch();
@@ -82,8 +82,7 @@ TEST(DamageFormula, WeaknessFactorTextsTurnsAndBreak) {
         {"weak and resist", {{W::WEAK, CR::STRIKE}}, {{W::REGIST, EL::FLAME}}, 0.96f, 38, "RESIST", -1, false, 3},
         {"immune", {{W::INVAILD, CR::STRIKE}}, {{W::WEAK, EL::FLAME}}, 0, 0, "INVAILD", 0, true, 0},
         {"other class only", {{W::WEAK, CR::SLASH}}, {{W::WEAK, EL::ICE}}, 1, 40, "", 0, false, 3},
-        {"last entry decides", {{W::WEAK, CR::STRIKE}, {W::REGIST, CR::STRIKE}}, {}, 0.8f, 32, "RESIST", -1, false,
-         3},
+        {"last entry decides", {{W::WEAK, CR::STRIKE}, {W::REGIST, CR::STRIKE}}, {}, 0.8f, 32, "RESIST", -1, false, 3},
     };
     for (const auto& c : cases) {
         DamageHit h = PartyPunch();
@@ -155,8 +154,8 @@ TEST(DamageFormula, GuardAndDodgeCards) {
 }
 
 TEST(DamageFormula, CriticalThresholdAndRoll) {
-    EXPECT_EQ(DamageFormula::CriticalThreshold(5, 0, 0, 0, false, false), 2);   // 2.5 to even
-    EXPECT_EQ(DamageFormula::CriticalThreshold(5, 2, 3, 1, false, false), 8);   // 3.5 -> 4, + 4
+    EXPECT_EQ(DamageFormula::CriticalThreshold(5, 0, 0, 0, false, false), 2);  // 2.5 to even
+    EXPECT_EQ(DamageFormula::CriticalThreshold(5, 2, 3, 1, false, false), 8);  // 3.5 -> 4, + 4
     EXPECT_EQ(DamageFormula::CriticalThreshold(9, 0, 0, 0, true, false), 3);
     EXPECT_EQ(DamageFormula::CriticalThreshold(0, 0, 0, 0, false, true), 400);
     struct Case {
@@ -164,8 +163,8 @@ TEST(DamageFormula, CriticalThresholdAndRoll) {
         double roll;
         bool opening, crit;
     } cases[] = {
-        {0, 0.0, false, false},          {400, 399.5 / 512, false, true}, {400, 400.5 / 512, false, false},
-        {512, 0.9999, false, true},      {512, 0.0, true, false},
+        {0, 0.0, false, false},     {400, 399.5 / 512, false, true}, {400, 400.5 / 512, false, false},
+        {512, 0.9999, false, true}, {512, 0.0, true, false},
     };
     for (const auto& c : cases) {
         DamageHit h = PartyPunch();
@@ -242,8 +241,8 @@ TEST(DamageFormula, DifficultyScalesEnemyHitsOnTheParty) {
         int A;
         float expected;
     } cases[] = {
-        {EGAMEMODE::NORMAL, 7, 5.25f}, {EGAMEMODE::EASY, 7, 3.5f},   {EGAMEMODE::VERYEASY, 7, 7},
-        {EGAMEMODE::HARD, 7, 7},       {EGAMEMODE::NORMAL, 1, 1},    // 0.75 raised to 1
+        {EGAMEMODE::NORMAL, 7, 5.25f}, {EGAMEMODE::EASY, 7, 3.5f}, {EGAMEMODE::VERYEASY, 7, 7},
+        {EGAMEMODE::HARD, 7, 7},       {EGAMEMODE::NORMAL, 1, 1},  // 0.75 raised to 1
     };
     for (const auto& c : cases) {
         DamageHit h;
@@ -297,7 +296,7 @@ TEST(DamageFormula, HPAndOverkill) {
         int HPAfter;
         bool death;
     } cases[] = {
-        {50, 20, 1, 3, false, 30, false}, {50, 60, 1, 3, false, 1, true}, {1, 0.5f, 3, 3, true, 0, true},
+        {50, 20, 1, 3, false, 30, false}, {50, 60, 1, 3, false, 1, true},  {1, 0.5f, 3, 3, true, 0, true},
         {1, 0.5f, 3, 3, false, 1, false}, {50, 60, 3, 3, false, 0, false}, {50, 49.9f, 3, 3, false, 1, false},
     };
     for (const auto& c : cases) {

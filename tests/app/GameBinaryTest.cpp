@@ -25,8 +25,9 @@ struct RunResult {
 class GameBinary : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("sv-bin-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            fs::temp_directory_path() / ("sv-bin-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -39,8 +40,9 @@ protected:
     }
 
     RunResult Exec(const std::string& args, const std::string& env = {}) {
-        std::string cmd = std::string("cd '") + dir_.string() + "' && " + env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                          SV_GAME_EXE + "' --save-dir '" + (dir_ / "saves").string() + "' " + args + " 2>&1";
+        std::string cmd = std::string("cd '") + dir_.string() + "' && " + env +
+                          " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + SV_GAME_EXE + "' --save-dir '" +
+                          (dir_ / "saves").string() + "' " + args + " 2>&1";
         RunResult r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;

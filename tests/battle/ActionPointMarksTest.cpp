@@ -18,7 +18,7 @@ TEST(ActionPointMarks, UsedMarksComeFromTheRightOfTheLitOnes) {
         {3, 0, {M::Ready, M::Ready, M::Ready, M::Hidden, M::Hidden}},
         {2, 2, {M::Used, M::Used, M::Hidden, M::Hidden, M::Hidden}},
         {0, 0, {M::Hidden, M::Hidden, M::Hidden, M::Hidden, M::Hidden}},
-        {7, 1, {M::Ready, M::Ready, M::Ready, M::Ready, M::Ready}},  // at most five lit; the used one is off-board
+        {7, 1, {M::Ready, M::Ready, M::Ready, M::Ready, M::Ready}},   // at most five lit; the used one is off-board
         {2, 4, {M::Used, M::Used, M::Hidden, M::Hidden, M::Hidden}},  // spending more than lit dims only what is lit
     };
     for (const auto& c : cases)

@@ -8,7 +8,10 @@ namespace {
 TEST(BannerRules, UpBannersNeitherDimNorAreRemembered) {
     const struct {
         bool hasPrevious, up, dim, remember;
-    } cases[] = {{true, false, true, true}, {true, true, false, false}, {false, false, false, true}, {false, true, false, false}};
+    } cases[] = {{true, false, true, true},
+                 {true, true, false, false},
+                 {false, false, false, true},
+                 {false, true, false, false}};
     for (const auto& c : cases) {
         auto plan = PlanPartyBanner(c.hasPrevious, c.up);
         EXPECT_EQ(plan.dimPrevious, c.dim) << c.hasPrevious << c.up;

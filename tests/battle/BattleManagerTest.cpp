@@ -185,7 +185,8 @@ TEST_F(DirectorScene, PendingReleasesEachOpenAtTheirOwnTime) {
     EXPECT_TRUE(group->interactable);
 }
 
-// ---------------------------------------------------------------- banners, sounds, fades, skins, triggers and tutorials
+// ---------------------------------------------------------------- banners, sounds, fades, skins, triggers and
+// tutorials
 
 TEST_F(DirectorScene, ANewBannerDimsThePreviousOneUnlessItIsAnUpBanner) {
     Ref<BattleManager> bm = Open();

@@ -22,12 +22,12 @@ TEST(EnemyScaling, FactorByModeLevelAndKind) {
         float f;
     };
     const Case cases[] = {
-        {EGAMEMODE::NORMAL, 1, false, ENEMYID::Worm, 0},       {EGAMEMODE::NORMAL, 3, false, ENEMYID::Worm, 0.1f},
-        {EGAMEMODE::NORMAL, 3, true, ENEMYID::Worm, 0.4f},     {EGAMEMODE::HARD, 1, false, ENEMYID::Worm, 0.1f},
-        {EGAMEMODE::HARD, 3, false, ENEMYID::Worm, 0.2f},      {EGAMEMODE::HARD, 3, true, ENEMYID::Worm, 0.4f},
-        {EGAMEMODE::HARD, 1, true, ENEMYID::Worm, 0.1f},       {EGAMEMODE::VERYHARD, 1, false, ENEMYID::Worm, 0},
-        {EGAMEMODE::EASY, 2, false, ENEMYID::Imago, 0.05f},    {EGAMEMODE::HARD, 5, false, ENEMYID::StormBit, 0},
-        {EGAMEMODE::HARD, 5, true, ENEMYID::MagnaBit, 0},      {EGAMEMODE::NORMAL, 9, false, ENEMYID::SoulZero, 0},
+        {EGAMEMODE::NORMAL, 1, false, ENEMYID::Worm, 0},    {EGAMEMODE::NORMAL, 3, false, ENEMYID::Worm, 0.1f},
+        {EGAMEMODE::NORMAL, 3, true, ENEMYID::Worm, 0.4f},  {EGAMEMODE::HARD, 1, false, ENEMYID::Worm, 0.1f},
+        {EGAMEMODE::HARD, 3, false, ENEMYID::Worm, 0.2f},   {EGAMEMODE::HARD, 3, true, ENEMYID::Worm, 0.4f},
+        {EGAMEMODE::HARD, 1, true, ENEMYID::Worm, 0.1f},    {EGAMEMODE::VERYHARD, 1, false, ENEMYID::Worm, 0},
+        {EGAMEMODE::EASY, 2, false, ENEMYID::Imago, 0.05f}, {EGAMEMODE::HARD, 5, false, ENEMYID::StormBit, 0},
+        {EGAMEMODE::HARD, 5, true, ENEMYID::MagnaBit, 0},   {EGAMEMODE::NORMAL, 9, false, ENEMYID::SoulZero, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(EnemyScaleFactor(c.mode, c.level, c.boss, c.id), c.f, 1e-6f)
@@ -71,12 +71,26 @@ TEST(SyncRateFactor, EveryRowAndItsStrictBound) {
         float factor;
     };
     const Case cases[] = {
-        {1201, 300, 0.13f}, {1200, 300, 0.12f}, {251, 100, 0.12f}, {250, 100, 0.10f}, {151, 100, 0.10f},
-        {150, 100, 0.09f},  {61, 100, 0.09f},   {60, 100, 0.08f},  {31, 100, 0.08f},  {30, 100, 0.07f},
-        {21, 100, 0.07f},   {20, 100, 0.06f},   {16, 100, 0.06f},  {15, 100, 0.05f},  {76, 1000, 0.05f},
-        {75, 1000, 0.04f},  {0, 100, 0.04f},
+        {1201, 300, 0.13f},
+        {1200, 300, 0.12f},
+        {251, 100, 0.12f},
+        {250, 100, 0.10f},
+        {151, 100, 0.10f},
+        {150, 100, 0.09f},
+        {61, 100, 0.09f},
+        {60, 100, 0.08f},
+        {31, 100, 0.08f},
+        {30, 100, 0.07f},
+        {21, 100, 0.07f},
+        {20, 100, 0.06f},
+        {16, 100, 0.06f},
+        {15, 100, 0.05f},
+        {76, 1000, 0.05f},
+        {75, 1000, 0.04f},
+        {0, 100, 0.04f},
         // A party of nothing: an infinite ratio takes the top row, nothing against nothing the bottom one.
-        {10, 0, 0.13f},     {0, 0, 0.04f},
+        {10, 0, 0.13f},
+        {0, 0, 0.04f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(SyncRateFactor(c.enemy, c.party).factor, c.factor) << c.enemy << " / " << c.party;

@@ -2,8 +2,8 @@
 // entering, the first hands asked for, and the battle-start passives' pop-ups.
 #include <set>
 
-#include "battle/records/EnemyObject.h"
 #include "battle/records/ENEMYIDPOSGROUP.h"
+#include "battle/records/EnemyObject.h"
 #include "items/records/ItemMonoObject.h"
 #include "menu/records/ESTATE.h"
 #include "tests/battle/DirectorScene.h"
@@ -160,7 +160,7 @@ TEST_F(SetUpScene, PartyCardsStackAndTheMembersSlideInStaggered) {
     auto x = [&](int k) { return bm->BCHARs[k]->transform()->localPosition.x; };
     EXPECT_FLOAT_EQ(x(2), home(2).x + 80);
     engine.RunSeconds(0.15f);
-    EXPECT_FLOAT_EQ(x(0), home(0).x);      // slid at 0 s for 0.1 s
+    EXPECT_FLOAT_EQ(x(0), home(0).x);       // slid at 0 s for 0.1 s
     EXPECT_FLOAT_EQ(x(2), home(2).x + 80);  // starts at 0.2 s
     engine.RunSeconds(0.2f);
     EXPECT_FLOAT_EQ(x(2), home(2).x);

@@ -92,18 +92,23 @@ TEST_F(CharaHubTest, EquipmentGivesDeckWeaknessesAndBonusesWithTheDriverScaledBy
     c.ACCE_3 = Gear(1005);  // contributes nothing
     c.ACCE_3.STATUSUPs = {Up(V::ATK, 1000)};
     c.ACCE_3.SPDATAs = {Bits(ESPID::SEIKEN, 3)};
-    c.ACCE_2 = Driver(3, 50, {{V::ATK, 15.0f}, {V::DEF, 5.0f}, {V::ELEMI_ATK, 3.0f}, {V::SPMAX, 9.0f},
-                              {V::ABISLOTMAX, 4.0f}, {V::LUK, 8.0f}});
+    c.ACCE_2 = Driver(3, 50,
+                      {{V::ATK, 15.0f},
+                       {V::DEF, 5.0f},
+                       {V::ELEMI_ATK, 3.0f},
+                       {V::SPMAX, 9.0f},
+                       {V::ABISLOTMAX, 4.0f},
+                       {V::LUK, 8.0f}});
     c.ACCE_2.SPDATAs = {Bits(ESPID::FLAMEBLOW, 1)};
     c.ACCE_2.WEAKSTATEs = {{W::WEAK, CharaData::ESTATE::PARALYZE}};
     c.ACCE_2.WEAKCRUSHs = {{W::WEAK, CharaData::ECRUSH::STRIKE}};
 
     hub->OpenEquipToStatus(c);
 
-    EXPECT_EQ(c.ATKX, 5 + 8);   // 15 x 0.5 = 7.5 rounds to 8
-    EXPECT_EQ(c.DEFX, 7 + 2);   // 5 x 0.5 = 2.5 rounds to 2
-    EXPECT_EQ(c.SPX, 4);        // 4.5 rounds to 4
-    EXPECT_EQ(c.HPX, 20);       // the sub weapon's status-ups never count
+    EXPECT_EQ(c.ATKX, 5 + 8);  // 15 x 0.5 = 7.5 rounds to 8
+    EXPECT_EQ(c.DEFX, 7 + 2);  // 5 x 0.5 = 2.5 rounds to 2
+    EXPECT_EQ(c.SPX, 4);       // 4.5 rounds to 4
+    EXPECT_EQ(c.HPX, 20);      // the sub weapon's status-ups never count
     EXPECT_EQ(c.BS, 2);
     EXPECT_EQ(c.HATEX, 3);
     EXPECT_EQ(c.ABI_SLOTX, 1);  // drivers raise no ability slots
@@ -126,9 +131,9 @@ TEST_F(CharaHubTest, EquipmentGivesDeckWeaknessesAndBonusesWithTheDriverScaledBy
     // Appended, never merged: two FLAME entries.
     EXPECT_EQ(c.WEAKELEMENTs, (std::vector<CharaData::WeakElement>{{W::WEAK, EL::FLAME}, {W::REGIST, EL::FLAME}}));
     EXPECT_EQ(c.WEAKCRUSHs, (std::vector<CharaData::WeakCrush>{{W::REGIST, CharaData::ECRUSH::SLASH},
-                                                                {W::WEAK, CharaData::ECRUSH::STRIKE}}));
+                                                               {W::WEAK, CharaData::ECRUSH::STRIKE}}));
     EXPECT_EQ(c.WEAKSTATEs, (std::vector<CharaData::WeakState>{{W::INVAILD, CharaData::ESTATE::POISON},
-                                                                {W::WEAK, CharaData::ESTATE::PARALYZE}}));
+                                                               {W::WEAK, CharaData::ESTATE::PARALYZE}}));
 
     // A second rebuild gives the same result, not twice as much.
     CData again = c;
@@ -146,8 +151,8 @@ TEST_F(CharaHubTest, DriverStatsFollowTheWearersSyncRate) {
         int atkx;
     };
     const Case cases[] = {
-        {"50 % of 15", 50, 15, 8}, {"50 % of 5", 50, 5, 2},  {"100 %", 100, 15, 15},
-        {"0 %", 0, 15, 0},         {"no row", -1, 15, 0},    {"33 % of 10", 33, 10, 3},
+        {"50 % of 15", 50, 15, 8}, {"50 % of 5", 50, 5, 2}, {"100 %", 100, 15, 15},
+        {"0 %", 0, 15, 0},         {"no row", -1, 15, 0},   {"33 % of 10", 33, 10, 3},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -182,12 +187,12 @@ TEST_F(CharaHubTest, OnlySwitchedOnPassivesLearnedByTheMemberCount) {
     using IT = ITEM::EITEMTYPE;
     using AB = ITEM::ESOULABITYPE;
     record->itemDatas = {
-        passive(3, true, IT::SOULFUL, AB::PASSIVE),           // counts
-        passive(3, false, IT::SOULFUL, AB::PASSIVE),          // switched off
-        passive(8, true, IT::SOULFUL, AB::PASSIVE),           // someone else's
-        passive(3, true, IT::USE, AB::PASSIVE),               // not a soulful item
-        passive(3, true, IT::SOULFUL, AB::PASSIVE_AWAKE),     // another kind of ability
-        passive(3, true, IT::SOULFUL, AB::PASSIVE),           // counts
+        passive(3, true, IT::SOULFUL, AB::PASSIVE),        // counts
+        passive(3, false, IT::SOULFUL, AB::PASSIVE),       // switched off
+        passive(8, true, IT::SOULFUL, AB::PASSIVE),        // someone else's
+        passive(3, true, IT::USE, AB::PASSIVE),            // not a soulful item
+        passive(3, true, IT::SOULFUL, AB::PASSIVE_AWAKE),  // another kind of ability
+        passive(3, true, IT::SOULFUL, AB::PASSIVE),        // counts
     };
     CData c;
     c.ID = 3;

@@ -50,7 +50,8 @@ inline Ref<GameObject> ButtonObject(const std::string& name) {
 inline bool Interactable(const Ref<GameObject>& g) { return g->GetComponent<Button>()->interactable; }
 
 inline bool Logged(const std::string& part) {
-    return std::ranges::any_of(Debug::Captured(), [&](const auto& e) { return e.message.find(part) != std::string::npos; });
+    return std::ranges::any_of(Debug::Captured(),
+                               [&](const auto& e) { return e.message.find(part) != std::string::npos; });
 }
 
 class DirectorScene : public EngineTest {

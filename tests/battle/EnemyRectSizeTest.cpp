@@ -10,7 +10,7 @@ TEST(EnemyRectSize, SizeClassesWidenTheRectangle) {
     const struct {
         Z size;
         Vector2 out;
-    } cases[] = {{Z::SS, {100, 50}}, {Z::S, {100, 60}}, {Z::M, {280, 60}}, {Z::L, {300, 50}},
+    } cases[] = {{Z::SS, {100, 50}}, {Z::S, {100, 60}},  {Z::M, {280, 60}},  {Z::L, {300, 50}},
                  {Z::LL, {400, 50}}, {Z::XL, {100, 50}}, {Z::OBJ, {300, 50}}};
     for (const auto& c : cases) {
         Vector2 r = EnemyRectSize(c.size, {100, 50});

@@ -29,8 +29,8 @@ TEST(EnemySheetTools, SetYenPricesByKindTimesFamilyAndZeroWithoutAFamilyWord) {
         const char* name;
         int expected;
     } cases[] = {
-        {"フレイムワーム", 96},   {"フロストイマーゴ", 112}, {"エレキハンド", 256}, {"ラースオーガ", 1440},
-        {"ヴォイドパニッシャー", 1360}, {"イビルハンド", 0},     {"ワーム", 0},        {"ソウルゼロ", 77},
+        {"フレイムワーム", 96},         {"フロストイマーゴ", 112}, {"エレキハンド", 256}, {"ラースオーガ", 1440},
+        {"ヴォイドパニッシャー", 1360}, {"イビルハンド", 0},       {"ワーム", 0},         {"ソウルゼロ", 77},
     };
     for (const auto& c : cases) {
         Enemy e = Row(ENEMYID::Worm, c.name);
@@ -42,7 +42,8 @@ TEST(EnemySheetTools, SetYenPricesByKindTimesFamilyAndZeroWithoutAFamilyWord) {
 
 TEST(EnemySheetTools, NamesSequenceAndSoulFragmentColumns) {
     EnemyObject sheet;
-    sheet.ENEMYs = {Row(ENEMYID::Orga, "オーガ"), Row(ENEMYID::Worm, "ワーム"), Row(ENEMYID::FlameWorm, "フレイムワーム")};
+    sheet.ENEMYs = {Row(ENEMYID::Orga, "オーガ"), Row(ENEMYID::Worm, "ワーム"),
+                    Row(ENEMYID::FlameWorm, "フレイムワーム")};
     sheet.ENEMYs[0].DROP_SF = 3;
     sheet.ENEMYs[1].DROP_SF = 1;
     sheet.ENEMYs[2].DROP_SF = 0;
@@ -87,8 +88,7 @@ TEST(EnemySheetTools, MarksOfTheDump) {
 class EnemyDump : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("sv_enemydump_" + std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() / ("sv_enemydump_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "work");
         DateTime::SetNowSource([] { return DateTime(2026, 1, 2, 3, 4, 5); });
@@ -140,7 +140,8 @@ TEST_F(EnemyDump, HeaderAndOneLinePerRowWithCardsDropsAndDoubledWeaknesses) {
     std::string text;
     ASSERT_TRUE(TextFile::ReadAll(file->string(), text));
     EXPECT_EQ(text,
-              "NAME,MAXHP,YEN,SF,EXP,ATK,DEF,PSY,TEC,SPD,火,氷,雷,風,土,物耐性,属耐性,BREAK,攻撃回数,コモン,ノーマル,レア,超レア,攻撃\n"
+              "NAME,MAXHP,YEN,SF,EXP,ATK,DEF,PSY,TEC,SPD,火,氷,雷,風,土,物耐性,属耐性,BREAK,攻撃回数,コモン,ノーマル,"
+              "レア,超レア,攻撃\n"
               "フレイムワーム,70,96,1,10,12,7,4,6,8,1.5,1,1,1,1,斬弱/斬耐/,火無/氷弱/,10,1,ポーション,,ポーション,,"
               "スラッシュ(3),ガード(1)【TYPENG】,斬エラー\n"
               "ワーム,0,0,1,0,0,0,0,0,0,1,1,1,1,1,,,10,1,,,,,\n"

@@ -12,23 +12,36 @@
 namespace {
 
 TEST(StoredEnumerations, StageSlotsCoverZeroTo175) {
-    ExpectEnumTable<EPOS>({{0, "DF_UNDER"}, {13, "PT_ONLY"}, {21, "PT_SOULDRIVE"}, {22, "NONE"}, {28, "EXIT"},
-                           {29, "DUN_A01"}, {91, "DUN_HEKIMEN09"}, {92, "DUN_UPDOOR"}, {99, "DUN_DOWN_ONOBJ"},
-                           {100, "DUN_HEKI_A_01"}, {153, "DUN_HEKI_F_09"}, {154, "SHOT_OVER_1"}, {168, "SHOT_UNDER_5"},
-                           {169, "SHOT_OVER_6"}, {171, "SHOT_UNDER_0"}, {172, "DUNGEON_CENTER"}, {175, "DF_CENTER_F2"}},
+    ExpectEnumTable<EPOS>({{0, "DF_UNDER"},
+                           {13, "PT_ONLY"},
+                           {21, "PT_SOULDRIVE"},
+                           {22, "NONE"},
+                           {28, "EXIT"},
+                           {29, "DUN_A01"},
+                           {91, "DUN_HEKIMEN09"},
+                           {92, "DUN_UPDOOR"},
+                           {99, "DUN_DOWN_ONOBJ"},
+                           {100, "DUN_HEKI_A_01"},
+                           {153, "DUN_HEKI_F_09"},
+                           {154, "SHOT_OVER_1"},
+                           {168, "SHOT_UNDER_5"},
+                           {169, "SHOT_OVER_6"},
+                           {171, "SHOT_UNDER_0"},
+                           {172, "DUNGEON_CENTER"},
+                           {175, "DF_CENTER_F2"}},
                           176);
     for (int i = 0; i < 176; ++i) EXPECT_TRUE(EnumFromNumber<EPOS>(i)) << i;
     EXPECT_FALSE(EnumFromNumber<EPOS>(176));
 }
 
 TEST(StoredEnumerations, EnemyKindsHoldTheBaseFamiliesAndSingles) {
-    ExpectEnumTable<ENEMYID>({{0, "NONE"},          {1500, "Worm"},          {1502, "Evilhand"},
-                              {1511, "Orga"},        {1512, "FlameWorm"},     {1514, "Flamehand"},
-                              {1538, "Elechand"},    {1574, "SilverEvilhand"}, {1607, "VoidOrga"},
-                              {1608, "SoulBeast"},   {1610, "SoulEater"},     {1618, "StormBit"},
-                              {1620, "MagnaBit"},    {1626, "SoulZero"},      {1647, "Car"},
-                              {1648, "WrathWorm"},   {1650, "WrathHand"},     {1659, "WrathOrga"},
-                              {1660, "VICEKEEPER"},  {1684, "GENZO_D"},       {1800, "WIZARD_SHOOTING"}},
+    ExpectEnumTable<ENEMYID>({{0, "NONE"},          {1500, "Worm"},           {1502, "Evilhand"},
+                              {1511, "Orga"},       {1512, "FlameWorm"},      {1514, "Flamehand"},
+                              {1538, "Elechand"},   {1574, "SilverEvilhand"}, {1607, "VoidOrga"},
+                              {1608, "SoulBeast"},  {1610, "SoulEater"},      {1618, "StormBit"},
+                              {1620, "MagnaBit"},   {1626, "SoulZero"},       {1647, "Car"},
+                              {1648, "WrathWorm"},  {1650, "WrathHand"},      {1659, "WrathOrga"},
+                              {1660, "VICEKEEPER"}, {1684, "GENZO_D"},        {1800, "WIZARD_SHOOTING"}},
                              187);
     EXPECT_FALSE(EnumFromNumber<ENEMYID>(1685));
     EXPECT_FALSE(EnumFromName<ENEMYID>("WrathEvilhand"));

@@ -10,7 +10,8 @@ TEST(HitRateStyle, RatesFallInTheirRows) {
         float rate;
         int fontSize;  // 0: the template's look stays
         float red;
-    } cases[] = {{0.99f, 0, 0}, {1, 30, 0.725f}, {1.5f, 32, 0.825f}, {2, 34, 0.925f}, {3, 36, 0.96f}, {4, 38, 1}, {9, 38, 1}};
+    } cases[] = {{0.99f, 0, 0},  {1, 30, 0.725f}, {1.5f, 32, 0.825f}, {2, 34, 0.925f},
+                 {3, 36, 0.96f}, {4, 38, 1},      {9, 38, 1}};
     for (const auto& c : cases) {
         auto style = HitRateStyleFor(c.rate);
         if (c.fontSize == 0) {

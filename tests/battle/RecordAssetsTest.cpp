@@ -22,9 +22,9 @@ protected:
     ITEM::ItemObjects items;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("sv_record_assets_" + std::to_string(::getpid()) + "_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("sv_record_assets_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (int id : {1001, 1031, 2001, 6001}) {
@@ -95,8 +95,7 @@ TEST_F(RecordAssetFiles, BrokenEnemySheetIsRefusedNamingFileAndEntry) {
         {"unknown kind", R"({"ENEMYs": [{"ID": "Wurm"}]})", "ENEMYs[0].ID", "unknown name \"Wurm\""},
         {"duplicate row", R"({"ENEMYs": [{"ID": "Worm"}, {"ID": "Imago"}, {"ID": "Worm"}]})", "ENEMYs[2].ID",
          "repeats the row of Worm"},
-        {"missing item", R"({"ENEMYs": [{"ID": "Worm", "DROP_ITEM_R": 4242}]})", "ENEMYs[0].DROP_ITEM_R",
-         "4242"},
+        {"missing item", R"({"ENEMYs": [{"ID": "Worm", "DROP_ITEM_R": 4242}]})", "ENEMYs[0].DROP_ITEM_R", "4242"},
         {"no kind", R"({"ENEMYs": [{"NAME": "だれ"}]})", "ENEMYs[0].ID", "NONE"},
         {"negative break", R"({"ENEMYs": [{"ID": "Worm", "MAXBREAK": -1}]})", "ENEMYs[0].MAXBREAK", "below 0"},
         {"not JSON", R"({"ENEMYs": [)", "", "not valid JSON"},

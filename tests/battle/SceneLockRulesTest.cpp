@@ -42,7 +42,8 @@ TEST(SceneLockRules, SeqNineReleasesEveryCardAndAnyOtherOnlyItsOwn) {
         int seq, cardSeq;
         bool released;
     } cases[] = {{9, 0, true}, {9, 2, true}, {2, 2, true}, {2, 0, false}, {2, 1, false}, {0, 0, true}};
-    for (const auto& c : cases) EXPECT_EQ(ReleasesCardButtons(c.seq, c.cardSeq), c.released) << c.seq << "/" << c.cardSeq;
+    for (const auto& c : cases)
+        EXPECT_EQ(ReleasesCardButtons(c.seq, c.cardSeq), c.released) << c.seq << "/" << c.cardSeq;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ TEST(SelectAddCaption, ReasonsHaveTheirWordsAndOffsets) {
         float dy;
         int sorting;
     } cases[] = {
-        {0, "FINISH", -10, 0}, {2, "DEFENSE", 0, 0},  {3, "BURST", 30, -4}, {5, "CRITICAL", -30, 4},
-        {8, "BUFF", 0, 0},     {10, "HEAL", 15, 0},   {11, "SUPPORT", -15, 0}, {13, "DODGE", 0, 0},
+        {0, "FINISH", -10, 0},  {2, "DEFENSE", 0, 0},   {3, "BURST", 30, -4},    {5, "CRITICAL", -30, 4},
+        {8, "BUFF", 0, 0},      {10, "HEAL", 15, 0},    {11, "SUPPORT", -15, 0}, {13, "DODGE", 0, 0},
         {14, "FINISH", -10, 0}, {-1, "FINISH", -10, 0},  // outside the table
     };
     for (const auto& c : cases) {

@@ -14,8 +14,8 @@ TEST(WeakIconStyle, GradesShowTheirMarks) {
         bool sized;
         float red;
     } cases[] = {
-        {W::NO, 0.5f, "", false, 0},         {W::REGIST, 1, "↓", true, 0.6f}, {W::HIGH_REGIST, 1, "↓", true, 0.6f},
-        {W::INVAILD, 1, "X", true, 0.6f},    {W::WEAK, 1, "↑", true, 0.9f},   {W::MID_WEAK, 1, "↑", true, 0.9f},
+        {W::NO, 0.5f, "", false, 0},      {W::REGIST, 1, "↓", true, 0.6f}, {W::HIGH_REGIST, 1, "↓", true, 0.6f},
+        {W::INVAILD, 1, "X", true, 0.6f}, {W::WEAK, 1, "↑", true, 0.9f},   {W::MID_WEAK, 1, "↑", true, 0.9f},
     };
     for (const auto& c : cases) {
         auto style = WeakIconStyleFor(c.weak);

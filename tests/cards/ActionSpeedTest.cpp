@@ -18,8 +18,8 @@ TEST(ActionSpeed, PartyRollAndModifiers) {
         {{10, 0, false, false, {ESPTYPE::QUICK, ESPTYPE::NORMAL, ESPTYPE::QUICK}, false}, 1.0, 15 * 1.25 * 1.25},
         {{10, 0, false, false, {ESPTYPE::HEAVY}, false}, 1.0, 15 * 0.75},
         {{10, 0, false, false, {ESPTYPE::QUICK, ESPTYPE::HEAVY}, false}, 1.0, 15 * 1.25 * 0.75},
-        {{8, 0, true, false, {}, false}, 1.0, 15},       // alternate form x1.25
-        {{20, 0, false, true, {}, false}, 1.0, 15},      // cold bridge x0.5
+        {{8, 0, true, false, {}, false}, 1.0, 15},                    // alternate form x1.25
+        {{20, 0, false, true, {}, false}, 1.0, 15},                   // cold bridge x0.5
         {{10, 0, false, false, {ESPTYPE::HEAVY}, true}, 0.0, 99999},  // opening battle
     };
     for (const auto& c : cases) {

@@ -20,9 +20,9 @@ TEST(CardPlacement, PopupSizesByLanguage) {
         PopupStyle card, levelUp, deck;
     };
     const Case cases[] = {
-        {ELANG::JAPANESE, {36, 17}, {36, 17}, {36, 15}}, {ELANG::ENGLISH, {36, 17}, {36, 17}, {36, 15}},
-        {ELANG::FRENCH, {26, 20}, {36, 25}, {26, 20}},   {ELANG::HINDI, {26, 20}, {36, 25}, {26, 20}},
-        {ELANG::RUSSIAN, {36, 17}, {36, 17}, {36, 15}},  {ELANG::ITALIAN, {26, 20}, {36, 25}, {26, 20}},
+        {ELANG::JAPANESE, {36, 17}, {36, 17}, {36, 15}},        {ELANG::ENGLISH, {36, 17}, {36, 17}, {36, 15}},
+        {ELANG::FRENCH, {26, 20}, {36, 25}, {26, 20}},          {ELANG::HINDI, {26, 20}, {36, 25}, {26, 20}},
+        {ELANG::RUSSIAN, {36, 17}, {36, 17}, {36, 15}},         {ELANG::ITALIAN, {26, 20}, {36, 25}, {26, 20}},
         {static_cast<ELANG>(12), {36, 17}, {36, 17}, {36, 15}},
     };
     for (const auto& c : cases) {

@@ -30,8 +30,8 @@ TEST(CardWorkingCopy, OverrideRules) {
         SoulPanel record;
         CardOverrides card;  // before the copy
         bool owchange, abiflg;
-        ESPTYPE priorType;   // the copy's speed type before an item's change
-        ESPTYPE type;        // Data.SPTYPE after
+        ESPTYPE priorType;  // the copy's speed type before an item's change
+        ESPTYPE type;       // Data.SPTYPE after
         const char* act;
         const char* fx;
         bool range, wise, self;
@@ -67,10 +67,10 @@ TEST(CardWorkingCopy, OverrideRules) {
          ESPTYPE::QUICK, "ATTACKQ", "quick", true, false, false, 9},
         {"a buff dealt from a HEAVY entry plays NORMAL", Record(ESPID::SAVE, KIND::BUF), heavyBuff, false, false,
          ESPTYPE::NORMAL, ESPTYPE::NORMAL, "ATTACK", "plain", false, false, false, 9},
-        {"an art card takes no suffix", Record(ESPID::SLASH), unionQuick, false, false, ESPTYPE::NORMAL,
-         ESPTYPE::QUICK, "ATTACK", "plain", false, false, false, 9},
-        {"changed into HEAL 228 becomes NORMAL", Record(ESPID::HEAL, KIND::HEAL), toHeal, true, false,
-         ESPTYPE::QUICK, ESPTYPE::NORMAL, "ATTACK", "plain", false, false, false, 9},
+        {"an art card takes no suffix", Record(ESPID::SLASH), unionQuick, false, false, ESPTYPE::NORMAL, ESPTYPE::QUICK,
+         "ATTACK", "plain", false, false, false, 9},
+        {"changed into HEAL 228 becomes NORMAL", Record(ESPID::HEAL, KIND::HEAL), toHeal, true, false, ESPTYPE::QUICK,
+         ESPTYPE::NORMAL, "ATTACK", "plain", false, false, false, 9},
         {"changed into an ONLYNORMAL kind takes its type", onlyNormal, toOnlyNormal, true, false, ESPTYPE::QUICK,
          ESPTYPE::HEAVY, "ATTACKH", "heavy", false, false, false, 9},
         {"changed into another kind keeps its type", Record(ESPID::KICK), toOther, true, false, ESPTYPE::QUICK,

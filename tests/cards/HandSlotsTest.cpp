@@ -11,7 +11,7 @@ TEST(HandSlots, KeptCardsMoveLeftInTheirOldOrder) {
     struct Case {
         const char* why;
         std::vector<HandSlot> hand;
-        std::vector<int> order;       // ViewNo of each card after the sort
+        std::vector<int> order;  // ViewNo of each card after the sort
         std::vector<SlotMove> moves;
     };
     const Case cases[] = {

@@ -71,8 +71,9 @@ TEST_F(Hands, EnvironmentCardsLieOnTopAndTheFirstIsForced) {
     EXPECT_FALSE(Card(burnt, 1)->blnSelect) << "only the first slot is forced";
     EXPECT_FALSE(Card(spared, 0)->blnSelect);
     auto popups = GameObject::FindObjectsOfType<CSBonus>(true);
-    EXPECT_TRUE(std::any_of(popups.begin(), popups.end(), [](const Ref<CSBonus>& b) { return b->PopupString == "DANGER!"; }))
-        << "the warning pops over the forced card";
+    EXPECT_TRUE(std::any_of(popups.begin(), popups.end(), [](const Ref<CSBonus>& b) {
+        return b->PopupString == "DANGER!";
+    })) << "the warning pops over the forced card";
 
     EXPECT_EQ(GameObject::CountWithTag("Banner", true), 1) << "one banner after all members";
 }
@@ -134,7 +135,8 @@ TEST_F(Hands, EnemiesDrawByTheirOwnRules) {
     EXPECT_EQ(first->SPPREFABs.size(), 1u) << "an enemy's first hand is its RECIVEHAND";
     EXPECT_EQ(Card(first, 0)->GetComponent<CanvasGroup>()->alpha, 0) << "enemy cards are never seen";
 
-    for (int i = 0; i < 3; ++i) bm->CreatePanel(false, 0, static_cast<int>(first->SPPREFABs.size()), first->TMPDECKs[0], false, false);
+    for (int i = 0; i < 3; ++i)
+        bm->CreatePanel(false, 0, static_cast<int>(first->SPPREFABs.size()), first->TMPDECKs[0], false, false);
     first->RECIVEHANDADD = 2;
     bm->DeckReloadEnemy();
     EXPECT_EQ(empty->TMPDECKs.size(), 2u) << "an empty pile is rebuilt from the deck";

@@ -12,15 +12,12 @@ TEST(ReloadPrice, HpPriceByMode) {
         const char* percent;  // nullptr: free
     };
     const Case cases[] = {
-        {EGAMEMODE::NORMAL, 7, 5, "-25%"},      // 5.25 truncated
-        {EGAMEMODE::NORMAL, 100, 75, "-25%"},
-        {EGAMEMODE::EASY, 10, 9, "-10%"},
-        {EGAMEMODE::EASY, 19, 17, "-10%"},      // 17.1
-        {EGAMEMODE::HARD, 1, 1, "-50%"},        // never kills
-        {EGAMEMODE::HARD, 3, 1, "-50%"},
-        {EGAMEMODE::EASY, 1, 1, "-10%"},        // 0.9 becomes 1
-        {EGAMEMODE::VERYEASY, 40, 40, nullptr},
-        {EGAMEMODE::VERYHARD, 40, 40, nullptr},
+        {EGAMEMODE::NORMAL, 7, 5, "-25%"},  // 5.25 truncated
+        {EGAMEMODE::NORMAL, 100, 75, "-25%"},    {EGAMEMODE::EASY, 10, 9, "-10%"},
+        {EGAMEMODE::EASY, 19, 17, "-10%"},                                         // 17.1
+        {EGAMEMODE::HARD, 1, 1, "-50%"},                                           // never kills
+        {EGAMEMODE::HARD, 3, 1, "-50%"},         {EGAMEMODE::EASY, 1, 1, "-10%"},  // 0.9 becomes 1
+        {EGAMEMODE::VERYEASY, 40, 40, nullptr},  {EGAMEMODE::VERYHARD, 40, 40, nullptr},
         {EGAMEMODE::ULTRAHARD, 40, 40, nullptr},
     };
     for (const auto& c : cases) {

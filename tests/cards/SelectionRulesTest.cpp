@@ -18,13 +18,13 @@ TEST(SelectionAllowance, CountedCardsStopAtTheActionPoints) {
     };
     const Case cases[] = {
         {true, ESPSTATUS::ATK, ESPID::PUNCH, false, 2, 3, false},
-        {true, ESPSTATUS::ATK, ESPID::PUNCH, false, 3, 3, true},   // the fourth counted card
+        {true, ESPSTATUS::ATK, ESPID::PUNCH, false, 3, 3, true},       // the fourth counted card
         {true, ESPSTATUS::ATK, ESPID::BHIGHGURD, false, 3, 3, false},  // a standing guard still selects
         {true, ESPSTATUS::ATK, ESPID::BPARRY, false, 5, 3, false},
-        {true, ESPSTATUS::OTD, ESPID::DPOISON, false, 3, 3, false},    // a bad-status card still selects
-        {true, ESPSTATUS::ATK, ESPID::PUNCH, true, 3, 3, false},       // petrified: not counted
-        {true, ESPSTATUS::ATK, ESPID::GURD, false, 3, 3, true},        // a guard card before use counts
-        {false, ESPSTATUS::ATK, ESPID::PUNCH, false, 3, 3, false},     // enemy cards never count
+        {true, ESPSTATUS::OTD, ESPID::DPOISON, false, 3, 3, false},  // a bad-status card still selects
+        {true, ESPSTATUS::ATK, ESPID::PUNCH, true, 3, 3, false},     // petrified: not counted
+        {true, ESPSTATUS::ATK, ESPID::GURD, false, 3, 3, true},      // a guard card before use counts
+        {false, ESPSTATUS::ATK, ESPID::PUNCH, false, 3, 3, false},   // enemy cards never count
         {true, ESPSTATUS::ATK, ESPID::PUNCH, false, 0, 0, true},
     };
     for (const auto& c : cases) {

@@ -51,10 +51,10 @@ TEST(ShippedCardData, LoadsAndValidatesWithTheKindsTheRulesName) {
 
     // Each guard card stands as its own B form after use.
     const std::pair<ESPID, ESPID> guards[] = {
-        {ESPID::GURD, ESPID::BGURD},          {ESPID::PARRY, ESPID::BPARRY},
-        {ESPID::HIGHGURD, ESPID::BHIGHGURD},  {ESPID::MIGTYGURD, ESPID::BMIGHTYGURD},
-        {ESPID::STEPGURD, ESPID::BSTEPGURD},  {ESPID::MIRAGE, ESPID::BMIRAGE},
-        {ESPID::CENTINEL, ESPID::BCENTINEL},  {ESPID::CRYONICS, ESPID::BCRYONICS},
+        {ESPID::GURD, ESPID::BGURD},           {ESPID::PARRY, ESPID::BPARRY},
+        {ESPID::HIGHGURD, ESPID::BHIGHGURD},   {ESPID::MIGTYGURD, ESPID::BMIGHTYGURD},
+        {ESPID::STEPGURD, ESPID::BSTEPGURD},   {ESPID::MIRAGE, ESPID::BMIRAGE},
+        {ESPID::CENTINEL, ESPID::BCENTINEL},   {ESPID::CRYONICS, ESPID::BCRYONICS},
         {ESPID::GAIASHELD, ESPID::BGAIASHELD}, {ESPID::DODGE, ESPID::BDODGE},
     };
     for (auto [guard, bform] : guards) {
@@ -73,8 +73,7 @@ TEST(ShippedCardData, LoadsAndValidatesWithTheKindsTheRulesName) {
 
 TEST_F(CardFixture, SmallTableAndRecipesLoadClean) {
     Write(kSoulPanelObjectFile, kSmallTable);
-    Write(kSoulChainObjectFile,
-          R"({"SCs": [{"FromSPIDs": [{"eSPID": "SLASH", "Count": 2}], "ToSPID": "GURD"}]})");
+    Write(kSoulChainObjectFile, R"({"SCs": [{"FromSPIDs": [{"eSPID": "SLASH", "Count": 2}], "ToSPID": "GURD"}]})");
     SoulPanelObject table;
     SoulChainObject recipes;
     auto errors = LoadCardAssets(root, table, recipes);

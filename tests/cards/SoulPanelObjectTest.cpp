@@ -112,7 +112,7 @@ TEST(SoulPanelTools, MAGsetDerivesTotalPowerFromHitsAndOverrides) {
 
     table.MAGset();
     ASSERT_EQ(table.SPs.size(), 3u);
-    EXPECT_EQ(table.SPs[0].NAME, "three");  // sorted strongest first
+    EXPECT_EQ(table.SPs[0].NAME, "three");         // sorted strongest first
     EXPECT_NEAR(table.SPs[0].TotalMag, 44, 1e-4);  // 10 x (2 + 1.2 x 2)
     EXPECT_EQ(table.SPs[1].NAME, "plain");
     EXPECT_FLOAT_EQ(table.SPs[1].TotalMag, 10);
@@ -179,9 +179,9 @@ TEST(SoulPanelTools, SetEnemyWaitStepsByBannerTime) {
         float banner, before, after;
     };
     const Case cases[] = {
-        {0.5f, 9, 0.6f}, {0.99f, 9, 0.6f}, {1, 9, 1.2f},   {1.99f, 9, 1.2f}, {2, 9, 1.5f}, {3, 9, 2.5f},
-        {3.5f, 9, 2.5f}, {4, 9, 3.5f},     {4.99f, 9, 3.5f}, {5, 9, 9},      {0, 9, 9},    {-1, 9, 9},
-        {7, 0.6f, 0.6f},
+        {0.5f, 9, 0.6f}, {0.99f, 9, 0.6f}, {1, 9, 1.2f},    {1.99f, 9, 1.2f}, {2, 9, 1.5f},
+        {3, 9, 2.5f},    {3.5f, 9, 2.5f},  {4, 9, 3.5f},    {4.99f, 9, 3.5f}, {5, 9, 9},
+        {0, 9, 9},       {-1, 9, 9},       {7, 0.6f, 0.6f},
     };
     for (const auto& c : cases) {
         SoulPanelObject table;
@@ -219,7 +219,7 @@ TEST(SoulPanelTools, WaitSetTakesClipLengthsAndLogsMissingClips) {
 
     EXPECT_EQ(asked, (std::vector<std::string>{"Animations/animations/SLASH", "Animations/animations/CAST"}));
     EXPECT_NEAR(table.SPs[0].MsgWaitDuration, 1.03f, 1e-5);  // 1.23 - 0.2
-    EXPECT_FLOAT_EQ(table.SPs[0].ENEMYEFFECTWAIT, 1.2f);      // then the enemy waits follow
+    EXPECT_FLOAT_EQ(table.SPs[0].ENEMYEFFECTWAIT, 1.2f);     // then the enemy waits follow
     EXPECT_FLOAT_EQ(table.SPs[1].MsgWaitDuration, 0);
     EXPECT_FLOAT_EQ(table.SPs[1].ENEMYEFFECTWAIT, 1.5f);  // a wait of 0 leaves it
     EXPECT_FLOAT_EQ(table.SPs[2].MsgWaitDuration, 0);

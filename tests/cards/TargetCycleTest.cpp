@@ -20,14 +20,13 @@ TEST(TargetCycle, NextAndPreviousWrapAndSkipTheDead) {
         std::optional<int> want;
     };
     const Case cases[] = {
-        {0, {false, true, false}, +1, 2},   // skips the dead second
-        {2, {false, true, false}, +1, 0},   // wraps to the first
-        {0, {false, false, false}, -1, 2},  // previous from the first: the last
-        {0, {false, false, true}, -1, 1},   // ... the last living one
-        {1, {true, false, true}, +1, 1},    // alone: stays on itself
+        {0, {false, true, false}, +1, 2},           // skips the dead second
+        {2, {false, true, false}, +1, 0},           // wraps to the first
+        {0, {false, false, false}, -1, 2},          // previous from the first: the last
+        {0, {false, false, true}, -1, 1},           // ... the last living one
+        {1, {true, false, true}, +1, 1},            // alone: stays on itself
         {0, {true, true, true}, +1, std::nullopt},  // nobody alive: stops after one cycle
-        {0, {true, true, true}, -1, std::nullopt},
-        {0, {}, +1, std::nullopt},
+        {0, {true, true, true}, -1, std::nullopt}, {0, {}, +1, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);

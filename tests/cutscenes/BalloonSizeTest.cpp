@@ -38,8 +38,7 @@ TEST(BalloonSize, LengthBandAndBaseShapeChooseTheKind) {
         {"ab", static_cast<K>(99), K::S},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BalloonSize(c.text, c.type), c.expected)
-            << "'" << c.text << "' as " << static_cast<int>(c.type);
+        EXPECT_EQ(BalloonSize(c.text, c.type), c.expected) << "'" << c.text << "' as " << static_cast<int>(c.type);
 }
 
 }  // namespace

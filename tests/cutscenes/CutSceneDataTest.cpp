@@ -34,18 +34,45 @@ size_t DistinctEntries() {
 }  // namespace
 
 TEST(CutSceneIds, BlocksAndTheIdsTheGameNamesKeepTheirNumbers) {
-    struct Case { ECUTID id; int number; };
+    struct Case {
+        ECUTID id;
+        int number;
+    };
     const Case cases[] = {
-        {ECUTID::NONE, 0}, {ECUTID::OPENING, 1}, {ECUTID::ENMEY01, 3}, {ECUTID::GATE01, 4}, {ECUTID::IZUNA, 5},
-        {ECUTID::ALTANATION, 8}, {ECUTID::RAMP_EXIT, 9}, {ECUTID::KAGARI, 11}, {ECUTID::CHOICE, 20},
-        {ECUTID::C_END_01, 97}, {ECUTID::C_END_02, 98}, {ECUTID::C_END_03, 99}, {ECUTID::C_LASTBATTLE, 131},
-        {ECUTID::C_CLEARFLG, 132}, {ECUTID::C_QUEST_UNKNOWN01_KEY, 200}, {ECUTID::C_QUEST_UNKNOWN10_KEY, 209},
-        {ECUTID::C_QUEST_UNKNOWN01, 300}, {ECUTID::C_QUEST_UNKNOWN04, 303}, {ECUTID::C_QUEST_NN_BEARER09, 328},
-        {ECUTID::C_QUEST_NN_BEARER10, 329}, {ECUTID::DOC_GATE01, 373}, {ECUTID::C_END_00, 378},
-        {ECUTID::C_MOBILE_01, 500}, {ECUTID::C_MOBILE_05, 504}, {ECUTID::C0_PORTHOUSE, 900},
-        {ECUTID::C0_GASSTATION, 907}, {ECUTID::C_GENZO03, 1000}, {ECUTID::C_TRANING_01, 1001},
-        {ECUTID::C_TRANING_02, 1002}, {ECUTID::C_EXPRESSMISSION01, 1010}, {ECUTID::C_EXPRESSMISSION02, 1012},
-        {ECUTID::C_QUEST_NN_BEARER09_02, 1027}, {ECUTID::C_GENZO05, 1028}, {ECUTID::ENSOULS, 1032},
+        {ECUTID::NONE, 0},
+        {ECUTID::OPENING, 1},
+        {ECUTID::ENMEY01, 3},
+        {ECUTID::GATE01, 4},
+        {ECUTID::IZUNA, 5},
+        {ECUTID::ALTANATION, 8},
+        {ECUTID::RAMP_EXIT, 9},
+        {ECUTID::KAGARI, 11},
+        {ECUTID::CHOICE, 20},
+        {ECUTID::C_END_01, 97},
+        {ECUTID::C_END_02, 98},
+        {ECUTID::C_END_03, 99},
+        {ECUTID::C_LASTBATTLE, 131},
+        {ECUTID::C_CLEARFLG, 132},
+        {ECUTID::C_QUEST_UNKNOWN01_KEY, 200},
+        {ECUTID::C_QUEST_UNKNOWN10_KEY, 209},
+        {ECUTID::C_QUEST_UNKNOWN01, 300},
+        {ECUTID::C_QUEST_UNKNOWN04, 303},
+        {ECUTID::C_QUEST_NN_BEARER09, 328},
+        {ECUTID::C_QUEST_NN_BEARER10, 329},
+        {ECUTID::DOC_GATE01, 373},
+        {ECUTID::C_END_00, 378},
+        {ECUTID::C_MOBILE_01, 500},
+        {ECUTID::C_MOBILE_05, 504},
+        {ECUTID::C0_PORTHOUSE, 900},
+        {ECUTID::C0_GASSTATION, 907},
+        {ECUTID::C_GENZO03, 1000},
+        {ECUTID::C_TRANING_01, 1001},
+        {ECUTID::C_TRANING_02, 1002},
+        {ECUTID::C_EXPRESSMISSION01, 1010},
+        {ECUTID::C_EXPRESSMISSION02, 1012},
+        {ECUTID::C_QUEST_NN_BEARER09_02, 1027},
+        {ECUTID::C_GENZO05, 1028},
+        {ECUTID::ENSOULS, 1032},
     };
     for (const auto& c : cases) EXPECT_EQ(EnumNumber(c.id), c.number) << EnumName(c.id);
     EXPECT_EQ(DistinctEntries<ECUTID>(), 268u);

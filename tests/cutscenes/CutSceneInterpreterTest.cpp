@@ -2,13 +2,13 @@
 // the tap lock, the caption, the ending choice and the refusal of kinds nothing plays.
 #include <gtest/gtest.h>
 
+#include "CutSceneTestStage.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/EndingCut.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "CutSceneTestStage.h"
 
 using CUT::EBHAVIORTYPE;
 using K = CUT::EBHAVIORTYPE;
@@ -25,7 +25,12 @@ protected:
             d.BehaviorIndexBK = d.BehaviorIndex;
             battles += 1;
             Ref<BattleManager> back(d);
-            Tween::DelayedCall(0.2f, [back] { if (back) back->AwakeCutScene(); }, back);
+            Tween::DelayedCall(
+                0.2f,
+                [back] {
+                    if (back) back->AwakeCutScene();
+                },
+                back);
         });
     }
     int battles = 0;

@@ -83,16 +83,25 @@ TEST_P(CutSceneValidation, AStepLackingWhatItsKindNeedsIsRefusedAtItsEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutSceneValidation,
     ::testing::Values(
-        BrokenStep{0, [](OrderedJson& b) { b.erase("INSTANTOBJ"); }, "step INSTANTIATE of cut scene OPENING lacks INSTANTOBJ"},
+        BrokenStep{0, [](OrderedJson& b) { b.erase("INSTANTOBJ"); },
+                   "step INSTANTIATE of cut scene OPENING lacks INSTANTOBJ"},
         BrokenStep{2, [](OrderedJson& b) { b["TALKSCRIPT"] = ""; }, "step TALK of cut scene OPENING lacks TALKSCRIPT"},
         BrokenStep{3, [](OrderedJson& b) { b.erase("AUDIO"); }, "lacks AUDIO"},
         BrokenStep{4, [](OrderedJson& b) { b.erase("TRIGGER"); }, "lacks TRIGGER"},
-        BrokenStep{5, [](OrderedJson& b) { b.erase("ENMEYGROUPs"); }, "step BATTLE of cut scene OPENING lacks ENMEYGROUPs"},
-        BrokenStep{5, [](OrderedJson& b) { b["ENMEYGROUPs"][0]["ENEMYs"] = OrderedJson::array(); }, "lacks ENMEYGROUPs[].ENEMYs"},
-        BrokenStep{5, [](OrderedJson& b) { b["TYPE"] = "MOBILESHOOTING"; b.erase("ENMEYGROUPs"); }, "step MOBILESHOOTING"},
+        BrokenStep{5, [](OrderedJson& b) { b.erase("ENMEYGROUPs"); },
+                   "step BATTLE of cut scene OPENING lacks ENMEYGROUPs"},
+        BrokenStep{5, [](OrderedJson& b) { b["ENMEYGROUPs"][0]["ENEMYs"] = OrderedJson::array(); },
+                   "lacks ENMEYGROUPs[].ENEMYs"},
+        BrokenStep{5,
+                   [](OrderedJson& b) {
+                       b["TYPE"] = "MOBILESHOOTING";
+                       b.erase("ENMEYGROUPs");
+                   },
+                   "step MOBILESHOOTING"},
         BrokenStep{6, [](OrderedJson& b) { b["GETITEMs"] = OrderedJson::array(); }, "lacks GETITEMs"},
         BrokenStep{7, [](OrderedJson& b) { b.erase("SCRIPTS"); }, "step OPENING_8 of cut scene OPENING lacks SCRIPTS"},
-        BrokenStep{8, [](OrderedJson& b) { b.erase("CHARAID"); }, "step ADD_PARTY of cut scene OPENING lacks CHARAID"}));
+        BrokenStep{8, [](OrderedJson& b) { b.erase("CHARAID"); },
+                   "step ADD_PARTY of cut scene OPENING lacks CHARAID"}));
 
 TEST(CutSceneValidation, ADungeonStepNeedsItsCutSceneToNameADungeon) {
     auto doc = ValidDoc();

@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "../engine/core_fixture.h"
 #include "battle/BattleManager.h"
-#include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/CutSceneStage.h"
+#include "cutscenes/records/CutSceneObject.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefEmptyError.h"
 #include "engine/ui/Button.h"
 #include "shell/SoulData.h"
-#include "../engine/core_fixture.h"
 
 class CutStageTest : public EngineTest {
 protected:

@@ -2,6 +2,7 @@
 // balloon anchors, the black cover, pans and the one-object steps.
 #include <gtest/gtest.h>
 
+#include "CutSceneTestStage.h"
 #include "cutscenes/CutBackdropLayers.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
 #include "world/CityManager.h"
-#include "CutSceneTestStage.h"
 
 using K = CUT::EBHAVIORTYPE;
 
@@ -27,9 +27,9 @@ TEST(CutBackdropLayersTest, LayerOnePicksItsVariantByTheRoomsFirstLetter) {
         bool keep;
     };
     const Case cases[] = {
-        {"B11", "sub01", false}, {"F09", "kabe01", false}, {"NOTHING", "sub03", false},
+        {"B11", "sub01", false},  {"F09", "kabe01", false}, {"NOTHING", "sub03", false},
         {"C11", "kabe01", false},  // a variant the backdrop lacks falls back to the base picture
-        {"Z", "kabe01", false},    {"", "kabe01", true},
+        {"Z", "kabe01", false},   {"", "kabe01", true},
     };
     for (const Case& c : cases) {
         auto layers = CutBackdropLayers(bg, c.room);

@@ -28,11 +28,8 @@ TEST(PartyChanges, NewcomerTakesTheNextPositionUntilThePartyIsFull) {
         int seq;
     };
     const Case cases[] = {
-        {{}, 2, true, 0},
-        {{1}, 2, true, 1},
-        {{1, 2}, 3, true, 2},
-        {{1, 2, 3}, 4, false, 0},  // full
-        {{1, 2}, 2, false, 1},     // already in
+        {{}, 2, true, 0},      {{1}, 2, true, 1}, {{1, 2}, 3, true, 2}, {{1, 2, 3}, 4, false, 0},  // full
+        {{1, 2}, 2, false, 1},                                                                     // already in
     };
     for (const auto& c : cases) {
         std::vector<std::shared_ptr<CData>> cdats{Chara(0, true, 0)};

@@ -33,7 +33,8 @@ Look Notice(std::string body, View view, float y = -140) {
 const std::map<E, Look>& Looks() {
     static const std::map<E, Look> looks = [] {
         std::map<E, Look> m;
-        m[E::TILTE] = Question("タイトルにもどりますか?\n\n(セーブしていないゲームのしんこうはうしなわれます)", View::Dark);
+        m[E::TILTE] =
+            Question("タイトルにもどりますか?\n\n(セーブしていないゲームのしんこうはうしなわれます)", View::Dark);
         m[E::SAVE] = Question("スロット2にセーブしますか？");
         m[E::LOAD] = Question("スロット2をロードしますか？");
         m[E::DELETE] = Question("スロット2のデータをさくじょしますか？");
@@ -74,14 +75,16 @@ const std::map<E, Look>& Looks() {
         m[E::GAMEMODE] = Question("", View::Dark);
         m[E::NOAUTOSAVE] = Notice(
             "<color=\"#FF1010\">このゲームにはオートセーブきのうはありません\nこまめにセーブしてください</color>\n\n\n"
-            "ぜんかいよみこんだセーブデータで\nさいごにいどうしたタイミングからさいかいできる\nCONTINUEきのうはあります\n"
+            "ぜんかいよみこんだセーブデータで\nさいごにいどうしたタイミングからさいかいできる\nCONTINUEきのうはあります"
+            "\n"
             "(つねにうわがきされます)",
             View::Check, -300);
         m[E::NOAUTOSAVE].close = "OK";
         m[E::CONTINUE] = Question("ちょくぜんにいどうしたばしょからさいかいしますか？");
         m[E::DUST] = Question("MESSAGE");
         m[E::ARTS_DISCRIPTION] = Notice("MESSAGE", View::Reset);
-        m[E::TIME_UP_FORCE_EXIT] = Notice("たんさくかのうなジカンをこえました\nエリアからりだつします", View::Check, -600);
+        m[E::TIME_UP_FORCE_EXIT] =
+            Notice("たんさくかのうなジカンをこえました\nエリアからりだつします", View::Check, -600);
         m[E::MISION] = Notice("MESSAGE", View::Dark);
         m[E::ARTS_TO_AWAKE] = Question("MESSAGE", View::Dark);
         m[E::AWAKE_TO_ARTS] = Question("MESSAGE", View::Dark);
@@ -241,7 +244,8 @@ TEST_F(DialogKinds, RoomEventWarnsFromNinetySixGearHeld) {
     for (int held : {95, 96}) {
         SCOPED_TRACE(held);
         record->itemDatas.clear();
-        for (int i = 0; i < held; ++i) record->itemDatas.push_back(gear(1000 + i, ITEM::EITEMTYPE::WEAPON, ITEM::EROLL::BALANCE));
+        for (int i = 0; i < held; ++i)
+            record->itemDatas.push_back(gear(1000 + i, ITEM::EITEMTYPE::WEAPON, ITEM::EROLL::BALANCE));
         // Not counted: the gear box, the low ids, the second armour.
         record->itemDatas.push_back(gear(5000, ITEM::EITEMTYPE::ACCE, ITEM::EROLL::OTH1));
         record->itemDatas.push_back(gear(500, ITEM::EITEMTYPE::ARMOR_A, ITEM::EROLL::BALANCE));

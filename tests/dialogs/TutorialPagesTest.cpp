@@ -5,8 +5,8 @@
 #include "dialogs/SoulBitGuide.h"
 #include "dialogs/TutorialInfoManager.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/dialogs/DialogFixture.h"
 
 namespace {
@@ -105,7 +105,7 @@ TEST(SoulBitGuide, NamesAndDescriptionsOfTheKindsItKnows) {
         const char* name;
         bool same_as_punch;
     } cases[] = {
-        {ESPID::PUNCH, "パンチ", true},   {ESPID::PUNCH_SUDE, "パンチ", true}, {ESPID::KICK_SUDE, "キック", true},
+        {ESPID::PUNCH, "パンチ", true},    {ESPID::PUNCH_SUDE, "パンチ", true}, {ESPID::KICK_SUDE, "キック", true},
         {ESPID::DODGE, "アクセル", false}, {ESPID::SWIFT, "スイフト", false},
     };
     const auto punch = SoulBitGuide(ESPID::PUNCH);

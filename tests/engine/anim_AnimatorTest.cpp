@@ -184,7 +184,7 @@ TEST_F(AnimatorTest, AnEmptyReferenceAbortsOnlyThatHandler) {
 TEST_F(AnimatorTest, ArgumentsThatDoNotFitAreLoggedAndSkipped) {
     auto c = std::make_shared<AnimatorController>(*controller);
     c->clips[0].events = {{0.1f, "Event_Count", {}, {}, std::string("seven")},  // not an int
-                          {0.2f, "Event_Slow", 2, {}, {}}};                       // an int fits a float
+                          {0.2f, "Event_Slow", 2, {}, {}}};                     // an int fits a float
     anim->SetController(c);
     Debug::ClearCaptured();
     engine.RunFrames(15);
@@ -222,9 +222,13 @@ TEST(AnimatorControllerTest, ValidationNamesEachBrokenEntry) {
     c.defaultState = "C";
     c.transitions = {{"A", "Z", "GO", false}, {"B", "A", "SPEED", false}, {"A", "B", "", false}};
     auto faults = c.Validate();
-    std::vector<std::string> expect = {"defaultState \"C\"", "clips[0] \"a\" events[0]", "states[0] \"A\" speedParameter",
-                                       "states[1] \"B\" plays unknown clip", "transitions[0] to unknown state",
-                                       "transitions[1] trigger \"SPEED\"", "transitions[2] needs either"};
+    std::vector<std::string> expect = {"defaultState \"C\"",
+                                       "clips[0] \"a\" events[0]",
+                                       "states[0] \"A\" speedParameter",
+                                       "states[1] \"B\" plays unknown clip",
+                                       "transitions[0] to unknown state",
+                                       "transitions[1] trigger \"SPEED\"",
+                                       "transitions[2] needs either"};
     for (const auto& e : expect) {
         bool found = false;
         for (const auto& f : faults) found = found || f.find(e) != std::string::npos;

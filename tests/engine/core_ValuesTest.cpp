@@ -12,9 +12,12 @@
 #include "engine/scene/Engine.h"
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    struct Case { float in; int out; };
-    const Case cases[] = {{2.5f, 2}, {7.5f, 8}, {-2.5f, -2}, {3.5f, 4}, {0.5f, 0}, {1.5f, 2},
-                          {-0.5f, 0}, {2.4999f, 2}, {2.5001f, 3}, {-7.5f, -8}};
+    struct Case {
+        float in;
+        int out;
+    };
+    const Case cases[] = {{2.5f, 2}, {7.5f, 8},  {-2.5f, -2},  {3.5f, 4},    {0.5f, 0},
+                          {1.5f, 2}, {-0.5f, 0}, {2.4999f, 2}, {2.5001f, 3}, {-7.5f, -8}};
     for (const auto& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(Mathf::Round(2.5), 2.0);
     EXPECT_EQ(Mathf::RoundToLong(7.5), 8);
@@ -61,20 +64,25 @@ TEST(DateTimeValue, NowComesFromTheReplaceableClock) {
 }
 
 TEST(NumberText, CustomPatternsRoundHalvesAwayFromZero) {
-    struct Case { double v; bool isFloat; const char* pattern; const char* out; };
+    struct Case {
+        double v;
+        bool isFloat;
+        const char* pattern;
+        const char* out;
+    };
     const Case cases[] = {
-        {1.005, true, "0.00", "1.01"},     // a float prints from 7 digits, so its half rounds up
-        {12.3, true, "##0.00", "12.30"},   {0.5, true, "##0.00", "0.50"},
-        {100, true, "##0.00", "100.00"},   {0, true, "##0.00", "0.00"},
+        {1.005, true, "0.00", "1.01"},  // a float prints from 7 digits, so its half rounds up
+        {12.3, true, "##0.00", "12.30"},     {0.5, true, "##0.00", "0.50"},
+        {100, true, "##0.00", "100.00"},     {0, true, "##0.00", "0.00"},
         {99.995, false, "##0.00", "100.00"}, {5, false, "000", "005"},
-        {2.5, false, "000", "003"},        {-2.5, false, "000", "-003"},
-        {150, false, "000", "150"},        {1234567, false, "#,0", "1,234,567"},
-        {-0.001, false, "0.00", "0.00"},   {0.256, false, "0%", "26%"},
-        {3.14159, false, "0.###", "3.142"}, {2, false, "0.###", "2"},
+        {2.5, false, "000", "003"},          {-2.5, false, "000", "-003"},
+        {150, false, "000", "150"},          {1234567, false, "#,0", "1,234,567"},
+        {-0.001, false, "0.00", "0.00"},     {0.256, false, "0%", "26%"},
+        {3.14159, false, "0.###", "3.142"},  {2, false, "0.###", "2"},
     };
     for (const auto& c : cases) {
-        std::string got = c.isFloat ? NumberFormat::Custom(static_cast<float>(c.v), c.pattern)
-                                    : NumberFormat::Custom(c.v, c.pattern);
+        std::string got =
+            c.isFloat ? NumberFormat::Custom(static_cast<float>(c.v), c.pattern) : NumberFormat::Custom(c.v, c.pattern);
         EXPECT_EQ(got, c.out) << c.v << " as " << c.pattern;
     }
     EXPECT_EQ(NumberFormat::Custom(20, "000"), "020");

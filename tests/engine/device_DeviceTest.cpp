@@ -46,7 +46,10 @@ TEST(SystemLanguageTest, LcAllWinsOverLang) {
     setenv("LC_ALL", "", 1);  // empty counts as unset
     EXPECT_EQ(SystemLanguageFromEnvironment(), SystemLanguage::French);
     auto restore = [](const char* name, const char* old, const std::string& v) {
-        if (old) setenv(name, v.c_str(), 1); else unsetenv(name);
+        if (old)
+            setenv(name, v.c_str(), 1);
+        else
+            unsetenv(name);
     };
     restore("LC_ALL", oldAll, keepAll);
     restore("LC_MESSAGES", oldMsg, keepMsg);

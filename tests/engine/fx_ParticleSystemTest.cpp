@@ -28,7 +28,9 @@ public:
 
 class ParticleTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetHandlerFaultHook([](const std::string& m) { ADD_FAILURE() << m; }); }
+    void SetUp() override {
+        SetHandlerFaultHook([](const std::string& m) { ADD_FAILURE() << m; });
+    }
     void TearDown() override { SetHandlerFaultHook(nullptr); }
 
     // A shot: one particle flying right at 600 units/s from the origin.

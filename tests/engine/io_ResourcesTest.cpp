@@ -30,7 +30,8 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = Resources::Root();
-        root = fs::path(SV_BINARY_DIR) / "io_resources" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root =
+            fs::path(SV_BINARY_DIR) / "io_resources" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root);
         Write("ScriptableObjects/items/1000weapons/a.json", R"({"ID": 1, "NAME": "ソード", "TYPE": "Trigger"})");
         Write("ScriptableObjects/items/2000armors/b.json", R"({"ID": 2, "NAME": "Shield"})");

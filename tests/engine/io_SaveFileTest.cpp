@@ -93,7 +93,7 @@ TEST_F(SaveFileTest, NestedRecordRoundTripsWithFieldsInDeclarationOrder) {
     ASSERT_TRUE(store.Save("SoulData1", Sample(), "SoulData1"));
 
     std::string text = ReadRaw("SoulData1");
-    std::vector<std::string> order = {"\"SoulData1\"", "\"SLOT\"", "\"RATE\"", "\"FLG\"", "\"MOOD\"",
+    std::vector<std::string> order = {"\"SoulData1\"", "\"SLOT\"", "\"RATE\"", "\"FLG\"",   "\"MOOD\"",
                                       "\"GEARs\"",     "\"ID\"",   "\"NAME\"", "\"SLOTs\"", "\"LOGs\""};
     size_t at = 0;
     for (const auto& key : order) {

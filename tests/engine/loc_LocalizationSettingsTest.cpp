@@ -61,7 +61,8 @@ TEST(LocalizationSettingsTest, FontAtlasRebuildReachesEverySubscriberWithTheFont
     LocalizationSettings loc;
     std::vector<std::string> fonts;
     Subscription a = loc.OnFontTextureRebuilt([&](const FontAtlasInfo& f) { fonts.push_back(f.font); });
-    Subscription b = loc.OnFontTextureRebuilt([&](const FontAtlasInfo& f) { fonts.push_back(f.font + "/" + std::to_string(f.width)); });
+    Subscription b = loc.OnFontTextureRebuilt(
+        [&](const FontAtlasInfo& f) { fonts.push_back(f.font + "/" + std::to_string(f.width)); });
     loc.NotifyFontTextureRebuilt({"NotoSansJP", 2048, 1024});
     EXPECT_EQ(fonts, (std::vector<std::string>{"NotoSansJP", "NotoSansJP/2048"}));
 }

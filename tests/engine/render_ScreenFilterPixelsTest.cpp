@@ -191,7 +191,8 @@ TEST_F(ScreenFilters, DrawAsRecorded) {
         }
         int off = 0;
         for (size_t i = 0; i < got.size(); ++i) {
-            int d = std::max({std::abs(got[i].r - want[i].r), std::abs(got[i].g - want[i].g), std::abs(got[i].b - want[i].b)});
+            int d = std::max(
+                {std::abs(got[i].r - want[i].r), std::abs(got[i].g - want[i].g), std::abs(got[i].b - want[i].b)});
             if (d > 6 && ++off <= 5)
                 ADD_FAILURE() << c.what << ": probe " << i << " is " << got[i].r << "," << got[i].g << "," << got[i].b
                               << ", was " << want[i].r << "," << want[i].g << "," << want[i].b;

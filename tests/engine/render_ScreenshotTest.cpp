@@ -99,10 +99,12 @@ TEST_F(TestScreen, ScreenshotShowsTheCanvasesInOrderWithTextPicturesAndPlacehold
     EXPECT_TRUE(Near(At(s, vp, {220, -160}), {0, 0, 255})) << "picture, left half";
     EXPECT_TRUE(Near(At(s, vp, {380, -160}), {255, 255, 0})) << "picture, right half";
     Color ph = Sprite::ColorForName("Icon_Sword");
-    EXPECT_TRUE(Near(At(s, vp, {-420, -120}), {int(ph.r * 255 + 0.5f), int(ph.g * 255 + 0.5f), int(ph.b * 255 + 0.5f)}, 3))
+    EXPECT_TRUE(
+        Near(At(s, vp, {-420, -120}), {int(ph.r * 255 + 0.5f), int(ph.g * 255 + 0.5f), int(ph.b * 255 + 0.5f)}, 3))
         << "placeholder image in its name's colour";
     Color hero = Sprite::ColorForName("HeroPlaceholder");
-    EXPECT_TRUE(Near(At(s, vp, {-150, -700}), {int(hero.r * 255 + 0.5f), int(hero.g * 255 + 0.5f), int(hero.b * 255 + 0.5f)}, 3))
+    EXPECT_TRUE(Near(At(s, vp, {-150, -700}),
+                     {int(hero.r * 255 + 0.5f), int(hero.g * 255 + 0.5f), int(hero.b * 255 + 0.5f)}, 3))
         << "placeholder sprite on the stage";
     for (const Text* t : {ja.get(), ko.get(), hi.get()}) EXPECT_GT(InkIn(s, vp, *t), 60) << t->text;
     // Nothing is cut: every script has its glyphs.

@@ -16,7 +16,8 @@ TEST_F(UiTest, TextsThatChangeEveryFrameKeepTheTextureCacheBounded) {
     auto canvas = MakeCanvas("Canvas");
     std::vector<Ref<Text>> counters;
     for (int i = 0; i < 200; ++i)
-        counters.push_back(MakeText("Counter", *canvas, {float(i % 4) * 260 - 390, 950 - float(i / 4) * 38}, {250, 36}, "", 24));
+        counters.push_back(
+            MakeText("Counter", *canvas, {float(i % 4) * 260 - 390, 950 - float(i / 4) * 38}, {250, 36}, "", 24));
     auto backend = SdlRenderBackend::CreateOffscreen(540, 1000);
     ASSERT_TRUE(backend);
     size_t most = 0;

@@ -91,7 +91,10 @@ protected:
 }  // namespace
 
 TEST_F(Routines, WaitsResumeOnTheFirstFrameTheirTimeHasPassed) {
-    struct Case { float scale; std::vector<int64_t> frames; };
+    struct Case {
+        float scale;
+        std::vector<int64_t> frames;
+    };
     // Fixed 1/60 s frames; the routine starts before frame 1. A wait shorter than a frame lasts one frame.
     const Case cases[] = {{1.0f, {0, 12, 13, 14}}, {0.2f, {0, 60, 61, 62}}};
     for (const auto& c : cases) {

@@ -21,7 +21,10 @@ protected:
 }  // namespace
 
 TEST_F(Tweens, ValueAtChosenFramesFollowsTheEase) {
-    struct Case { Ease ease; float at15, at30, at45; };
+    struct Case {
+        Ease ease;
+        float at15, at30, at45;
+    };
     // 0 -> 100 over 1 s at 1/60 s frames: frames 15, 30, 45 are t = 0.25, 0.5, 0.75.
     const Case cases[] = {
         {Ease::Linear, 25.0f, 50.0f, 75.0f},
@@ -176,8 +179,9 @@ TEST_F(Tweens, ALoopingSequenceFinishesEveryLoopAFrameCrosses) {
         auto t = Make();
         int callbacks = 0, moves = 0, completions = 0;
         Sequence s = Tween::NewSequence();
-        s.Append(Tween::LocalMoveX(t, 10, 0.1f).SetEase(Ease::Linear).OnComplete([&] { ++moves; }))
-            .AppendCallback([&] { ++callbacks; });
+        s.Append(Tween::LocalMoveX(t, 10, 0.1f).SetEase(Ease::Linear).OnComplete([&] { ++moves; })).AppendCallback([&] {
+            ++callbacks;
+        });
         s.SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
         for (float dt : c.frames) e.Frame(dt);
         EXPECT_EQ(callbacks, c.loopsEnded);
@@ -190,7 +194,9 @@ TEST_F(Tweens, ALoopingSequenceFinishesEveryLoopAFrameCrosses) {
 TEST_F(Tweens, JumpsArcAboveTheLineAndLandOnTheTarget) {
     auto t = Make();
     float top = 0;
-    Tween::LocalJump(t, {60, 0, 0}, 30, 2, 1).SetEase(Ease::Linear).OnUpdate([&] { top = std::max(top, t->localPosition.y); });
+    Tween::LocalJump(t, {60, 0, 0}, 30, 2, 1).SetEase(Ease::Linear).OnUpdate([&] {
+        top = std::max(top, t->localPosition.y);
+    });
     engine.RunFrames(15);  // the top of the first jump
     EXPECT_NEAR(t->localPosition.x, 15.0f, 0.01f);
     EXPECT_NEAR(t->localPosition.y, 30.0f, 0.01f);
@@ -206,7 +212,9 @@ TEST_F(Tweens, PathsPassThroughTheirPointsAtAnEvenPace) {
     float nearest = 1e9f;
     Tween::LocalPath(curve, {{100, 100, 0}, {200, 0, 0}}, 1, PathType::CatmullRom, 10)
         .SetEase(Ease::Linear)
-        .OnUpdate([&] { nearest = std::min(nearest, Vector3::Distance(curve->localPosition, {100, 100, 0})); });
+        .OnUpdate([&] {
+            nearest = std::min(nearest, Vector3::Distance(curve->localPosition, {100, 100, 0}));
+        });
     Tween::LocalPath(line, {{100, 0, 0}, {100, 300, 0}}, 1, PathType::Linear).SetEase(Ease::Linear);
     engine.RunFrames(15);
     EXPECT_NEAR(line->localPosition.x, 100.0f, 0.01f);  // a quarter of 400 units of length
@@ -246,7 +254,9 @@ TEST_F(Tweens, PunchesAndShakesSettleBackOnTheStart) {
     Tween::PunchScale(punch, {10, 10, 0}, 0.2f, 1, 1).SetEase(Ease::OutQuart).OnUpdate([&] {
         maxScale = std::max(maxScale, punch->localScale.x);
     });
-    Tween::PunchPosition(stiff, {-10, 1, 0}, 0.3f, 10, 0).OnUpdate([&] { stiffMaxX = std::max(stiffMaxX, stiff->localPosition.x); });
+    Tween::PunchPosition(stiff, {-10, 1, 0}, 0.3f, 10, 0).OnUpdate([&] {
+        stiffMaxX = std::max(stiffMaxX, stiff->localPosition.x);
+    });
     uint32_t gameDrawsBefore = engine.random.seed();
     RandomSource copy(gameDrawsBefore);
     Tween::ShakePosition(shake, 1, 3, 10, 90, true).OnUpdate([&] {
@@ -256,7 +266,7 @@ TEST_F(Tweens, PunchesAndShakesSettleBackOnTheStart) {
     EXPECT_EQ(punch->localScale, Vector3(1, 1, 1));
     EXPECT_EQ(stiff->localPosition, Vector3(5, 5, 0));
     EXPECT_EQ(shake->localPosition, Vector3(10, 20, 0));
-    EXPECT_GT(maxScale, 9.0f);  // it reaches about the punch
+    EXPECT_GT(maxScale, 9.0f);           // it reaches about the punch
     EXPECT_LE(stiffMaxX, 5.0f + 1e-4f);  // elasticity 0: never swings back past the start
     EXPECT_GT(farthest, 0.5f);
     EXPECT_LE(farthest, 3.0f + 1e-3f);
@@ -267,7 +277,8 @@ TEST_F(Tweens, CountersWriteWholeNumbersWithOrWithoutSeparators) {
     auto t = Make();
     std::string with, without;
     Tween::Counter(t->gameObject(), 0, 1234567, 1, true, [&](const std::string& s) { with = s; }).SetEase(Ease::Linear);
-    Tween::Counter(t->gameObject(), 2000, 1500, 1, false, [&](const std::string& s) { without = s; }, "other")
+    Tween::Counter(
+        t->gameObject(), 2000, 1500, 1, false, [&](const std::string& s) { without = s; }, "other")
         .SetEase(Ease::Linear);
     engine.RunFrames(30);
     EXPECT_EQ(with, "617,284");
@@ -281,7 +292,8 @@ TEST_F(Tweens, TypingKeepsRichTextTagsWhole) {
     auto t = Make();
     std::string shown = "old";
     const std::string text = "<color=\"#2E99F2\">AB</color>CD";
-    Tween::Typing(t, [&] { return std::string(); }, [&](const std::string& s) { shown = s; }, text, 1)
+    Tween::Typing(
+        t, [&] { return std::string(); }, [&](const std::string& s) { shown = s; }, text, 1)
         .SetEase(Ease::Linear);
     engine.RunFrames(15);
     EXPECT_EQ(shown, "<color=\"#2E99F2\">A</color>");
@@ -290,13 +302,17 @@ TEST_F(Tweens, TypingKeepsRichTextTagsWhole) {
     engine.RunFrames(15);
     EXPECT_EQ(shown, text);
 
-    struct Case { const char* text; size_t units; bool rich; const char* start; const char* out; };
+    struct Case {
+        const char* text;
+        size_t units;
+        bool rich;
+        const char* start;
+        const char* out;
+    };
     const Case cases[] = {
         {"a😀b", 2, true, "", "a"},  // a character is never split
-        {"a😀b", 3, true, "", "a😀"},
-        {"<size=52>[x]</size>\n\ny", 3, true, "", "<size=52>[x]</size>"},
-        {"<b>x", 0, true, "", ""},
-        {"<color=red>ab", 1, false, "", "<"},
+        {"a😀b", 3, true, "", "a😀"},        {"<size=52>[x]</size>\n\ny", 3, true, "", "<size=52>[x]</size>"},
+        {"<b>x", 0, true, "", ""},         {"<color=red>ab", 1, false, "", "<"},
         {"ab", 1, true, "WXYZ", "aXYZ"},  // the old text's rest follows the typed part
         {"a <3 b", 6, true, "", "a <3 b"},
     };
@@ -308,7 +324,8 @@ TEST_F(Tweens, GenericTweensServeOtherComponentsValues) {
         float value = 0;
     };
     auto g = GameObject::Create("Slider")->AddComponent<Gauge>();
-    Tween::To<float>(g, [g] { return g->value; }, [g](const float& v) { g->value = v; }, 1.0f, 0.2f, "value")
+    Tween::To<float>(
+        g, [g] { return g->value; }, [g](const float& v) { g->value = v; }, 1.0f, 0.2f, "value")
         .SetEase(Ease::Linear);
     engine.RunFrames(6);
     EXPECT_NEAR(g->value, 0.5f, 1e-4f);

@@ -47,7 +47,7 @@ TEST_F(UiTest, GroupsDecideInteractionAndRaycastsThroughTheTree) {
     EXPECT_FALSE(b->IsInteractable());
     EXPECT_EQ(EventSystem::RaycastTop({0, 0}), b->gameObject());  // still takes the tap...
     events.Tap({0, 0});
-    EXPECT_EQ(clicks, 0);                                          // ...and ignores it
+    EXPECT_EQ(clicks, 0);  // ...and ignores it
 
     g->interactable = true;
     g->blocksRaycasts = false;

@@ -41,25 +41,41 @@ TEST_F(HitTest, TapGoesToTheTopmostElementThatTakesIt) {
         {"only the back button is there", [](HitTest&) {}, {-200, 0}, 1, 0},
         {"overlap: the higher canvas order wins", [](HitTest&) {}, {50, 0}, 0, 1},
         {"overlap with the orders swapped",
-         [](HitTest& t) { t.backCanvas->GetComponent<Canvas>()->sortingOrder = 9; }, {50, 0}, 1, 0},
+         [](HitTest& t) { t.backCanvas->GetComponent<Canvas>()->sortingOrder = 9; },
+         {50, 0},
+         1,
+         0},
         {"a non-interactable group swallows the tap",
-         [](HitTest& t) { t.front->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }, {50, 0}, 0, 0},
+         [](HitTest& t) { t.front->gameObject()->AddComponent<CanvasGroup>()->interactable = false; },
+         {50, 0},
+         0,
+         0},
         {"a group that doesn't block raycasts lets it through",
-         [](HitTest& t) { t.frontCanvas->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, {50, 0}, 1, 0},
+         [](HitTest& t) { t.frontCanvas->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         {50, 0},
+         1,
+         0},
         {"a full-screen blocker blocks",
          [](HitTest& t) {
              auto c = t.MakeCanvas("BlockerCanvas", 10);
              t.MakeImage("Blocker", *c, {0, 0}, {1100, 2000}, Color(0, 0, 0, 0));
          },
-         {-200, 0}, 0, 0},
+         {-200, 0},
+         0,
+         0},
         {"a blocker that isn't a raycast target doesn't",
          [](HitTest& t) {
              auto c = t.MakeCanvas("BlockerCanvas", 10);
              t.MakeImage("Blocker", *c, {0, 0}, {1100, 2000})->GetComponent<Image>()->raycastTarget = false;
          },
-         {-200, 0}, 1, 0},
+         {-200, 0},
+         1,
+         0},
         {"a later sibling is on top within one canvas",
-         [](HitTest& t) { t.back->transform()->SetParent(t.frontCanvas->transform(), true); }, {50, 0}, 1, 0},
+         [](HitTest& t) { t.back->transform()->SetParent(t.frontCanvas->transform(), true); },
+         {50, 0},
+         1,
+         0},
         {"a nested canvas overriding sorting goes below",
          [](HitTest& t) {
              auto nested = t.front->gameObject();
@@ -67,19 +83,33 @@ TEST_F(HitTest, TapGoesToTheTopmostElementThatTakesIt) {
              c->overrideSorting = true;
              c->sortingOrder = -1;
          },
-         {50, 0}, 1, 0},
+         {50, 0},
+         1,
+         0},
         {"a button shrunk to nothing takes nothing",
-         [](HitTest& t) { t.front->transform()->localScale = Vector3(0, 0, 1); }, {-200, 0}, 1, 0},
+         [](HitTest& t) { t.front->transform()->localScale = Vector3(0, 0, 1); },
+         {-200, 0},
+         1,
+         0},
         {"a button under a parent shrunk to nothing takes nothing",
          [](HitTest& t) {
              auto holder = MakeRect("Holder", *t.frontCanvas, {0, 0}, {10, 10});
              t.front->transform()->SetParent(holder->transform(), false);
              holder->transform()->localScale = Vector3(0, 0, 1);
          },
-         {-200, 0}, 1, 0},
-        {"an inactive button takes nothing", [](HitTest& t) { t.front->gameObject()->SetActive(false); }, {50, 0}, 1, 0},
+         {-200, 0},
+         1,
+         0},
+        {"an inactive button takes nothing",
+         [](HitTest& t) { t.front->gameObject()->SetActive(false); },
+         {50, 0},
+         1,
+         0},
         {"a disabled button component still blocks but does nothing",
-         [](HitTest& t) { t.front->SetEnabled(false); }, {50, 0}, 0, 0},
+         [](HitTest& t) { t.front->SetEnabled(false); },
+         {50, 0},
+         0,
+         0},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,10 +173,12 @@ TEST_F(UiTest, EventTriggerEntriesRunAndATouchEntersAndLeaves) {
     auto area = MakeImage("Room", *canvas, {0, 0}, {300, 300}, Color(1, 1, 1, 0));
     auto trig = area->AddComponent<EventTrigger>();
     std::vector<std::string> seen;
-    for (auto [type, name] : std::vector<std::pair<EventTriggerType, const char*>>{
-             {EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerDown, "down"},
-             {EventTriggerType::PointerUp, "up"}, {EventTriggerType::PointerClick, "click"},
-             {EventTriggerType::PointerExit, "exit"}})
+    for (auto [type, name] :
+         std::vector<std::pair<EventTriggerType, const char*>>{{EventTriggerType::PointerEnter, "enter"},
+                                                               {EventTriggerType::PointerDown, "down"},
+                                                               {EventTriggerType::PointerUp, "up"},
+                                                               {EventTriggerType::PointerClick, "click"},
+                                                               {EventTriggerType::PointerExit, "exit"}})
         trig->AddListener(type, [&seen, label = name](PointerEventData&) { seen.push_back(label); });
     events.Tap({10, 10});
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));

@@ -51,8 +51,8 @@ TEST(TextLayoutTruncation, EnglishKeepsWholeLinesAndCountsWhatFits) {
     TextLayout::Layout(text, Box(200, 75), r);
     int skip = FontLibrary::Instance().LineSkip(FontLibrary::Latin, 30, 0);
     ASSERT_GT(skip, 25);
-    ASSERT_LE(2 * skip, 75);   // two lines fit the box...
-    ASSERT_GT(3 * skip, 75);   // ...the third doesn't
+    ASSERT_LE(2 * skip, 75);  // two lines fit the box...
+    ASSERT_GT(3 * skip, 75);  // ...the third doesn't
     EXPECT_GT(r.lineCount, 2);
     EXPECT_EQ(r.shownLines, 2);
     EXPECT_TRUE(r.truncated());
@@ -69,8 +69,10 @@ TEST(TextLayoutTruncation, EnglishKeepsWholeLinesAndCountsWhatFits) {
     // What is drawn is the shown prefix less the spaces that end its lines.
     std::string shown = ShownText(r), want = Utf16::Prefix(text, size_t(v));
     std::string wantNoSpaces, shownNoSpaces;
-    for (char c : want) if (c != ' ') wantNoSpaces += c;
-    for (char c : shown) if (c != ' ') shownNoSpaces += c;
+    for (char c : want)
+        if (c != ' ') wantNoSpaces += c;
+    for (char c : shown)
+        if (c != ' ') shownNoSpaces += c;
     EXPECT_EQ(shownNoSpaces, wantNoSpaces);
 }
 

@@ -118,7 +118,8 @@ TEST_F(UiTest, GridFillsRowsOfCells) {
     g->cellSize = {100, 50};
     g->spacing = {15, 5};
     std::vector<RectTransform*> kids;
-    for (int i = 0; i < 4; ++i) kids.push_back(RectTransform::Of(MakeRect("C" + std::to_string(i), *grid, {}, {1, 1}).get()));
+    for (int i = 0; i < 4; ++i)
+        kids.push_back(RectTransform::Of(MakeRect("C" + std::to_string(i), *grid, {}, {1, 1}).get()));
     UiLayout::Run();
     EXPECT_EQ(g->columnCount(), 3);
     Vector3 c[4];

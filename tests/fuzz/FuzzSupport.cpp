@@ -44,7 +44,10 @@ const fs::path& ScratchDir() {
         fs::path d = fs::temp_directory_path() / ("sv-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(d);
         fs::create_directories(d);
-        std::atexit([] { std::error_code ec; fs::remove_all(ScratchDir(), ec); });
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(ScratchDir(), ec);
+        });
         return d;
     }();
     return dir;
@@ -57,9 +60,11 @@ fs::path AssetsWith(const std::string& relative, std::string_view bytes) {
         return a;
     }();
     static std::string last;  // the file the previous input replaced
-    if (!last.empty() && last != relative) fs::copy_file(kShipped / last, assets / last, fs::copy_options::overwrite_existing);
+    if (!last.empty() && last != relative)
+        fs::copy_file(kShipped / last, assets / last, fs::copy_options::overwrite_existing);
     last = relative;
-    std::ofstream(assets / relative, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(assets / relative, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return assets;
 }
 

@@ -8,9 +8,11 @@
 
 #include "engine/core/Debug.h"
 
+// clang-format off
 #define SV_FUZZ_TARGETS(X) \
     X(slot) X(language) X(soulpanel) X(soulchain) X(items) X(chara) X(enemy) X(newgame) X(dungeon) X(town) \
     X(cutscenes) X(gamemanager) X(wordtables)
+// clang-format on
 
 #define SV_DECLARE(name) int Fuzz_##name(const uint8_t* data, size_t size);
 SV_FUZZ_TARGETS(SV_DECLARE)

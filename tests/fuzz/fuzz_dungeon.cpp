@@ -1,8 +1,8 @@
 // world/DungeonObject.json as the boot loader reads it.
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjects.h"
-#include "world/records/DungeonObject.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "world/records/DungeonObject.h"
 
 int Fuzz_dungeon(const uint8_t* data, size_t size) {
     const std::string file = "world/DungeonObject.json";

@@ -12,7 +12,8 @@ int Fuzz_language(const uint8_t* data, size_t size) {
     SaveFile store(folder);
     const std::string path = store.PathOf(GameManager::kLanguageFile);
     std::filesystem::create_directories(folder);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     std::string name;
     if (store.Load(GameManager::kLanguageKey, name, GameManager::kLanguageFile)) {
@@ -21,9 +22,9 @@ int Fuzz_language(const uint8_t* data, size_t size) {
                       "an accepted language saves");
         std::string first, second, back;
         TextFile::ReadAll(path, first);
-        fuzz::Require(static_cast<bool>(store.Load(GameManager::kLanguageKey, back, GameManager::kLanguageFile)) &&
-                          back == name,
-                      "a saved language loads back the same");
+        fuzz::Require(
+            static_cast<bool>(store.Load(GameManager::kLanguageKey, back, GameManager::kLanguageFile)) && back == name,
+            "a saved language loads back the same");
         fuzz::Require(static_cast<bool>(store.Save(GameManager::kLanguageKey, back, GameManager::kLanguageFile)),
                       "a loaded language saves");
         TextFile::ReadAll(path, second);

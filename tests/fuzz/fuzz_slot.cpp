@@ -12,7 +12,8 @@ int Fuzz_slot(const uint8_t* data, size_t size) {
     SaveFile store(folder);
     const std::string path = store.PathOf(key);
     std::filesystem::create_directories(folder);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     OrderedJson doc;
     if (store.ReadDocument(key, doc) && doc.contains(key)) {

@@ -1,8 +1,8 @@
 // world/TownObject.json as the boot loader reads it.
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjects.h"
-#include "world/records/TownObject.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "world/records/TownObject.h"
 
 int Fuzz_town(const uint8_t* data, size_t size) {
     const std::string file = "world/TownObject.json";

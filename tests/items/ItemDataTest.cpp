@@ -1,5 +1,5 @@
-// Item records as the rest of the game meets them: entries authored without fields, the stored enumeration values, the UID
-// numbering and the reward key.
+// Item records as the rest of the game meets them: entries authored without fields, the stored enumeration values, the
+// UID numbering and the reward key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +31,8 @@ TEST(ItemRecords, AnEntryAuthoredWithoutFieldsIsTheEmptySlot) {
 TEST(ItemRecords, NestedEntriesAuthoredWithoutFieldsTakeTheirDefaults) {
     Item item;
     ASSERT_FALSE(ReadRecord(OrderedJson::parse(R"({"NAMEs": [{}], "DESCRIPTION_As": [{}], "SPDATAs": [{}],
-        "SOULDRIVER": {"SYNCBONUSs": [{}]}})"), item, EnumForm::Name));
+        "SOULDRIVER": {"SYNCBONUSs": [{}]}})"),
+                            item, EnumForm::Name));
     ASSERT_EQ(item.SPDATAs.size(), 1u);
     const SPItemData& sb = item.SPDATAs[0];
     EXPECT_EQ(sb.COUNT, 1);
@@ -106,8 +107,10 @@ TEST(ItemRecords, StackableKindsAndGearAreTheNamedOnes) {
         if (IsStackable(e.value)) stackable.push_back(e.value);
         if (IsGear(e.value)) gear.push_back(e.value);
     }
-    EXPECT_EQ(stackable, (std::vector<EITEMTYPE>{EITEMTYPE::USE, EITEMTYPE::USE_BATTLE, EITEMTYPE::OTHER, EITEMTYPE::ENHANCE}));
-    EXPECT_EQ(gear, (std::vector<EITEMTYPE>{EITEMTYPE::WEAPON, EITEMTYPE::ARMOR_A, EITEMTYPE::ARMOR_B, EITEMTYPE::ACCE}));
+    EXPECT_EQ(stackable,
+              (std::vector<EITEMTYPE>{EITEMTYPE::USE, EITEMTYPE::USE_BATTLE, EITEMTYPE::OTHER, EITEMTYPE::ENHANCE}));
+    EXPECT_EQ(gear,
+              (std::vector<EITEMTYPE>{EITEMTYPE::WEAPON, EITEMTYPE::ARMOR_A, EITEMTYPE::ARMOR_B, EITEMTYPE::ACCE}));
 }
 
 namespace {
@@ -162,13 +165,9 @@ TEST(SyncBonus, RewardKeyPadsTheThresholdToThreeDigitsWithoutSeparators) {
         const char* key;
     };
     const std::vector<Case> cases = {
-        {1594, 20.0f, 4646, "15940204646"},
-        {1594, 5.0f, 6005, "15940056005"},
-        {3501, 100.0f, 5002, "35011005002"},
-        {1594, 0.0f, 4001, "15940004001"},
-        {1594, 2.5f, 4001, "15940024001"},  // halves go to the even neighbour
-        {1594, 3.5f, 4001, "15940044001"},
-        {1594, 49.6f, 4001, "15940504001"},
+        {1594, 20.0f, 4646, "15940204646"}, {1594, 5.0f, 6005, "15940056005"},  {3501, 100.0f, 5002, "35011005002"},
+        {1594, 0.0f, 4001, "15940004001"},  {1594, 2.5f, 4001, "15940024001"},  // halves go to the even neighbour
+        {1594, 3.5f, 4001, "15940044001"},  {1594, 49.6f, 4001, "15940504001"},
     };
     for (const auto& c : cases) EXPECT_EQ(SyncBonusKey(c.driver, c.rate, c.reward), c.key) << c.rate;
 }

@@ -348,8 +348,7 @@ TEST_F(FactoryTest, DebugModeGrantsEveryRewardAtFullSyncInBothCopies) {
     gm->DEBUG_MODE = true;
     auto c = Member(8, 0);
     factory->MakeDefaultEquip(record->CDats);
-    EXPECT_EQ(c->GETSYNCBONUSs,
-              (std::vector<std::string>{"15940056005", "15940204001", "15940505001", "15941004002"}));
+    EXPECT_EQ(c->GETSYNCBONUSs, (std::vector<std::string>{"15940056005", "15940204001", "15940505001", "15941004002"}));
     EXPECT_EQ(c->ATK, 1);
     ASSERT_EQ(c->ACCE_2.SOULDRIVER.SYNCRATEs.size(), 2u);
     EXPECT_EQ(c->ACCE_2.SOULDRIVER.SYNCRATEs[0].RATE, 100.0f);
@@ -391,8 +390,7 @@ TEST_F(FactoryTest, RejoiningGenzoWearsTheDriverAndHisOwnSubWeaponOnce) {
     EXPECT_EQ(FindByUID(record->itemDatas, 3)->EXP, 1);
     EXPECT_EQ(FindByUID(record->itemDatas, borrowed)->EQUIPID, 0);
     // Rate 50: the status-up, the 4-slot ability and the art.
-    EXPECT_EQ(genzo->GETSYNCBONUSs,
-              (std::vector<std::string>{"15940056005", "15940204001", "15940505001"}));
+    EXPECT_EQ(genzo->GETSYNCBONUSs, (std::vector<std::string>{"15940056005", "15940204001", "15940505001"}));
     EXPECT_EQ(genzo->ATK, 1);
     EXPECT_EQ(genzo->ATKX, 5) << "stats rebuilt with the driver at 50 %";
     EXPECT_EQ(genzo->HP, genzo->MAXHP + genzo->HPX);

@@ -24,8 +24,8 @@ OrderedJson Driver(int id, std::vector<OrderedJson> bonuses) {
     OrderedJson e = Entry(id, "SOULDRIVER", "ドライバ");
     OrderedJson list = OrderedJson::array();
     for (auto& b : bonuses) list.push_back(std::move(b));
-    e["item"]["SOULDRIVER"] = {{"SYNCRATEs", OrderedJson::array()}, {"BASEDATAs", OrderedJson::array()},
-                               {"SYNCBONUSs", std::move(list)}};
+    e["item"]["SOULDRIVER"] = {
+        {"SYNCRATEs", OrderedJson::array()}, {"BASEDATAs", OrderedJson::array()}, {"SYNCBONUSs", std::move(list)}};
     return e;
 }
 
@@ -82,7 +82,8 @@ TEST(ItemCatalogue, ShippedCatalogueNamesOnlyCardsTheCardTableHolds) {
 
 TEST(ItemCatalogue, RewardsPointAtTheirCatalogueEntries) {
     ItemObjects items;
-    auto errors = ReadItemObjects(Doc({Entry(6005), Driver(1594, {Bonus(5.0, 6005), Bonus(20.0, nullptr)})}), "f", items);
+    auto errors =
+        ReadItemObjects(Doc({Entry(6005), Driver(1594, {Bonus(5.0, 6005), Bonus(20.0, nullptr)})}), "f", items);
     ASSERT_TRUE(errors.empty()) << ::testing::PrintToString(Described(errors));
     const auto& bonuses = items.FindItem(1594)->SOULDRIVER.SYNCBONUSs;
     EXPECT_EQ(bonuses[0].ABILITY, items.Find(6005));

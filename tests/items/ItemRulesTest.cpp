@@ -8,8 +8,8 @@
 #include "engine/core/Debug.h"
 #include "items/DirectEquipSlot.h"
 #include "items/HoldingLimit.h"
-#include "items/ItemStack.h"
 #include "items/ItemInfoFill.h"
+#include "items/ItemStack.h"
 #include "items/PermanentStatusUp.h"
 
 using namespace ITEM;
@@ -72,7 +72,10 @@ TEST(HoldingLimit, ThresholdsWithTheDefaultLimits) {
     const std::vector<Case> cases = {
         {"stack of 98", Entry(6001, EITEMTYPE::USE), {Owned(6001, EITEMTYPE::USE, 1000, 98)}, false},
         {"stack of 99", Entry(6001, EITEMTYPE::USE), {Owned(6001, EITEMTYPE::USE, 1000, 99)}, true},
-        {"battle stack of 99", Entry(6101, EITEMTYPE::USE_BATTLE), {Owned(6101, EITEMTYPE::USE_BATTLE, 1000, 99)}, true},
+        {"battle stack of 99",
+         Entry(6101, EITEMTYPE::USE_BATTLE),
+         {Owned(6101, EITEMTYPE::USE_BATTLE, 1000, 99)},
+         true},
         {"enhance stack of 99", Entry(6801, EITEMTYPE::ENHANCE), {Owned(6801, EITEMTYPE::ENHANCE, 1000, 99)}, true},
         {"no stack", Entry(6001, EITEMTYPE::USE), {}, false},
         {"hidden stack", Entry(6001, EITEMTYPE::USE), {Owned(6001, EITEMTYPE::USE, 1000, 0)}, false},
@@ -86,8 +89,7 @@ TEST(HoldingLimit, ThresholdsWithTheDefaultLimits) {
         {"98 unlearned arts and a learned one", Entry(5001, EITEMTYPE::UNION), learned, false},
         {"a driver is never limited", Entry(1594, EITEMTYPE::SOULDRIVER), Gear(300), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsAtHoldingLimit(c.entry, c.owned, HoldingLimits{}), c.full) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(IsAtHoldingLimit(c.entry, c.owned, HoldingLimits{}), c.full) << c.what;
 }
 
 TEST(HoldingLimit, TheFirstRecordOfAnIdDecidesOnceAStackIsVisible) {
@@ -126,8 +128,10 @@ TEST(PermanentStatusUp, EachKindStopsAtItsCap) {
     };
     for (const auto& c : cases) {
         CData chara;
-        if (c.intField) chara.*c.intField = static_cast<int>(c.start);
-        else chara.*c.floatField = c.start;
+        if (c.intField)
+            chara.*c.intField = static_cast<int>(c.start);
+        else
+            chara.*c.floatField = c.start;
         bool over = ApplyPermanentStatusUps(chara, {Up(c.kind, c.value)});
         float now = c.intField ? static_cast<float>(chara.*c.intField) : chara.*c.floatField;
         EXPECT_EQ(now, c.expected) << EnumName(c.kind);
@@ -235,40 +239,132 @@ TEST(ItemInfoFill, RareDropsWithFixedRolls) {
         const char* log;
     };
     const std::vector<Case> cases = {
-        {"no bonus on a roll of 7", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH, {Bit(ESPID::SLASH, 3)},
-         {0.75, 0.0, 0.0}, {10, 10, 10, 10, 10}, {{ESPID::SLASH, 3}}, {ESPTYPE::NORMAL}, nullptr},
-        {"weapon bonus: PSY, SPD, then ATK", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH, {Bit(ESPID::SLASH, 3)},
-         {0.85, 0.5, 0.25, 0.99, 0.0, 0.0}, {14, 10, 12, 10, 11}, {{ESPID::SLASH, 3}}, {ESPTYPE::NORMAL}, nullptr},
-        {"a SHOOT1 weapon's third bonus goes to TEC", EITEMTYPE::WEAPON, EITEMTYPEICON::SHOOT1,
-         {Bit(ESPID::SHOT, 3)}, {0.95, 0.0, 0.0, 0.99, 0.0, 0.0}, {10, 10, 10, 14, 10}, {{ESPID::SHOT, 3}},
-         {ESPTYPE::NORMAL}, nullptr},
-        {"armour bonus on DEF alone", EITEMTYPE::ARMOR_A, EITEMTYPEICON::ARMOR1, {}, {0.8, 0.6, 0.0},
-         {10, 13, 10, 10, 10}, {}, {}, nullptr},
-        {"accessory bonus: ATK, SPD, PSY, TEC, DEF", EITEMTYPE::ACCE, EITEMTYPEICON::ACCE1, {},
-         {0.9, 0.99, 0.5, 0.0, 0.4, 0.7, 0.0}, {12, 12, 10, 11, 11}, {}, {}, nullptr},
-        {"count-up once, on the first 98", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH,
-         {Bit(ESPID::SLASH, 3), Bit(ESPID::GURD, 1)}, {0.0, 0.985, 0.995, 0.0}, {10, 10, 10, 10, 10},
-         {{ESPID::SLASH, 4}, {ESPID::GURD, 1}}, {ESPTYPE::NORMAL, ESPTYPE::NORMAL}, "カウントアップ"},
-        {"a single quick card turns dirty on 81", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH,
-         {Bit(ESPID::SLASH, 1, ESPTYPE::QUICK)}, {0.0, 0.0, 0.815, 0.0}, {10, 10, 10, 10, 10},
-         {{ESPID::SLASH, 1}}, {ESPTYPE::DIRTY}, "ダーティ"},
-        {"a counted-up quick card is no single card", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH,
-         {Bit(ESPID::SLASH, 1, ESPTYPE::QUICK)}, {0.0, 0.99, 0.0}, {10, 10, 10, 10, 10}, {{ESPID::SLASH, 2}},
-         {ESPTYPE::QUICK}, "カウントアップ"},
-        {"extra charge on 97", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH, {Bit(ESPID::SLASH, 3)},
-         {0.0, 0.0, 0.975}, {10, 10, 10, 10, 10}, {{ESPID::SLASH, 3}, {ESPID::CHARGE, 1}},
-         {ESPTYPE::NORMAL, ESPTYPE::NORMAL}, "チャージ追加"},
-        {"a 97 on an item with a charge adds nothing", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH,
-         {Bit(ESPID::CHARGE, 1)}, {0.0, 0.0, 0.99}, {10, 10, 10, 10, 10}, {{ESPID::CHARGE, 1}}, {ESPTYPE::NORMAL},
+        {"no bonus on a roll of 7",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {Bit(ESPID::SLASH, 3)},
+         {0.75, 0.0, 0.0},
+         {10, 10, 10, 10, 10},
+         {{ESPID::SLASH, 3}},
+         {ESPTYPE::NORMAL},
          nullptr},
-        {"extra target on 94", EITEMTYPE::ARMOR_A, EITEMTYPEICON::ARMOR1, {}, {0.0, 0.945},
-         {10, 10, 10, 10, 10}, {{ESPID::TARGET, 1}}, {ESPTYPE::NORMAL}, "ターゲット追加"},
-        {"extra dodge on 91", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH, {}, {0.0, 0.915}, {10, 10, 10, 10, 10},
-         {{ESPID::DODGE, 1}}, {ESPTYPE::NORMAL}, "アクセル追加"},
-        {"no extra card on 90", EITEMTYPE::WEAPON, EITEMTYPEICON::SLASH, {}, {0.0, 0.905}, {10, 10, 10, 10, 10},
-         {}, {}, nullptr},
-        {"no extra card on an accessory", EITEMTYPE::ACCE, EITEMTYPEICON::ACCE1, {}, {0.0, 0.99},
-         {10, 10, 10, 10, 10}, {}, {}, nullptr},
+        {"weapon bonus: PSY, SPD, then ATK",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {Bit(ESPID::SLASH, 3)},
+         {0.85, 0.5, 0.25, 0.99, 0.0, 0.0},
+         {14, 10, 12, 10, 11},
+         {{ESPID::SLASH, 3}},
+         {ESPTYPE::NORMAL},
+         nullptr},
+        {"a SHOOT1 weapon's third bonus goes to TEC",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SHOOT1,
+         {Bit(ESPID::SHOT, 3)},
+         {0.95, 0.0, 0.0, 0.99, 0.0, 0.0},
+         {10, 10, 10, 14, 10},
+         {{ESPID::SHOT, 3}},
+         {ESPTYPE::NORMAL},
+         nullptr},
+        {"armour bonus on DEF alone",
+         EITEMTYPE::ARMOR_A,
+         EITEMTYPEICON::ARMOR1,
+         {},
+         {0.8, 0.6, 0.0},
+         {10, 13, 10, 10, 10},
+         {},
+         {},
+         nullptr},
+        {"accessory bonus: ATK, SPD, PSY, TEC, DEF",
+         EITEMTYPE::ACCE,
+         EITEMTYPEICON::ACCE1,
+         {},
+         {0.9, 0.99, 0.5, 0.0, 0.4, 0.7, 0.0},
+         {12, 12, 10, 11, 11},
+         {},
+         {},
+         nullptr},
+        {"count-up once, on the first 98",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {Bit(ESPID::SLASH, 3), Bit(ESPID::GURD, 1)},
+         {0.0, 0.985, 0.995, 0.0},
+         {10, 10, 10, 10, 10},
+         {{ESPID::SLASH, 4}, {ESPID::GURD, 1}},
+         {ESPTYPE::NORMAL, ESPTYPE::NORMAL},
+         "カウントアップ"},
+        {"a single quick card turns dirty on 81",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {Bit(ESPID::SLASH, 1, ESPTYPE::QUICK)},
+         {0.0, 0.0, 0.815, 0.0},
+         {10, 10, 10, 10, 10},
+         {{ESPID::SLASH, 1}},
+         {ESPTYPE::DIRTY},
+         "ダーティ"},
+        {"a counted-up quick card is no single card",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {Bit(ESPID::SLASH, 1, ESPTYPE::QUICK)},
+         {0.0, 0.99, 0.0},
+         {10, 10, 10, 10, 10},
+         {{ESPID::SLASH, 2}},
+         {ESPTYPE::QUICK},
+         "カウントアップ"},
+        {"extra charge on 97",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {Bit(ESPID::SLASH, 3)},
+         {0.0, 0.0, 0.975},
+         {10, 10, 10, 10, 10},
+         {{ESPID::SLASH, 3}, {ESPID::CHARGE, 1}},
+         {ESPTYPE::NORMAL, ESPTYPE::NORMAL},
+         "チャージ追加"},
+        {"a 97 on an item with a charge adds nothing",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {Bit(ESPID::CHARGE, 1)},
+         {0.0, 0.0, 0.99},
+         {10, 10, 10, 10, 10},
+         {{ESPID::CHARGE, 1}},
+         {ESPTYPE::NORMAL},
+         nullptr},
+        {"extra target on 94",
+         EITEMTYPE::ARMOR_A,
+         EITEMTYPEICON::ARMOR1,
+         {},
+         {0.0, 0.945},
+         {10, 10, 10, 10, 10},
+         {{ESPID::TARGET, 1}},
+         {ESPTYPE::NORMAL},
+         "ターゲット追加"},
+        {"extra dodge on 91",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {},
+         {0.0, 0.915},
+         {10, 10, 10, 10, 10},
+         {{ESPID::DODGE, 1}},
+         {ESPTYPE::NORMAL},
+         "アクセル追加"},
+        {"no extra card on 90",
+         EITEMTYPE::WEAPON,
+         EITEMTYPEICON::SLASH,
+         {},
+         {0.0, 0.905},
+         {10, 10, 10, 10, 10},
+         {},
+         {},
+         nullptr},
+        {"no extra card on an accessory",
+         EITEMTYPE::ACCE,
+         EITEMTYPEICON::ACCE1,
+         {},
+         {0.0, 0.99},
+         {10, 10, 10, 10, 10},
+         {},
+         {},
+         nullptr},
     };
     for (const auto& c : cases) {
         Item e = Entry(1001, c.type);
@@ -293,8 +389,10 @@ TEST(ItemInfoFill, RareDropsWithFixedRolls) {
         }
         EXPECT_EQ(cards, c.cards) << c.what;
         EXPECT_EQ(types, c.types) << c.what;
-        if (c.log) EXPECT_TRUE(Debug::CapturedContains(std::string("レアドロップ発生！") + c.log)) << c.what;
-        else EXPECT_FALSE(Debug::CapturedContains("レアドロップ発生")) << c.what;
+        if (c.log)
+            EXPECT_TRUE(Debug::CapturedContains(std::string("レアドロップ発生！") + c.log)) << c.what;
+        else
+            EXPECT_FALSE(Debug::CapturedContains("レアドロップ発生")) << c.what;
         if (c.type != EITEMTYPE::ARMOR_B) {
             int sum = 0;
             for (int v : c.statValues) sum += v;
@@ -372,8 +470,10 @@ TEST(ItemStack, AmountsGoOntoEveryRecordOfTheId) {
         {"a stack grows", {Owned(6001, EITEMTYPE::USE, 1000, 4)}, true, {7}},
         {"a hidden stack shows again", {Owned(6001, EITEMTYPE::USE, 1000, 0)}, true, {3}},
         {"two stacks of one id both grow",
-         {Owned(6001, EITEMTYPE::USE, 1000, 1), Owned(6002, EITEMTYPE::USE, 1001, 1), Owned(6001, EITEMTYPE::USE, 1002, 2)},
-         true, {4, 1, 5}},
+         {Owned(6001, EITEMTYPE::USE, 1000, 1), Owned(6002, EITEMTYPE::USE, 1001, 1),
+          Owned(6001, EITEMTYPE::USE, 1002, 2)},
+         true,
+         {4, 1, 5}},
     };
     for (auto c : cases) {
         EXPECT_EQ(AddToStacks(c.owned, 6001, 3), c.stacked) << c.what;
@@ -398,8 +498,8 @@ TEST(DirectEquipSlot, PartsAndTheRecordTheyDisplace) {
         EITEMTYPE type;
         int exp;
     };
-    for (const auto& k : std::vector<Case>{{EITEMTYPE::WEAPON, 100}, {EITEMTYPE::ACCE, 100},
-                                           {EITEMTYPE::SOULDRIVER, 100}, {EITEMTYPE::SOULABI, 2}}) {
+    for (const auto& k : std::vector<Case>{
+             {EITEMTYPE::WEAPON, 100}, {EITEMTYPE::ACCE, 100}, {EITEMTYPE::SOULDRIVER, 100}, {EITEMTYPE::SOULABI, 2}}) {
         std::vector<ItemData> owned = {Owned(1001, k.type, 1000), Owned(1002, k.type, 1001)};
         for (auto& d : owned) {
             d.EQUIPID = 8;

@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kGameFolders[] = {"shell", "battle", "cards", "actions", "world",
-                                    "cutscenes", "items", "menu", "dialogs", "chase"};
+const char* const kGameFolders[] = {"shell",     "battle", "cards", "actions", "world",
+                                    "cutscenes", "items",  "menu",  "dialogs", "chase"};
 
 enum class Layer { Engine, Records, Authoring, Game, App, AuthorEntry, Other };
 
@@ -39,7 +39,8 @@ std::string Forbidden(Layer from, const std::string& to) {
             if (target != Layer::Engine) return "the engine includes only the engine";
             break;
         case Layer::Records:
-            if (target != Layer::Engine && target != Layer::Records) return "a record includes only the engine and records";
+            if (target != Layer::Engine && target != Layer::Records)
+                return "a record includes only the engine and records";
             break;
         case Layer::Authoring:
         case Layer::Game:

@@ -210,22 +210,22 @@ TEST_F(Menu, EachMenuChangeMovesFromTheStateItFindsWithItsSideEffects) {
          }},
         {"closing that shop keeps the cut scene's state", S::CUT, [](MainManager& m) { m.CloseStorage(); }, S::CUT,
          [&] { EXPECT_FALSE(mm->ItemStroage); }},
-        {"a town shop hides the cards and the bottom bar", S::STORY,
-         [](MainManager& m) { m.ShowShop({6001}, true); }, S::STORY_SHOP,
+        {"a town shop hides the cards and the bottom bar", S::STORY, [](MainManager& m) { m.ShowShop({6001}, true); },
+         S::STORY_SHOP,
          [&] {
              EXPECT_FALSE(mm->McUiPrefabs[0]->activeSelf());
              EXPECT_FALSE(mm->UcUi->activeSelf());
              EXPECT_FALSE(mm->CanvasButton->gameObject()->activeSelf());
              EXPECT_FALSE(Interactable(mm->BSTORAGE));
          }},
-        {"closing the town shop shows them again", S::STORY_SHOP, [](MainManager& m) { m.CloseStorage(); },
-         S::STORY,
+        {"closing the town shop shows them again", S::STORY_SHOP, [](MainManager& m) { m.CloseStorage(); }, S::STORY,
          [&] {
              EXPECT_TRUE(mm->McUiPrefabs[0]->activeSelf());
              EXPECT_TRUE(mm->CanvasButton->gameObject()->activeSelf());
              EXPECT_EQ(CardYs(), mapYs);
          }},
-        {"closing a slot list", S::STORY_EQUIP, [](MainManager& m) {
+        {"closing a slot list", S::STORY_EQUIP,
+         [](MainManager& m) {
              m.EquipOpen = true;
              m.TouchDefaultEquip();
          },

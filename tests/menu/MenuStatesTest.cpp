@@ -9,8 +9,8 @@ namespace {
 using S = MENU::ESTATE;
 using MenuStates::Change;
 
-const std::vector<S> kAll = {S::STORY, S::STORY_EQUIP, S::STORY_ITEM, S::CUT,   S::DUNGEON,
-                             S::DUNGEON_EQUIP, S::DUNGEON_ITEM, S::BATTLE, S::STORY_SHOP, S::DUNGEON_SHOP};
+const std::vector<S> kAll = {S::STORY,         S::STORY_EQUIP,  S::STORY_ITEM, S::CUT,        S::DUNGEON,
+                             S::DUNGEON_EQUIP, S::DUNGEON_ITEM, S::BATTLE,     S::STORY_SHOP, S::DUNGEON_SHOP};
 
 TEST(MenuStates, MasksHoldTheirStates) {
     struct Case {
@@ -40,7 +40,9 @@ TEST(MenuStates, EachChangeLeadsFromTheStatesItHandlesAndKeepsTheOthers) {
         {Change::ShowStorage, {{S::STORY, S::STORY_ITEM}, {S::DUNGEON, S::DUNGEON_ITEM}}},
         {Change::ShowShop, {{S::STORY, S::STORY_SHOP}, {S::DUNGEON, S::DUNGEON_SHOP}}},
         {Change::CloseStorage,
-         {{S::STORY_ITEM, S::STORY}, {S::STORY_SHOP, S::STORY}, {S::DUNGEON_ITEM, S::DUNGEON},
+         {{S::STORY_ITEM, S::STORY},
+          {S::STORY_SHOP, S::STORY},
+          {S::DUNGEON_ITEM, S::DUNGEON},
           {S::DUNGEON_SHOP, S::DUNGEON}}},
         {Change::CloseShop, {{S::DUNGEON_SHOP, S::DUNGEON}, {S::STORY_SHOP, S::STORY}}},
         {Change::Equip, {{S::STORY, S::STORY_EQUIP}, {S::DUNGEON, S::DUNGEON_EQUIP}}},

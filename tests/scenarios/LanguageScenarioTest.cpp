@@ -23,8 +23,10 @@ public:
     }
     ~ProcessLocale() {
         for (const auto& [name, value] : saved_) {
-            if (value) setenv(name, value->c_str(), 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
         }
     }
 
@@ -38,7 +40,8 @@ TEST_F(Scenario, AKoreanDeviceShowsTheTitleInKoreanAndTheStartButtonSettlesKorea
     Boot();
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
     EXPECT_EQ(play().TextOf("TitleCanvasButton"), std::optional<std::string>("<터치하여 시작>"));
-    EXPECT_FALSE(game().saveStore()->FileExists("Language")) << "nothing stores the language before a slot or the dialog";
+    EXPECT_FALSE(game().saveStore()->FileExists("Language"))
+        << "nothing stores the language before a slot or the dialog";
 
     ASSERT_TRUE(play().Tap("UiStartButton"));
     auto gm = GameObject::Find("GameManager")->GetComponent<GameManager>();

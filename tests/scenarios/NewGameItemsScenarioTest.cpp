@@ -12,8 +12,8 @@
 #include "engine/io/Record.h"
 #include "engine/scene/GameObject.h"
 #include "items/ItemManager.h"
-#include "items/records/ItemMonoObject.h"
 #include "items/YenManager.h"
+#include "items/records/ItemMonoObject.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -87,8 +87,8 @@ TEST_F(Scenario, NewGameRecordHoldsTheStartingItemsAndEquipment) {
     EXPECT_EQ(yakumo->ARMOR_A.ITEMID, 2001);
     EXPECT_EQ(yakumo->ACCE_2.ITEMID, 1594);
     EXPECT_EQ(yakumo->GETSYNCBONUSs, std::vector<std::string>{"15940056005"}) << "the reward reached at 5 %";
-    for (const ITEM::ItemData* worn : {&yakumo->WEAPON_M, &yakumo->WEAPON_S, &yakumo->ARMOR_A, &yakumo->ACCE_1,
-                                       &yakumo->ACCE_2}) {
+    for (const ITEM::ItemData* worn :
+         {&yakumo->WEAPON_M, &yakumo->WEAPON_S, &yakumo->ARMOR_A, &yakumo->ACCE_1, &yakumo->ACCE_2}) {
         const ITEM::ItemData* listed = ITEM::FindByUID(r.itemDatas, worn->UID);
         ASSERT_TRUE(listed) << worn->NAME;
         EXPECT_EQ(listed->EQUIPID, 8) << worn->NAME;

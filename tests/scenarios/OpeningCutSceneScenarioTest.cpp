@@ -8,17 +8,17 @@
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/records/EnemyObject.h"
-#include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/FukidashiManager.h"
+#include "cutscenes/records/CutSceneObject.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "shell/GameManager.h"
 #include "menu/MainManager.h"
+#include "shell/GameManager.h"
 #include "shell/SoulData.h"
-#include "world/CityManager.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "world/CityManager.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
         for (const char* title : {"TitleCanvas", "TitleLight"})
             if (Ref<GameObject> t = GameObject::Find(title)) t->SetActive(false);
         gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
-        gm->SwitchPPSA();  // entering play leaves the title's screen effect behind
+        gm->SwitchPPSA();                  // entering play leaves the title's screen effect behind
         gm->NO_ENCOUNT_DEBUG_MODE = true;  // shows the skip button
         record = GameObject::Find("ItemManager")->GetComponent<SoulData>();
         record->eCUTID = CUT::ECUTID::OPENING;

@@ -16,9 +16,8 @@ class Scenario : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        saveDir_ = std::filesystem::temp_directory_path() /
-                   (std::string("sv-scenario-") + std::to_string(::getpid()) + "-" +
-                    info->test_suite_name() + "-" + info->name());
+        saveDir_ = std::filesystem::temp_directory_path() / (std::string("sv-scenario-") + std::to_string(::getpid()) +
+                                                             "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(saveDir_);
         Debug::ClearCaptured();
     }

@@ -1,7 +1,7 @@
 // The road from the start button through the save-slot screen and its dialogs: a new game, a save in play and
 // its load, delete, continue, the recovery point and broken slot files, played by taps and the back key.
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -197,7 +197,7 @@ TEST_F(SlotRoad, ASaveInPlayLoadsBackFieldByField) {
         SCOPED_TRACE(it.key());
         ASSERT_TRUE(loaded.contains(it.key()));
         if (it.key() == "STOP_PLAYTIME_FLG") continue;  // the play-time counter's own switch
-        if (it.key() == "PLAYTIME") {  // counted on since the save and since entering play again
+        if (it.key() == "PLAYTIME") {                   // counted on since the save and since entering play again
             EXPECT_GE(loaded[it.key()].get<int>(), it.value().get<int>());
             EXPECT_LE(loaded[it.key()].get<int>(), it.value().get<int>() + 3);
             continue;

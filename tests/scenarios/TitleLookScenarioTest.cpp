@@ -1,6 +1,7 @@
 // The loader and the title as the software renderer draws them, held to pixel probes taken from the pictures
 // the game drew before its software drawing was made faster: a grid over the screen, a row through the
-// title's letters, one through the start prompt and one through the loading bar, where the glow, the colour split and the text show.
+// title's letters, one through the start prompt and one through the loading bar, where the glow, the colour split and
+// the text show.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -71,7 +72,8 @@ protected:
         ASSERT_EQ(got.size(), want.size()) << what;
         int off = 0;
         for (size_t i = 0; i < got.size(); ++i) {
-            int d = std::max({std::abs(got[i].r - want[i].r), std::abs(got[i].g - want[i].g), std::abs(got[i].b - want[i].b)});
+            int d = std::max(
+                {std::abs(got[i].r - want[i].r), std::abs(got[i].g - want[i].g), std::abs(got[i].b - want[i].b)});
             if (d > tolerance && ++off <= 5)
                 ADD_FAILURE() << what << ": probe " << i << " is " << got[i].r << "," << got[i].g << "," << got[i].b
                               << ", was " << want[i].r << "," << want[i].g << "," << want[i].b;

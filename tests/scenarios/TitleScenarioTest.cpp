@@ -40,7 +40,9 @@ int GoldPixelsInRows(const std::string& png, int top, int bottom) {
 }
 
 // Frames until the game scene "Main" exists, one at a time, so the caller sees its very first frame.
-bool RunUntilMainExists(Driver& play) { return play.RunUntil([] { return GameObject::Exists("GameManager"); }, 3); }
+bool RunUntilMainExists(Driver& play) {
+    return play.RunUntil([] { return GameObject::Exists("GameManager"); }, 3);
+}
 }  // namespace
 
 TEST_F(Scenario, EveryStartRewritesTheNewGameSlotBeforeTheFirstFrameThatTakesATap) {

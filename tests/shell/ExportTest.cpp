@@ -42,9 +42,9 @@ std::string Read(const std::filesystem::path& file) {
 class Dumps : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("sv_export_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() / ("sv_export_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "work");
         DateTime::SetNowSource([] { return DateTime(2026, 3, 4, 5, 6, 7); });
@@ -60,13 +60,14 @@ protected:
 };
 
 TEST(DumpTexts, WordTableRowsFollowTheHeaderWithEveryTranslationBehindThePrevious) {
-    const std::string text = GameManagerExports::CCHANGEText(
-        {Entry("ガード", {W(L::ENGLISH, "Guard")}), Entry("ない"),
-         Entry("二行\nの", {W(L::ENGLISH, "two\nlines"), W(L::FRENCH, "deux")})});
-    EXPECT_EQ(text, "BASE,LANG,ENGLISH\n"
-                    "ガード,ENGLISH,Guard\n"
-                    "ない,\n"
-                    "二行\\nの,ENGLISH,two\\nlinesFRENCH,deux\n");
+    const std::string text =
+        GameManagerExports::CCHANGEText({Entry("ガード", {W(L::ENGLISH, "Guard")}), Entry("ない"),
+                                         Entry("二行\nの", {W(L::ENGLISH, "two\nlines"), W(L::FRENCH, "deux")})});
+    EXPECT_EQ(text,
+              "BASE,LANG,ENGLISH\n"
+              "ガード,ENGLISH,Guard\n"
+              "ない,\n"
+              "二行\\nの,ENGLISH,two\\nlinesFRENCH,deux\n");
 }
 
 TEST(DumpTexts, BattleTalkWritesFourteenMomentsInTheirOrderWithTheSheetLabels) {
@@ -79,13 +80,14 @@ TEST(DumpTexts, BattleTalkWritesFourteenMomentsInTheirOrderWithTheSheetLabels) {
     t.TALK_BATTLE_LINKs = {"L1"};
     t.TALK_BATTLE_WINs = {"never written"};
     t.TALK_ALTANATEs = {"Alt"};
-    EXPECT_EQ(GameManagerExports::CTALKDATAText({t}), "ID,LANG,PART,WORD\n"
-                                                      "8,FRENCH,オルタネイション発動時,Alt\n"
-                                                      "8,FRENCH,攻撃時,Ha\n"
-                                                      "8,FRENCH,攻撃時,Hop\n"
-                                                      "8,FRENCH,連携時,L2\n"
-                                                      "8,FRENCH,連携時,L1\n"
-                                                      "8,FRENCH,通常戦闘開始前,Prêt\\n!\n");
+    EXPECT_EQ(GameManagerExports::CTALKDATAText({t}),
+              "ID,LANG,PART,WORD\n"
+              "8,FRENCH,オルタネイション発動時,Alt\n"
+              "8,FRENCH,攻撃時,Ha\n"
+              "8,FRENCH,攻撃時,Hop\n"
+              "8,FRENCH,連携時,L2\n"
+              "8,FRENCH,連携時,L1\n"
+              "8,FRENCH,通常戦闘開始前,Prêt\\n!\n");
 }
 
 TEST(DumpTexts, TutorialMissionAndDictionaryLines) {
@@ -189,12 +191,15 @@ DungeonObject SmallDungeon() {
 
 TEST(DumpTexts, RoomDropsGatesAndShopsUnderTheirThreeHeaders) {
     const auto t = DungeonObjectExports::RoomsText(SmallDungeon());
-    EXPECT_EQ(t.drops, "ダンジョン名,フロア,部屋ID,ドロップ品\n"
-                       "廃駅,1,A,USE,ポーション(2),OPENING/\n");
-    EXPECT_EQ(t.gates, "ダンジョン名,フロア,部屋ID,SHOW,HIDE,TIME,CLEARCUT,Enemy\n"
-                       "廃駅,1,A,,OPENING/,NIGHT/,NONE,【1】Worm/Orga/FDROP:ポーション(3)-\n");
-    EXPECT_EQ(t.shops, "ダンジョン名,フロア,部屋ID,SHOW,HIDE,TIME,CLEARCUT,SHOP\n"
-                       "廃駅,1,A,,,,NONE,OBJ【1:NONE 】ポーション/ポーション/\n");
+    EXPECT_EQ(t.drops,
+              "ダンジョン名,フロア,部屋ID,ドロップ品\n"
+              "廃駅,1,A,USE,ポーション(2),OPENING/\n");
+    EXPECT_EQ(t.gates,
+              "ダンジョン名,フロア,部屋ID,SHOW,HIDE,TIME,CLEARCUT,Enemy\n"
+              "廃駅,1,A,,OPENING/,NIGHT/,NONE,【1】Worm/Orga/FDROP:ポーション(3)-\n");
+    EXPECT_EQ(t.shops,
+              "ダンジョン名,フロア,部屋ID,SHOW,HIDE,TIME,CLEARCUT,SHOP\n"
+              "廃駅,1,A,,,,NONE,OBJ【1:NONE 】ポーション/ポーション/\n");
 }
 
 TEST_F(Dumps, RoomTalkReseedsTheTableKeepingTheWordsOfLinesStillSpoken) {

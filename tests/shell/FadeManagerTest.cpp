@@ -108,8 +108,8 @@ TEST_F(WipeTest, LineTurnsAndBarsSweepWithinTheTypesDurations) {
         float shortest, longest;
     };
     const Case cases[] = {
-        {T::BATTLEIN, 315, 0.5f, 0.9f},   {T::BATTLEOUT, 45, 0.5f, 0.9f},   {T::EVENTIN, 315, 0.5f, 0.9f},
-        {T::EVENTOUT, 45, 0.5f, 0.9f},    {T::DUNGEONMOVE, 90, 0.3f, 0.6f}, {static_cast<T>(7), 0, 0.5f, 0.9f},
+        {T::BATTLEIN, 315, 0.5f, 0.9f}, {T::BATTLEOUT, 45, 0.5f, 0.9f},   {T::EVENTIN, 315, 0.5f, 0.9f},
+        {T::EVENTOUT, 45, 0.5f, 0.9f},  {T::DUNGEONMOVE, 90, 0.3f, 0.6f}, {static_cast<T>(7), 0, 0.5f, 0.9f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -149,7 +149,7 @@ TEST_F(WipeTest, BattleInSoundIsSilentWhenMutedUnlessPressMode) {
         float volume;
     };
     const Case cases[] = {
-        {T::BATTLEIN, false, false, 1, 1}, {T::BATTLEIN, true, false, 1, 0}, {T::BATTLEIN, true, true, 1, 1},
+        {T::BATTLEIN, false, false, 1, 1},  {T::BATTLEIN, true, false, 1, 0},     {T::BATTLEIN, true, true, 1, 1},
         {T::BATTLEOUT, false, false, 0, 0}, {T::DUNGEONMOVE, false, false, 0, 0},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 // and the shell's lookups reading the shipped word tables in the language chosen.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,9 +70,9 @@ protected:
         device.SetSystemLanguage(SystemLanguage::English);
         Device::Install(&device);
 
-        saveDir = fs::temp_directory_path() /
-                  ("sv_lang_" + std::to_string(::getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        saveDir =
+            fs::temp_directory_path() / ("sv_lang_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(saveDir);
         fs::create_directories(saveDir);
         store = std::make_shared<SaveFile>(saveDir.string());
@@ -229,7 +229,11 @@ TEST_F(LanguageChoice, SaveLanguageWritesTheNameOfTheLanguage) {
     const struct {
         int LANG;
         const char* name;
-    } cases[] = {{11, "Italian (it)"}, {10, ""}, {12, ""}, {7, "Portuguese (Brazil) (pt-BR)"}, {3, "Chinese (Simplified) (zh-Hans)"}};
+    } cases[] = {{11, "Italian (it)"},
+                 {10, ""},
+                 {12, ""},
+                 {7, "Portuguese (Brazil) (pt-BR)"},
+                 {3, "Chinese (Simplified) (zh-Hans)"}};
     for (const auto& c : cases) {
         gm->LANG = static_cast<ELANG>(c.LANG);
         gm->SaveLanguage();
@@ -269,10 +273,13 @@ TEST_F(LanguageChoice, EachWordLookupSearchesItsOwnTable) {
     gm->LANG = ELANG::ENGLISH;
     const struct {
         std::vector<CCHANGE> GameManager::*table;
-        std::string (GameManager::*lookup)(std::string_view, std::string_view, std::string_view, std::string_view) const;
+        std::string (GameManager::*lookup)(std::string_view, std::string_view, std::string_view,
+                                           std::string_view) const;
     } cases[] = {
-        {&GameManager::CCHANGEs, &GameManager::ConvT_WORD},     {&GameManager::CEVENTSs, &GameManager::ConvT_EVENT},
-        {&GameManager::CMATEIRALs, &GameManager::ConvT_MATERIAL}, {&GameManager::CCUTTALKs, &GameManager::ConvT_CUTTALK},
+        {&GameManager::CCHANGEs, &GameManager::ConvT_WORD},
+        {&GameManager::CEVENTSs, &GameManager::ConvT_EVENT},
+        {&GameManager::CMATEIRALs, &GameManager::ConvT_MATERIAL},
+        {&GameManager::CCUTTALKs, &GameManager::ConvT_CUTTALK},
         {&GameManager::COBJTALKs, &GameManager::ConvT_OBJTALK},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -49,9 +49,9 @@ TEST_F(Startup, EnteringPlayFadesTheTitleOutAndHandsOverToTheMainMenu) {
     struct Case {
         const char* what;
         bool itemInit, inDungeon;
-        const char* fade;       // the menu's fade call
-        bool titleMusicPlays;   // at the end of the title fade
-        float titleGoneAfter;   // seconds: the 0.2 s of a new game plus ten one-frame steps
+        const char* fade;      // the menu's fade call
+        bool titleMusicPlays;  // at the end of the title fade
+        float titleGoneAfter;  // seconds: the 0.2 s of a new game plus ten one-frame steps
     } cases[] = {
         {"new game", false, false, "ForceFade(0.200000, 1.500000)", true, 0.2f + 11.0f / 60},
         {"loaded game in town", true, false, "ForceFade(0.200000, 0.500000)", false, 11.0f / 60},
@@ -81,7 +81,8 @@ TEST_F(Startup, EnteringPlayFadesTheTitleOutAndHandsOverToTheMainMenu) {
         EXPECT_FALSE(gm->TitleCanvas->activeSelf());
         EXPECT_TRUE(play().LogContains("MainManager.StartMain"));
         EXPECT_EQ(gm->audioSource->clip == gm->TitleBGM, c.titleMusicPlays);
-        EXPECT_TRUE(gm->audioSource->isPlaying()) << "the title music goes on into a new game; a loaded one has its own";
+        EXPECT_TRUE(gm->audioSource->isPlaying())
+            << "the title music goes on into a new game; a loaded one has its own";
         EXPECT_EQ(SortingOf(gm->MainCanvas), 0);
         EXPECT_EQ(SortingOf(gm->TitleCanvas), -5);
         EXPECT_TRUE(GroupOf(gm->MainCanvas)->interactable);

@@ -30,8 +30,8 @@
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/GameManager.h"
-#include "shell/records/SoulDataAssets.h"
 #include "shell/VibrationMng.h"
+#include "shell/records/SoulDataAssets.h"
 #include "world/Background.h"
 
 namespace fs = std::filesystem;
@@ -66,9 +66,9 @@ protected:
         Audio::Install(&sound);
         desktop().ClearVibrations();
 
-        saveDir = fs::temp_directory_path() /
-                  ("sv_shell_" + std::to_string(::getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        saveDir =
+            fs::temp_directory_path() / ("sv_shell_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(saveDir);
         fs::create_directories(saveDir);
         store = std::make_shared<SaveFile>(saveDir.string());
@@ -130,7 +130,7 @@ TEST_F(ShellScene, AuthoredValuesAreReadWholeOrNotAtAll) {
     EXPECT_EQ(gm->SelectSE->name(), "se_other");
     EXPECT_FALSE(gm->SelectSE->music());
     EXPECT_TRUE(gm->TitleBGM->music());
-    EXPECT_FALSE(gm->BGM_WIN);  // an empty name is no clip
+    EXPECT_FALSE(gm->BGM_WIN);              // an empty name is no clip
     EXPECT_EQ(gm->NIGHT_COLOR_SKY, night);  // a value the file doesn't name stays
     EXPECT_TRUE(gm->decisionSE_A);
     EXPECT_FLOAT_EQ(gm->AudioVolume->value(), 0.25f);
@@ -183,23 +183,40 @@ TEST_F(ShellScene, ModeFlagSwitchesFollowTheTable) {
     };
     const auto none = [](GameManager&) { return AudioClipPtr(); };
     const Row rows[] = {
-        {"SwitchFLG_Title", [](GameManager& g) { g.SwitchFLG_Title(); },
-         {F::Set, F::Clear, F::Clear, F::Clear, F::Keep}, Music::StoppedWithClip,
+        {"SwitchFLG_Title",
+         [](GameManager& g) { g.SwitchFLG_Title(); },
+         {F::Set, F::Clear, F::Clear, F::Clear, F::Keep},
+         Music::StoppedWithClip,
          [](GameManager& g) { return g.TitleBGM; }},
-        {"SwitchFLG_Main(false)", [](GameManager& g) { g.SwitchFLG_Main(false); },
-         {F::Clear, F::Set, F::Clear, F::Clear, F::Keep}, Music::StoppedWithClip,
+        {"SwitchFLG_Main(false)",
+         [](GameManager& g) { g.SwitchFLG_Main(false); },
+         {F::Clear, F::Set, F::Clear, F::Clear, F::Keep},
+         Music::StoppedWithClip,
          [](GameManager& g) { return g.MainBGM; }},
-        {"SwitchFLG_Main(true)", [](GameManager& g) { g.SwitchFLG_Main(true); },
-         {F::Clear, F::Set, F::Clear, F::Clear, F::Keep}, Music::Untouched, none},
-        {"SwitchFLG_BattleToMain", [](GameManager& g) { g.SwitchFLG_BattleToMain(); },
-         {F::Clear, F::Set, F::Clear, F::Clear, F::Keep}, Music::PlayingTown,
+        {"SwitchFLG_Main(true)",
+         [](GameManager& g) { g.SwitchFLG_Main(true); },
+         {F::Clear, F::Set, F::Clear, F::Clear, F::Keep},
+         Music::Untouched,
+         none},
+        {"SwitchFLG_BattleToMain",
+         [](GameManager& g) { g.SwitchFLG_BattleToMain(); },
+         {F::Clear, F::Set, F::Clear, F::Clear, F::Keep},
+         Music::PlayingTown,
          [](GameManager& g) { return g.MainBGM; }},
-        {"SwitchFLG_Battle", [](GameManager& g) { g.SwitchFLG_Battle(); },
-         {F::Clear, F::Clear, F::Set, F::Clear, F::Keep}, Music::Untouched, none},
-        {"SwitchFLG_Story", [](GameManager& g) { g.SwitchFLG_Story(); },
-         {F::Clear, F::Clear, F::Clear, F::Set, F::Keep}, Music::Untouched, none},
-        {"SwitchFLG_EVENT", [](GameManager& g) { g.SwitchFLG_EVENT(g.BGM_EVENT_A); },
-         {F::Clear, F::Clear, F::Clear, F::Clear, F::Set}, Music::StoppedWithClip,
+        {"SwitchFLG_Battle",
+         [](GameManager& g) { g.SwitchFLG_Battle(); },
+         {F::Clear, F::Clear, F::Set, F::Clear, F::Keep},
+         Music::Untouched,
+         none},
+        {"SwitchFLG_Story",
+         [](GameManager& g) { g.SwitchFLG_Story(); },
+         {F::Clear, F::Clear, F::Clear, F::Set, F::Keep},
+         Music::Untouched,
+         none},
+        {"SwitchFLG_EVENT",
+         [](GameManager& g) { g.SwitchFLG_EVENT(g.BGM_EVENT_A); },
+         {F::Clear, F::Clear, F::Clear, F::Clear, F::Set},
+         Music::StoppedWithClip,
          [](GameManager& g) { return g.BGM_EVENT_A; }},
     };
     for (const Row& row : rows) {
@@ -647,10 +664,9 @@ TEST_F(ShellScene, OnlyTheFourFollowUpTracksKeepTheStoredMainPosition) {
         bool keeps;
     };
     const Case cases[] = {
-        {EBGM::BATTLE_LASTWAVE, true}, {EBGM::ENDING, true},       {EBGM::WIN, true},
-        {EBGM::LOSE, true},            {EBGM::BATTLE_NORMAL, false}, {EBGM::BATTLE_BOSS, false},
-        {EBGM::BATTLE_LAST, false},    {EBGM::EVENT, false},         {EBGM::YAKUMO, false},
-        {EBGM::BATTLE_GATE, false},    {EBGM::BATTLE_SGATE, false},
+        {EBGM::BATTLE_LASTWAVE, true}, {EBGM::ENDING, true},       {EBGM::WIN, true},           {EBGM::LOSE, true},
+        {EBGM::BATTLE_NORMAL, false},  {EBGM::BATTLE_BOSS, false}, {EBGM::BATTLE_LAST, false},  {EBGM::EVENT, false},
+        {EBGM::YAKUMO, false},         {EBGM::BATTLE_GATE, false}, {EBGM::BATTLE_SGATE, false},
     };
     gm->audioSource->clip = gm->MainBGM;
     for (const auto& c : cases) {
@@ -701,7 +717,8 @@ VolumeTrace TraceReplay(Engine& engine, GameManager& gm) {
     for (int i = 0; i < 180; ++i) {
         engine.Step();
         const double now = engine.time.time;
-        if (gm.BGMAUDIO->volume < sub - 1e-4f && gm.BGMAUDIO->isPlaying()) t.subDrops.push_back({now, gm.BGMAUDIO->volume});
+        if (gm.BGMAUDIO->volume < sub - 1e-4f && gm.BGMAUDIO->isPlaying())
+            t.subDrops.push_back({now, gm.BGMAUDIO->volume});
         if (t.mainStart < 0 && gm.audioSource->isPlaying()) t.mainStart = now;
         if (gm.audioSource->volume > main + 1e-4f) t.mainRises.push_back({now, gm.audioSource->volume});
         sub = gm.BGMAUDIO->volume;

@@ -72,7 +72,7 @@ TEST_F(QuietLog, CanvasSizeFollowsTheScreenShape) {
 // ---------------------------------------------------------------- log console
 
 TEST(LogConsoleTrim, WholeOldestLinesGoUntilTheRestFits) {
-    const std::string all = "aaa\nbbb\nccc\n";  // 12 units
+    const std::string all = "aaa\nbbb\nccc\n";                   // 12 units
     EXPECT_EQ(CatchLog::TrimOldestLines(all, 8), "bbb\nccc\n");  // 4 too many: the first line goes
     EXPECT_EQ(CatchLog::TrimOldestLines(all, 7), "ccc\n");       // 5 too many: two lines go
     EXPECT_EQ(CatchLog::TrimOldestLines(all, 12), all);          // fits

@@ -32,17 +32,79 @@ std::string Messages(const std::vector<RecordError>& errors) {
 }
 
 TEST(SaveRecord, WritesThe73FieldsInDeclarationOrderThenTheTreasureList) {
-    const std::vector<std::string> expected = {
-        "SLOT", "itemDatas", "ITEM_INIT", "VIBE", "SOUND", "GAMEMODE", "BATTLEMODE", "ID", "LV", "SOUL",
-        "MAXSOUL", "SOULLIMIT", "NAME", "SHOWMAPEVENTSs", "CLEAREVENTs", "CLEAREVENTALLs", "aDRESS", "CITYPOS",
-        "eCUTID", "YEN", "SOULFRAGMENT", "DUNGEON_LIFE_MIN", "EXP", "TOTALEXP", "NEXTEXP", "OP_SCROLL", "OP_CRT",
-        "OP_LIGHT", "OP_PPSA", "UTSUWA", "S1FLG", "SOULBIT1", "S2FLG", "SOULBIT2", "S3FLG", "SOULBIT3", "S4FLG",
-        "SOULBIT4", "S5FLG", "SOULBIT5", "HOUR", "MIN", "DAY", "ENVCOLOR", "EQUIPSORT", "EQUIPASC",
-        "FIRSTTOUCHWAIT", "COUNT", "PLAYTIME", "STOP_PLAYTIME_FLG", "CANCELUNION", "MAINCHARAID", "WEATHER",
-        "DUNGEON_FLG", "CURRENT_EVENTID", "DUNGEON_MOVEPOS", "DUNGEON_POS", "DUNGEON_ROTATE", "DUNGEON_TURN",
-        "DUNGEON_PREV_FLOOR", "DUNGEON_PREV_ROOMID", "OPEN_OBJECTs", "CLEAR_DUNGEONIDs", "OPEN_DUNGEON_FLOOR_ROOMs",
-        "CURRENT_DUNGEON", "CURRENT_DUNGEON_FLOOR", "CURRENT_DUNGEON_ROOM", "TIMECATEGORY", "MISSION_ORDERs",
-        "COLLAPSEs", "DISASTERSTATEs", "TutorialDatas", "CDats"};
+    const std::vector<std::string> expected = {"SLOT",
+                                               "itemDatas",
+                                               "ITEM_INIT",
+                                               "VIBE",
+                                               "SOUND",
+                                               "GAMEMODE",
+                                               "BATTLEMODE",
+                                               "ID",
+                                               "LV",
+                                               "SOUL",
+                                               "MAXSOUL",
+                                               "SOULLIMIT",
+                                               "NAME",
+                                               "SHOWMAPEVENTSs",
+                                               "CLEAREVENTs",
+                                               "CLEAREVENTALLs",
+                                               "aDRESS",
+                                               "CITYPOS",
+                                               "eCUTID",
+                                               "YEN",
+                                               "SOULFRAGMENT",
+                                               "DUNGEON_LIFE_MIN",
+                                               "EXP",
+                                               "TOTALEXP",
+                                               "NEXTEXP",
+                                               "OP_SCROLL",
+                                               "OP_CRT",
+                                               "OP_LIGHT",
+                                               "OP_PPSA",
+                                               "UTSUWA",
+                                               "S1FLG",
+                                               "SOULBIT1",
+                                               "S2FLG",
+                                               "SOULBIT2",
+                                               "S3FLG",
+                                               "SOULBIT3",
+                                               "S4FLG",
+                                               "SOULBIT4",
+                                               "S5FLG",
+                                               "SOULBIT5",
+                                               "HOUR",
+                                               "MIN",
+                                               "DAY",
+                                               "ENVCOLOR",
+                                               "EQUIPSORT",
+                                               "EQUIPASC",
+                                               "FIRSTTOUCHWAIT",
+                                               "COUNT",
+                                               "PLAYTIME",
+                                               "STOP_PLAYTIME_FLG",
+                                               "CANCELUNION",
+                                               "MAINCHARAID",
+                                               "WEATHER",
+                                               "DUNGEON_FLG",
+                                               "CURRENT_EVENTID",
+                                               "DUNGEON_MOVEPOS",
+                                               "DUNGEON_POS",
+                                               "DUNGEON_ROTATE",
+                                               "DUNGEON_TURN",
+                                               "DUNGEON_PREV_FLOOR",
+                                               "DUNGEON_PREV_ROOMID",
+                                               "OPEN_OBJECTs",
+                                               "CLEAR_DUNGEONIDs",
+                                               "OPEN_DUNGEON_FLOOR_ROOMs",
+                                               "CURRENT_DUNGEON",
+                                               "CURRENT_DUNGEON_FLOOR",
+                                               "CURRENT_DUNGEON_ROOM",
+                                               "TIMECATEGORY",
+                                               "MISSION_ORDERs",
+                                               "COLLAPSEs",
+                                               "DISASTERSTATEs",
+                                               "TutorialDatas",
+                                               "CDats"};
     ASSERT_EQ(expected.size(), 73u);
     auto keys = Keys(WriteRecord(SoulDataRecord{}));
     ASSERT_EQ(keys.size(), 74u);
@@ -108,9 +170,9 @@ protected:
         ASSERT_TRUE(errors.empty()) << Messages(errors);
         errors = LoadRecordAssets(SV_SOURCE_DIR "/assets", items, assets);
         ASSERT_TRUE(errors.empty()) << Messages(errors);
-        saveDir = fs::temp_directory_path() /
-                  ("sv_souldata_" + std::to_string(::getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        saveDir =
+            fs::temp_directory_path() / ("sv_souldata_" + std::to_string(::getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(saveDir);
         fs::create_directories(saveDir);
     }
@@ -215,10 +277,14 @@ TEST_F(ShippedRecords, CorruptSaveIsRefusedAndTheLiveRecordStaysAsItWas) {
         {"wrong type", [](OrderedJson& j) { j["YEN"] = "lots"; }, "YEN"},
         {"unknown enumeration number", [](OrderedJson& j) { j["SOUND"] = 7; }, "SOUND"},
         {"unknown slot number", [](OrderedJson& j) { j["CDats"][1]["EPOS"] = 176; }, "CDats[1].EPOS"},
-        {"unknown tutorial page", [](OrderedJson& j) { j["TutorialDatas"] = OrderedJson::parse(R"([{"TutorialID": 50}])"); },
+        {"unknown tutorial page",
+         [](OrderedJson& j) { j["TutorialDatas"] = OrderedJson::parse(R"([{"TutorialID": 50}])"); },
          "TutorialDatas[0].TutorialID"},
         {"negative money", [](OrderedJson& j) { j["YEN"] = -5; }, "YEN"},
-        {"negative stack", [](OrderedJson& j) { j["itemDatas"] = OrderedJson::parse(R"([{"UID": 1000, "ITEMID": 6001, "AMOUNT": -1}])"); },
+        {"negative stack",
+         [](OrderedJson& j) {
+             j["itemDatas"] = OrderedJson::parse(R"([{"UID": 1000, "ITEMID": 6001, "AMOUNT": -1}])");
+         },
          "itemDatas[0].AMOUNT"},
         {"party place beyond three", [](OrderedJson& j) { j["CDats"][1]["PARTYSEQ"] = 4; }, "CDats[1].PARTYSEQ"},
         {"two leaders",
@@ -232,7 +298,8 @@ TEST_F(ShippedRecords, CorruptSaveIsRefusedAndTheLiveRecordStaysAsItWas) {
              j["CDats"][1]["WEAPON_M"] = OrderedJson::parse(R"({"UID": 1001, "ITEMID": 1001, "TYPE": 2, "EXP": 7})");
          },
          "CDats[1].WEAPON_M.EXP"},
-        {"item not in the catalogue", [](OrderedJson& j) { j["itemDatas"] = OrderedJson::parse(R"([{"UID": 1000, "ITEMID": 4242}])"); },
+        {"item not in the catalogue",
+         [](OrderedJson& j) { j["itemDatas"] = OrderedJson::parse(R"([{"UID": 1000, "ITEMID": 4242}])"); },
          "itemDatas[0].ITEMID"},
         {"reference tab out of range", [](OrderedJson& j) { j["LV"] = 9; }, "LV"},
         {"hour out of range", [](OrderedJson& j) { j["HOUR"] = 24; }, "HOUR"},

@@ -44,12 +44,24 @@ TEST(LanguageTable, DeviceLanguageChoosesALocale) {
         S device;
         int position;
     } cases[] = {
-        {S::Japanese, 0},           {S::English, 1},           {S::Chinese, 2}, {S::ChineseSimplified, 2},
-        {S::ChineseTraditional, 3}, {S::French, 4},            {S::German, 5},  {S::Italian, 6},
-        {S::Portuguese, 7},         {S::Spanish, 8},           {S::Korean, 9},  {S::Hindi, 1},
-        {S::Russian, 1},            {S::Other, 1},             {S::Unknown, 1},
+        {S::Japanese, 0},
+        {S::English, 1},
+        {S::Chinese, 2},
+        {S::ChineseSimplified, 2},
+        {S::ChineseTraditional, 3},
+        {S::French, 4},
+        {S::German, 5},
+        {S::Italian, 6},
+        {S::Portuguese, 7},
+        {S::Spanish, 8},
+        {S::Korean, 9},
+        {S::Hindi, 1},
+        {S::Russian, 1},
+        {S::Other, 1},
+        {S::Unknown, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(LanguageTable::PositionFor(c.device), c.position) << static_cast<int>(c.device);
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageTable::PositionFor(c.device), c.position) << static_cast<int>(c.device);
 }
 
 TEST(LanguageTable, LocaleNameOutsideTheTableCountsAsEnglish) {
@@ -64,8 +76,8 @@ TEST(LanguageTable, SaveNameIsIndexedByLanguageValue) {
         int LANG;
         std::string name;
     } cases[] = {
-        {0, "Japanese (ja)"}, {2, "French (fr)"}, {5, "Korean (ko)"}, {9, "Hindi (hi)"},
-        {10, ""},             {11, "Italian (it)"}, {12, ""},         {-1, ""},
+        {0, "Japanese (ja)"}, {2, "French (fr)"}, {5, "Korean (ko)"}, {9, "Hindi (hi)"}, {10, ""},
+        {11, "Italian (it)"}, {12, ""},           {-1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageTable::SaveName(static_cast<ELANG>(c.LANG)), c.name) << c.LANG;
 }
@@ -81,7 +93,8 @@ protected:
     void TearDown() override { Debug::SetEcho(true); }
 
     // A text object, with a localiser when `localised`.
-    static Ref<Text> MakeText(const std::string& name, bool localised, bool active = true, Transform* parent = nullptr) {
+    static Ref<Text> MakeText(const std::string& name, bool localised, bool active = true,
+                              Transform* parent = nullptr) {
         Ref<GameObject> go = GameObject::Create<RectTransform>(name, parent);
         auto text = go->AddComponent<Text>();
         text->text = name;

@@ -80,16 +80,14 @@ protected:
 // ---------------------------------------------------------------- the skeleton
 
 TEST_F(Import, ClearThenFillGivesEachEntryOneWordOfTheLanguageAtTheEnd) {
-    tables.CCHANGEs = {Entry("はい", {W(L::FRENCH, "vieux"), W(L::ENGLISH, "Yes")}),
-                       Entry("ガード"), Entry("ガード"),
-                       Entry("いいえ", {W(L::FRENCH, "Non")}),
-                       Entry("改行\nあり")};
+    tables.CCHANGEs = {Entry("はい", {W(L::FRENCH, "vieux"), W(L::ENGLISH, "Yes")}), Entry("ガード"), Entry("ガード"),
+                       Entry("いいえ", {W(L::FRENCH, "Non")}), Entry("改行\nあり")};
     const auto sheet = Sheet("Entity_system", {{{"BASE", "はい"}, {"French_fr", "Oui"}},
                                                {{"BASE", "ガード"}, {"French_fr", "Garde 1"}},
                                                {{"BASE", "ガード"}, {"French_fr", "Garde 2"}},
                                                {{"BASE", "ガード"}, {"French_fr", "Garde 3"}},  // no third entry
-                                               {{"BASE", "はい"}, {"French_fr", "Encore"}},    // already given
-                                               {{"BASE", "ない"}, {"French_fr", "Rien"}},      // no entry at all
+                                               {{"BASE", "はい"}, {"French_fr", "Encore"}},     // already given
+                                               {{"BASE", "ない"}, {"French_fr", "Rien"}},       // no entry at all
                                                {{"BASE", "改行\\nあり"}, {"French_fr", "a\\nb"}}});
     tr._system_tr = &sheet;
     tr.LANGUAGE = L::FRENCH;
@@ -110,12 +108,12 @@ TEST_F(Import, ClearThenFillGivesEachEntryOneWordOfTheLanguageAtTheEnd) {
 
 TEST_F(Import, AnEmptyCellIsLoggedWithItsRawKeyAndStillImportedAsItStands) {
     tables.CEVENTSs = {Entry("廃駅"), Entry("朱雀\n一丁目")};
-    const auto sheet = Sheet("Entity_area", {{{"BASE", "廃駅"}, {"Korean_ko", "   "}},
-                                             {{"BASE", "朱雀\\n一丁目"}}});
+    const auto sheet = Sheet("Entity_area", {{{"BASE", "廃駅"}, {"Korean_ko", "   "}}, {{"BASE", "朱雀\\n一丁目"}}});
     tr._area_tr = &sheet;
     tr.LANGUAGE = L::KOREAN;
     tr.SetArea();
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"area_nullエラー:KOREAN/廃駅", "area_nullエラー:KOREAN/朱雀\\n一丁目"}));
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{"area_nullエラー:KOREAN/廃駅", "area_nullエラー:KOREAN/朱雀\\n一丁目"}));
     EXPECT_EQ(tables.CEVENTSs[0].WORDs, (std::vector<CWORD>{W(L::KOREAN, "   ")}));
     EXPECT_EQ(tables.CEVENTSs[1].WORDs, (std::vector<CWORD>{W(L::KOREAN, "")}));
 }
@@ -132,8 +130,8 @@ TEST_F(Import, ASheetWithoutRowsStillClearsTheLanguage) {
 TEST_F(Import, JapaneseEnglishAndUnknownLanguagesAreRefusedBeforeAnythingIsCleared) {
     for (ELANG lang : {L::JAPANESE, L::ENGLISH, static_cast<ELANG>(12)}) {
         Debug::ClearCaptured();
-        tables.COBJTALKs = {Entry("助かるよ。", {W(L::JAPANESE, "助かるよ。"), W(L::ENGLISH, "Thanks."),
-                                               W(static_cast<ELANG>(12), "x")})};
+        tables.COBJTALKs = {Entry(
+            "助かるよ。", {W(L::JAPANESE, "助かるよ。"), W(L::ENGLISH, "Thanks."), W(static_cast<ELANG>(12), "x")})};
         const auto before = tables.COBJTALKs;
         const auto sheet = Sheet("Entity_objtalk", {{{"BASE", "助かるよ。"}, {"French_fr", "Merci."}}});
         tr._objtalk_tr = &sheet;
@@ -212,12 +210,11 @@ TEST_F(Import, ItemNamesAndDescriptionsAreTrimmedAndEmptyDescriptionsLeftOut) {
     }
     items.ALLITEMs.insert(items.ALLITEMs.begin() + 1, nullptr);
     items.ALLITEMs[0]->item.DESCRIPTION_As.push_back({L::DEUTSCH, "alt"});
-    const auto sheet = Sheet("Entity_item", {{{"ID", "1001"},
-                                              {"Deutsch_de", "  Kurzschwert "},
-                                              {"D_Deutsch_de", " "},
-                                              {"DE_Deutsch_de", " Leicht\\n "}},
-                                             {{"ID", "1002"}, {"Deutsch_de", "   "}, {"D_Deutsch_de", "Stahl"}},
-                                             {{"ID", "1001"}, {"Deutsch_de", "Zweites"}}});
+    const auto sheet = Sheet(
+        "Entity_item",
+        {{{"ID", "1001"}, {"Deutsch_de", "  Kurzschwert "}, {"D_Deutsch_de", " "}, {"DE_Deutsch_de", " Leicht\\n "}},
+         {{"ID", "1002"}, {"Deutsch_de", "   "}, {"D_Deutsch_de", "Stahl"}},
+         {{"ID", "1001"}, {"Deutsch_de", "Zweites"}}});
     tr.IOBJ = &items;
     tr._item_tr = &sheet;
     tr.LANGUAGE = L::DEUTSCH;
@@ -246,9 +243,10 @@ TEST_F(Import, MissionRunsPurgeEmptyStoriesOfEveryLanguageButTheDictionaryKeepsT
     tables.Mission = {Mission("駅を調べる", {{L::ITALIAN, ""}, {L::SPAINISH, "Investiga"}})};
     tables.Dictionary = {Mission("廃駅", {{L::ITALIAN, ""}}), Mission("廃駅")};
     const auto missions = Sheet("Entity_MISSION", {{{"ID", "駅を調べる"}, {"French_fr", "Enquête"}}});
-    const auto dictionary = Sheet("Entity_sv_tr_dictionary", {{{"ID", "12"}, {"SUBID", "0"}, {"Japanese", "廃駅"},
-                                                                {"French_fr", "La gare"}, {"D_French_fr", "Jadis"}},
-                                                               {{"ID", "13.0"}, {"SUBID", "0"}, {"Japanese", "廃駅"}}});
+    const auto dictionary =
+        Sheet("Entity_sv_tr_dictionary",
+              {{{"ID", "12"}, {"SUBID", "0"}, {"Japanese", "廃駅"}, {"French_fr", "La gare"}, {"D_French_fr", "Jadis"}},
+               {{"ID", "13.0"}, {"SUBID", "0"}, {"Japanese", "廃駅"}}});
     tr._mission_tr = &missions;
     tr._dictionary_tr = &dictionary;
     tr.LANGUAGE = L::FRENCH;
@@ -357,15 +355,16 @@ TEST_F(Import, BattleTalkBuildsOneRecordPerSpeakerInTheOrderOfTheirFirstLine) {
     stale.LANG = L::FRENCH;
     stale.TALK_BATTLE_WINs = {"old"};
     tables.CTALKS = {other, stale};
-    const auto sheet = Sheet("Entity_battletalk", {
-        {{"ID", "イズナ"}, {"PART", "攻撃時"}, {"WORD", "はっ！"}, {"French_fr", "Ha !"}},
-        {{"ID", "ヤクモ"}, {"PART", "通常戦闘開始前"}, {"French_fr", "a\nb"}},
-        {{"ID", "イズナ"}, {"PART", "連携時"}, {"French_fr", "Ensemble !"}},
-        {{"ID", "イズナ"}, {"PART", "攻撃時"}, {"French_fr", "Encore !"}},
-        {{"ID", "ヤクモ"}, {"PART", "勝利時"}, {"French_fr", "no such moment"}},
-        {{"ID", "ヤクモ"}, {"PART", "攻撃時"}, {"French_fr", "  "}},
-        {{"ID", "ヤクモ "}, {"PART", "被ダメージ時"}, {"French_fr", "Aïe"}},
-    });
+    const auto sheet = Sheet("Entity_battletalk",
+                             {
+                                 {{"ID", "イズナ"}, {"PART", "攻撃時"}, {"WORD", "はっ！"}, {"French_fr", "Ha !"}},
+                                 {{"ID", "ヤクモ"}, {"PART", "通常戦闘開始前"}, {"French_fr", "a\nb"}},
+                                 {{"ID", "イズナ"}, {"PART", "連携時"}, {"French_fr", "Ensemble !"}},
+                                 {{"ID", "イズナ"}, {"PART", "攻撃時"}, {"French_fr", "Encore !"}},
+                                 {{"ID", "ヤクモ"}, {"PART", "勝利時"}, {"French_fr", "no such moment"}},
+                                 {{"ID", "ヤクモ"}, {"PART", "攻撃時"}, {"French_fr", "  "}},
+                                 {{"ID", "ヤクモ "}, {"PART", "被ダメージ時"}, {"French_fr", "Aïe"}},
+                             });
     tr._battle_tr = &sheet;
     tr.LANGUAGE = L::FRENCH;
     for (int run = 0; run < 2; ++run) {

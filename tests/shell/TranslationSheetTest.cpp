@@ -27,10 +27,12 @@ std::string Row(const std::string& asset, const std::string& cells, size_t given
 
 TEST(CsvReader, QuotedCellsDoubledQuotesLineBreaksAndSpacesAreKept) {
     CsvReader::Table t;
-    const std::string text = "\xEF\xBB\xBF" "a,\"b,c\",\"say \"\"hi\"\"\"\n"
-                             "\n"
-                             "\"two\nlines\",  spaced  ,\n"
-                             "last,x,y";
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "a,\"b,c\",\"say \"\"hi\"\"\"\n"
+        "\n"
+        "\"two\nlines\",  spaced  ,\n"
+        "last,x,y";
     ASSERT_FALSE(CsvReader::Parse(text, "f.csv", t));
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.rows[0].cells, (std::vector<std::string>{"a", "b,c", "say \"hi\""}));
@@ -46,9 +48,9 @@ TEST(CsvReader, MalformedRowIsReportedWithFileAndLine) {
         const char* text;
         const char* entry;
     } cases[] = {
-        {"a,b\nc,d\ne,f\"g\n", "line 3"},           // a quote inside an unquoted cell
-        {"a,b\n\"x\"y,z\n", "line 2"},              // text after a closing quote
-        {"a,b\nc,\"never\nclosed\n", "line 2"},     // a quote left open runs to the end: its row's line
+        {"a,b\nc,d\ne,f\"g\n", "line 3"},        // a quote inside an unquoted cell
+        {"a,b\n\"x\"y,z\n", "line 2"},           // text after a closing quote
+        {"a,b\nc,\"never\nclosed\n", "line 2"},  // a quote left open runs to the end: its row's line
     };
     for (const auto& c : cases) {
         CsvReader::Table t;
@@ -63,20 +65,26 @@ TEST(CsvReader, MalformedRowIsReportedWithFileAndLine) {
 }
 
 TEST(TranslationSheet, EverySheetHasItsKeyColumnsAndTheTenLanguagesInOrder) {
-    const std::vector<std::string> ten = {"French_fr",       "Italian_it", "Deutsch_de",    "Spanish_es",
-                                          "Russian_ru",      "Brazilian_pt_br", "Hindi_hi", "Chinese_zh_cn",
-                                          "Chinese_zh_tw",   "Korean_ko"};
+    const std::vector<std::string> ten = {"French_fr",     "Italian_it",      "Deutsch_de", "Spanish_es",
+                                          "Russian_ru",    "Brazilian_pt_br", "Hindi_hi",   "Chinese_zh_cn",
+                                          "Chinese_zh_tw", "Korean_ko"};
     const struct {
         const char* asset;
         std::vector<std::string> keys;
         size_t groups;
     } cases[] = {
-        {"Entity_system", {"BASE", "english_en"}, 1},   {"Entity_area", {"BASE"}, 1},
-        {"Entity_material", {"BASE"}, 1},               {"Entity_objtalk", {"BASE"}, 1},
-        {"Entity_Cuttalk", {"BASEWORD"}, 1},            {"Entity_battletalk", {"ID", "PART", "WORD"}, 1},
-        {"Entity_enemy", {"ID", "NAME"}, 1},            {"Entity_soulbit", {"ID"}, 1},
-        {"Entity_item", {"ID"}, 3},                     {"Entity_tutorial", {"ID"}, 1},
-        {"Entity_MISSION", {"ID"}, 2},                  {"Entity_sv_tr_dictionary", {"ID", "SUBID", "Japanese"}, 2},
+        {"Entity_system", {"BASE", "english_en"}, 1},
+        {"Entity_area", {"BASE"}, 1},
+        {"Entity_material", {"BASE"}, 1},
+        {"Entity_objtalk", {"BASE"}, 1},
+        {"Entity_Cuttalk", {"BASEWORD"}, 1},
+        {"Entity_battletalk", {"ID", "PART", "WORD"}, 1},
+        {"Entity_enemy", {"ID", "NAME"}, 1},
+        {"Entity_soulbit", {"ID"}, 1},
+        {"Entity_item", {"ID"}, 3},
+        {"Entity_tutorial", {"ID"}, 1},
+        {"Entity_MISSION", {"ID"}, 2},
+        {"Entity_sv_tr_dictionary", {"ID", "SUBID", "Japanese"}, 2},
     };
     ASSERT_EQ(TranslationSheets::Assets().size(), std::size(cases));
     for (const auto& c : cases) {
@@ -105,14 +113,15 @@ TEST(TranslationSheet, ABrokenSheetNamesEveryBadLineAndIsNotTaken) {
         std::vector<std::string> entries;
     } cases[] = {
         {"Entity_area", "BASE,French_fr\n", {"line 1"}},  // a short header
-        {"Entity_area", Header("Entity_area") + "\n" + Row("Entity_area", "駅", 1) + "\nonly,two\n" +
-                            Row("Entity_area", "橋", 1) + ",extra\n",
+        {"Entity_area",
+         Header("Entity_area") + "\n" + Row("Entity_area", "駅", 1) + "\nonly,two\n" + Row("Entity_area", "橋", 1) +
+             ",extra\n",
          {"line 3", "line 4"}},
-        {"Entity_item", Header("Entity_item") + "\n" + Row("Entity_item", "1001", 1) + "\n" +
-                            Row("Entity_item", "ソード", 1) + "\n",
+        {"Entity_item",
+         Header("Entity_item") + "\n" + Row("Entity_item", "1001", 1) + "\n" + Row("Entity_item", "ソード", 1) + "\n",
          {"line 3"}},
-        {"Entity_sv_tr_dictionary", Header("Entity_sv_tr_dictionary") + "\n" +
-                                        Row("Entity_sv_tr_dictionary", "12,x,title", 3) + "\n",
+        {"Entity_sv_tr_dictionary",
+         Header("Entity_sv_tr_dictionary") + "\n" + Row("Entity_sv_tr_dictionary", "12,x,title", 3) + "\n",
          {"line 2"}},
     };
     for (const auto& c : cases) {

@@ -144,8 +144,10 @@ TEST(WordLookup, CardNameByKindWithoutFallback) {
         ESPID kind;
         std::string expected;
     } cases[] = {
-        {L::JAPANESE, ESPID::KICK, "キック"}, {L::ENGLISH, ESPID::KICK, "Kick"},
-        {L::ENGLISH, ESPID::SLASH, ""},      {L::JAPANESE, ESPID::CHARGE, ""},
+        {L::JAPANESE, ESPID::KICK, "キック"},
+        {L::ENGLISH, ESPID::KICK, "Kick"},
+        {L::ENGLISH, ESPID::SLASH, ""},
+        {L::JAPANESE, ESPID::CHARGE, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(WordLookup::CardName(&cards, c.lang, c.kind), c.expected);
     EXPECT_EQ(WordLookup::CardName(nullptr, L::JAPANESE, ESPID::KICK), "");
@@ -168,8 +170,8 @@ TEST(WordLookup, TutorialTitleFallsBackToJapanese) {
         {L::JAPANESE, ECONFIRM::TR_SB_1, "ソウルビット"},
         {L::ENGLISH, ECONFIRM::TR_SB_1, "ソウルビット"},  // empty row
         {L::FRENCH, ECONFIRM::TR_SB_1, "Soul bit"},
-        {L::KOREAN, ECONFIRM::TR_SB_1, "ソウルビット"},   // no row
-        {L::JAPANESE, ECONFIRM::TR_SB_7, ""},             // no entry
+        {L::KOREAN, ECONFIRM::TR_SB_1, "ソウルビット"},  // no row
+        {L::JAPANESE, ECONFIRM::TR_SB_7, ""},            // no entry
     };
     for (const auto& c : cases) EXPECT_EQ(WordLookup::TrTitle(list, c.lang, c.id), c.expected);
 }
@@ -194,13 +196,12 @@ TEST(WordLookup, MissionAndDictionaryTitlesAndStoriesByIdAndSubId) {
     } cases[] = {
         {title, L::JAPANESE, 3, 0, "はじまり"}, {title, L::ENGLISH, 3, 0, "Beginning"},
         {title, L::FRENCH, 3, 0, "はじまり"},   {title, L::ENGLISH, 3, 1, "つづき"},
-        {title, L::ENGLISH, 4, 0, ""},         {story, L::ENGLISH, 3, 0, "むかし"},
-        {story, L::FRENCH, 3, 0, "Jadis"},     {story, L::JAPANESE, 3, 0, "むかし"},
-        {story, L::JAPANESE, 3, 2, ""},        {dic, L::ENGLISH, 3, 0, "Beginning"},
+        {title, L::ENGLISH, 4, 0, ""},          {story, L::ENGLISH, 3, 0, "むかし"},
+        {story, L::FRENCH, 3, 0, "Jadis"},      {story, L::JAPANESE, 3, 0, "むかし"},
+        {story, L::JAPANESE, 3, 2, ""},         {dic, L::ENGLISH, 3, 0, "Beginning"},
         {dic, L::KOREAN, 3, 1, "つづき"},       {dic, L::JAPANESE, 9, 9, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.lookup(list, c.lang, c.id, c.sub), c.expected) << c.id << "/" << c.sub;
+    for (const auto& c : cases) EXPECT_EQ(c.lookup(list, c.lang, c.id, c.sub), c.expected) << c.id << "/" << c.sub;
 }
 
 TEST(WordLookup, EnemyNameFallsBackToItsBaseName) {
@@ -217,7 +218,7 @@ TEST(WordLookup, EnemyNameFallsBackToItsBaseName) {
 // ---------------------------------------------------------------- dictionary story
 
 SoulDataRecord::Mission Entry(int id, int sub, std::string story, std::vector<SoulData::CMISSION_STORY> stories,
-                        CUT::ECUTID show = CUT::ECUTID::NONE) {
+                              CUT::ECUTID show = CUT::ECUTID::NONE) {
     SoulDataRecord::Mission m;
     m.ID = id;
     m.SUB_ID = sub;

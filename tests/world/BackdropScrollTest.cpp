@@ -13,7 +13,7 @@ TEST(BackdropScroll, StripsWrapWithTheirPeriod) {
     } cases[] = {
         {-1056, -20, 0}, {-1055, -20, -1055}, {-500, -20, -500},  // leftward
         {1, 20, -1055},  {0, 20, 0},          {-3, 20, -3},       // rightward
-        {5, 0, 5},                                                 // still
+        {5, 0, 5},                                                // still
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(WrapLayerX(c.x, c.speed), c.wrapped) << c.x << " at " << c.speed;
 }

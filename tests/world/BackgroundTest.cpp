@@ -21,7 +21,10 @@ protected:
 }  // namespace
 
 TEST_F(BackgroundTest, OffsetFollowsGameTimeAndRepeatsEveryInverseSpeedSeconds) {
-    struct Case { double t; float r; };  // speed 0.1, toward negative offsets, both axes
+    struct Case {
+        double t;
+        float r;
+    };  // speed 0.1, toward negative offsets, both axes
     for (Case c : {Case{0, 0}, Case{2.5, 0.25f}, Case{7.5, 0.75f}, Case{10, 0}, Case{12.5, 0.25f}, Case{100, 0}}) {
         Vector2 o = bg->OffsetAt(c.t);
         EXPECT_NEAR(o.x, -c.r, 1e-5) << c.t;

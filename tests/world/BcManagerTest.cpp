@@ -61,7 +61,8 @@ TEST_F(Backdrop, NoChangeBgSetsOnlyTheSpeed) {
 }
 
 TEST_F(Backdrop, TheWallLayerRemembersItsColourAndLighting) {
-    bc->ChangeBG(0, Sprite::Placeholder("WALL"), Color(0.5f, 0.5f, 1, 1), true, 30, false, true, true, false, true, false);
+    bc->ChangeBG(0, Sprite::Placeholder("WALL"), Color(0.5f, 0.5f, 1, 1), true, 30, false, true, true, false, true,
+                 false);
     EXPECT_FALSE(bc->BGB_AUTOMOVE);  // owzero: still, at 0
     EXPECT_FLOAT_EQ(X(bc->BGB), 0);
     EXPECT_TRUE(bc->LightFLG);

@@ -116,7 +116,8 @@ TEST_P(DungeonValidation, RefusesTheBrokenEntryNamingFileAndEntry) {
     std::string all;
     for (const auto& e : errors) {
         all += e.Describe() + "\n";
-        found = found || (e.file == "DungeonObject.json" && e.field == c.entry && e.message.find(c.message) != std::string::npos);
+        found = found || (e.file == "DungeonObject.json" && e.field == c.entry &&
+                          e.message.find(c.message) != std::string::npos);
     }
     EXPECT_TRUE(found) << c.what << "\n" << all;
     ASSERT_EQ(asset.DGs.size(), 1u) << "a refused asset keeps what it held";
@@ -125,31 +126,30 @@ TEST_P(DungeonValidation, RefusesTheBrokenEntryNamingFileAndEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DungeonValidation,
-    ::testing::Values(
-        BrokenDungeon{"connection to a missing room",
-                      [](OrderedJson& d) { d["ROOMs"][0]["CONNECTROOMs"][0]["CONNECTROOMID"] = "C"; },
-                      "DGs[0].ROOMs[0].CONNECTROOMs[0]", "connects to floor 1 room C, which the dungeon does not have"},
-        BrokenDungeon{"connection to the right id on the wrong floor",
-                      [](OrderedJson& d) { d["ROOMs"][0]["CONNECTROOMs"][0]["CONNECTFLOOR"] = 3; },
-                      "DGs[0].ROOMs[0].CONNECTROOMs[0]", "floor 3 room B"},
-        BrokenDungeon{"stairs to a missing room",
-                      [](OrderedJson& d) { d["ROOMs"][1]["ROOMOBJs"][0]["MOVEROOMID"] = "Q"; },
-                      "DGs[0].ROOMs[1].ROOMOBJs[0]", "stairs \"UP\" lead to floor 2 room Q"},
-        BrokenDungeon{"start room missing", [](OrderedJson& d) { d["START_FLOOR"] = 5; }, "DGs[0]",
-                      "starts in floor 5 room A"},
-        BrokenDungeon{"room listed twice", [](OrderedJson& d) { d["ROOMs"][2]["FLOOR"] = 1; }, "DGs[0].ROOMs[2]",
-                      "floor 1 room A of dungeon D001 is listed twice"},
-        BrokenDungeon{"talking object without a script",
-                      [](OrderedJson& d) { d["ROOMs"][1]["ROOMOBJs"][2].erase("TalkScripts"); },
-                      "DGs[0].ROOMs[1].ROOMOBJs[2]", "talking object \"MAN\" has no talk script"},
-        BrokenDungeon{"dungeon without an id", [](OrderedJson& d) { d.erase("DUNGEONID"); }, "DGs[0]",
-                      "has no DUNGEONID"},
-        BrokenDungeon{"item not in the catalogue",
-                      [](OrderedJson& d) { d["ROOMs"][1]["ROOMOBJs"][1]["ITEMs"][1] = 1234; },
-                      "DGs[0].ROOMs[1].ROOMOBJs[1].ITEMs[1]", "1234"},
-        BrokenDungeon{"unknown room id name",
-                      [](OrderedJson& d) { d["ROOMs"][1]["ROOMID"] = "B99"; }, "DGs[0].ROOMs[1].ROOMID",
-                      "unknown name \"B99\""}));
+    ::testing::Values(BrokenDungeon{"connection to a missing room",
+                                    [](OrderedJson& d) { d["ROOMs"][0]["CONNECTROOMs"][0]["CONNECTROOMID"] = "C"; },
+                                    "DGs[0].ROOMs[0].CONNECTROOMs[0]",
+                                    "connects to floor 1 room C, which the dungeon does not have"},
+                      BrokenDungeon{"connection to the right id on the wrong floor",
+                                    [](OrderedJson& d) { d["ROOMs"][0]["CONNECTROOMs"][0]["CONNECTFLOOR"] = 3; },
+                                    "DGs[0].ROOMs[0].CONNECTROOMs[0]", "floor 3 room B"},
+                      BrokenDungeon{"stairs to a missing room",
+                                    [](OrderedJson& d) { d["ROOMs"][1]["ROOMOBJs"][0]["MOVEROOMID"] = "Q"; },
+                                    "DGs[0].ROOMs[1].ROOMOBJs[0]", "stairs \"UP\" lead to floor 2 room Q"},
+                      BrokenDungeon{"start room missing", [](OrderedJson& d) { d["START_FLOOR"] = 5; }, "DGs[0]",
+                                    "starts in floor 5 room A"},
+                      BrokenDungeon{"room listed twice", [](OrderedJson& d) { d["ROOMs"][2]["FLOOR"] = 1; },
+                                    "DGs[0].ROOMs[2]", "floor 1 room A of dungeon D001 is listed twice"},
+                      BrokenDungeon{"talking object without a script",
+                                    [](OrderedJson& d) { d["ROOMs"][1]["ROOMOBJs"][2].erase("TalkScripts"); },
+                                    "DGs[0].ROOMs[1].ROOMOBJs[2]", "talking object \"MAN\" has no talk script"},
+                      BrokenDungeon{"dungeon without an id", [](OrderedJson& d) { d.erase("DUNGEONID"); }, "DGs[0]",
+                                    "has no DUNGEONID"},
+                      BrokenDungeon{"item not in the catalogue",
+                                    [](OrderedJson& d) { d["ROOMs"][1]["ROOMOBJs"][1]["ITEMs"][1] = 1234; },
+                                    "DGs[0].ROOMs[1].ROOMOBJs[1].ITEMs[1]", "1234"},
+                      BrokenDungeon{"unknown room id name", [](OrderedJson& d) { d["ROOMs"][1]["ROOMID"] = "B99"; },
+                                    "DGs[0].ROOMs[1].ROOMID", "unknown name \"B99\""}));
 
 TEST(DungeonValidation, AListedTwiceDungeonIsRefused) {
     auto doc = ValidDoc();

@@ -23,11 +23,11 @@ TEST(EventListingTest, ListsByCutsHidesForcedAndMarksNew) {
     const C cleared = C::IZUNA, notCleared = C::CHOICE;
     const std::vector<EV::Event> events = {
         Ev(1, T::MAIN),
-        Ev(2, T::ITEM_R, cleared),                                    // new: its cut is cleared, never shown
-        Ev(3, T::ENEMY_N, notCleared),                                // not listed yet
-        Ev(4, T::CUTSECEN, cleared),                                  // shown already: not new
-        Ev(5, T::SUB, C::NONE, EV::EFORCEEVENT::OPENING),      // forced: never listed
-        Ev(6, T::BOSS_S),                                             // no icon exists: left out
+        Ev(2, T::ITEM_R, cleared),                         // new: its cut is cleared, never shown
+        Ev(3, T::ENEMY_N, notCleared),                     // not listed yet
+        Ev(4, T::CUTSECEN, cleared),                       // shown already: not new
+        Ev(5, T::SUB, C::NONE, EV::EFORCEEVENT::OPENING),  // forced: never listed
+        Ev(6, T::BOSS_S),                                  // no icon exists: left out
         Ev(7, T::Move_L),
     };
     const auto listed = ListTownEvents(events, {cleared}, {4});
@@ -57,9 +57,9 @@ TEST(EventListingTest, ListsByCutsHidesForcedAndMarksNew) {
 
 TEST(EventListingTest, TemplatesPerType) {
     const std::pair<T, const char*> cases[] = {
-        {T::ENEMY_UR, "Event_Enemy"}, {T::Move_R, "Event_Move_R"}, {T::Move_U, "Event_Move_U"},
+        {T::ENEMY_UR, "Event_Enemy"}, {T::Move_R, "Event_Move_R"},    {T::Move_U, "Event_Move_U"},
         {T::Move_D, "Event_Move_D"},  {T::Move_SHIP, "Event_Move_U"}, {T::HEAL, "Event_Heal"},
-        {T::HEAT, "Event_Heat"},      {T::QUES_SR, "Event_Qes"},     {T::SHOP_G, "Event_Shop"},
+        {T::HEAT, "Event_Heat"},      {T::QUES_SR, "Event_Qes"},      {T::SHOP_G, "Event_Shop"},
     };
     for (auto [type, icon] : cases) {
         const std::vector<EV::Event> one = {Ev(1, type)};

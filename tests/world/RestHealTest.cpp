@@ -50,11 +50,11 @@ TEST(RestHealTest, RestHealsATenthPerHourCapped) {
         int wantHp;
     };
     const Case cases[] = {
-        {10, 100, 0, 0.3, 40},  // 3 hours
-        {10, 25, 0, 0.1, 12},   // 2.5 rounds to 2
-        {10, 35, 0, 0.1, 14},   // 3.5 rounds to 4
-        {10, 100, 20, 0.5, 70}, // the bonus maximum counts
-        {90, 100, 0, 1.2, 100}, // 12 hours: capped at the maximum
+        {10, 100, 0, 0.3, 40},   // 3 hours
+        {10, 25, 0, 0.1, 12},    // 2.5 rounds to 2
+        {10, 35, 0, 0.1, 14},    // 3.5 rounds to 4
+        {10, 100, 20, 0.5, 70},  // the bonus maximum counts
+        {90, 100, 0, 1.2, 100},  // 12 hours: capped at the maximum
     };
     for (const auto& c : cases) {
         CData m;

@@ -86,7 +86,8 @@ namespace {
 TEST_F(SampleWorld, DistrictsListTheirEventsByProgress) {
     auto ids = [&](size_t map, std::vector<CUT::ECUTID> cleared) {
         std::vector<std::pair<int, bool>> out;
-        for (const auto& l : ListTownEvents(town.MAPs.at(map).Events, cleared, {})) out.emplace_back(l.event->EVENTID, l.isNew);
+        for (const auto& l : ListTownEvents(town.MAPs.at(map).Events, cleared, {}))
+            out.emplace_back(l.event->EVENTID, l.isNew);
         return out;
     };
     using P = std::vector<std::pair<int, bool>>;

@@ -14,12 +14,10 @@ TEST(TimeOfDayTest, EveryHourHasItsCategoryAndTint) {
         float r, g, b;
     };
     const Case cases[] = {
-        {0, E::MIDNIGHT, 0.5f, 0.5f, 0.8f},  {3, E::MIDNIGHT, 0.5f, 0.5f, 0.8f},
-        {4, E::EMORNING, 0.7f, 0.5f, 0.8f},  {5, E::EMORNING, 0.8f, 0.6f, 0.8f},
-        {6, E::EMORNING, 0.9f, 0.7f, 0.9f},  {7, E::DAY, 0.9f, 0.9f, 0.9f},
-        {15, E::DAY, 0.9f, 0.9f, 0.9f},      {16, E::EVENING, 0.9f, 0.7f, 0.7f},
-        {17, E::EVENING, 0.8f, 0.6f, 0.6f},  {18, E::EVENING, 0.7f, 0.6f, 0.7f},
-        {19, E::NIGHT, 0.6f, 0.6f, 0.8f},    {21, E::NIGHT, 0.6f, 0.6f, 0.8f},
+        {0, E::MIDNIGHT, 0.5f, 0.5f, 0.8f},  {3, E::MIDNIGHT, 0.5f, 0.5f, 0.8f},  {4, E::EMORNING, 0.7f, 0.5f, 0.8f},
+        {5, E::EMORNING, 0.8f, 0.6f, 0.8f},  {6, E::EMORNING, 0.9f, 0.7f, 0.9f},  {7, E::DAY, 0.9f, 0.9f, 0.9f},
+        {15, E::DAY, 0.9f, 0.9f, 0.9f},      {16, E::EVENING, 0.9f, 0.7f, 0.7f},  {17, E::EVENING, 0.8f, 0.6f, 0.6f},
+        {18, E::EVENING, 0.7f, 0.6f, 0.7f},  {19, E::NIGHT, 0.6f, 0.6f, 0.8f},    {21, E::NIGHT, 0.6f, 0.6f, 0.8f},
         {22, E::MIDNIGHT, 0.5f, 0.5f, 0.8f}, {23, E::MIDNIGHT, 0.5f, 0.5f, 0.8f},
     };
     for (const auto& c : cases) {
@@ -50,10 +48,14 @@ TEST(TimeOfDayTest, LayerColourNames) {
         const char* name;
     };
     const Case cases[] = {
-        {E::DAY, 1, "DAY_COLOR_FRONT"},     {E::EVENING, 2, "EVNING_COLOR_MID"},
-        {E::NIGHT, 3, "NIGHT_COLOR_BACK"},  {E::MIDNIGHT, 4, "MIDNIGHT_COLOR_FAR"},
-        {E::EMORNING, 5, "EMORNING_COLOR_SKY"}, {E::NO, 1, ""},
-        {E::DAY, 0, ""},                    {E::DAY, 6, ""},
+        {E::DAY, 1, "DAY_COLOR_FRONT"},
+        {E::EVENING, 2, "EVNING_COLOR_MID"},
+        {E::NIGHT, 3, "NIGHT_COLOR_BACK"},
+        {E::MIDNIGHT, 4, "MIDNIGHT_COLOR_FAR"},
+        {E::EMORNING, 5, "EMORNING_COLOR_SKY"},
+        {E::NO, 1, ""},
+        {E::DAY, 0, ""},
+        {E::DAY, 6, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(TimeColorName(c.category, c.layer), c.name);
 }

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "items/records/ItemMonoObject.h"
-#include "items/records/ItemMonoRef.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "world/records/EventObject.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/ItemMonoRef.h"
 #include "world/MapManager.h"
+#include "world/records/EventObject.h"
 #include "world/records/TownObject.h"
 
 namespace {
@@ -93,7 +93,8 @@ TEST_P(TownValidation, RefusesTheBrokenEntryNamingFileAndEntry) {
     std::string all;
     for (const auto& e : errors) {
         all += e.Describe() + "\n";
-        found = found || (e.file == "TownObject.json" && e.field == c.entry && e.message.find(c.message) != std::string::npos);
+        found = found ||
+                (e.file == "TownObject.json" && e.field == c.entry && e.message.find(c.message) != std::string::npos);
     }
     EXPECT_TRUE(found) << c.what << "\n" << all;
     EXPECT_TRUE(town.MAPs.empty());

@@ -53,11 +53,14 @@ TEST(WorldEnums, EveryTableMapsEachNameToOneNumber) {
 }
 
 TEST(WorldEnums, RoomIdsRunInLetteredBlocksWithFloorSuffixes) {
-    struct Case { const char* name; int number; };
+    struct Case {
+        const char* name;
+        int number;
+    };
     const Case cases[] = {
-        {"NOTHING", 0}, {"A", 1}, {"Z", 26}, {"EXIT", 27}, {"A11", 28}, {"Z11", 53}, {"A09", 54}, {"Z09", 79},
-        {"A12", 80}, {"Z12", 105}, {"A08", 106}, {"Z08", 131}, {"A13", 132}, {"Z13", 157}, {"A07", 158},
-        {"D07", 161}, {"Z07", 183}, {"EXIT_DISCOVER", 184},
+        {"NOTHING", 0}, {"A", 1},     {"Z", 26},    {"EXIT", 27}, {"A11", 28},  {"Z11", 53},
+        {"A09", 54},    {"Z09", 79},  {"A12", 80},  {"Z12", 105}, {"A08", 106}, {"Z08", 131},
+        {"A13", 132},   {"Z13", 157}, {"A07", 158}, {"D07", 161}, {"Z07", 183}, {"EXIT_DISCOVER", 184},
     };
     for (const auto& c : cases) {
         auto v = EnumFromName<DUN::EROOMID>(c.name);

@@ -99,16 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "world/DungeonObject.json", "DGs[0].ROOMs[0]", "starts cut scene C_RIVER_01"},
         BrokenReference{"cut check object without its cut scene",
                         [](World& w) { w.dungeons.DGs[0].ROOMs[0].ROOMOBJs[0].CUTIDSUB = ECUTID::C_RIVER_02; },
-                        "world/DungeonObject.json", "DGs[0].ROOMs[0].ROOMOBJs[0]", "room object \"CHK\" starts cut scene C_RIVER_02"},
+                        "world/DungeonObject.json", "DGs[0].ROOMs[0].ROOMOBJs[0]",
+                        "room object \"CHK\" starts cut scene C_RIVER_02"},
         BrokenReference{"discovered exit to a missing town event",
                         [](World& w) { w.dungeons.DGs[0].ROOMs[0].EXIT_DISCOVER_GOTO_EVENTID = 77; },
                         "world/DungeonObject.json", "DGs[0].ROOMs[0]", "town event 77"},
         BrokenReference{"town cut-scene event without its cut scene",
-                        [](World& w) { w.town.MAPs[0].Events[0].ECUTID = ECUTID::ANNA; },
-                        "world/TownObject.json", "MAPs[0].Events[0]", "starts cut scene ANNA"},
+                        [](World& w) { w.town.MAPs[0].Events[0].ECUTID = ECUTID::ANNA; }, "world/TownObject.json",
+                        "MAPs[0].Events[0]", "starts cut scene ANNA"},
         BrokenReference{"cut scene entering a missing dungeon",
-                        [](World& w) { w.cuts.CSs[0].DID = DUN::EDUNGEONID::D002; },
-                        "cutscenes/CutSceneObject.json", "CSs[0].BEHAVIORs[0]", "enters dungeon D002"},
+                        [](World& w) { w.cuts.CSs[0].DID = DUN::EDUNGEONID::D002; }, "cutscenes/CutSceneObject.json",
+                        "CSs[0].BEHAVIORs[0]", "enters dungeon D002"},
         BrokenReference{"cut scene ending at a missing town event",
                         [](World& w) { w.cuts.CSs[0].BEHAVIORs[1].CLEAR_AFTER_EVENTID = 9; },
                         "cutscenes/CutSceneObject.json", "CSs[0].BEHAVIORs[1]", "town event 9"}));
@@ -136,8 +137,9 @@ TEST(WorldEnemies, AnEnemyWithoutASheetRowIsReportedWhereverItIsNamed) {
     auto errors = ValidateWorldEnemies(w.dungeons, w.town, w.cuts, sheet, "assets");
     std::vector<std::string> at;
     for (const auto& e : errors) at.push_back(e.file + " " + e.field);
-    EXPECT_EQ(at, (std::vector<std::string>{
-                      "assets/world/DungeonObject.json DGs[0].ROOMs[0].ROOMOBJs[0].DISASTER_ENEMYGROUPs[0].ENEMYs[1].ENEMYID",
-                      "assets/world/TownObject.json MAPs[0].Events[0].ENMEYGROUPs[0].ENEMYs[1].ENEMYID",
-                      "assets/cutscenes/CutSceneObject.json CSs[1].BEHAVIORs[0].ENEMYID"}));
+    EXPECT_EQ(
+        at, (std::vector<std::string>{
+                "assets/world/DungeonObject.json DGs[0].ROOMs[0].ROOMOBJs[0].DISASTER_ENEMYGROUPs[0].ENEMYs[1].ENEMYID",
+                "assets/world/TownObject.json MAPs[0].Events[0].ENMEYGROUPs[0].ENEMYs[1].ENEMYID",
+                "assets/cutscenes/CutSceneObject.json CSs[1].BEHAVIORs[0].ENEMYID"}));
 }

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 void DisasterData::SortList() {
-    std::stable_sort(DoDs.begin(), DoDs.end(),
-                     [](const SoulDataRecord::DayOfDisater& a, const SoulDataRecord::DayOfDisater& b) {
-                         return a.DAY < b.DAY;
-                     });
+    std::stable_sort(
+        DoDs.begin(), DoDs.end(),
+        [](const SoulDataRecord::DayOfDisater& a, const SoulDataRecord::DayOfDisater& b) { return a.DAY < b.DAY; });
 }
 
 void DisasterData::SetID() {

@@ -32,8 +32,8 @@ struct Dungeon {
     std::vector<Room> ROOMs;
     std::vector<EV::ENEMYIDPOSGROUP> BASEENEMYGROUPs;
     std::vector<RoomObj> DEFAULTROOMOBJs;  // placed in every room without DEFAULT_OBJ_OW
-    std::string BGM;        // exploration music
-    std::string BATTLEBGM;  // battle music inside this dungeon
+    std::string BGM;                       // exploration music
+    std::string BATTLEBGM;                 // battle music inside this dungeon
     BackGround BG;
     bool TOWN = false;
     int LIMIT = 0;  // game minutes, 0 = none

@@ -56,8 +56,9 @@ std::vector<RecordError> ValidateDungeonObject(const DungeonObject& asset, const
         else if (!seen.insert(d.DUNGEONID).second)
             errors.push_back({file, at, "dungeon " + name + " is listed twice"});
         if (!d.FindRoom(d.START_FLOOR, d.START_ROOM))
-            errors.push_back({file, at, "dungeon " + name + " starts in " + RoomName(d.START_FLOOR, d.START_ROOM) +
-                                            ", which it does not have"});
+            errors.push_back({file, at,
+                              "dungeon " + name + " starts in " + RoomName(d.START_FLOOR, d.START_ROOM) +
+                                  ", which it does not have"});
         std::set<std::pair<int, EROOMID>> rooms;
         for (size_t r = 0; r < d.ROOMs.size(); ++r) {
             const auto& room = d.ROOMs[r];
@@ -65,8 +66,8 @@ std::vector<RecordError> ValidateDungeonObject(const DungeonObject& asset, const
             if (room.ROOMID == EROOMID::NOTHING)
                 errors.push_back({file, rat, "room of dungeon " + name + " has no ROOMID"});
             else if (!rooms.insert({room.FLOOR, room.ROOMID}).second)
-                errors.push_back({file, rat, RoomName(room.FLOOR, room.ROOMID) + " of dungeon " + name +
-                                                 " is listed twice"});
+                errors.push_back(
+                    {file, rat, RoomName(room.FLOOR, room.ROOMID) + " of dungeon " + name + " is listed twice"});
             for (size_t c = 0; c < room.CONNECTROOMs.size(); ++c) {
                 const auto& con = room.CONNECTROOMs[c];
                 if (IsExit(con.CONNECTROOMID)) continue;
@@ -84,11 +85,21 @@ std::vector<RecordError> ValidateDungeonObject(const DungeonObject& asset, const
 }
 
 std::vector<RecordError> ReadDungeonObject(const OrderedJson& doc, const std::string& file, DungeonObject& out) {
-    static const char* const kRequired[] = {
-        "DGs", "DGs[].DUNGEONID", "DGs[].START_FLOOR", "DGs[].START_ROOM", "DGs[].ROOMs", "DGs[].ROOMs[].FLOOR",
-        "DGs[].ROOMs[].ROOMID", "DGs[].ROOMs[].CONNECTROOMs[].CONNECTWAY", "DGs[].ROOMs[].CONNECTROOMs[].CONNECTFLOOR",
-        "DGs[].ROOMs[].CONNECTROOMs[].CONNECTROOMID", "DGs[].ROOMs[].ROOMOBJs[].OBJID", "DGs[].ROOMs[].ROOMOBJs[].EVENT",
-        "DGs[].DEFAULTROOMOBJs[].OBJID", "DGs[].DEFAULTROOMOBJs[].EVENT", "DGs[].BASEENEMYGROUPs[].ENEMYs[].ENEMYID"};
+    static const char* const kRequired[] = {"DGs",
+                                            "DGs[].DUNGEONID",
+                                            "DGs[].START_FLOOR",
+                                            "DGs[].START_ROOM",
+                                            "DGs[].ROOMs",
+                                            "DGs[].ROOMs[].FLOOR",
+                                            "DGs[].ROOMs[].ROOMID",
+                                            "DGs[].ROOMs[].CONNECTROOMs[].CONNECTWAY",
+                                            "DGs[].ROOMs[].CONNECTROOMs[].CONNECTFLOOR",
+                                            "DGs[].ROOMs[].CONNECTROOMs[].CONNECTROOMID",
+                                            "DGs[].ROOMs[].ROOMOBJs[].OBJID",
+                                            "DGs[].ROOMs[].ROOMOBJs[].EVENT",
+                                            "DGs[].DEFAULTROOMOBJs[].OBJID",
+                                            "DGs[].DEFAULTROOMOBJs[].EVENT",
+                                            "DGs[].BASEENEMYGROUPs[].ENEMYs[].ENEMYID"};
     DungeonObject read;
     if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     auto errors = ValidateDungeonObject(read, file);

@@ -4,8 +4,10 @@
 
 namespace CSO {
 
+// clang-format off
 #define SV_ECATEGORY_VALUES(X_)                                            \
     X_(WEAPON, 0) X_(ARMOR, 1) X_(ACCESSORY, 2) X_(USE, 3) X_(MATERIAL, 4)
+// clang-format on
 enum class ECATEGORY : int { SV_ECATEGORY_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace CSO

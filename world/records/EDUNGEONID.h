@@ -4,6 +4,7 @@
 
 namespace DUN {
 
+// clang-format off
 #define SV_EDUNGEONID_VALUES(X_)                                              \
     X_(NOTHING, 0) X_(D001, 1) X_(D002, 2)                                    \
     X_(D003, 3) X_(D004, 4) X_(D005, 5)                                       \
@@ -21,6 +22,7 @@ namespace DUN {
     X_(D0_OVERPASS, 39) X_(D0_TRAIN, 40) X_(D0_PARK, 41)                      \
     X_(D0_SEWER, 42) X_(D0_GASSTAND, 43) X_(D0_BRIDGE02, 44)                  \
     X_(D0_GASSTATION, 45) X_(D0_CEMETERY, 46)
+// clang-format on
 enum class EDUNGEONID : int { SV_EDUNGEONID_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace DUN

@@ -4,8 +4,10 @@
 
 namespace EV {
 
+// clang-format off
 #define SV_EFORCEEVENT_VALUES(X_)                                                  \
     X_(NO, 0) X_(OPENING, 1) X_(ENDING, 2) X_(D1, 3) X_(D2, 4) X_(D3, 5) X_(D4, 6)
+// clang-format on
 enum class EFORCEEVENT : int { SV_EFORCEEVENT_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV

@@ -4,6 +4,7 @@
 
 namespace DUN {
 
+// clang-format off
 #define SV_EROOMID_VALUES(X_)                                                     \
     X_(NOTHING, 0) X_(A, 1) X_(B, 2) X_(C, 3) X_(D, 4) X_(E, 5)                   \
     X_(F, 6) X_(G, 7) X_(H, 8) X_(I, 9) X_(J, 10) X_(K, 11)                       \
@@ -36,6 +37,7 @@ namespace DUN {
     X_(K07, 168) X_(L07, 169) X_(M07, 170) X_(N07, 171) X_(O07, 172) X_(P07, 173) \
     X_(Q07, 174) X_(R07, 175) X_(S07, 176) X_(T07, 177) X_(U07, 178) X_(V07, 179) \
     X_(W07, 180) X_(X07, 181) X_(Y07, 182) X_(Z07, 183) X_(EXIT_DISCOVER, 184)
+// clang-format on
 enum class EROOMID : int { SV_EROOMID_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace DUN

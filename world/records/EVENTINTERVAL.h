@@ -4,8 +4,10 @@
 
 namespace EV {
 
+// clang-format off
 #define SV_EVENTINTERVAL_VALUES(X_)               \
     X_(ONETIME, 0) X_(ETARNAL, 1) X_(INTERVAL, 2)
+// clang-format on
 enum class EVENTINTERVAL : int { SV_EVENTINTERVAL_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV

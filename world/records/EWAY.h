@@ -4,9 +4,11 @@
 
 namespace DUN {
 
+// clang-format off
 #define SV_EWAY_VALUES(X_)                                       \
     X_(NORTH_WEST, 0) X_(NORTH, 1) X_(NORTH_EAST, 2) X_(WEST, 3) \
     X_(EAST, 4) X_(SOUTH_WEST, 5) X_(SOUTH, 6) X_(SOUTH_EAST, 7)
+// clang-format on
 enum class EWAY : int { SV_EWAY_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace DUN

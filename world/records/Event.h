@@ -9,10 +9,10 @@
 #include "cutscenes/records/ECUTID.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
-#include "world/records/ECATEGORY.h"
 #include "items/records/ItemMonoRef.h"
 #include "shell/records/ESORTKEY.h"
 #include "world/records/ADRESS.h"
+#include "world/records/ECATEGORY.h"
 #include "world/records/EFORCEEVENT.h"
 #include "world/records/EVENTINTERVAL.h"
 #include "world/records/EVENTTYPE.h"
@@ -22,9 +22,9 @@
 namespace EV {
 
 struct Event {
-    int EVENTID = 0;  // unique within its district
-    std::string NAME;  // key of the event-name word table
-    Vector3 POS{0, 0, 0};  // icon position on the district map
+    int EVENTID = 0;                             // unique within its district
+    std::string NAME;                            // key of the event-name word table
+    Vector3 POS{0, 0, 0};                        // icon position on the district map
     CUT::ECUTID CLEARCUTID = CUT::ECUTID::NONE;  // listed only once this is cleared; NONE always
     EVENTTYPE TYPE = EVENTTYPE::MAIN;
     std::string PLACE;
@@ -58,9 +58,9 @@ struct Event {
     int STOP_SOUL = 0;
     int STOP_LV = 0;
     std::vector<int> STOP_ITEMIDs;
-    CUT::ECUTID ECUTID = CUT::ECUTID::NONE;  // cut scene of a cut-scene event
+    CUT::ECUTID ECUTID = CUT::ECUTID::NONE;    // cut scene of a cut-scene event
     std::vector<ENEMYIDPOSGROUP> ENMEYGROUPs;  // waves of an enemy event
-    std::vector<ITEM::ItemMonoRef> ITEMs;  // given by a treasure event, one each
+    std::vector<ITEM::ItemMonoRef> ITEMs;      // given by a treasure event, one each
     int YEN = 0;
     int EXP = 0;
     int ADDCID = 0;

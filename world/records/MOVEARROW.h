@@ -4,8 +4,10 @@
 
 namespace EV {
 
+// clang-format off
 #define SV_MOVEARROW_VALUES(X_)                    \
     X_(UP, 0) X_(LEFT, 1) X_(RIGHT, 2) X_(DOWN, 3)
+// clang-format on
 enum class MOVEARROW : int { SV_MOVEARROW_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV

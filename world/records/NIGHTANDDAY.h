@@ -4,9 +4,11 @@
 
 namespace EV {
 
+// clang-format off
 #define SV_NIGHTANDDAY_VALUES(X_)                                                           \
     X_(EVERYTIME, 0) X_(EMORNING, 1) X_(MORNING, 2) X_(NOON, 3) X_(EVENING, 4) X_(NIGHT, 5) \
     X_(MNIGHT, 6)
+// clang-format on
 enum class NIGHTANDDAY : int { SV_NIGHTANDDAY_VALUES(SV_ENUM_VALUE) };
 
 }  // namespace EV

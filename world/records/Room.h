@@ -19,8 +19,8 @@ struct Room {
     int FLOOR = 0;
     EROOMID ROOMID = EROOMID::NOTHING;
     std::string NAME;
-    bool FIELDFLG = false;       // outdoors: the backdrop takes the time-of-day palette
-    bool DIFFUSEFLG = false;     // lit materials, area light off
+    bool FIELDFLG = false;    // outdoors: the backdrop takes the time-of-day palette
+    bool DIFFUSEFLG = false;  // lit materials, area light off
     bool ENVFX_STOPFLG = false;
     bool FORCEDOORSKIP = false;  // no side doors
     bool DOORSKIP = false;       // no doors at all

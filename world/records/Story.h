@@ -13,7 +13,7 @@ namespace DUN {
 struct Story {
     ESTORYCATEGORY STORY = ESTORYCATEGORY::NO;
     std::string talkanme;
-    std::string text;  // base text of the object-talk word table
+    std::string text;                      // base text of the object-talk word table
     std::vector<ITEM::ItemMonoRef> items;  // goods of a SHOP line
     bool shop_sel_flg = false;
     std::string image;  // sprite path

@@ -10,8 +10,8 @@ namespace EV {
 
 struct TownMap {
     ADRESS aDRESS = ADRESS::Unspecified;
-    std::string ADDRESSNAME;  // authored label, never read
-    std::string NAME;         // the district name shown by the town
+    std::string ADDRESSNAME;    // authored label, never read
+    std::string NAME;           // the district name shown by the town
     std::vector<Event> Events;  // in authored order
     int DefaultEventID = 0;
     std::vector<std::string> BG_Bs;  // backdrops for battles started here

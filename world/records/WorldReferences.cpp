@@ -33,11 +33,13 @@ struct Checker {
 
     void Cut(ECUTID id, const std::string& file, const std::string& at, const std::string& who) {
         if (id != ECUTID::NONE && !cuts.Find(id))
-            errors.push_back({file, at, who + " starts cut scene " + Name(id) + ", which the cut-scene asset does not have"});
+            errors.push_back(
+                {file, at, who + " starts cut scene " + Name(id) + ", which the cut-scene asset does not have"});
     }
     void Event(int id, const std::string& file, const std::string& at, const std::string& who) {
         if (id != 0 && !HasTownEvent(town, id))
-            errors.push_back({file, at, who + " goes back to town event " + std::to_string(id) + ", which no district has"});
+            errors.push_back(
+                {file, at, who + " goes back to town event " + std::to_string(id) + ", which no district has"});
     }
     void Objects(const std::vector<DUN::RoomObj>& objs, const std::string& file, const std::string& list) {
         for (size_t k = 0; k < objs.size(); ++k) {
@@ -89,8 +91,9 @@ std::vector<RecordError> ValidateWorldReferences(const DungeonObject& dungeons, 
             std::string at = "CSs[" + std::to_string(i) + "].BEHAVIORs[" + std::to_string(s) + "]";
             std::string who = "cut scene " + Name(cs.CID);
             if (b.TYPE == EBHAVIORTYPE::DUNGEON && cs.DID != DUN::EDUNGEONID::NOTHING && !dungeons.Find(cs.DID))
-                c.errors.push_back({cfile, at, who + " enters dungeon " + std::string(EnumName(cs.DID)) +
-                                                   ", which the dungeon asset does not have"});
+                c.errors.push_back({cfile, at,
+                                    who + " enters dungeon " + std::string(EnumName(cs.DID)) +
+                                        ", which the dungeon asset does not have"});
             if (b.TYPE == EBHAVIORTYPE::TERMINATE || b.TYPE == EBHAVIORTYPE::END_TO_TITLE ||
                 b.TYPE == EBHAVIORTYPE::TERMINATE_RESUME)
                 c.Event(b.CLEAR_AFTER_EVENTID, cfile, at, who);
@@ -135,11 +138,13 @@ std::vector<RecordError> ValidateWorldEnemies(const DungeonObject& dungeons, con
             const auto& b = cuts.CSs[i].BEHAVIORs[s];
             std::string at = "CSs[" + std::to_string(i) + "].BEHAVIORs[" + std::to_string(s) + "]";
             waves(b.ENMEYGROUPs, cfile, at + ".ENMEYGROUPs");
-            bool namesEnemy = (b.TYPE == EBHAVIORTYPE::INSTANTIATE && !b.FXFLG && !b.CHARAFLG && !b.OBJFLG) ||
-                              (b.TYPE == EBHAVIORTYPE::TALK && !b.CHARAFLG && b.CHARAID < 1000 && b.ENEMYID != ::ENEMYID::NONE);
+            bool namesEnemy =
+                (b.TYPE == EBHAVIORTYPE::INSTANTIATE && !b.FXFLG && !b.CHARAFLG && !b.OBJFLG) ||
+                (b.TYPE == EBHAVIORTYPE::TALK && !b.CHARAFLG && b.CHARAID < 1000 && b.ENEMYID != ::ENEMYID::NONE);
             if (namesEnemy && !sheet.Find(b.ENEMYID))
-                errors.push_back({cfile, at + ".ENEMYID",
-                                  "names " + std::string(EnumName(b.ENEMYID)) + ", which has no row in the enemy sheet"});
+                errors.push_back(
+                    {cfile, at + ".ENEMYID",
+                     "names " + std::string(EnumName(b.ENEMYID)) + ", which has no row in the enemy sheet"});
         }
     return errors;
 }
