@@ -10,6 +10,12 @@ void MainManager::CloseMission() { Debug::Log("MainManager.CloseMission: no main
 
 void MainManager::CloseStorage() { Debug::Log("MainManager.CloseStorage: no main menu yet"); }
 
+float MainManager::GetSyncRate(std::int64_t UID, int ID) {
+    Debug::Log("MainManager.GetSyncRate(" + std::to_string(UID) + ", " + std::to_string(ID) +
+               "): the sync rates are not built yet");
+    return 0;
+}
+
 void MainManager::ChangeReserve(int ID) {
     Debug::Log("MainManager.ChangeReserve(" + std::to_string(ID) + "): the reserve swap is not built yet");
 }

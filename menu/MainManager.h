@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The main-menu controller on the object "MainManager". Declared so far: what the back key, entering play
 // and the return to the title reach; its operations log and do nothing until the main menu is built.
 #include <memory>
@@ -26,6 +27,8 @@ public:
 
     void CloseMission();
     void CloseStorage();
+    // The sync rate (percent) of character `ID` with the soul driver whose inventory copy has `UID`.
+    float GetSyncRate(std::int64_t UID, int ID);
     // Swaps the reserve member with the character `ID` names.
     void ChangeReserve(int ID);
     // Fades the menu's fade panel in over `fadein` s, holds it `wait` s, then fades it out.
