@@ -1,9 +1,12 @@
 # make play   build a Release game and open it in a window
-# make test   build with the sanitizers and run every test
+# make test   build with the sanitizers and run every test (the fuzz seeds included)
 # make bench  build Release and run the benchmarks
+# make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := slot language soulpanel soulchain items chara enemy newgame dungeon town cutscenes gamemanager wordtables
 
-.PHONY: play test bench
+.PHONY: play test bench fuzz
 
 play:
 	@tools/install-deps
@@ -22,3 +25,17 @@ bench:
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j$(JOBS) --target soulvessel soulvessel-bench
 	build/release/soulvessel-bench
+
+# New inputs a run finds go to build/fuzz/corpus/<target>; the checked-in seeds in tests/fuzz/<target> are
+# only read. A crash leaves its input as build/fuzz/crash-* and stops the run.
+fuzz:
+	@tools/install-deps
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSV_SANITIZE=ON -DSV_FUZZ=ON
+	cmake --build build/fuzz -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  mkdir -p build/fuzz/corpus/$$t; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ -print_final_stats=1 build/fuzz/corpus/$$t tests/fuzz/$$t \
+	    || exit 1; \
+	done

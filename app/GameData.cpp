@@ -6,9 +6,10 @@
 #include "cards/records/SoulPanelObject.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "engine/io/Resources.h"
-#include "items/records/ItemObjects.h"
 #include "items/records/ItemManagerSettings.h"
+#include "items/records/ItemObjects.h"
 #include "items/records/ItemObjectsAssets.h"
+#include "shell/ShellAssets.h"
 #include "shell/records/SoulDataAssets.h"
 #include "world/records/DungeonObject.h"
 #include "world/records/TownObject.h"
@@ -30,9 +31,11 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     auto cuts = std::make_shared<CutSceneObject>();
     auto itemSettings = std::make_shared<ITEM::ItemManagerSettings>();
     auto charaSettings = std::make_shared<CharaManagerSettings>();
+    auto shell = std::make_shared<ShellAssets>();
 
     // Order matters: items name cards, and everything after them names items.
     std::vector<RecordError> errors = LoadCardAssets(assetsDir, *cards, *recipes);
+    Collect(errors, LoadShellAssets(assetsDir, *shell));
     Collect(errors, ITEM::LoadItemObjects(assetsDir, *items, cards.get()));
     {
         ITEM::ItemCatalogueScope scope(*items);
@@ -62,6 +65,7 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     out.cuts = cuts;
     out.itemSettings = itemSettings;
     out.charaSettings = charaSettings;
+    out.shell = shell;
     Resources::Preload<SoulPanelObject>(kCardsResource, cards);
     Resources::Preload<SoulChainObject>(kRecipesResource, recipes);
     Resources::Preload<ITEM::ItemObjects>(ITEM::kItemObjectsResource, items);
@@ -73,5 +77,6 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     Resources::Preload<DungeonObject>(kDungeonsResource, dungeons);
     Resources::Preload<TownObject>(kTownResource, town);
     Resources::Preload<CutSceneObject>(kCutScenesResource, cuts);
+    Resources::Preload<WordTables>(WordTables::kPath, std::shared_ptr<const WordTables>(shell, &shell->words));
     return true;
 }

@@ -10,6 +10,7 @@ struct SoulPanelObject;
 struct SoulChainObject;
 struct RecordAssets;
 struct CharaManagerSettings;
+struct ShellAssets;
 namespace ITEM {
 class ItemObjects;
 struct ItemManagerSettings;
@@ -28,6 +29,7 @@ struct GameData {
     std::shared_ptr<const CutSceneObject> cuts;
     std::shared_ptr<const ITEM::ItemManagerSettings> itemSettings;  // the factory's soul-flow ability and limits
     std::shared_ptr<const CharaManagerSettings> charaSettings;      // the new-game items
+    std::shared_ptr<const ShellAssets> shell;  // the shell's authored values and the word tables
 
     // False with every problem, one a line, in `error`.
     static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);

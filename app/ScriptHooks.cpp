@@ -86,6 +86,7 @@ bool BattleBanners(std::string& why) {
     bm->ShowMessageE("BITE");
     BattleManager::MessageOptions o;
     bm->ShowMessage("SLASH", o);
+    bm->ShowMessage("DOUBLE SLASH OF THE CRIMSON VESSEL, SECOND FORM", o);
     bm->ShowHitCounter(3, 1250, false, 1.5f, false);
     struct Pop {
         const char* text;

@@ -184,8 +184,8 @@ public:
     // One card per party member along the bottom of the battle canvas, bars counting up from 0.
     void ShowPartyCards();
 
-    // ---- storage and the chase's parts (built with the item screens and the chase) ----
-    void LockStorageButton(bool spOpenflg, int seq, bool targetlock);
+    // ---- the bottom bar and the cards' buttons after a release (targetflg keeps the target buttons off) ----
+    void LockStorageButton(bool FLG, int seq, bool targetflg);
 
     // Cut-scene interpreter (BattleManagerCutScene.cpp)
     void AwakeCutScene();

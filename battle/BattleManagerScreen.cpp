@@ -47,6 +47,9 @@ Ref<GameObject> MakeBanner(const char* name, Vector3 at, Color plate, Color text
     b.Add<CanvasGroup>();
     auto m = b.Add<MessageManger>();
     m->TEXT = Label(b, "TEXT", "", {0, 0, 0}, {820, 90}, 44, text);
+    m->TEXT->resizeTextForBestFit = true;  // long action names in long-worded languages stay on the plate
+    m->TEXT->resizeTextMinSize = 22;
+    m->TEXT->resizeTextMaxSize = 44;
     return b.object();
 }
 

@@ -1,9 +1,11 @@
 #include "battle/BcUiManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "battle/ActionPointMarks.h"
+#include "battle/ArtsPage.h"
 #include "battle/BarStep.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffPanelText.h"
@@ -197,7 +199,13 @@ void BcUiManager::ShowArts() {
     Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
     if ((bm && bm->MobileShootingFLG) || STORAGE_FLG) return;
     if (auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>()) gm->PlaySELECT_SE();
-    Debug::Log("BcUiManager.ShowArts: the arts reference pages are not built yet");
+    Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[static_cast<size_t>(SEQ)]
+                                                                                     : Ref<GameObject>();
+    Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
+    auto page = status && status->charaData ? ArtsPageFor(status->charaData->ID) : std::nullopt;
+    if (page)
+        Debug::Log("BcUiManager.ShowArts: the confirmation dialog's arts page " + std::string(page->caption) +
+                   " is not built yet");
 }
 
 void BcUiManager::ShowBUFFDEBUFF() {
@@ -252,7 +260,7 @@ Routine BcUiManager::UpdateSELECT_RESET() {
     for (const auto& s : Ss)
         if (auto m = s ? s->GetComponent<SelectManager>() : Ref<SelectManager>()) m->SETselect(false);
     Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
-    for (int i = 1; i <= 5 && i <= SELECT; ++i) {
+    for (int i = 1; i <= 5 && i <= SELECT && i <= static_cast<int>(std::min(Ss.size(), Sfxs.size())); ++i) {
         if (audioSource && STARTFXSE) audioSource->PlayOneShot(STARTFXSE, gm ? gm->GetVolume(1) : 1);
         auto m = Ss[static_cast<size_t>(i - 1)] ? Ss[static_cast<size_t>(i - 1)]->GetComponent<SelectManager>()
                                                 : Ref<SelectManager>();
@@ -281,7 +289,7 @@ void BcUiManager::UpdateSELECTADD(bool up, Vector3 SBpos, ESELECTADD eSELECTADD)
             Debug::Log("BcUiManager.UpdateSELECTADD: the vessel's soul-heal effect (PopSOUL) is not built yet");
         }
     }
-    if (SELECTADD + 1 > 5) {
+    if (SELECTADD + 1 > 5 || static_cast<size_t>(SELECTADD) >= std::min(Ss.size(), SADDfxs.size())) {
         Debug::LogError("BcUiManager.UpdateSELECTADD: no mark " + std::to_string(SELECTADD + 1));
         return;
     }

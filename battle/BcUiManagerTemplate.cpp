@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/BcUiManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -53,16 +54,23 @@ Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 siz
 
 Ref<GameObject> MakeBcUi(Transform* parent) {
     auto card = ObjectBuilder::With<RectTransform>("BcUi", parent);
+    card.Active(false);  // its creation runs once every part is wired, inside a template build or not
     RectTransform::Of(card.object().get())->SetSize({340, 290});
     card.Add<Image>()->color = kPlate;
     card.Add<AudioSource>();
     auto ui = card.Add<BcUiManager>();
     ui->FLG = true;
+    ui->STARTFXSE = AudioClip::Load("SE_AP_LIT");
+    ui->ADDFXSE = AudioClip::Load("SE_AP_ADD");
+    ui->CHARGEFXSE = AudioClip::Load("SE_CHARGE");
 
     auto face = Box(card, "UiFACE", {-115, 85, 0}, {84, 84});
     face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {84, 84});
     ui->UiFACE = face.object();
     ui->UiNAME = Label(card, "UiNAME", "", {48, 104, 0}, {230, 44}, 30, TextAnchor::MiddleLeft, kGold);
+    ui->UiNAME->resizeTextForBestFit = true;
+    ui->UiNAME->resizeTextMinSize = 16;
+    ui->UiNAME->resizeTextMaxSize = 30;
     ui->UiLV = Label(card, "UiLV", "", {48, 66, 0}, {230, 32}, 22, TextAnchor::MiddleLeft, kWhite);
 
     Label(card, "HPLabel", "HP", {-125, 28, 0}, {70, 30}, 22, TextAnchor::MiddleLeft, kGold);
@@ -136,5 +144,6 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     tapToUse.Add<Image>()->color = Palette::COLROR_WWY;
     ui->UITAPTOUSE = tapToUse.object();
     ui->UITAPTOUSE_TOUCHPANEL = Box(card, "UITAPTOUSE_TOUCHPANEL", {0, 0, 0}, {340, 290}).Active(false).object();
+    card.Active(true);
     return card.object();
 }

@@ -91,6 +91,7 @@ Routine HitManager::SelfDestruct() {
 
 Ref<GameObject> MakeHitCounter() {
     auto root = ObjectBuilder::With<RectTransform>(HitManager::kTemplateName);
+    root.Active(false);  // its creation runs once every part is wired
     RectTransform::Of(root.object().get())->SetSize({420, 200});
     auto hm = root.Add<HitManager>();
     auto part = [&root](const char* name, Vector3 at, int size, TextAnchor anchor) {
@@ -111,5 +112,6 @@ Ref<GameObject> MakeHitCounter() {
     hm->Math = part("Math", {40, -100, 0}, 28, TextAnchor::MiddleRight);
     hm->Link = part("Link", {40, 90, 0}, 28, TextAnchor::MiddleRight);
     if (auto t = hm->Hit->GetComponent<Text>()) t->color = Palette::COLROR_Y;
+    root.Active(true);
     return root.object();
 }

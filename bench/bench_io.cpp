@@ -1,5 +1,5 @@
-// Save and load of a slot-sized record (about 200 KB of JSON) against the 16.7 ms frame budget; a save
-// includes the flush to disk and should take under a tenth of a frame.
+// Save and load of a slot-sized record (about 200 KB of JSON), and of one with ten times the items, against
+// the 16.7 ms frame budget; a save includes the flush to disk and should take under a tenth of a frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,9 +45,10 @@ struct BenchSlot {
     }
 };
 
-BenchSlot MakeSlot() {
+// Today's slot (1,400 items) times `scale`.
+BenchSlot MakeSlot(int scale) {
     BenchSlot s;
-    for (int i = 0; i < 1400; ++i)
+    for (int i = 0; i < 1400 * scale; ++i)
         s.itemDatas.push_back({1000 + i, 1000 + i % 900, i % 7, 100, i % 2 == 0, "アイテム" + std::to_string(i), {i, i + 1, i + 2}});
     for (int i = 0; i < 300; ++i) s.LOGs.push_back("ENEMY," + std::to_string(i) + ",スライム,3");
     return s;
@@ -61,22 +62,22 @@ std::string BenchDir() {
 
 void BM_SaveSlot(benchmark::State& state) {
     SaveFile store(BenchDir());
-    BenchSlot slot = MakeSlot();
+    BenchSlot slot = MakeSlot(int(state.range(0)));
     for (auto _ : state)
         if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
     ReportBudget(state);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
 }
-BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveSlot)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadSlot(benchmark::State& state) {
     SaveFile store(BenchDir());
-    BenchSlot slot = MakeSlot();
+    BenchSlot slot = MakeSlot(int(state.range(0)));
     if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
     for (auto _ : state)
         if (!store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
     ReportBudget(state);
 }
-BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadSlot)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,13 +1,14 @@
 // Drawing and text, by the offscreen software renderer at 540 x 1000 (goal: a busy screen under 25 % of the
 // 16.7 ms budget).
 // - A busy screen: 100 rows of panel, label and button over 200 stage sprites, each frame laid out, walked
-//   and drawn. "plain" as it is; "effects" with what the game's screens add: rows tinted and half faded
+//   into a draw list and drawn, or only listed (what the drawing costs on top). "plain" as it is; "effects" with what the game's screens add: rows tinted and half faded
 //   by a group, a pressed tint on the buttons, a light's glow, the colour split at its resting intensity and
 //   the old TV filter.
 // - Text: 1,000 texts whose layout is cached (the frames where nothing changes), 1,000 texts that all
 //   change every frame (laid out only), and a frame of 300 texts that all change, laid out and drawn.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,11 +94,16 @@ void BuildBusyScreen(bool effects) {
     }
 }
 
-void BM_BusyScreenDrawn(benchmark::State& state, bool effects) {
+// Drawn: laid out, walked into a draw list and drawn; listed: the same up to the draw list, drawn by nothing.
+void BM_BusyScreen(benchmark::State& state, bool effects, bool drawn) {
     Debug::SetEcho(false);
     Engine engine;
     BuildBusyScreen(effects);
-    auto backend = SdlRenderBackend::CreateOffscreen(540, 1000);
+    std::unique_ptr<RenderBackend> backend;
+    if (drawn)
+        backend = SdlRenderBackend::CreateOffscreen(540, 1000);
+    else
+        backend = std::make_unique<NullRenderBackend>(540, 1000);
     if (!backend) {
         state.SkipWithError("no offscreen renderer");
         return;
@@ -108,8 +114,9 @@ void BM_BusyScreenDrawn(benchmark::State& state, bool effects) {
     ReportBudget(state);
     Debug::SetEcho(true);
 }
-BENCHMARK_CAPTURE(BM_BusyScreenDrawn, plain, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BusyScreenDrawn, effects, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyScreen, plain_drawn, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyScreen, effects_drawn, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyScreen, effects_listed, true, false)->Unit(benchmark::kMillisecond);
 
 std::vector<Ref<Text>> MakeTexts(Transform* canvas, int count, float spacing) {
     std::vector<Ref<Text>> texts;
@@ -123,10 +130,10 @@ std::vector<Ref<Text>> MakeTexts(Transform* canvas, int count, float spacing) {
     return texts;
 }
 
-// A new string for every text, as a counter running on each of them would give.
+// A string never shown before for every text, as counters running on each of them would give.
 void ChangeAll(std::vector<Ref<Text>>& texts, int frame) {
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i]->text = "HP " + std::to_string((frame * 7 + int(i)) % 1000) + " / 999 <color=#FF1010>弱点</color>";
+        texts[i]->text = "HP " + std::to_string(size_t(frame) * texts.size() + i) + " <color=#FF1010>弱点</color>";
 }
 
 void BM_TextLayoutCacheHits(benchmark::State& state) {
@@ -177,6 +184,7 @@ void BM_TextFrameEveryTextChangesDrawn(benchmark::State& state) {
         RenderFrame(*backend, 0);
     }
     ReportBudget(state);
+    state.counters["text_textures"] = double(backend->cachedTextTextures());
     Debug::SetEcho(true);
 }
 BENCHMARK(BM_TextFrameEveryTextChangesDrawn)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,8 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "items/records/ItemMonoObject.h"
-#include "items/records/ItemObjectsAssets.h"
+#include "items/DirectEquipSlot.h"
+#include "items/ItemStack.h"
 #include "items/PermanentStatusUp.h"
 #include "items/records/ItemManagerSettings.h"
 #include "items/records/SyncBounus.h"
@@ -77,13 +78,7 @@ void ItemManager::MakeItem(const Item& itemMain, const MakeItemArgs& args) {
             else Debug::LogError("ItemManager.MakeItem: a status-up of " + itemMain.NAME + " with no character");
             return;
         }
-        bool stacked = false;
-        for (auto& d : owned)
-            if (d.ITEMID == itemMain.ITEMID) {
-                d.AMOUNT += args.AMMOUNT;  // a hidden stack at AMOUNT 0 shows again
-                stacked = true;
-            }
-        if (stacked) return;
+        if (ITEM::AddToStacks(owned, itemMain.ITEMID, args.AMMOUNT)) return;
         ItemData fresh;
         fresh.UID = ITEM::NextUID(owned);
         fresh.AMOUNT = args.AMMOUNT;
@@ -105,55 +100,31 @@ void ItemManager::MakeItem(const Item& itemMain, const MakeItemArgs& args) {
 bool ItemManager::SwitchOnDecision(const ItemData& record) {
     if (!MainManager) MainManager = GameObject::Find("MainManager");
     Ref<::MainManager> menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>();
-    Ref<StatusWideViewManager> view =
-        menu && menu->StatusWideView ? menu->StatusWideView->GetComponent<StatusWideViewManager>() : Ref<StatusWideViewManager>();
+    Ref<StatusWideViewManager> view;
+    if (menu && menu->StatusWideView) view = menu->StatusWideView->GetComponent<StatusWideViewManager>();
     if (!view) return true;
     if (record.TYPE == EITEMTYPE::UNION) return view->CheckUNMax(record.LEARNINGID);
     if (record.TYPE == EITEMTYPE::SOULFUL) return view->CheckSlotMax(record.LEARNINGID, record.SOULABILITY.SLOT);
     return false;
 }
 
-namespace {
-// The member's slot a direct equip fills; null for the parts it does not dress (AR2 among them).
-ItemData* MemberSlot(CData& c, EquipMenu part) {
-    switch (part) {
-        case EquipMenu::MW: return &c.WEAPON_M;
-        case EquipMenu::SW: return &c.WEAPON_S;
-        case EquipMenu::AR1: return &c.ARMOR_A;
-        case EquipMenu::AC1: return &c.ACCE_1;
-        case EquipMenu::AC2: return &c.ACCE_2;
-        default: return nullptr;
-    }
-}
-
-// The list copy of the record a slot held before is worn by nobody any more.
-void FreeDisplaced(std::vector<ItemData>& owned, const ItemData& displaced) {
-    if (displaced.UID == 0) return;
-    for (auto& d : owned)
-        if (d.UID == displaced.UID) {
-            d.EQUIPID = 0;
-            if (ITEM::IsGear(d.TYPE) || d.TYPE == EITEMTYPE::SOULDRIVER) d.EXP = 100;
-        }
-}
-}  // namespace
-
 void ItemManager::DirectEquip(ItemData& record, const MakeItemArgs& args) {
     SoulData* save = Record();
     if (args.c && args.DirectEquipID != 0) {
-        ItemData* slot = MemberSlot(*args.c, args.DirectEquipPart);
+        ItemData* slot = ITEM::DirectEquipSlot(*args.c, args.DirectEquipPart);
         if (!slot) return;
         record.EQUIPID = args.DirectEquipID;
         record.EXP = args.c->PARTYSEQ;
         record.equipMenu = args.DirectEquipPart;
         ItemData displaced = *slot;
         *slot = record;
-        FreeDisplaced(save->itemDatas, displaced);
+        ITEM::FreeDisplaced(save->itemDatas, displaced);
     } else if (args.DirectEquipPart == EquipMenu::SB5 && args.DirectEquipID == 0) {
         record.EQUIPID = 100;
         record.equipMenu = EquipMenu::SB5;
         ItemData displaced = save->SOULBIT5;
         save->SOULBIT5 = record;
-        FreeDisplaced(save->itemDatas, displaced);
+        ITEM::FreeDisplaced(save->itemDatas, displaced);
     }
 }
 
@@ -377,7 +348,7 @@ void ItemManager::MakeRejoinGenzo(CData& c) {
             own->equipMenu = EquipMenu::SW;
             ItemData displaced = c.WEAPON_S;
             c.WEAPON_S = *own;
-            FreeDisplaced(record->itemDatas, displaced);
+            ITEM::FreeDisplaced(record->itemDatas, displaced);
         }
     }
 

@@ -204,14 +204,14 @@ void BcManager::ChangeBGScrollA(std::shared_ptr<Material> material) {
 void MakeBcManager(Ref<GameObject> root) {
     ObjectBuilder r(root);
     // Back to front: a more negative z draws in front; the twin continues the strip one period on.
-    struct Spec {
+    struct LayerPlan {
         int number;
         const char* name;
         const char* twin;
         float z;
         int order;
     };
-    const Spec specs[] = {
+    const LayerPlan plans[] = {
         {8, "BGB_5", nullptr, 9, -40},        {7, "BGB_4", "BGB_4_SUB", 8, -39},
         {0, "BGB", "BGB_SUB", 7, -38},        {1, "BGB_1", "BGB_1_SUB", 6, -37},
         {2, "BGB_2", "BGB_2_SUB", 5, -36},    {3, "BGB_3_01", "BGB_3_01SUB", 4, -35},
@@ -219,7 +219,7 @@ void MakeBcManager(Ref<GameObject> root) {
         {6, "BGB_3_04", "BGB_3_04SUB", 1, -32}, {9, "BGF", "BGF_SUB", 0, -31},
     };
     Ref<GameObject> layers[BcManager::kLayers], twins[BcManager::kLayers];
-    for (const Spec& s : specs) {
+    for (const LayerPlan& s : plans) {
         auto layer = r.Child(s.name).At({0, 0, s.z});
         auto sr = layer.Add<SpriteRenderer>();
         sr->sortingOrder = s.order;

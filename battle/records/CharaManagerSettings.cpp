@@ -6,7 +6,10 @@
 std::vector<RecordError> ValidateCharaManagerSettings(const CharaManagerSettings& s, const std::string& file) {
     std::vector<RecordError> errors;
     const std::pair<const char*, const std::vector<ITEM::ItemMonoRef>*> lists[] = {
-        {"PartyItems_DEBUG", &s.PartyItems_DEBUG}, {"PartyItems", &s.PartyItems}, {"PartyItemsRandom", &s.PartyItemsRandom}};
+        {"PartyItems_DEBUG", &s.PartyItems_DEBUG},
+        {"PartyItems", &s.PartyItems},
+        {"PartyItemsRandom", &s.PartyItemsRandom},
+    };
     for (auto [name, list] : lists)
         for (size_t i = 0; i < list->size(); ++i)
             if (!(*list)[i])

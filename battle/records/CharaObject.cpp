@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 #include "items/records/ItemObjects.h"
 
 const Chara* CharaObject::Find(int ID) const {
@@ -25,10 +26,13 @@ std::vector<RecordError> ValidateCharaObject(const CharaObject& charas, const st
 
 std::vector<RecordError> ReadCharaObject(const OrderedJson& doc, const std::string& file,
                                          const ITEM::ItemObjects& items, CharaObject& out) {
+    static const char* const kRequired[] = {"Charas", "Charas[].ID"};
     CharaObject read;
     ITEM::ItemCatalogueScope scope(items);
     if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     auto errors = ValidateCharaObject(read, file);
+    // Checked last, so that a wrong value is reported as such rather than as missing.
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (errors.empty()) out = std::move(read);
     return errors;
 }

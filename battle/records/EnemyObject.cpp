@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 #include "items/records/ItemObjects.h"
 
 const Enemy* EnemyObject::Find(ENEMYID ID) const {
@@ -31,10 +32,13 @@ std::vector<RecordError> ValidateEnemyObject(const EnemyObject& sheet, const std
 
 std::vector<RecordError> ReadEnemyObject(const OrderedJson& doc, const std::string& file,
                                          const ITEM::ItemObjects& items, EnemyObject& out) {
+    static const char* const kRequired[] = {"ENEMYs", "ENEMYs[].ID"};
     EnemyObject read;
     ITEM::ItemCatalogueScope scope(items);
     if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     auto errors = ValidateEnemyObject(read, file);
+    // Checked last, so that a wrong value is reported as such rather than as missing.
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (!errors.empty()) return errors;
     read.SBOBJ = out.SBOBJ;
     read.IOBJ = out.IOBJ;

@@ -6,18 +6,29 @@
 
 #include "engine/io/AssetFile.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/RequiredKeys.h"
 
 namespace {
 std::string PathIn(const std::filesystem::path& assetsDir, const char* relative) {
     return (assetsDir / relative).string();
 }
 
+// Keys that identify a card or name another card kind: an entry without one is refused.
+const char* const kSoulPanelRequired[] = {"SPs", "SPs[].NAME", "SPs[].SPID"};
+const char* const kSoulChainRequired[] = {"SCs", "SCs[].FromSPIDs", "SCs[].FromSPIDs[].eSPID", "SCs[].ToSPID"};
+
 template <class T>
-std::optional<RecordError> ReadAsset(const std::filesystem::path& assetsDir, const char* relative, T& out) {
+std::optional<RecordError> ReadAsset(const std::filesystem::path& assetsDir, const char* relative, T& out,
+                                     std::span<const char* const> required) {
     const std::string path = PathIn(assetsDir, relative);
     OrderedJson j;
     if (auto read = ReadAssetFile(path, j); !read) return read.error();
-    return ReadRecord(j, out, EnumForm::Name, path);
+    // Checked after the values, so that a wrong value is reported as such rather than as missing.
+    T read = out;
+    if (auto err = ReadRecord(j, read, EnumForm::Name, path)) return err;
+    if (auto missing = RequiredKeys(j, path, required); !missing.empty()) return missing.front();
+    out = std::move(read);
+    return std::nullopt;
 }
 
 std::string KindText(ESPID kind) {
@@ -59,7 +70,7 @@ void StripDefaults(OrderedJson& record, const OrderedJson& fresh, std::initializ
 }  // namespace
 
 std::optional<RecordError> ReadSoulPanelObject(const std::filesystem::path& assetsDir, SoulPanelObject& table) {
-    return ReadAsset(assetsDir, kSoulPanelObjectFile, table);
+    return ReadAsset(assetsDir, kSoulPanelObjectFile, table, kSoulPanelRequired);
 }
 
 std::vector<RecordError> ValidateSoulPanelObject(const SoulPanelObject& table, const std::string& file) {
@@ -89,7 +100,7 @@ std::vector<RecordError> LoadCardAssets(const std::filesystem::path& assetsDir, 
         ValidateSoulPanelObject(table, PathIn(assetsDir, kSoulPanelObjectFile));
 
     std::string recipeFile = PathIn(assetsDir, kSoulChainObjectFile);
-    if (auto err = ReadAsset(assetsDir, kSoulChainObjectFile, recipes)) {
+    if (auto err = ReadAsset(assetsDir, kSoulChainObjectFile, recipes, kSoulChainRequired)) {
         errors.push_back(*err);
         return errors;
     }

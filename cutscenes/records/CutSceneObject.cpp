@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 
 using CUT::EBHAVIORTYPE;
 
@@ -75,9 +76,12 @@ std::vector<RecordError> ValidateCutSceneObject(const CutSceneObject& asset, con
 }
 
 std::vector<RecordError> ReadCutSceneObject(const OrderedJson& doc, const std::string& file, CutSceneObject& out) {
+    static const char* const kRequired[] = {"CSs", "CSs[].CID", "CSs[].BEHAVIORs[].TYPE"};
     CutSceneObject read;
     if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     auto errors = ValidateCutSceneObject(read, file);
+    // Checked last, so that a wrong value is reported as such rather than as missing.
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (errors.empty()) out = std::move(read);
     return errors;
 }

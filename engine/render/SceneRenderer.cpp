@@ -1,6 +1,8 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ChromaticAberration.h"
@@ -42,6 +44,48 @@ ClipRect Bounds(const Vector2 c[4]) {
     return r;
 }
 
+// What a component is to the walk: its part in the structure (first pass over an object) and in what is
+// drawn (second pass). Worked out once per component type: the walk meets the same few types thousands of
+// times a frame, and testing each against every drawing class cost more than the rest of the walk.
+enum class StructureRole : uint8_t { None, Canvas, Group, Mask };
+enum class ContentRole : uint8_t { None, Graphic, Shine, Sprite, Line, Light, SpriteMask };
+
+struct Roles {
+    StructureRole structure = StructureRole::None;
+    ContentRole content = ContentRole::None;
+};
+
+Roles Classify(Component* c) {
+    Roles r;
+    if (!dynamic_cast<Behaviour*>(c)) return r;  // every drawing class is one, switched by enabled()
+    if (dynamic_cast<Canvas*>(c))
+        r.structure = StructureRole::Canvas;
+    else if (dynamic_cast<CanvasGroup*>(c))
+        r.structure = StructureRole::Group;
+    else if (dynamic_cast<Mask*>(c))
+        r.structure = StructureRole::Mask;
+    if (dynamic_cast<Graphic*>(c))
+        r.content = ContentRole::Graphic;
+    else if (dynamic_cast<ShineEffect*>(c))
+        r.content = ContentRole::Shine;
+    else if (dynamic_cast<SpriteRenderer*>(c))
+        r.content = ContentRole::Sprite;
+    else if (dynamic_cast<LineRenderer*>(c))
+        r.content = ContentRole::Line;
+    else if (dynamic_cast<Light*>(c))
+        r.content = ContentRole::Light;
+    else if (dynamic_cast<SpriteMask*>(c))
+        r.content = ContentRole::SpriteMask;
+    return r;
+}
+
+Roles RolesOf(Component* c) {
+    static std::unordered_map<std::type_index, Roles> known;
+    auto [it, added] = known.try_emplace(std::type_index(typeid(*c)));
+    if (added) it->second = Classify(c);
+    return it->second;
+}
+
 class Walker {
 public:
     explicit Walker(RenderSnapshot& s) : snap_(s) {}
@@ -55,8 +99,10 @@ public:
         // (the mask only to what is below).
         for (const auto& comp : g->components()) {
             Component* c = comp.get();
-            if (auto* cv = dynamic_cast<Canvas*>(c)) {
-                if (!cv->enabled()) continue;
+            switch (RolesOf(c).structure) {
+            case StructureRole::Canvas: {
+                auto* cv = static_cast<Canvas*>(c);
+                if (!cv->enabled()) break;
                 if (st.canvas < 0 || cv->overrideSorting) {
                     CanvasEntry e;
                     e.canvas = cv;
@@ -67,8 +113,11 @@ public:
                     st.canvas = int(snap_.canvases.size()) - 1;
                     snap_.items.push_back({cv->sortingOrder, t->position().z, seq, true, st.canvas});
                 }
-            } else if (auto* grp = dynamic_cast<CanvasGroup*>(c)) {
-                if (!grp->enabled()) continue;
+                break;
+            }
+            case StructureRole::Group: {
+                auto* grp = static_cast<CanvasGroup*>(c);
+                if (!grp->enabled()) break;
                 if (grp->ignoreParentGroups) {
                     st.alpha = grp->alpha;
                     st.raycastable = grp->blocksRaycasts;
@@ -76,35 +125,36 @@ public:
                     st.alpha *= grp->alpha;
                     st.raycastable = st.raycastable && grp->blocksRaycasts;
                 }
-            } else if (auto* m = dynamic_cast<Mask*>(c)) {
-                if (m->enabled()) mask = m;
+                break;
+            }
+            case StructureRole::Mask:
+                if (static_cast<Behaviour*>(c)->enabled()) mask = static_cast<Mask*>(c);
+                break;
+            case StructureRole::None: break;
             }
         }
         UiGraphicEntry* last = nullptr;
         for (const auto& comp : g->components()) {
             Component* c = comp.get();
-            if (auto* gr = dynamic_cast<Graphic*>(c)) {
-                if (!gr->enabled() || st.canvas < 0) continue;
-                if (mask && !mask->showMaskGraphic) continue;
+            const ContentRole role = RolesOf(c).content;
+            if (role == ContentRole::None || !static_cast<Behaviour*>(c)->enabled()) continue;
+            switch (role) {
+            case ContentRole::Graphic: {
+                if (st.canvas < 0) break;
+                if (mask && !mask->showMaskGraphic) break;
                 auto& list = snap_.canvases[size_t(st.canvas)].graphics;
-                list.push_back({gr, st.alpha, st.clip, st.raycastable, nullptr});
+                list.push_back({static_cast<Graphic*>(c), st.alpha, st.clip, st.raycastable, nullptr});
                 last = &list.back();
-            } else if (auto* sh = dynamic_cast<ShineEffect*>(c)) {
-                if (sh->enabled() && last) last->shine = sh;
-            } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
-                if (!sr->enabled()) continue;
-                snap_.stage.push_back({StageKind::Sprite, sr});
-                snap_.items.push_back({sr->sortingOrder, t->position().z, seq, false, int(snap_.stage.size()) - 1});
-            } else if (auto* lr = dynamic_cast<LineRenderer*>(c)) {
-                if (!lr->enabled()) continue;
-                snap_.stage.push_back({StageKind::Line, lr});
-                snap_.items.push_back({lr->sortingOrder, t->position().z, seq, false, int(snap_.stage.size()) - 1});
-            } else if (auto* li = dynamic_cast<Light*>(c)) {
-                if (!li->enabled()) continue;
-                snap_.stage.push_back({StageKind::Light, li});
-                snap_.items.push_back({li->sortingOrder, t->position().z, seq, false, int(snap_.stage.size()) - 1});
-            } else if (auto* sm = dynamic_cast<SpriteMask*>(c)) {
-                if (sm->enabled()) snap_.spriteMasks.push_back(sm);
+                break;
+            }
+            case ContentRole::Shine:
+                if (last) last->shine = static_cast<ShineEffect*>(c);
+                break;
+            case ContentRole::Sprite: AddStage(StageKind::Sprite, c, static_cast<SpriteRenderer*>(c)->sortingOrder, t, seq); break;
+            case ContentRole::Line: AddStage(StageKind::Line, c, static_cast<LineRenderer*>(c)->sortingOrder, t, seq); break;
+            case ContentRole::Light: AddStage(StageKind::Light, c, static_cast<Light*>(c)->sortingOrder, t, seq); break;
+            case ContentRole::SpriteMask: snap_.spriteMasks.push_back(static_cast<SpriteMask*>(c)); break;
+            case ContentRole::None: break;
             }
         }
         if (mask && st.canvas >= 0) {
@@ -121,6 +171,11 @@ public:
     }
 
 private:
+    void AddStage(StageKind kind, Component* c, int order, Transform* t, int seq) {
+        snap_.stage.push_back({kind, c});
+        snap_.items.push_back({order, t->position().z, seq, false, int(snap_.stage.size()) - 1});
+    }
+
     RenderSnapshot& snap_;
     int seq_ = 0;
 };

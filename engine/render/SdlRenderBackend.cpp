@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -83,8 +84,11 @@ std::unique_ptr<SdlRenderBackend>& ScreenshotBackend() {
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
-    for (auto& [k, t] : textCache_) SDL_DestroyTexture(t.tex);
-    for (auto& [k, t] : placeholderCache_) SDL_DestroyTexture(t.tex);
+    for (auto* cache : {&textCache_, &placeholderCache_})
+        for (auto& [k, t] : *cache) {
+            if (t.tex) SDL_DestroyTexture(t.tex);
+            if (t.tinted) SDL_DestroyTexture(t.tinted);
+        }
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
@@ -184,7 +188,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Texture* t) {
     return tex;
 }
 
-const SdlRenderBackend::TextTex* SdlRenderBackend::TextFor(int face, int size, int style, const std::string& text) {
+SdlRenderBackend::TextTex* SdlRenderBackend::TextFor(int face, int size, int style, const std::string& text) {
     keyScratch_.clear();
     keyScratch_ += char('0' + face);
     keyScratch_ += char('0' + (style & 3));
@@ -213,13 +217,22 @@ const SdlRenderBackend::TextTex* SdlRenderBackend::TextFor(int face, int size, i
 }
 
 namespace {
-// Drops the textures of a string cache not drawn for a while, once it holds more than `limit`.
+// Once a string cache holds more than `limit` textures, drops the least recently drawn down to half of it
+// (never one drawn this frame). Counters that change every frame bring new strings all the time; keeping
+// each for a fixed number of frames let the cache grow with the number of strings per frame.
 template <class Cache>
 void DropUnused(Cache& cache, size_t limit, int64_t frame) {
     if (cache.size() <= limit) return;
+    std::vector<int64_t> uses;
+    uses.reserve(cache.size());
+    for (const auto& [key, t] : cache) uses.push_back(t.lastUsed);
+    auto keep = uses.begin() + std::ptrdiff_t(limit / 2);
+    std::nth_element(uses.begin(), keep, uses.end(), std::greater<int64_t>());
+    const int64_t cutoff = std::min(*keep, frame);
     for (auto it = cache.begin(); it != cache.end();) {
-        if (frame - it->second.lastUsed > 120) {
+        if (it->second.lastUsed < cutoff) {
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            if (it->second.tinted) SDL_DestroyTexture(it->second.tinted);
             it = cache.erase(it);
         } else {
             ++it;
@@ -228,8 +241,51 @@ void DropUnused(Cache& cache, size_t limit, int64_t frame) {
 }
 }  // namespace
 
+SDL_Texture* SdlRenderBackend::InColour(TextTex& t, SDL_Color colour, bool& modulate) {
+    // In software a copy under a colour leaves the renderer's fast path (several times slower), so a picture
+    // drawn in the same colour frame after frame gets a copy of its own in that colour. While the colour
+    // moves (a tween) it is modulated as before.
+    modulate = false;
+    const uint32_t rgb = (uint32_t(colour.r) << 16) | (uint32_t(colour.g) << 8) | colour.b;
+    if (rgb == 0xFFFFFF) return t.tex;
+    modulate = true;
+    if (!software_) return t.tex;
+    if (rgb != t.tint) {
+        if (t.tinted) SDL_DestroyTexture(t.tinted);
+        t.tinted = nullptr;
+        t.tint = rgb;
+        t.tintSince = frame_;
+        return t.tex;
+    }
+    if (!t.tinted && t.tintSince < frame_) {
+        t.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+        if (!t.tinted) return t.tex;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        SDL_SetRenderTarget(renderer_, t.tinted);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_BlendMode blend;
+        SDL_GetTextureBlendMode(t.tex, &blend);
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t.tex, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(t.tex, 255);
+        SDL_RenderCopy(renderer_, t.tex, nullptr, nullptr);
+        SDL_SetTextureColorMod(t.tex, 255, 255, 255);
+        SDL_SetTextureBlendMode(t.tex, blend);
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        SDL_SetTextureBlendMode(t.tinted, blend);
+        SDL_SetTextureScaleMode(t.tinted, SDL_ScaleModeLinear);
+    }
+    if (!t.tinted) return t.tex;
+    modulate = false;
+    return t.tinted;
+}
+
 void SdlRenderBackend::TrimCaches() {
-    // A busy screen redraws the same strings every frame; what it stopped drawing goes.
+    // A busy screen redraws the same strings every frame; what it drew least recently goes.
     DropUnused(textCache_, 3000, frame_);
     DropUnused(placeholderCache_, 1000, frame_);
     if (textures_.size() > 1024) {
@@ -299,7 +355,7 @@ void SdlRenderBackend::DrawText(const DrawCommand& c) {
     float pixH = Dist(p[0], p[1]);
     int size = std::clamp(int(std::lround(c.fontSize * pixH / c.boxHeight)), 1, 512);
     if (pixH < 1.0f) return;
-    const TextTex* t = TextFor(c.face, size, c.fontStyle, *c.text);
+    TextTex* t = TextFor(c.face, size, c.fontStyle, *c.text);
     if (!t) return;
     SDL_Color col = ToSdl(c.color);
     bool upright = std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f && p[2].x > p[1].x &&
@@ -307,16 +363,18 @@ void SdlRenderBackend::DrawText(const DrawCommand& c) {
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
     if (upright) {
         // Pixel-exact: the string's own size at the box's top-left corner.
-        SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(t->tex, col.a);
+        bool modulate = false;
+        SDL_Texture* tex = InColour(*t, col, modulate);
+        if (modulate) SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
         // At the box's top-left corner, as wide as the layout measured it (the pixel size is a rounded
         // scale of the layout size, so the two differ by a few per cent at most).
         float boxW = p[2].x - p[1].x;
         float w = std::fabs(boxW - float(t->w)) <= std::max(2.0f, 0.06f * boxW) ? boxW : float(t->w);
         SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), std::round(w), float(t->h)};
-        SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
-        SDL_SetTextureColorMod(t->tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t->tex, 255);
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
         return;
     }
     SDL_Vertex v[4] = {{p[0], col, {0, 1}}, {p[1], col, {0, 0}}, {p[2], col, {1, 0}}, {p[3], col, {1, 1}}};
@@ -396,13 +454,14 @@ void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
         it = placeholderCache_.emplace(keyScratch_, t).first;
     }
     it->second.lastUsed = frame_;
-    SDL_Texture* tex = it->second.tex;
-    if (!tex) {
+    if (!it->second.tex) {
         DrawPlaceholderShape(c, p, w, h);
         return;
     }
     SDL_Color tint = ToSdl(c.tint);
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    bool modulate = false;
+    SDL_Texture* tex = InColour(it->second, tint, modulate);
+    if (modulate) SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
     // Turn and flips from the corners: lower-left -> lower-right is the picture's x axis, lower -> upper its y.
     SDL_FPoint ctr = QuadPoint(p, 0.5f, 0.5f);

@@ -13,6 +13,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 
 class SdlRenderBackend : public RenderBackend {
 public:
@@ -43,12 +44,18 @@ public:
 private:
     SdlRenderBackend() = default;
     struct TextTex {
-        SDL_Texture* tex = nullptr;
+        SDL_Texture* tex = nullptr;  // white (text) or in its own colours (placeholders)
         int w = 0, h = 0;
         int64_t lastUsed = 0;
+        // The same picture under the colour it was last drawn with, once that colour held for two frames.
+        SDL_Texture* tinted = nullptr;
+        uint32_t tint = 0xFFFFFF;
+        int64_t tintSince = 0;
     };
     SDL_Texture* TextureFor(const class Texture* t);
-    const TextTex* TextFor(int face, int size, int style, const std::string& text);
+    TextTex* TextFor(int face, int size, int style, const std::string& text);
+    // The texture to copy for `t` under `colour`, and whether the copy still needs the colour applied.
+    SDL_Texture* InColour(TextTex& t, SDL_Color colour, bool& modulate);
     SDL_Texture* GlowTexture();
     SDL_Texture* VignetteTexture();
     void DrawCommandList(const DrawList& list);

@@ -33,7 +33,7 @@ public:
     // `what` names the handler in log lines ("Button.onClick on 'Button_OK'").
     void Invoke(const std::string& what, Args... args) {
         auto copy = listeners_;  // a listener may add or remove listeners
-        for (auto& [id, fn] : copy) RunHandler(what, [&] { fn(args...); });
+        for (auto& listener : copy) RunHandler(what, [&] { listener.second(args...); });
     }
     void Invoke(Args... args) { Invoke("UI event", args...); }
 

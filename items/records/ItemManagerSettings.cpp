@@ -9,8 +9,8 @@ std::vector<RecordError> ValidateItemManagerSettings(const ItemManagerSettings& 
     std::vector<RecordError> errors;
     if (!s.SOULABI) errors.push_back({file, "SOULABI", "names no item; a new game needs a soul-flow ability"});
     else if (s.SOULABI->item.TYPE != EITEMTYPE::SOULABI)
-        errors.push_back({file, "SOULABI",
-                          "names item " + std::to_string(s.SOULABI->item.ITEMID) + ", which is not a soul-flow ability"});
+        errors.push_back({file, "SOULABI", "names item " + std::to_string(s.SOULABI->item.ITEMID) +
+                                               ", which is not a soul-flow ability"});
     for (auto [name, value] : {std::pair<const char*, int>{"CMAXITEM", s.CMAXITEM}, {"CMAXGEAR", s.CMAXGEAR},
                                {"CMAXIMP", s.CMAXIMP}, {"CMAXBOOK", s.CMAXBOOK}})
         if (value < 1) errors.push_back({file, name, "is " + std::to_string(value) + "; a limit is at least 1"});

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/io/RequiredKeys.h"
 #include "engine/io/SaveFile.h"
 
 namespace ITEM {
@@ -74,6 +75,9 @@ std::vector<RecordError> ReadItemObjects(const OrderedJson& doc, const std::stri
         }
         entries.push_back(std::move(mono));
     }
+    // Checked after the values, so that a wrong value is reported as such rather than as missing.
+    static const char* const kRequired[] = {"ALLITEMs[].item", "ALLITEMs[].item.ITEMID", "ALLITEMs[].item.TYPE"};
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (!errors.empty()) return errors;
 
     ItemObjects linked;

@@ -4,8 +4,9 @@
 #include <optional>
 #include <set>
 
-#include "engine/io/AssetFile.h"
 #include "battle/records/CharaObject.h"
+#include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 #include "items/records/ItemObjects.h"
 
 namespace {
@@ -197,6 +198,7 @@ std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& li
 std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std::string& file,
                                               const ITEM::ItemObjects& items, const CharaObject& charas,
                                               SoulDataRecord& out) {
+    static const char* const kRequired[] = {"CDats", "CDats[].ID", "itemDatas[].ITEMID"};
     SoulDataRecord read;
     {
         ITEM::ItemCatalogueScope scope(items);
@@ -208,6 +210,8 @@ std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std:
             errors.push_back({file, At("CDats", i) + ".ID",
                               "names character " + std::to_string(read.CDats[i]->ID) +
                                   ", which has no row in the character template asset"});
+    // Checked last, so that a wrong value is reported as such rather than as missing.
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (errors.empty()) out = std::move(read);
     return errors;
 }

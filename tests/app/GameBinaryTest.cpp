@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -140,4 +143,56 @@ TEST_F(GameBinary, BrokenShippedDataStopsTheGameWithTheFileAndEntry) {
     RunResult r = Exec("--script s.txt", "SV_ASSETS_DIR='" + assets.string() + "'");
     EXPECT_EQ(r.status, 3) << r.output;
     EXPECT_NE(r.output.find("SoulPanelObject.json"), std::string::npos) << r.output;
+}
+
+TEST_F(GameBinary, EveryBrokenShippedFileStopsTheGameWithExitThreeNamingFileAndEntry) {
+    fs::path shipped = dir_ / "shipped";
+    fs::copy(fs::path(SV_SOURCE_DIR) / "assets", shipped, fs::copy_options::recursive);
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    // Each case changes one file of a fresh copy: a text edit, or a key dropped (JSON pointer).
+    const struct {
+        const char* file;
+        const char* find;  // replaced by `with`; null: drop the key at `with`
+        const char* with;
+        const char* expected;
+    } cases[] = {
+        {"chara/Chara.json", "\"ID\": 0", "\"ID\": 1e400", "1e400"},
+        {"enemy/EnemyObject.json", "\"LV\": ", "\"LV\": 1e400, \"x\": ", "1e400"},
+        {"soul/SoulData0.json", "\"YEN\": ", "\"YEN\": 1e400, \"x\": ", "1e400"},
+        {"shell/GameManager.json", "{", "", "GameManager.json"},
+        {"shell/GameManager.json", "\"DAY_COLOR_FRONT\": {", "\"DAY_COLOR_FRONT\": 7, \"x\": {", "DAY_COLOR_FRONT"},
+        {"shell/WordTables.json", "\"BASEWORD\": \"", "\"BASEWORD\": 5, \"x\": \"", "CCHANGEs[0].BASEWORD"},
+        {"shell/WordTables.json", nullptr, "/CTALKS/0/ID", "CTALKS[0].ID is missing"},
+        {"cards/SoulPanelObject.json", nullptr, "/SPs/0/NAME", "SPs[0].NAME is missing"},
+        {"cards/SoulChainObject.json", nullptr, "/SCs/0/ToSPID", "SCs[0].ToSPID is missing"},
+        {"cards/SoulChainObject.json", nullptr, "/SCs", "SCs is missing"},
+        {"chara/Chara.json", nullptr, "/Charas/0/ID", "Charas[0].ID is missing"},
+    };
+    Write("s.txt", "frames 1\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.with);
+        fs::path assets = dir_ / "assets";
+        fs::remove_all(assets);
+        fs::copy(shipped, assets, fs::copy_options::recursive);
+        const fs::path file = assets / c.file;
+        std::string text = read(file);
+        if (c.find) {
+            auto at = text.find(c.find);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, std::strlen(c.find), c.with);
+        } else {
+            auto doc = nlohmann::ordered_json::parse(text);
+            auto pointer = nlohmann::ordered_json::json_pointer(c.with);
+            doc[pointer.parent_pointer()].erase(pointer.back());
+            text = doc.dump(2);
+        }
+        std::ofstream(file, std::ios::trunc) << text;
+        RunResult r = Exec("--script s.txt", "SV_ASSETS_DIR='" + assets.string() + "'");
+        EXPECT_EQ(r.status, 3) << r.output;
+        EXPECT_NE(r.output.find(file.filename().string()), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
+    }
 }

@@ -1,128 +1,9 @@
-// The director in a small scene: the long-lived managers it borrows from, one event copy under the town's
-// battle canvas, and the null sound backend recording what played.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
-#include "battle/BattleManager.h"
-#include "battle/BcUiManager.h"
-#include "battle/records/CData.h"
-#include "battle/CharaManager.h"
-#include "battle/HitManager.h"
-#include "battle/PDamage.h"
-#include "battle/Status.h"
-#include "battle/UtsuwaManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/time/TimeScale.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "menu/MainManager.h"
-#include "shell/FadeManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoulData.h"
-#include "tests/engine/core_fixture.h"
-#include "world/CityManager.h"
+// The director: creation and end, the input lock, banners, fades, skins, triggers and tutorials.
+#include "tests/battle/DirectorScene.h"
 
 namespace {
 
-Ref<GameObject> ButtonObject(const std::string& name) {
-    auto g = GameObject::Create<RectTransform>(name);
-    g->AddComponent<Image>();
-    g->AddComponent<Button>();
-    g->AddComponent<CanvasGroup>();
-    return g;
-}
-
-bool Interactable(const Ref<GameObject>& g) { return g->GetComponent<Button>()->interactable; }
-
-bool Logged(const std::string& part) {
-    return std::ranges::any_of(Debug::Captured(), [&](const auto& e) { return e.message.find(part) != std::string::npos; });
-}
-
-class DirectorScene : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Audio::Install(&sound);
-        RegisterFadeTemplate();
-        gm = MakeGameManager(nullptr)->GetComponent<GameManager>();
-        gm->MUTEFLG = false;
-        record = GameObject::Create("ItemManager")->AddComponent<SoulData>();
-        chara = MakeCharaManager()->GetComponent<CharaManager>();
-
-        menu = GameObject::Create("MainManager")->AddComponent<MainManager>();
-        menu->BACTION = ButtonObject("BACTION");
-        menu->BEQUIPMENTSTORY = ButtonObject("BEQUIPMENTSTORY");
-        menu->BSTORAGE = ButtonObject("BSTORAGE");
-        menu->BOPTION = ButtonObject("BOPTION");
-        menu->UiMISSION_BUTTON = ButtonObject("UiMISSION_BUTTON");
-        menu->SceneCanvas = GameObject::Create<RectTransform>("MenuSceneCanvas");
-        menu->SceneCanvas->AddComponent<Canvas>();
-        menu->UiDATETIME = GameObject::Create<RectTransform>("UiDATETIME", menu->SceneCanvas->transform());
-        menu->UiDATETIME->AddComponent<CanvasGroup>();
-
-        city = GameObject::Create("CityManager")->AddComponent<CityManager>();
-        city->canvas_b = GameObject::Create<RectTransform>("canvas_b");
-        city->canvas_b->AddComponent<Canvas>();
-        city->CityCanvas = GameObject::Create<RectTransform>("CityCanvas");
-        city->CityCanvas->AddComponent<CanvasGroup>()->alpha = 0;
-    }
-    void TearDown() override {
-        Audio::Install(nullptr);
-        TimeScale::Reset();
-        EngineTest::TearDown();
-    }
-
-    Ref<BattleManager> Open() {
-        city->BPrefab = MakeBattleManager(city->canvas_b->transform());
-        Ref<GameObject> d = GameObject::Find("BattleManager");
-        return d ? d->GetComponent<BattleManager>() : Ref<BattleManager>();
-    }
-
-    // A party actor with its card and a hand of `cards` cards that take touches.
-    Ref<GameObject> Member(BattleManager& bm, int seq, int cards) {
-        auto actor = GameObject::Create("Actor" + std::to_string(seq));
-        auto status = actor->AddComponent<Status>();
-        status->charaData->PARTYSEQ = seq;
-        status->BCUI = Instantiate(Template("BcUi"), bm.SceneCanvas->transform());
-        status->BCUI->GetComponent<BcUiManager>()->SEQ = seq;
-        for (int i = 0; i < cards; ++i) {
-            auto card = GameObject::Create("Card");
-            card->AddComponent<EventTrigger>();
-            status->SPPREFABs.push_back(card);
-        }
-        bm.BCHARs.push_back(actor);
-        return actor;
-    }
-
-    static bool HandTakesTouches(const Ref<GameObject>& actor) {
-        for (const auto& c : actor->GetComponent<Status>()->SPPREFABs)
-            if (!c->GetComponent<EventTrigger>()->enabled()) return false;
-        return true;
-    }
-    static bool CardButtonsOn(const Ref<GameObject>& actor) {
-        auto ui = actor->GetComponent<Status>()->BCUI->GetComponent<BcUiManager>();
-        return Interactable(ui->UiABI) && Interactable(ui->TOUCHRELOADFX) && Interactable(ui->UiSTORAGE);
-    }
-
-    int PlaysOf(AudioClipPtr clip) const { return clip ? static_cast<int>(sound.PlaysOf(clip->name()).size()) : -1; }
-
-    NullAudioBackend sound;
-    Ref<GameManager> gm;
-    Ref<SoulData> record;
-    Ref<CharaManager> chara;
-    Ref<MainManager> menu;
-    Ref<CityManager> city;
-};
+using namespace director_scene;
 
 // ---------------------------------------------------------------- creation and end
 
@@ -207,6 +88,16 @@ TEST_F(DirectorScene, AfterTheLastStoryEventTheSlotScreenOpensInsteadOfTheTown) 
     EXPECT_FALSE(gm->END_TO_TILTE_FLG);
     EXPECT_FALSE(Logged("MainManager.MainShow"));
     EXPECT_FALSE(city->BPrefab);
+}
+
+TEST_F(DirectorScene, ACopyTheTownDoesNotHoldIsStillTheOnlyThingTerminateDestroys) {
+    Ref<BattleManager> bm = Open();
+    Ref<GameObject> copy = city->BPrefab;
+    city->BPrefab = {};
+    bm->StartCoroutine(bm->Terminate(0.1f, false));
+    engine.RunSeconds(0.3f);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(city->canvas_b);
 }
 
 TEST_F(DirectorScene, ADirectorDestroyedInSlowMotionLeavesTheTimeScaleAtOne) {
@@ -294,7 +185,7 @@ TEST_F(DirectorScene, PendingReleasesEachOpenAtTheirOwnTime) {
     EXPECT_TRUE(group->interactable);
 }
 
-// ---------------------------------------------------------------- banners, sounds, fades, tutorials
+// ---------------------------------------------------------------- banners, sounds, fades, skins, triggers and tutorials
 
 TEST_F(DirectorScene, ANewBannerDimsThePreviousOneUnlessItIsAnUpBanner) {
     Ref<BattleManager> bm = Open();
@@ -354,173 +245,57 @@ TEST_F(DirectorScene, ATutorialPageIsAddedOnce) {
     EXPECT_FALSE(Logged("SwitchMissionLamp"));  // no lamp for a page already there
 }
 
-// ---------------------------------------------------------------- hit counter, pop-ups and cards
-
-TEST_F(DirectorScene, TheNextHitCounterReplacesThePreviousAndEachLeavesByItself) {
+TEST_F(DirectorScene, AnActorsSkinIsReappliedWithItsComponentSwitchedOffAndOn) {
     Ref<BattleManager> bm = Open();
-    bm->ShowHitCounter(3, 12345, false, 1.25f, true);
-    Ref<GameObject> first = bm->HitCounter;
-    auto hm = first->GetComponent<HitManager>();
-    EXPECT_EQ(hm->Math->GetComponent<Text>()->text, gm->ConvT_WORD("LINK") + "125%");
-    EXPECT_EQ(hm->Dmg->GetComponent<Text>()->text, "12345");
-    bm->ShowHitCounter(4, 100, false, 1, false);
-    engine.Step();
-    EXPECT_FALSE(first);
-    Ref<GameObject> second = bm->HitCounter;
-    engine.RunSeconds(1.0f);
-    EXPECT_TRUE(second);
-    engine.RunSeconds(0.3f);
-    EXPECT_FALSE(second);
+    auto actor = GameObject::Create("Actor");
+    actor->AddComponent<SpriteRenderer>();
+    actor->AddComponent<Status>()->charaData->ID = 8;
+    auto skin = actor->AddComponent<OverrideSprite>();
+    bm->SetAnimation(actor, false, false, "", false);
+    EXPECT_TRUE(skin->enabled());
+    EXPECT_FALSE(skin->texture);  // no sheet "Animations/8A" is shipped: the shared frames show
+    bm->SetAnimation(GameObject::Create("Bare"), false, false, "", false);  // no skin component: logged, nothing else
+    EXPECT_TRUE(Logged("has no skin component"));
 }
 
-TEST_F(DirectorScene, APopupHoldsUntilItsCharactersFinishThenFadesAway) {
-    Ref<BattleManager> bm = Open();
-    auto holder = GameObject::Create("Popup");
-    auto pop = holder->AddComponent<PDamage>();
-    pop->TargetCanvas = bm->DamageCanvas;
-    pop->PopupTextObject = bm->DamageText;
-    pop->PopupString = "120";
-    pop->PopupTextWidth = 20;
-    pop->PopupPosition = {100, 0, 0};
-    pop->Popup();
-    Ref<GameObject> root = pop->root;
-    ASSERT_TRUE(root);
-    EXPECT_EQ(root->GetComponent<Canvas>()->sortingOrder, 80);
-    engine.RunSeconds(0.2f);
-    EXPECT_EQ(root->transform()->childCount(), 3);
-    EXPECT_FLOAT_EQ(root->transform()->GetChild(0)->position().x, 70);  // three characters centred on 100
-    engine.RunSeconds(3.0f);
-    EXPECT_FALSE(root);
-    EXPECT_FALSE(holder);
+bool TriggerSet(const Ref<Animator>& anim, const std::string& name) {
+    for (const auto& p : anim->parameters())
+        if (p.name == name) return p.boolValue;
+    return false;
 }
 
-TEST_F(DirectorScene, PartyCardsCountTheirBarsUpWhenTheBattleOpens) {
-    auto member = std::make_shared<CData>();
-    member->ID = 8;
-    member->NAME = "ヤクモ";
-    member->MAXHP = 100;
-    member->HP = 100;
-    member->MAXSP = 40;
-    member->SP = 30;
-    chara->charaDatas = {member};
+TEST_F(DirectorScene, TriggersFireAfterTheirWaitWithTheOthersReset) {
     Ref<BattleManager> bm = Open();
-    ASSERT_EQ(bm->BcUiPrefabs.size(), 1u);
-    auto ui = bm->BcUiPrefabs[0]->GetComponent<BcUiManager>();
-    std::vector<int> shown;
-    for (int f = 0; f < 30 && static_cast<int>(ui->UiHPSLIDER->value()) != 100; ++f) {
-        engine.Step();
-        shown.push_back(static_cast<int>(ui->UiHPSLIDER->value()));
+    auto controller = std::make_shared<AnimatorController>();
+    for (const char* trigger : {"GO", "STOP"}) {
+        AnimatorParameterDef p;
+        p.name = trigger;
+        p.type = AnimatorParameterType::Trigger;
+        controller->parameters.push_back(p);
     }
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 4), (std::vector<int>{50, 75, 87, 88}));
-    EXPECT_EQ(ui->UiHP->text, "100");
-    engine.Step();
-    EXPECT_FALSE(ui->HPflg);
-    engine.RunSeconds(0.5f);
-    EXPECT_EQ(ui->UiSP->text, "30");
-
-    ui->HP = 40;  // a hit while idle starts the bar again
-    engine.Step();
-    EXPECT_EQ(ui->UiHP->text, "70");
-}
-
-TEST_F(DirectorScene, MarksShowSelectAndSelected) {
-    Ref<BattleManager> bm = Open();
-    auto card = Instantiate(Template("BcUi"), bm->SceneCanvas->transform());
-    auto ui = card->GetComponent<BcUiManager>();
-    ui->SELECT = 5;
-    ui->SELECTED = 2;
-    ui->UpdateSELECT();
-    std::vector<float> alphas;
-    for (const auto& s : ui->Ss) {
-        auto m = s->GetComponent<SelectManager>();
-        ASSERT_TRUE(m->SELECT->activeSelf());
-        alphas.push_back(m->SELECT->GetComponent<Image>()->color.a);
-    }
-    EXPECT_EQ(alphas, (std::vector<float>{1, 1, 1, 0.3f, 0.3f}));
-    ui->SELECT = 2;
-    ui->SELECTED = 0;
-    ui->UpdateSELECT();
-    EXPECT_FALSE(ui->Ss[2]->GetComponent<SelectManager>()->SELECT->activeSelf());
-}
-
-TEST_F(DirectorScene, TheBuffPanelShowsTheMembersBuffs) {
-    Ref<BattleManager> bm = Open();
-    auto actor = Member(*bm, 0, 0);
-    auto status = actor->GetComponent<Status>();
-    status->charaData->HP = 10;
-    auto ui = status->BCUI->GetComponent<BcUiManager>();
-    ui->ShowBUFFDEBUFF();
-    EXPECT_TRUE(ui->UiBUFFDEBUFFPANEL->activeSelf());
-    EXPECT_EQ(ui->UiBUFFDEBUFFPANEL_TEXT->text, gm->ConvT_WORD("NO DATA"));
-    CharaData::BUFFDEBUFF b;
-    b.vALUTYPE = ITEM::VALUTYPE::ATK;
-    b.RATE = 150;
-    status->BUFFDEBUFFs = {b};
-    ui->ShowBUFFDEBUFF();
-    EXPECT_EQ(ui->UiBUFFDEBUFFPANEL_TEXT->text, gm->ConvT_WORD("ATK") + "+100%");
-    ui->CloseBUFFDEBUFF();
-    EXPECT_FALSE(ui->UiBUFFDEBUFFPANEL->activeSelf());
-}
-
-TEST_F(DirectorScene, TheSoulDriveCountdownRunsDownInHundredths) {
-    Ref<BattleManager> bm = Open();
-    auto ui = Instantiate(Template("BcUi"), bm->SceneCanvas->transform())->GetComponent<BcUiManager>();
-    ui->SDCOUNT = 9999;
-    ui->SDflg = true;
-    ui->UiSDCOUNTDOWN->SetActive(true);
-    ui->StartCoroutine(ui->SDCountDown());
-    auto label = ui->UiSDCOUNTDOWN->GetComponent<Text>();
-    EXPECT_EQ(label->text, "99:99");
-    engine.RunSeconds(0.06f);
-    EXPECT_EQ(label->text, "99:94");
-    ui->SDCOUNT = 5;
+    AnimationClipDef idle;
+    idle.name = "idle";
+    idle.loop = true;
+    controller->clips.push_back(idle);
+    AnimatorStateDef state;
+    state.name = "IDLE";
+    state.clip = "idle";
+    controller->states.push_back(state);
+    controller->defaultState = "IDLE";
+    auto actor = GameObject::Create("Actor");
+    auto anim = actor->AddComponent<Animator>();
+    anim->SetController(controller);
+    anim->SetTrigger("STOP");
+    bm->StartCoroutine(bm->WaitAnimate(actor, "GO", 0.2f));
+    engine.RunSeconds(0.1f);
+    EXPECT_FALSE(TriggerSet(anim, "GO"));
     engine.RunSeconds(0.2f);
-    EXPECT_EQ(label->text, "00:00");
-    EXPECT_FALSE(ui->SDflg);
-}
-
-TEST_F(DirectorScene, TheStorageCountShowsItsMaximum) {
-    Ref<BattleManager> bm = Open();
-    auto ui = Instantiate(Template("BcUi"), bm->SceneCanvas->transform())->GetComponent<BcUiManager>();
-    ui->SetBS(2, true);
-    EXPECT_EQ(ui->UiSTORAGECOUNT->text, "2/2");
-    ui->SetBS(0, false);
-    EXPECT_EQ(ui->UiSTORAGECOUNT->text, "0/2");
-    EXPECT_FLOAT_EQ(ui->ITEM_ICON->GetComponent<CanvasGroup>()->alpha, 0.5f);
-    ui->SetBS(0, true);
-    EXPECT_EQ(ui->UiSTORAGECOUNT->text, "-");
-}
-
-TEST_F(DirectorScene, AnEarnedPointFeedsTheVesselAndRaisesTheCardsPitchForGood) {
-    Ref<BattleManager> bm = Open();
-    bm->BATTLEUTSUWA = GameObject::Create("Vessel");
-    auto vessel = bm->BATTLEUTSUWA->AddComponent<UtsuwaManager>();
-    vessel->SOUL = 96;
-    auto actor = Member(*bm, 0, 0);
-    auto ui = actor->GetComponent<Status>()->BCUI->GetComponent<BcUiManager>();
-    auto source = ui->GetComponent<AudioSource>();
-    ui->UpdateSELECTADD(false, {0, 0, 0}, ESELECTADD::FINISH);  // nothing earned: effects stop, nothing else
-    EXPECT_EQ(vessel->SOUL, 96);
-    ui->SELECTADD = 1;
-    ui->UpdateSELECTADD(false, {0, 0, 0}, ESELECTADD::WEAK);
-    EXPECT_EQ(vessel->SOUL, 100);  // never 101
-    engine.RunSeconds(0.3f);
-    EXPECT_FLOAT_EQ(source->pitch, 1.25f);
-    ui->UpdateSELECTADD(false, {0, 0, 0}, ESELECTADD::WEAK);
-    EXPECT_EQ(vessel->SOUL, 100);
-    engine.RunSeconds(0.3f);
-    EXPECT_FLOAT_EQ(source->pitch, 1.25f);  // it stays for every later sound of the card
-}
-
-TEST_F(DirectorScene, ACopyTheTownDoesNotHoldIsStillTheOnlyThingTerminateDestroys) {
-    Ref<BattleManager> bm = Open();
-    Ref<GameObject> copy = city->BPrefab;
-    city->BPrefab = {};
-    bm->StartCoroutine(bm->Terminate(0.1f, false));
-    engine.RunSeconds(0.3f);
-    EXPECT_FALSE(copy);
-    EXPECT_TRUE(city->canvas_b);
+    EXPECT_TRUE(TriggerSet(anim, "GO"));
+    EXPECT_FALSE(TriggerSet(anim, "STOP"));  // WaitAnimate resets the others; CoWaitAnimation does not
+    bm->StartCoroutine(bm->CoWaitAnimation(actor, "STOP", 0));
+    engine.Step();
+    EXPECT_TRUE(TriggerSet(anim, "GO"));
+    EXPECT_TRUE(TriggerSet(anim, "STOP"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,7 @@ protected:
 
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("sv_record_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("sv_record_assets_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (int id : {1001, 1031, 2001, 6001}) {

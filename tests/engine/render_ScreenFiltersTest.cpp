@@ -182,6 +182,7 @@ TEST_F(ScreenFilters, DrawAsRecorded) {
         auto backend = SdlRenderBackend::CreateOffscreen(c.width, c.height);
         ASSERT_TRUE(backend);
         RenderFrame(*backend, c.time);
+        RenderFrame(*backend, c.time);  // the second draws from warm caches, as every frame after the first
         std::vector<Rgb> got = Probe(backend->surface());
         std::vector<Rgb> want = Parse(c.recorded);
         if (got.size() != want.size()) {

@@ -147,7 +147,7 @@ TEST_F(UiTest, EventTriggerEntriesRunAndATouchEntersAndLeaves) {
              {EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerDown, "down"},
              {EventTriggerType::PointerUp, "up"}, {EventTriggerType::PointerClick, "click"},
              {EventTriggerType::PointerExit, "exit"}})
-        trig->AddListener(type, [&seen, name](PointerEventData&) { seen.push_back(name); });
+        trig->AddListener(type, [&seen, label = name](PointerEventData&) { seen.push_back(label); });
     events.Tap({10, 10});
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
     seen.clear();

@@ -457,3 +457,24 @@ TEST_F(FactoryTest, RareDropsFollowTheSeededSourceAndTheStoryColumn) {
     EXPECT_EQ(record->itemDatas.back().STATUSUPs[0].VALUE, 8 + 15) << "after it on HARD: up to 15";
     Random::Source().ClearScript();
 }
+
+TEST_F(FactoryTest, LastItemFreesItsUIDAndTheUnusedLimitsCount) {
+    factory->MakeItem(Cat(1001));
+    factory->MakeItem(Cat(2001));
+    ASSERT_EQ(record->itemDatas.back().UID, 1001);
+    factory->LastItem(1001);
+    EXPECT_EQ(record->itemDatas.size(), 1u);
+    factory->MakeItem(Cat(3001));
+    EXPECT_EQ(record->itemDatas.back().UID, 1001) << "the highest UID, once removed, is given again";
+
+    auto c = Member(8, 0);
+    c->ABI_SLOT = 1;
+    MakeItemArgs on;
+    on.EQUIPABI = true;
+    on.learningid = 8;
+    EXPECT_TRUE(factory->CheckSlotMax(8, *c));
+    factory->MakeItem(Cat(4001), on);  // four slots, but the count of abilities decides here
+    EXPECT_FALSE(factory->CheckSlotMax(8, *c));
+    EXPECT_TRUE(factory->CheckUNMax(8));
+    EXPECT_TRUE(factory->CheckUNMax(6));
+}

@@ -19,10 +19,13 @@ OrderedJson Entry(int id, const char* type = "USE", const char* name = "テス�
     return OrderedJson{{"item", {{"ITEMID", id}, {"NAME", name}, {"TYPE", type}}}};
 }
 
-OrderedJson Driver(int id, OrderedJson bonuses) {
+// The bonuses come as a vector: a braced single json is a copy for GCC but a one-element list for clang.
+OrderedJson Driver(int id, std::vector<OrderedJson> bonuses) {
     OrderedJson e = Entry(id, "SOULDRIVER", "ドライバ");
+    OrderedJson list = OrderedJson::array();
+    for (auto& b : bonuses) list.push_back(std::move(b));
     e["item"]["SOULDRIVER"] = {{"SYNCRATEs", OrderedJson::array()}, {"BASEDATAs", OrderedJson::array()},
-                               {"SYNCBONUSs", std::move(bonuses)}};
+                               {"SYNCBONUSs", std::move(list)}};
     return e;
 }
 

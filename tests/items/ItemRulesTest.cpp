@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "items/DirectEquipSlot.h"
 #include "items/HoldingLimit.h"
+#include "items/ItemStack.h"
 #include "items/ItemInfoFill.h"
 #include "items/PermanentStatusUp.h"
 
@@ -328,4 +330,86 @@ TEST(ItemInfoFill, TwoEntriesOfOneStatBothGetItsBonusAndAMissingStatLosesIt) {
     EXPECT_EQ(d.STATUSUPs[0].VALUE, 12);
     EXPECT_EQ(d.STATUSUPs[1].VALUE, 12);
     EXPECT_EQ(d.STATUSUPs[2].VALUE, 1);
+}
+
+// With a seeded source the same drops come out again, and over many drops each rare change shows up.
+TEST(ItemInfoFill, ASeedReplaysItsDrops) {
+    Item e = Entry(1001, EITEMTYPE::WEAPON);
+    e.SPDATAs = {Bit(ESPID::SLASH, 1, ESPTYPE::QUICK), Bit(ESPID::GURD, 2)};
+    e.STATUSUPs = {Up(VALUTYPE::ATK, 8)};
+    auto run = [&](uint32_t seed) {
+        RandomSource rng(seed);
+        std::vector<ItemData> out(2000);
+        for (auto& d : out) FillItemInfo(e, d, 0, true, RareColumn::AFTER, rng);
+        return out;
+    };
+    auto a = run(42), b = run(42);
+    int bonus = 0, countUp = 0, dirty = 0, extra = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].STATUSUPs[0].VALUE, b[i].STATUSUPs[0].VALUE);
+        EXPECT_EQ(a[i].SPDATAs, b[i].SPDATAs);
+        bonus += a[i].STATUSUPs[0].VALUE > 8;
+        countUp += a[i].SPDATAs[0].COUNT + a[i].SPDATAs[1].COUNT > 3;
+        dirty += a[i].SPDATAs[0].ESPTYPE == ESPTYPE::DIRTY;
+        extra += a[i].SPDATAs.size() > 2;
+        EXPECT_LE(a[i].STATUSUPs[0].VALUE, 8 + 9) << "after the story: bonuses below 10";
+    }
+    EXPECT_GT(bonus, 0);
+    EXPECT_GT(countUp, 0);
+    EXPECT_GT(dirty, 0);
+    EXPECT_GT(extra, 0);
+}
+
+TEST(ItemStack, AmountsGoOntoEveryRecordOfTheId) {
+    struct Case {
+        const char* what;
+        std::vector<ItemData> owned;
+        bool stacked;
+        std::vector<int> amounts;
+    };
+    const std::vector<Case> cases = {
+        {"no stack yet", {Owned(6002, EITEMTYPE::USE, 1000, 4)}, false, {4}},
+        {"a stack grows", {Owned(6001, EITEMTYPE::USE, 1000, 4)}, true, {7}},
+        {"a hidden stack shows again", {Owned(6001, EITEMTYPE::USE, 1000, 0)}, true, {3}},
+        {"two stacks of one id both grow",
+         {Owned(6001, EITEMTYPE::USE, 1000, 1), Owned(6002, EITEMTYPE::USE, 1001, 1), Owned(6001, EITEMTYPE::USE, 1002, 2)},
+         true, {4, 1, 5}},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(AddToStacks(c.owned, 6001, 3), c.stacked) << c.what;
+        std::vector<int> amounts;
+        for (const auto& d : c.owned) amounts.push_back(d.AMOUNT);
+        EXPECT_EQ(amounts, c.amounts) << c.what;
+    }
+}
+
+TEST(DirectEquipSlot, PartsAndTheRecordTheyDisplace) {
+    CData c;
+    using E = MAIN::EquipMenu;
+    EXPECT_EQ(DirectEquipSlot(c, E::MW), &c.WEAPON_M);
+    EXPECT_EQ(DirectEquipSlot(c, E::SW), &c.WEAPON_S);
+    EXPECT_EQ(DirectEquipSlot(c, E::AR1), &c.ARMOR_A);
+    EXPECT_EQ(DirectEquipSlot(c, E::AC1), &c.ACCE_1);
+    EXPECT_EQ(DirectEquipSlot(c, E::AC2), &c.ACCE_2);
+    for (E part : {E::AR2, E::STATUS, E::SB1, E::SB5, E::UT, E::SF, E::UN})
+        EXPECT_EQ(DirectEquipSlot(c, part), nullptr) << EnumName(part);
+
+    struct Case {
+        EITEMTYPE type;
+        int exp;
+    };
+    for (const auto& k : std::vector<Case>{{EITEMTYPE::WEAPON, 100}, {EITEMTYPE::ACCE, 100},
+                                           {EITEMTYPE::SOULDRIVER, 100}, {EITEMTYPE::SOULABI, 2}}) {
+        std::vector<ItemData> owned = {Owned(1001, k.type, 1000), Owned(1002, k.type, 1001)};
+        for (auto& d : owned) {
+            d.EQUIPID = 8;
+            d.EXP = 2;
+        }
+        FreeDisplaced(owned, owned[1]);
+        EXPECT_EQ(owned[1].EQUIPID, 0) << EnumName(k.type);
+        EXPECT_EQ(owned[1].EXP, k.exp) << EnumName(k.type);
+        EXPECT_EQ(owned[0].EQUIPID, 8) << "others stay worn";
+        FreeDisplaced(owned, ItemData{});
+        EXPECT_EQ(owned[0].EQUIPID, 8) << "the empty record frees nothing";
+    }
 }

@@ -1,5 +1,6 @@
 // The include directions between the layers, checked on the real tree and on small planted trees.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -13,7 +14,7 @@ class PlantedTree : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
-                (std::string("sv-layering-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                (std::string("sv-layering-") + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
     }
     void TearDown() override { fs::remove_all(root_); }

@@ -1,5 +1,10 @@
 // A town event in the real game: the director and its battle screen come up with the party's cards, banners
 // show on it, and the event's end hands back to the town. The town's event start is the `town-event` hook.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "app/ScriptRunner.h"
@@ -11,6 +16,23 @@
 #include "world/CityManager.h"
 
 namespace {
+
+// Pixels of the cards' gold (the name, the HP bar) in a rectangle of a screenshot.
+int GoldPixels(const std::string& png, int left, int top, int right, int bottom) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return -1;
+    int gold = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, s->h); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, s->w); ++x) {
+            const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            if (p[0] > 170 && p[1] > 110 && p[2] < 90) ++gold;
+        }
+    SDL_FreeSurface(s);
+    return gold;
+}
 
 Ref<BattleManager> Director() {
     Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
@@ -33,6 +55,13 @@ TEST_F(Scenario, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {
         "expect-active MessageWindowE(Clone)\n"
         "expect-active HitCounter(Clone)\n";
     ASSERT_EQ(ScriptRunner::RunText(script, "battle.txt", play(), out, err), 0) << err.str();
+
+    // The party's card sits at the bottom middle of the 540 x 1000 picture, its gold name and HP bar on it.
+    std::string shot = (saveDir() / "battle.png").string();
+    std::string why;
+    ASSERT_TRUE(play().Screenshot(shot, why)) << why;
+    EXPECT_GT(GoldPixels(shot, 185, 765, 355, 910), 300);
+    EXPECT_LT(GoldPixels(shot, 0, 765, 150, 910), 20);
 
     Ref<BattleManager> bm = Director();
     ASSERT_TRUE(bm);

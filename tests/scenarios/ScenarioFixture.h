@@ -1,6 +1,7 @@
 #pragma once
 // Boots the real game headless, with a fresh save folder and a fixed seed, and drives it like a player.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         saveDir_ = std::filesystem::temp_directory_path() /
-                   (std::string("sv-scenario-") + info->test_suite_name() + "-" + info->name());
+                   (std::string("sv-scenario-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(saveDir_);
         Debug::ClearCaptured();
     }

@@ -64,6 +64,7 @@ protected:
         auto backend = SdlRenderBackend::CreateOffscreen(width, height);
         ASSERT_TRUE(backend);
         RenderFrame(*backend);
+        RenderFrame(*backend);  // the second draws from warm caches, as every frame after the first
         std::vector<Rgb> got = Probe(backend->surface(), SceneRenderer::viewport());
         ExpectWindowDrawsTheSame(what, width, height, got);
         std::vector<Rgb> want = Parse(recorded);
@@ -82,6 +83,7 @@ protected:
     void ExpectWindowDrawsTheSame(const char* what, int width, int height, const std::vector<Rgb>& offscreen) {
         auto window = SdlRenderBackend::CreateWindow("look", width, height, false);
         ASSERT_TRUE(window);
+        RenderFrame(*window);
         RenderFrame(*window);
         std::filesystem::create_directories(saveDir());
         const std::string file = (saveDir() / "window.png").string();

@@ -1,6 +1,7 @@
 // The shell object on a small scene: "ItemManager" with the shipped new-game record and "GameManager" built
 // by its template, a temporary save folder, and the null sound backend recording what played.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -65,7 +66,7 @@ protected:
         desktop().ClearVibrations();
 
         saveDir = fs::temp_directory_path() /
-                  ("sv_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("sv_shell_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(saveDir);
         fs::create_directories(saveDir);
         store = std::make_shared<SaveFile>(saveDir.string());

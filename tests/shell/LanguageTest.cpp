@@ -1,6 +1,7 @@
 // The language choice on the shell: the language file, the device language, the language dialog's marks,
 // and the shell's lookups reading the shipped word tables in the language chosen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -69,7 +70,7 @@ protected:
         Device::Install(&device);
 
         saveDir = fs::temp_directory_path() /
-                  ("sv_lang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("sv_lang_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(saveDir);
         fs::create_directories(saveDir);
         store = std::make_shared<SaveFile>(saveDir.string());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,7 +108,7 @@ protected:
         errors = LoadRecordAssets(SV_SOURCE_DIR "/assets", items, assets);
         ASSERT_TRUE(errors.empty()) << Messages(errors);
         saveDir = fs::temp_directory_path() /
-                  ("sv_souldata_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("sv_souldata_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(saveDir);
         fs::create_directories(saveDir);
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 
 using DUN::EEVENT;
 using DUN::EROOMID;
@@ -83,9 +84,16 @@ std::vector<RecordError> ValidateDungeonObject(const DungeonObject& asset, const
 }
 
 std::vector<RecordError> ReadDungeonObject(const OrderedJson& doc, const std::string& file, DungeonObject& out) {
+    static const char* const kRequired[] = {
+        "DGs", "DGs[].DUNGEONID", "DGs[].START_FLOOR", "DGs[].START_ROOM", "DGs[].ROOMs", "DGs[].ROOMs[].FLOOR",
+        "DGs[].ROOMs[].ROOMID", "DGs[].ROOMs[].CONNECTROOMs[].CONNECTWAY", "DGs[].ROOMs[].CONNECTROOMs[].CONNECTFLOOR",
+        "DGs[].ROOMs[].CONNECTROOMs[].CONNECTROOMID", "DGs[].ROOMs[].ROOMOBJs[].OBJID", "DGs[].ROOMs[].ROOMOBJs[].EVENT",
+        "DGs[].DEFAULTROOMOBJs[].OBJID", "DGs[].DEFAULTROOMOBJs[].EVENT", "DGs[].BASEENEMYGROUPs[].ENEMYs[].ENEMYID"};
     DungeonObject read;
     if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     auto errors = ValidateDungeonObject(read, file);
+    // Checked last, so that a wrong value is reported as such rather than as missing.
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (errors.empty()) out = std::move(read);
     return errors;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 
 using EV::EVENTTYPE;
 
@@ -67,9 +68,12 @@ std::vector<RecordError> ValidateTownObject(const TownObject& asset, const std::
 }
 
 std::vector<RecordError> ReadTownObject(const OrderedJson& doc, const std::string& file, TownObject& out) {
+    static const char* const kRequired[] = {"MAPs", "MAPs[].aDRESS", "MAPs[].Events[].EVENTID", "MAPs[].Events[].TYPE"};
     TownObject read;
     if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     auto errors = ValidateTownObject(read, file);
+    // Checked last, so that a wrong value is reported as such rather than as missing.
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (errors.empty()) out = std::move(read);
     return errors;
 }

@@ -1,0 +1,40 @@
+#include "shell/ShellAssets.h"
+
+#include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
+#include "shell/GameManager.h"
+
+namespace {
+template <class T>
+std::vector<RecordError> ReadShipped(const std::string& path, std::span<const char* const> required, T& out) {
+    OrderedJson doc;
+    if (auto read = ReadAssetFile(path, doc); !read) return {read.error()};
+    if (!doc.is_object()) return {{path, "", "does not hold an object"}};
+    if (auto missing = RequiredKeys(doc, path, required); !missing.empty()) return missing;
+    if (auto err = ReadRecord(doc, out, EnumForm::Name, path)) return {*err};
+    return {};
+}
+}  // namespace
+
+std::vector<RecordError> LoadShellAssets(const std::filesystem::path& assetsDir, ShellAssets& out) {
+    static const char* const kWordsRequired[] = {
+        "CCHANGEs[].BASEWORD",   "CCHANGEs[].WORDs[].LANG",   "CEVENTSs[].BASEWORD",  "CEVENTSs[].WORDs[].LANG",
+        "CMATEIRALs[].BASEWORD", "CMATEIRALs[].WORDs[].LANG", "CCUTTALKs[].BASEWORD", "CCUTTALKs[].WORDs[].LANG",
+        "COBJTALKs[].BASEWORD",  "COBJTALKs[].WORDs[].LANG",  "CTALKS[].ID",          "CTALKS[].LANG",
+    };
+    ShellAssets read;
+    std::vector<RecordError> errors;
+    const std::string valuesFile = (assetsDir / ShellAssets::kValuesFile).string();
+    if (auto doc = ReadAssetFile(valuesFile, read.values); !doc) {
+        errors.push_back(doc.error());
+    } else if (!read.values.is_object()) {
+        errors.push_back({valuesFile, "", "does not hold an object"});
+    } else {
+        GameManager probe;  // a shell off the scene, only to read the values through its field list
+        if (auto err = probe.ReadAuthoredValues(read.values, valuesFile)) errors.push_back(*err);
+    }
+    auto more = ReadShipped((assetsDir / ShellAssets::kWordsFile).string(), kWordsRequired, read.words);
+    errors.insert(errors.end(), more.begin(), more.end());
+    if (errors.empty()) out = std::move(read);
+    return errors;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Boot loading of the shell's shipped data: its authored values (assets/shell/GameManager.json) and the word
+// tables (assets/shell/WordTables.json). They are shipped data like the rest: a broken file stops the game
+// before it shows anything (exit 3), naming the file and the entry.
+//
+// Keys that may be left out: every key of GameManager.json (the field keeps its default in GameManager); in the word tables every key but each entry's BASEWORD, each word's LANG and each
+// talk's ID and LANG (they say which text an entry replaces and for whom).
+#include <filesystem>
+#include <vector>
+
+#include "engine/io/Record.h"
+#include "shell/records/WordTables.h"
+
+struct ShellAssets {
+    static constexpr const char* kValuesFile = "shell/GameManager.json";
+    static constexpr const char* kWordsFile = "shell/WordTables.json";
+
+    OrderedJson values;  // checked against GameManager's own field list; the shell reads them when it is built
+    WordTables words;
+};
+
+// On an error `out` is left as it was.
+std::vector<RecordError> LoadShellAssets(const std::filesystem::path& assetsDir, ShellAssets& out);

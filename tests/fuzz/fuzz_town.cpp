@@ -1,0 +1,16 @@
+// world/TownObject.json as the boot loader reads it.
+#include "items/records/ItemMonoRef.h"
+#include "items/records/ItemObjects.h"
+#include "world/records/TownObject.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+int Fuzz_town(const uint8_t* data, size_t size) {
+    const std::string file = "world/TownObject.json";
+    OrderedJson doc;
+    if (!BoundedJson::Parse(fuzz::Text(data, size), doc, file)) return 0;
+    ITEM::ItemCatalogueScope scope(fuzz::ShippedItems());
+    auto read = [&](const OrderedJson& d, TownObject& out) { return ReadTownObject(d, file, out).empty(); };
+    TownObject out;
+    if (read(doc, out)) fuzz::RequireRoundTrip(out, EnumForm::Name, read);
+    return 0;
+}
