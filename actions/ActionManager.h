@@ -240,6 +240,7 @@ public:
     void CoEnemyChain();
     void CheckEnemyChainSEQ();
     void GetTargetYAdjust();
+
     // ---- readiness countdown, action points and soul points (actions/ActionManagerCountdown.cpp) ----
     // A card of the member selected (SW) or given back; in the countdown modes starts or cancels its countdown.
     void ChangeSELECT(bool SW, bool turn);
@@ -263,6 +264,7 @@ public:
     // One gauge step every `step` seconds (party), or every 0.1 s (enemy); forced: `add` steps per `wait`.
     Routine CoCountDown(bool enemy, float step);
     Routine CoForceCountDown(bool enemy, float wait, bool finish);
+
     // Runner movement and presentation
     void GoDash();
     void CoSteps();
@@ -284,6 +286,7 @@ public:
     void Event_UnionFade();
     void Event_Pick();
     void Event_Pick_Back();
+
     // Damage formula
     void CalcDamage();
     void Gurd();
@@ -291,6 +294,7 @@ public:
     void LinkDodge();
     void PlayGurd();
     void Event_GURD();
+
     // Buffs, debuffs and bad statuses. The list rules are BuffDebuffList's; these apply them to the actors.
     // Adds one record to `character`'s Status; the marker types raise this component's flags.
     void SetBuffDebuff(CharaData::EBUFFCATEGORY category, Ref<GameObject> character, ITEM::VALUTYPE type, int turns,
@@ -312,6 +316,7 @@ public:
     void ShowBUFFDEBUFF();
     void SetBD();
     void CloseBUFFDEBUFF();
+
     // Animation-event effects and sounds
     void Event_DashFX();
     void Event_CrackFX();
@@ -338,6 +343,7 @@ public:
     void PlayWeakSE();
     void PlayRegistSE();
     void PlayInvaildSE();
+
     // Hit frames, damage popups and hit reactions
     void Event_Effect();
     void Event_Effect_Enemy();
@@ -353,17 +359,20 @@ public:
     void SetOnDamageCancel();
     void ShakeCamera();
     void CancelShakeCamera();
+
     // Death, drops and the enemy defeat log
     void DoDeath();
     void DeathFade();
     void Drop();
     void DropSound();
     void PlayDrop();
+
     // Soul vessel damage and heal
     void CalcSoulDamage();
     void SoulDMG();
     void SoulHeal();
     void SoulAdjust();
+
     // Abilities, items and the alternate form in battle
     void UseItem();
     void UseItemRAP();

@@ -103,6 +103,9 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     Ref<ConfirmManager> dialog = confirm->GetComponent<ConfirmManager>();
     dialog->Save = slots;
     dialog->COBJ = std::shared_ptr<const CharaObject>(data.records, &data.records->charas);
+    Ref<SaveSlotManager> slotScreen = slots->GetComponent<SaveSlotManager>();
+    slotScreen->COBJ = dialog->COBJ;
+    slotScreen->IOBJ = data.items;
 
     back->GameManager = gm;
     back->Confirm = confirm->GetComponent<ConfirmManager>();

@@ -452,6 +452,23 @@ private:
     Routine RefillMember(int seq, float gap);
     // The member's battle card; empty when there is none.
     Ref<BcUiManager> PartyCard(int seq) const;
+
+public:
+    // Each section below ends in public access.
+
+    // ---- the turn loop, countdown ranks, presentation effects, defeat and escape (battle/BattleManagerTurn*.cpp) ----
+
+    // ---- victory, rewards, the result panel and the battle's end (battle/BattleManagerVictory*.cpp) ----
+
+    // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
+
+    // ---- barks, the action-name banner and credits (battle/BattleManagerBarks.cpp, cutscenes/) ----
+
+    // ---- item effects on cards, unions and abilities (cards/BattleManagerUnions*.cpp) ----
+
+    // ---- the action runner's director side (actions/) ----
+
+    // ---- hit frames, pop-ups and death, the director's side (actions/) ----
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,

@@ -7,10 +7,5 @@ namespace {
 void NotBuiltYet(const char* what) { Debug::Log(std::string(what) + " is not built yet"); }
 }  // namespace
 
-Routine BattleManager::CoPPS(float) {
-    NotBuiltYet("BattleManager.CoPPS");
-    co_return;
-}
-
 void BattleManager::ShowCredit(std::vector<CUT::TextScript>) { NotBuiltYet("BattleManager.ShowCredit"); }
 void BattleManager::ShowEndCredit(std::vector<CUT::TextScript>) { NotBuiltYet("BattleManager.ShowEndCredit"); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/ConfirmManager.h"
+#include "dialogs/SaveSlotFaceAndDriverManager.h"
 #include "dialogs/SlotManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -153,23 +154,12 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
     std::stable_sort(party.begin(), party.end(), [](auto* a, auto* b) { return a->PARTYSEQ < b->PARTYSEQ; });
     float x = -300;
     for (const CData* c : party) {
-        auto card = ObjectBuilder::With<RectTransform>("Face_" + c->NAME, slot.UiCHARAPANEL->transform()).At({x, 0, 0});
-        UiKit::SetSize(card, {190, 60});
-        auto face = card.Add<Image>();
-        face->color = Palette::COLROR_BLUEDARK;  // the face picture's place
-        face->raycastTarget = false;
-        auto label = card.Child<RectTransform>("UiNAME");
-        UiKit::SetSize(label, {190, 60});
-        auto t = label.Add<Text>();
-        t->text = GameManager->ConvT_WORD(c->NAME);
-        if (c->ACCE_2.UID != 0) t->text += ":" + GameManager->ConvT_ItemName(c->ACCE_2.ITEMID);
-        t->resizeTextForBestFit = true;
-        t->resizeTextMinSize = 14;
-        t->resizeTextMaxSize = 24;
-        t->color = Palette::COLROR_Y;
-        t->fontSize = 24;
-        t->alignment = TextAnchor::MiddleCenter;
-        t->raycastTarget = false;
+        Ref<GameObject> card = MakeSaveSlotFaceAndDriverManager(slot.UiCHARAPANEL->transform());
+        card->transform()->localPosition = {x, 0, 0};
+        Ref<SaveSlotFaceAndDriverManager> view = card->GetComponent<SaveSlotFaceAndDriverManager>();
+        view->IOBJ = IOBJ;
+        view->COBJ = COBJ;
+        view->SetData(*c);
         x += 200;
     }
     const int seconds = std::max(r->PLAYTIME, 0);

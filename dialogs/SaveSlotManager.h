@@ -3,12 +3,15 @@
 // an empty slot, continues from the automatic save or loads the recovery point); in play it saves into slots
 // 1 to 3; in delete mode it deletes. Each summary is read by loading its slot into the live record, which is
 // the new-game template again once the screen is open.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/records/CharaObject.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/records/ItemObjects.h"
 
 class GameManager;
 class MainManager;
@@ -31,6 +34,9 @@ public:
     Ref<::GameManager> GameManager;
     Ref<::MainManager> MainManager;
     Ref<GameObject> ItemManager, CityManager;
+    // What the face cards show: the item catalogue and the characters.
+    std::shared_ptr<const ITEM::ItemObjects> IOBJ;
+    std::shared_ptr<const CharaObject> COBJ;
 
     void Awake() override;
 

@@ -7,6 +7,7 @@
 //   MainManagerTransitions.cpp  the state changes and the button locks
 //   MainManagerScreen.cpp       the timed input locks, the fade, the title bars, the card moves
 //   MainManagerProgress.cpp     cleared cuts, tutorials, the mission lamp and the navi window
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,12 @@ public:
     void OpenMission(bool navipush);
     void OpenMission_DirectMission();
     void CloseMission();
+
+    // ---- soul-driver sync rates (menu/MainManagerSyncRates.cpp) ----
+    // The sync rate (percent) of character `ID` with the soul driver whose inventory copy has `UID`.
+    float GetSyncRate(std::int64_t UID, int ID);
+
+    // ---- the party cards, the vessel card, the status sheet and item use (menu/MainManagerCards.cpp) ----
 
 private:
     // The word table's text for `key` in the current language (the key itself without a shell).

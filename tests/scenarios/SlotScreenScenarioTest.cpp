@@ -169,6 +169,12 @@ TEST_F(SlotRoad, ASaveInPlayLoadsBackFieldByField) {
     EXPECT_EQ(Entry(2)->UiDATE->text, "DAY 3");
     EXPECT_EQ(Entry(2)->UiTIME->text, "07:05");
     EXPECT_EQ(screen->CURRENT_SLOT, 2);
+    size_t party = 0;
+    for (const auto& c : record->CDats) party += c && c->PARTYinFLG;
+    ASSERT_GT(party, 0u);
+    const auto& faces = Entry(2)->UiCHARAPANEL->transform()->children();
+    ASSERT_EQ(faces.size(), party) << "one face card per party member";
+    EXPECT_NE(faces[0]->Find("UiTOTALSYNCRATE")->gameObject()->GetComponent<Text>()->text.find("%"), std::string::npos);
     play().Back();  // closes "saved"
     play().RunFrames(1);
     EXPECT_FALSE(play().IsActive("UiCONFIRM"));

@@ -1,0 +1,64 @@
+#include "dialogs/SaveSlotFaceAndDriverManager.h"
+
+#include "engine/core/NumberFormat.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/Palette.h"
+
+void SaveSlotFaceAndDriverManager::SetData(const CData& c) {
+    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
+    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    if (!gm) return;
+    // A step that can't be completed ends the card there; what it shows so far stays.
+    if (UiNAME) UiNAME->text = gm->ConvT_WORD(c.NAME) + ":" + gm->ConvT_ItemName(c.ACCE_2.ITEMID);
+    Ref<GameObject> menuObject = GameObject::Find("MainManager");
+    Ref<MainManager> menu = menuObject ? menuObject->GetComponent<MainManager>() : Ref<MainManager>();
+    const float rate = menu ? menu->GetSyncRate(c.ACCE_2.UID, c.ID) : 0.0f;
+    if (UiTOTALSYNCRATE) UiTOTALSYNCRATE->text = NumberFormat::Custom(rate, "##0.00") + "%";
+    const Chara* chara = COBJ ? COBJ->Find(c.ID) : nullptr;
+    if (!chara) {
+        Debug::LogError("キャラ画像、ドライバー読み込み時エラー: no character " + std::to_string(c.ID));
+        return;
+    }
+    if (UiFACE) UiFACE->sprite = Sprite::Load(chara->FACE);
+    const ITEM::Item* driver = IOBJ ? IOBJ->FindItem(c.ACCE_2.ITEMID) : nullptr;
+    if (!driver) {
+        Debug::LogError("キャラ画像、ドライバー読み込み時エラー: no driver " + std::to_string(c.ACCE_2.ITEMID));
+        return;
+    }
+    if (UiICON) {
+        UiICON->sprite = Sprite::Load(driver->SPRITE);
+        UiICON->color = Color::white();
+    }
+}
+
+Ref<GameObject> MakeSaveSlotFaceAndDriverManager(Transform* parent) {
+    auto card = ObjectBuilder::With<RectTransform>("FaceCard", parent);
+    UiKit::SetSize(card, {190, 70});
+    auto view = card.Add<SaveSlotFaceAndDriverManager>();
+    auto mask = card.Child<RectTransform>("UiFACE_MASK").At({-65, 0, 0});
+    UiKit::SetSize(mask, {60, 60});
+    mask.Add<Image>()->color = Palette::COLROR_BLUEDARK;
+    view->UiFACE_MASK = mask.object();
+    auto face = mask.Child<RectTransform>("UiFACE");
+    UiKit::SetSize(face, {56, 56});
+    view->UiFACE = face.Add<Image>();
+    view->UiFACE->raycastTarget = false;
+    auto icon = card.Child<RectTransform>("UiICON").At({80, 15, 0});
+    UiKit::SetSize(icon, {28, 28});
+    view->UiICON = icon.Add<Image>();
+    view->UiICON->color = Color::clear();  // until a driver gives it a picture
+    view->UiICON->raycastTarget = false;
+    view->UiNAME = UiKit::AddLabel(card, "UiNAME", "", 20, {10, 15, 0}, {110, 34});
+    view->UiNAME->color = Palette::COLROR_Y;
+    view->UiNAME->resizeTextForBestFit = true;
+    view->UiNAME->resizeTextMinSize = 12;
+    view->UiNAME->resizeTextMaxSize = 20;
+    view->UiTOTALSYNCRATE = UiKit::AddLabel(card, "UiTOTALSYNCRATE", "", 18, {25, -17, 0}, {130, 30});
+    view->UiTOTALSYNCRATE->color = Palette::COLROR_Y;
+    return card.object();
+}
