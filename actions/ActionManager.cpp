@@ -18,6 +18,11 @@ void ActionManager::Awake() {
     Camera = GameObject::Find("Main Camera");
     if (UiAutoActionSlider) UiAutoActionSlider->gameObject()->SetActive(false);
     if (UiReady) UiReady->SetActive(false);
+    RegisterRunnerEvents();
+
+    RegisterHitEvents();
+
+    RegisterAbilityEvents();
 }
 
 void ActionManager::AwakeCut() {

@@ -17,6 +17,7 @@
 #include "cards/records/ESPID.h"
 #include "cards/records/ESPSTATUS.h"
 #include "cards/records/KIND.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Vector3.h"
@@ -32,7 +33,7 @@ class Text;
 class Transform;
 struct SoulPanelObject;
 
-class ActionManager : public Behaviour {
+class ActionManager : public Behaviour, public AnimationEventReceiver {
 public:
     using EDAMGETYPE = ::EDAMGETYPE;
     using EDASHTYPE = ::EDASHTYPE;
@@ -220,6 +221,11 @@ public:
                   float shakewait);
     // The SP reload sound after a random 0 to 0.2 s.
     Routine SEPlayChangeSPReload();
+
+    // The animation-event handlers of the actor's clips, registered once at creation, one set per concern.
+    void RegisterRunnerEvents();
+    void RegisterHitEvents();
+    void RegisterAbilityEvents();
 
     // ---- operations of the issues still to come ----
     // Action runner

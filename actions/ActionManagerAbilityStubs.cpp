@@ -17,3 +17,4 @@ void ActionManager::SetSDMaterial() { NotBuiltYet("SetSDMaterial"); }
 void ActionManager::PlaySOULDRIVE_END_SE() { NotBuiltYet("PlaySOULDRIVE_END_SE"); }
 void ActionManager::PlayALTSTART() { NotBuiltYet("PlayALTSTART"); }
 void ActionManager::PlayALTWAVE() { NotBuiltYet("PlayALTWAVE"); }
+void ActionManager::RegisterAbilityEvents() {}

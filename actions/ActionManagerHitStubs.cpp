@@ -1,4 +1,5 @@
-// Hit frames, pop-ups, animation events, death and the vessel's soul, still to come: each logs that it is not built yet.
+// Hit frames, pop-ups, animation events, death and the vessel's soul, still to come: each logs that it is not built
+// yet.
 #include "actions/ActionManager.h"
 
 #include <string>
@@ -61,3 +62,4 @@ void ActionManager::CalcSoulDamage() { NotBuiltYet("CalcSoulDamage"); }
 void ActionManager::SoulDMG() { NotBuiltYet("SoulDMG"); }
 void ActionManager::SoulHeal() { NotBuiltYet("SoulHeal"); }
 void ActionManager::SoulAdjust() { NotBuiltYet("SoulAdjust"); }
+void ActionManager::RegisterHitEvents() {}

@@ -51,3 +51,4 @@ void ActionManager::SetBadStatus() { NotBuiltYet("SetBadStatus"); }
 void ActionManager::ShowBUFFDEBUFF() { NotBuiltYet("ShowBUFFDEBUFF"); }
 void ActionManager::SetBD() { NotBuiltYet("SetBD"); }
 void ActionManager::CloseBUFFDEBUFF() { NotBuiltYet("CloseBUFFDEBUFF"); }
+void ActionManager::RegisterRunnerEvents() {}

@@ -459,8 +459,15 @@ public:
     // ---- the turn loop, countdown ranks, presentation effects, defeat and escape (battle/BattleManagerTurn*.cpp) ----
 
     // ---- victory, rewards, the result panel and the battle's end (battle/BattleManagerVictory*.cpp) ----
+    // The win, started by the turn loop when the last wave is cleared; a party actor's victory pose.
+    Routine Win();
+    Routine WinPose(Ref<GameObject> obj, float wait);
+    // The single exit of every battle: won, lost, escaped or ended by the soul limit.
+    void TerminateBattle(bool LoseFLG, bool souloverFLG);
 
     // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
+    // A soul drive starts (FADEFLG) or ends for the party member in slot SEQ.
+    void SDFade(bool FADEFLG, int SEQ, int LV, float wait, bool loseflg);
 
     // ---- barks, the action-name banner and credits (battle/BattleManagerBarks.cpp, cutscenes/) ----
 
