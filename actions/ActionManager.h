@@ -3,14 +3,16 @@
 // action queue, the working copy of the card being played, targeting and movement, hit counters, the
 // once-per-turn action-point bonus flags, the readiness countdown, the DRIVER LINK state, and the effect
 // templates, clips and widgets the actor uses. Other parts of the battle read and set its fields directly.
-// Only creation, AwakeCut and ResetAddFLG act yet; the rest log that they are not built.
+// Operations still to come log that they are not built yet.
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actions/records/EDAMGETYPE.h"
 #include "actions/records/EDASHTYPE.h"
+#include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "cards/records/ECRACKTYPE.h"
 #include "cards/records/EFXPOS.h"
@@ -228,25 +230,53 @@ public:
     void RegisterAbilityEvents();
 
     // ---- operations of the issues still to come ----
-    // Action runner
+    // Action runner (actions/ActionManagerRunner.cpp): the actor plays its queue SP card by card up to the END
+    // card, then returns home and hands the turn on through the director's TurnEndCharCount and
+    // StartActionFlg. The director's start step calls Go for a party member and GoE for an enemy.
     void Go();
     void GoE();
+    // Raises the next action event (the end of a card's animation, a move's end, an enemy's hit); Hub 0.2 s
+    // later.
     void Event_Action();
     void Event_Action_Hub();
+    // The per-frame step: the hit blink, then the raised action events.
+    void Update() override;
+    // The hit phase of the current card.
     void ActionSEQ();
-    void WaitAction();
+    Routine WaitAction(float wait);
     void Landing();
-    void WaitEnemyBack();
+    Routine WaitEnemyBack(float wait);
     void Return();
-    void WaitBack();
-    void WaitBackEnemy();
+    Routine WaitBack();
+    Routine WaitBackEnemy();
     void Back();
     void EnemyBack();
     void TurnEndAligment();
-    void CoEnemyChain();
+    Routine CoEnemyChain();
     void CheckEnemyChainSEQ();
-    void GetTargetYAdjust();
+    static float GetTargetYAdjust(int eSIZE);
 
+private:
+    // Copies the card into the component (start: Go/GoE's first card; enemyStart: GoE's).
+    void PrepareCard(const Ref<GameObject>& card, bool start, bool enemyStart);
+    void SettleTarget(bool atStart);
+    void PartyActionEvent();
+    void EnemyActionEvent();
+    void ComputeTargetPos();
+    // A move of the actor's body to a local position, ease-in sine, that calls `done` when it ends.
+    void MoveThen(Vector3 to, float seconds, void (ActionManager::*done)());
+    Ref<Transform> Body();
+    int SelfSeq();
+    void SetAnimTrigger(std::string_view name);
+    Ref<::BattleManager> Director();
+    Ref<GameObject> CurrentCard() const;
+    Ref<GameObject> TargetObject(bool partySide, int seq);
+    bool EnemyLives();
+    Routine CoActionHub();
+    Routine CoEnemyHitAfter(float wait);
+    bool PartyActor() const;
+
+public:
     // ---- readiness countdown, action points and soul points (actions/ActionManagerCountdown.cpp) ----
     // A card of the member selected (SW) or given back; in the countdown modes starts or cancels its countdown.
     void ChangeSELECT(bool SW, bool turn);
@@ -271,17 +301,18 @@ public:
     Routine CoCountDown(bool enemy, float step);
     Routine CoForceCountDown(bool enemy, float wait, bool finish);
 
-    // Runner movement and presentation
-    void GoDash();
-    void CoSteps();
-    void DashCity();
-    void CoWaitFade();
-    void Fade();
-    void WaitForIt();
-    void PlayTargetLineFX();
-    void PlayLinkLineFX();
-    void ClearLine();
-    void TalkStart();
+    // Runner movement and presentation (actions/ActionManagerMovement.cpp)
+    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;  // a line pool of the records
+    Routine GoDash(bool LINKD);
+    Routine CoSteps(int count, float wait);
+    void DashCity(bool turn);
+    Routine CoWaitFade(Ref<GameObject> C, float value, float duration, float wait);
+    Routine Fade(Ref<GameObject> C);
+    Routine WaitForIt(float wait);
+    void PlayTargetLineFX(Ref<GameObject> ToCharaObj);
+    void PlayLinkLineFX(Ref<GameObject> ToCharaObj);
+    Routine ClearLine();
+    Routine TalkStart(Ref<GameObject> C, ETALKTIMING timing, float prob, bool union_, bool stay);
     void Event_STARTTALK();
     void Event_STARTTALK_SUPPORT();
     void Event_FINISHTALK();
@@ -293,14 +324,26 @@ public:
     void Event_Pick();
     void Event_Pick_Back();
 
-    // Damage formula
-    void CalcDamage();
-    void Gurd();
-    void Dodge();
-    void LinkDodge();
-    void PlayGurd();
+private:
+    void HitBlink();
+    Routine CoTargetLine(Ref<GameObject> ToCharaObj);
+    Routine CoLinkLine(Ref<GameObject> ToCharaObj);
+
+public:
+    // Damage formula (actions/ActionManagerDamage.cpp): one hit of the card in play on the target `seq` of the
+    // party list (flg) or the enemy list; returns the popup text. WR, debuff and eDAMGETYPE are in-out.
+    std::string CalcDamage(bool flg, int seq, std::string& WR, std::string& debuff, int& eDAMGETYPE);
+    Routine Gurd(bool anim);
+    Routine Dodge();
+    Routine LinkDodge();
+    Routine PlayGurd();
     void Event_GURD();
 
+private:
+    // The AP bonus of one kind to a party actor, at most once per round; `at` is the card's world position.
+    void GrantBonus(bool ActionManager::*flag, int kind, Vector3 at);
+
+public:
     // Buffs, debuffs and bad statuses. The list rules are BuffDebuffList's; these apply them to the actors.
     // Adds one record to `character`'s Status; the marker types raise this component's flags.
     void SetBuffDebuff(CharaData::EBUFFCATEGORY category, Ref<GameObject> character, ITEM::VALUTYPE type, int turns,
@@ -315,16 +358,20 @@ public:
     // The weakness factor rules, on the target's lists.
     static float CrushMath(std::span<const CharaData::WeakCrush> list, CharaData::ECRUSH crush, float factor);
     static float ElmentMath(std::span<const CharaData::WeakElement> list, CharaData::EELEMNT element, float factor);
-    void SetDEBUFF();
-    void AddDEBUFF();
+    // The acting card's debuff on the target (actions/ActionManagerDebuffs.cpp); each returns its popup text.
+    std::string SetDEBUFF(bool flg, int seq, Ref<GameObject> target);
+    std::string SetBadStatus(bool flg, int seq, Ref<GameObject> target);
+    // Queues an enemy's laid bad-status cards, one per kind.
+    void AddDEBUFF(Ref<GameObject> enemy);
     void AddDebuffBonus();
-    void SetBadStatus();
+    // The enemy buff/debuff panel of the director's info button.
     void ShowBUFFDEBUFF();
-    void SetBD();
+    void SetBD(float value, const std::string& label);
     void CloseBUFFDEBUFF();
 
     // Animation-event effects and sounds
-    void Event_DashFX();
+    void Event_DashFX(bool turn = false, EDASHTYPE type = EDASHTYPE::S, bool targetflg = true, float adj_x = 0,
+                      float adj_y = 0);
     void Event_CrackFX();
     void Event_LandingAndSE();
     void Event_Dodge_Landing_SE();
@@ -352,7 +399,7 @@ public:
 
     // Hit frames, damage popups and hit reactions
     void Event_Effect();
-    void Event_Effect_Enemy();
+    Routine Event_Effect_Enemy(float wait, bool next, bool first);
     void Event_Effect_Sub();
     void ChangeEX();
     void CoEffectFinishWait();
@@ -360,14 +407,14 @@ public:
     void PlayActionSE();
     void PopSOUL();
     void OnDamageEffect();
-    void HitStop();
+    Routine HitStop(Ref<GameObject> C, float wait);
     void CoHitStop();
     void SetOnDamageCancel();
-    void ShakeCamera();
+    void ShakeCamera(float dur, float str, int vib);
     void CancelShakeCamera();
 
     // Death, drops and the enemy defeat log
-    void DoDeath();
+    void DoDeath(bool slover, bool rider, bool linkdeath);
     void DeathFade();
     void Drop();
     void DropSound();

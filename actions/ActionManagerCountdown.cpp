@@ -93,7 +93,7 @@ Routine ActionManager::CoCountDown(bool enemy, float step) {
         DebugUpdateCountDown();
         co_await Wait(step);
     }
-    if (!enemy) PlayTargetLineFX();
+    if (!enemy) PlayTargetLineFX(TargetOBJ);
     StandByTime = DateTime::Now();
     StandByFLG = true;
     CountDownFLG = false;

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "battle/Status.h"
+#include "battle/records/CData.h"
 #include "engine/core/Debug.h"
+#include "engine/time/Wait.h"
 
 void ActionManager::PopOther(std::string text, int, int, int, float, float, float, float, float) {
     Debug::Log("ActionManager.PopOther is not built yet: " + text);
@@ -14,7 +17,7 @@ void ActionManager::PopDamge(std::string text, CharaData::EELEMNT, ::KIND, ESPST
     Debug::Log("ActionManager.PopDamge is not built yet: " + text);
 }
 
-void ActionManager::Event_DashFX() { NotBuiltYet("Event_DashFX"); }
+void ActionManager::Event_DashFX(bool, EDASHTYPE, bool, float, float) { NotBuiltYet("Event_DashFX"); }
 void ActionManager::Event_CrackFX() { NotBuiltYet("Event_CrackFX"); }
 void ActionManager::Event_LandingAndSE() { NotBuiltYet("Event_LandingAndSE"); }
 void ActionManager::Event_Dodge_Landing_SE() { NotBuiltYet("Event_Dodge_Landing_SE"); }
@@ -40,7 +43,12 @@ void ActionManager::PlayWeakSE() { NotBuiltYet("PlayWeakSE"); }
 void ActionManager::PlayRegistSE() { NotBuiltYet("PlayRegistSE"); }
 void ActionManager::PlayInvaildSE() { NotBuiltYet("PlayInvaildSE"); }
 void ActionManager::Event_Effect() { NotBuiltYet("Event_Effect"); }
-void ActionManager::Event_Effect_Enemy() { NotBuiltYet("Event_Effect_Enemy"); }
+// Until the enemy hit frames are built, an enemy's hit only hands the turn on after its wait.
+Routine ActionManager::Event_Effect_Enemy(float wait, bool next, bool) {
+    NotBuiltYet("Event_Effect_Enemy");
+    co_await Wait(wait);
+    if (!next) Event_Action();
+}
 void ActionManager::Event_Effect_Sub() { NotBuiltYet("Event_Effect_Sub"); }
 void ActionManager::ChangeEX() { NotBuiltYet("ChangeEX"); }
 void ActionManager::CoEffectFinishWait() { NotBuiltYet("CoEffectFinishWait"); }
@@ -48,12 +56,19 @@ void ActionManager::PlayRangeFX() { NotBuiltYet("PlayRangeFX"); }
 void ActionManager::PlayActionSE() { NotBuiltYet("PlayActionSE"); }
 void ActionManager::PopSOUL() { NotBuiltYet("PopSOUL"); }
 void ActionManager::OnDamageEffect() { NotBuiltYet("OnDamageEffect"); }
-void ActionManager::HitStop() { NotBuiltYet("HitStop"); }
+Routine ActionManager::HitStop(Ref<GameObject>, float) {
+    NotBuiltYet("HitStop");
+    co_return;
+}
 void ActionManager::CoHitStop() { NotBuiltYet("CoHitStop"); }
 void ActionManager::SetOnDamageCancel() { NotBuiltYet("SetOnDamageCancel"); }
-void ActionManager::ShakeCamera() { NotBuiltYet("ShakeCamera"); }
+void ActionManager::ShakeCamera(float, float, int) { NotBuiltYet("ShakeCamera"); }
 void ActionManager::CancelShakeCamera() { NotBuiltYet("CancelShakeCamera"); }
-void ActionManager::DoDeath() { NotBuiltYet("DoDeath"); }
+// Until death handling is built the fallen only counts as dead.
+void ActionManager::DoDeath(bool, bool, bool) {
+    NotBuiltYet("DoDeath");
+    if (auto status = GetComponent<Status>(); status && status->charaData) status->charaData->DEATH = true;
+}
 void ActionManager::DeathFade() { NotBuiltYet("DeathFade"); }
 void ActionManager::Drop() { NotBuiltYet("Drop"); }
 void ActionManager::DropSound() { NotBuiltYet("DropSound"); }

@@ -474,6 +474,10 @@ public:
     // ---- item effects on cards, unions and abilities (cards/BattleManagerUnions*.cpp) ----
 
     // ---- the action runner's director side (actions/) ----
+    // The time scale is `scale` at once and back to 1 after `wait` seconds of game time (a DRIVER LINK's flash).
+    Routine WaitSlow_2(float wait, float scale);
+    // The cut-in bars of a DRIVER LINK close in, and open again after `wait` seconds.
+    Routine LinkFade(float wait);
 
     // ---- hit frames, pop-ups and death, the director's side (actions/) ----
 };
