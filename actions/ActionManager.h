@@ -29,10 +29,12 @@
 
 class AudioSource;
 class BattleManager;
+class SPManager;
 class Slider;
 class Status;
 class Text;
 class Transform;
+struct SoulPanel;
 struct SoulPanelObject;
 
 class ActionManager : public Behaviour, public AnimationEventReceiver {
@@ -215,12 +217,29 @@ public:
     // Clears the nine once-per-turn bonus flags.
     void ResetAddFLG();
 
-    // A floating word over the actor (the first hand's environment cards) and a damage popup (the reload's
-    // HP price).
-    void PopOther(std::string text, int partyflg, int seq, int kind, float wait, float offset, float scale, float width,
-                  float speed);
-    void PopDamge(std::string text, CharaData::EELEMNT element, ::KIND kind, ESPSTATUS status, float wait,
-                  float shakewait);
+    // PopDamge's arguments, with their usual values: the target (party side and index in its list), the text,
+    // the hit's element, kind and stat line, the weakness caption, the wait before the delayed part, the
+    // reaction time, an extra caption, the reaction, a freely moving target (the chase) and the crack.
+    struct DamagePopup {
+        bool flg = false;
+        int seq = 0;
+        std::string Dmg;
+        CharaData::EELEMNT eELEMNT = CharaData::EELEMNT::NO;
+        ::KIND kIND = ::KIND::DMG;
+        ESPSTATUS eSPSTATUS = ESPSTATUS::ATK;
+        std::string WR;
+        float wait = 0;
+        float shakewait = 0.1f;
+        std::string DS;
+        EDAMGETYPE eDAMGETYPE = EDAMGETYPE::NOMAL;
+        bool shooting = false;
+        ECRACKTYPE cracktype = ECRACKTYPE::NO;
+    };
+    // The number over a struck actor, stacked on its earlier ones, and its reaction; hosted by the caller.
+    void PopDamge(const DamagePopup& p);
+    // A short coloured label over an actor after `wait` seconds (posy lifts it over a party member).
+    void PopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, float wait, float posy, float scale, float textwidth,
+                  float popupspeed);
     // The SP reload sound after a random 0 to 0.2 s.
     Routine SEPlayChangeSPReload();
 
@@ -369,10 +388,11 @@ public:
     void SetBD(float value, const std::string& label);
     void CloseBUFFDEBUFF();
 
-    // Animation-event effects and sounds
+    // Animation-event effects and sounds (actions/ActionManagerAnimationEvents.cpp). The animations call them by
+    // name; Event_DashFX and Event_CrackFX take their size from the event's one argument.
     void Event_DashFX(bool turn = false, EDASHTYPE type = EDASHTYPE::S, bool targetflg = true, float adj_x = 0,
                       float adj_y = 0);
-    void Event_CrackFX();
+    void Event_CrackFX(bool targetflg, ECRACKTYPE type);
     void Event_LandingAndSE();
     void Event_Dodge_Landing_SE();
     void Event_JumpingAndSE();
@@ -389,6 +409,7 @@ public:
     void Event_Down_SE();
     void Event_Down_SLIP_SE();
     void Event_Parry_SE();
+    // The sound starters: each plays its clip at once, at the effect volume times its factor.
     void PlaySoulDamage();
     void PlayDeathSE();
     void PlayInSoul();
@@ -396,36 +417,62 @@ public:
     void PlayWeakSE();
     void PlayRegistSE();
     void PlayInvaildSE();
+    // Starts a sound starter by its name; false for a name that is none.
+    bool StartSound(std::string_view starter);
 
-    // Hit frames, damage popups and hit reactions
+    // Hit frames, damage popups and hit reactions (actions/ActionManagerHits.cpp, actions/ActionManagerPopups.cpp)
     void Event_Effect();
     Routine Event_Effect_Enemy(float wait, bool next, bool first);
     void Event_Effect_Sub();
-    void ChangeEX();
-    void CoEffectFinishWait();
-    void PlayRangeFX();
-    void PlayActionSE();
-    void PopSOUL();
-    void OnDamageEffect();
+    // The hit fields from the card's record, then from its extra-hit entry for damaging hit n, if any.
+    void ChangeEX(const SoulPanel& card, int n);
+    Routine PlayRangeFX(Ref<GameObject> fx, float wait);
+    void PlayActionSE(bool range);
+    Routine PopSOUL(std::string Dmg, ::KIND kIND, float wait);
+    void OnDamageEffect(EDAMGETYPE type, float shakewait, ECRACKTYPE cracktype);
     Routine HitStop(Ref<GameObject> C, float wait);
-    void CoHitStop();
+    Routine CoHitStop(float wait);
     void SetOnDamageCancel();
+    // Asks the director's shake (one at a time).
     void ShakeCamera(float dur, float str, int vib);
-    void CancelShakeCamera();
 
-    // Death, drops and the enemy defeat log
+    // Death, drops and the enemy defeat log (actions/ActionManagerDeath.cpp)
     void DoDeath(bool slover, bool rider, bool linkdeath);
-    void DeathFade();
-    void Drop();
-    void DropSound();
-    void PlayDrop();
+    void DeathFade(Ref<GameObject> C);
+    Routine Drop(Ref<GameObject> Pobj, Ref<GameObject> obj, float rotation);
+    Routine DropSound();
 
-    // Soul vessel damage and heal
-    void CalcSoulDamage();
-    void SoulDMG();
-    void SoulHeal();
-    void SoulAdjust();
+    // Soul vessel damage and heal (actions/ActionManagerSoul.cpp)
+    void CalcSoulDamage(Ref<SPManager> card, float wait);
+    Routine SoulDMG(int dmg, float wait);
+    Routine SoulHeal(int heal, float wait);
+    Routine SoulAdjust(float wait);
 
+private:
+    // The director, looked up by name when the set-up left the reference empty.
+    Ref<::BattleManager> HitDirector();
+    Ref<GameObject> ActorAt(bool flg, int seq);
+    std::string Word(const std::string& text) const;
+    void Dust(const Template& t, Vector3 at);
+    Routine CoDownSlipSE();
+    Template hitEffect_;  // what the hit effect was made from, for side-wide copies
+    void ShapeBySpeedType(SPManager& card, Transform* canvas);
+    void RangeOnParty(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    void RangeOnEnemies(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    void SingleTarget(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    Ref<GameObject> RangeCopy(Transform* parent);
+    std::string Strike(bool flg, int seq, std::string& WR, std::string& debuff, EDAMGETYPE& type);
+    void StrikeAndPop(bool flg, int seq, CharaData::EELEMNT element, ::KIND kind, ESPSTATUS status, float shakewait);
+    Routine CoPopDamgeAfter(DamagePopup p);
+    Routine CoPopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, float wait, float posy, float scale,
+                       float textwidth, float popupspeed);
+    Routine CoEndReaction(float wait);
+    void PartyMemberFalls(bool slover, bool rider);
+    void EnemyFalls(bool linkdeath);
+    Ref<GameObject> Icon(const Template& t, int look);
+    Routine CoDeathFade(Ref<GameObject> C);
+
+public:
     // Abilities, items and the alternate form in battle
     void UseItem();
     void UseItemRAP();

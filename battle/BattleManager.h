@@ -480,6 +480,9 @@ public:
     Routine LinkFade(float wait);
 
     // ---- hit frames, pop-ups and death, the director's side (actions/) ----
+    // The battle is lost (the last party member fell); a logged stand-in until the turn loop's own lands
+    // (battle/BattleManagerHitStubs.cpp).
+    void Lose();
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,
