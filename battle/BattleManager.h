@@ -464,6 +464,17 @@ public:
     Routine WinPose(Ref<GameObject> obj, float wait);
     // The single exit of every battle: won, lost, escaped or ended by the soul limit.
     void TerminateBattle(bool LoseFLG, bool souloverFLG);
+    Ref<GameObject> ResulButton;               // the result panel's full-screen tap, shown once it may be tapped
+    Ref<GameObject> GATE_ENV_FX, BOSS_ENV_FX;  // the gate's and the boss's field effects
+    bool SIXGATE_CLEARFLG = false;             // all six gates are cleared
+    bool DUNGEONFLG_RE = false;                // the dungeon resumes after a battle of its cut scene
+    // The running dungeon's room views and room objects, and the disaster being fought.
+    std::vector<Ref<GameObject>> ROOMs, ROOMOBJs, ROOMOBJDUMMYs;
+    Ref<GameObject> DISASTER_CURRENTOBJ;
+    // What the battle's end hands to that is not built yet (logged no-ops): the chase's hand-back to its cut
+    // scene and the dungeon's resume.
+    void ReverseMobileToCut();
+    void AwakeDungeon(bool first);
 
     // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
     // A soul drive starts (FADEFLG) or ends for the party member in slot SEQ.

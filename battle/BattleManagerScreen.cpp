@@ -5,6 +5,7 @@
 #include "battle/BattleActorTemplates.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
+#include "battle/EncounterManager.h"
 #include "battle/HitManager.h"
 #include "battle/PDamage.h"
 #include "cutscenes/CutSceneStage.h"
@@ -205,6 +206,8 @@ Ref<GameObject> BuildEventCopy() {
         bc->BattleManager = director.object();
     }
     MakeCutSceneStage(bm);  // the cut's tap area, caption, covers and object templates
+    bm->Encounter = MakeEncounterManager(canvas.transform());
+    bm->ResulButton = MakeResultButton(canvas.transform(), bm->Encounter->GetComponent<EncounterManager>());
     (void)volume;
     return root.object();
 }

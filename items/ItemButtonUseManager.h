@@ -1,0 +1,24 @@
+#pragma once
+// A use-item entry of the inventory screens (usable, battle, other, union and enhancement items). So far it
+// shows the item's name and, when the party can carry no more, the limit mark; the inventory screens that
+// fill the rest of it are not built yet.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "items/records/ItemMonoRef.h"
+
+class ItemButtonUseManager : public Behaviour {
+public:
+    static constexpr const char* kTemplateName = "ItemUseButton";
+
+    Ref<Image> UiLAMP;
+    Ref<Text> UiNAME, UiOVER;
+    ITEM::ItemMonoRef IM;
+
+    // `over`: the item was not given because the party can carry no more; `result`: shown on the result panel.
+    void SetData(ITEM::ItemMonoRef im, bool over, bool result);
+};
+
+// Registers the use-item and gear entry templates (idempotent).
+void RegisterItemButtonTemplates();
