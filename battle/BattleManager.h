@@ -19,6 +19,7 @@
 #include "cutscenes/records/Behavior.h"
 #include "cutscenes/records/CutScene.h"
 #include "cutscenes/records/EENVIROMENTFX.h"
+#include "cutscenes/records/ETALKTIMING.h"
 #include "cutscenes/records/ObjList.h"
 #include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
@@ -238,8 +239,8 @@ public:
     void SetDPAndRate();
     void EnterINFO();
     void LeaveINFO();
-    // The moment of a bark: one of the character records' line pools.
-    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;
+    // The moment of a bark.
+    using ETALKTIMING = CUT::ETALKTIMING;
     Routine TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready);
     Routine TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait);
 
@@ -336,8 +337,6 @@ public:
     // ---- director facilities the cut calls that the director lacks so far (logged no-ops in
     // BattleManagerStubs.cpp) ----
     Routine CoPPS(float wait);
-    void ShowCredit(std::vector<CUT::TextScript> scripts);
-    void ShowEndCredit(std::vector<CUT::TextScript> scripts);
 
 private:
     // The cut's own bookkeeping.
@@ -481,6 +480,11 @@ public:
     void SDFade(bool FADEFLG, int SEQ, int LV, float wait, bool loseflg);
 
     // ---- barks, the action-name banner and credits (battle/BattleManagerBarks.cpp, cutscenes/) ----
+    // The credit rolls of the opening and ending steps: captions one after another over the running scene,
+    // held while CreditFLG is clear, all removed when the roll ends.
+    Template CreditPrefab{"Credit"};
+    Routine ShowCredit(CUT::Behavior b);
+    Routine ShowEndCredit(CUT::Behavior b);
 
     // ---- item effects on cards, unions and abilities (cards/BattleManagerUnions*.cpp) ----
 
