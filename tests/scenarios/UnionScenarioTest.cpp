@@ -16,6 +16,7 @@
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/UnionInfoManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -23,6 +24,8 @@
 #include "items/ItemManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "world/BcManager.h"
+#include "world/CityManager.h"
 
 namespace {
 
@@ -108,10 +111,15 @@ TEST_F(UnionScenario, SelectedPiecesOfAStartingArtFuseIntoItsCardAtAction) {
     EXPECT_FALSE(member->UNIONINFO) << "the chooser is dismissed";
 
     // The art's cut-in over the battle.
+    auto backdrop = GameObject::Find("CityManager")->GetComponent<CityManager>()->BPrefab->GetComponent<BcManager>();
+    auto wall = backdrop->BGB->GetComponent<SpriteRenderer>();
+    const Color before = wall->color;
     bm->StartCoroutine(bm->UnionFade(0, 0, false, false, 1.0f, false, false));
     play().RunSeconds(0.4f);
+    EXPECT_EQ(wall->color, Color(0.4f, 0.3f, 0.7f, 1)) << "the backdrop is tinted";
     Shot("union-cutin.png");
     play().RunSeconds(1.0f);
+    EXPECT_EQ(wall->color, before) << "and its colour comes back";
 }
 
 TEST_F(UnionScenario, TheScriptDriverUsesTheFirstMembersAbilities) {
