@@ -21,11 +21,16 @@
 #include "cards/records/KIND.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "items/records/VALUTYPE.h"
+
+namespace ITEM {
+struct ItemData;
+}
 
 class AudioSource;
 class BattleManager;
@@ -473,23 +478,30 @@ private:
     Routine CoDeathFade(Ref<GameObject> C);
 
 public:
-    // Abilities, items and the alternate form in battle
-    void UseItem();
-    void UseItemRAP();
-    void UseAbi();
-    void UseAbiRAP();
-    void Bailout();
-    void ReturnAltanate();
-    void ReadyAbi();
+    // ---- abilities, items and the alternate form in battle (actions/ActionManagerAbilities.cpp) ----
+    // The item's banner (none for a soul driver) and then the ability after `wait` s.
+    void UseAbiRAP(ITEM::ItemData item, float wait);
+    Routine UseAbi(ITEM::ItemData item, float wait);
+    // The item's banner and its use effect and sound after `wait` s (the storage applies the item itself).
+    void UseItemRAP(ITEM::ItemData item, float wait);
+    Routine UseItem(float wait);
+    // Bail-out's second half: the fallen members revive 0.3 s apart, then the user falls.
+    Routine Bailout();
+    // Leaves the alternate form.
+    Routine ReturnAltanate();
+    // The ability-ready glow while the member's storage is open.
     void ReadyAbiRAP();
+    Routine ReadyAbi();
     void StopAbi();
-    void GetAbiColor();
+    static Color GetAbiColor(const ITEM::ItemData& item);
+    // A boss's aura, made while its wave is built.
     void PlayBOSSFX();
-    void SetBossFX();
-    void SetSDMaterial();
+    void SetBossFX() {}
+    void SetSDMaterial(bool on);
     void PlaySOULDRIVE_END_SE();
     void PlayALTSTART();
     void PlayALTWAVE();
+    Ref<GameObject> ALT_AURA;  // the shown alternate-form aura made from ALT_FX
 
 private:
     void NotBuiltYet(const char* operation) const;

@@ -14,6 +14,8 @@
 #include "battle/records/Pos.h"
 #include "battle/records/SPOWData.h"
 #include "battle/records/TARGETLIST.h"
+#include "cards/records/ESPID.h"
+#include "cards/records/ETARGETTYPE.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/CutTalk.h"
 #include "cutscenes/records/Behavior.h"
@@ -487,6 +489,47 @@ public:
     Routine ShowEndCredit(CUT::Behavior b);
 
     // ---- item effects on cards, unions and abilities (cards/BattleManagerUnions*.cpp) ----
+    // The art chooser's template, the union particle and the last one made.
+    Template UnionInfoPrefab{"UnionInfo"}, UNIONFXPrefab;
+    Ref<GameObject> UNIONFX;
+    // The cut-in's bars and particles over the battle canvas (called once by the event copy).
+    void BuildUnionCutIn();
+    // Rebuilds the member's art chooser after a selection change: none without a satisfied recipe.
+    void SerchUnion(Ref<GameObject> C);
+    // At the commit: the member's chosen art consumes its pieces and its union card joins the hand.
+    void FireUnion(Ref<GameObject> C);
+    // CreateUnionPanelAndSelect's arguments: the side and member, the hand slot, the union kind, the
+    // selection time, the element for the card's union effect, the level, the target, the art item and the
+    // target type.
+    struct UnionPanel {
+        bool flg = true;
+        int seq = 0;
+        int PanelNo = 0;
+        ESPID eSPID = ESPID::PUNCH;
+        DateTime time;
+        int elm = 0;
+        int lv = 1;
+        bool UTflg = false;
+        int UTseq = 0;
+        long long uid = 0;
+        ETARGETTYPE eTARGETTYPE = ETARGETTYPE::NO;
+    };
+    // Makes the union card, selected, in the member's hand.
+    void CreateUnionPanelAndSelect(const UnionPanel& p);
+    // One use of the art `uid`; true when its level rose.
+    bool CheckUnionLVup(long long uid);
+    // Dismisses a chooser: it slides out and fades over `wait` s, then goes.
+    Routine DestroyUnionFade(float wait, Ref<GameObject> obj);
+    // The art cut-in while a union card plays: bars, the others darkened and the backdrop tinted.
+    Routine UnionFade(int SEQ, int ENEMYSEQ, bool ALL, bool ALLENEMY, float wait, bool FORCETARGETPT, bool alt);
+    Routine UnionFadeBG(float wait);
+    // The action-point effect and sound of an overclock (and of the soul flow's extra points).
+    Template SF_AP_FX;
+    AudioClipPtr SF_AP_FX_SE;
+    // The guided battles' fixed piles, put in place of the shuffled ones before the first hands.
+    void SetTutorialPiles();
+    // The opening battle's step of the current turn (and the alternate-form step), once its page is closed.
+    Routine ShowTutorial(float wait);
 
     // ---- the action runner's director side (actions/) ----
     // The time scale is `scale` at once and back to 1 after `wait` seconds of game time (a DRIVER LINK's flash).

@@ -99,6 +99,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     Show(UiLOGBUTTON, true);
     Show(UiLOGWINDOW, true);
     Alpha(UiLOGWINDOW, 0);
+    if (auto group = Part<CanvasGroup>(UiLOGWINDOW)) group->blocksRaycasts = false;
     if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
     if (menu) Show(menu->UiMISSION_BUTTON, true);
     Show(UiSLCOUNTDOWNBASE, true);

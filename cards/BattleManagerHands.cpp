@@ -247,7 +247,7 @@ void BattleManager::FirstReciveHand(float wait, int adddebuff) {
 }
 
 Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
-    if (OpeningFLG_8 || CUTSUB_FLG) Debug::Log("BattleManager: the guided battle's fixed piles are not built yet");
+    SetTutorialPiles();
     auto gm = Shell();
     std::string banner;
     const auto env = EnvironmentCardOf(adddebuff);
@@ -324,7 +324,7 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
         }
     }
     StartCoroutine(SceneWaitOpen(wait, true, 9));
-    if (OpeningFLG_8) Debug::Log("BattleManager.ShowTutorial is not built yet");
+    if (OpeningFLG_8) StartCoroutine(ShowTutorial(wait));
 }
 
 void BattleManager::ReciveHand() { StartCoroutine(InitSoulPanel()); }
