@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/Blinker.h"
+#include "cutscenes/CutSceneStage.h"
 #include "dialogs/TutorialManager.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -13,9 +14,14 @@
 #include "engine/ui/UiKit.h"
 #include "items/ItemStorageManager.h"
 #include "menu/ButtonEffectManager.h"
+#include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
+#include "menu/MenuCharaTemplate.h"
+#include "menu/SkillManager.h"
 #include "menu/SoulFragmentManager.h"
+#include "menu/StatusLabelManager.h"
+#include "menu/StatusManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
 #include "shell/CanvasScaleManager.h"
@@ -24,6 +30,11 @@
 
 namespace {
 constexpr Vector2 kButtonSize{330, 120};
+
+template <class T>
+Ref<T> On(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<T>() : Ref<T>();
+}
 
 struct LabelledButton {
     Ref<GameObject> object;
@@ -59,7 +70,8 @@ Ref<GameObject> MakeWideView() {
     auto root = ObjectBuilder::With<RectTransform>("StatusWideView");
     UiKit::SetSize(root, {1000, 1200});
     root.Add<CanvasGroup>();
-    root.Add<StatusWideViewManager>();
+    Ref<StatusWideViewManager> view = root.Add<StatusWideViewManager>();
+    view->PanelStatus = MakeStatusSheet(root.transform());
     return root.object();
 }
 
@@ -68,6 +80,10 @@ void RegisterTemplates() {
     Templates::Register("UcUi", MakeUcUi);
     Templates::Register("StatusWideView", MakeWideView);
     Templates::Register("ItemStorage", MakeItemStorage);
+    Templates::Register("StatusLabel", MakeStatusLabel);
+    Templates::Register("MenuChara", MakeMenuChara);
+    Templates::Register("SkillRow", MakeSkillRow);
+    RegisterCutSceneTemplates();  // the cards' item-use balloons
 }
 }  // namespace
 
@@ -115,6 +131,16 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     menu->BSTORAGEtext = storage.label;
     menu->BOPTION = option.object;
     for (const Ref<GameObject>& b : {equip.object, action.object, storage.object, option.object}) b->SetActive(false);
+    Ref<ButtonManager> hub = On<ButtonManager>(GameObject::Find("ButtonManager"));
+    equip.button->onClick.AddListener([hub] {
+        if (hub) hub->TouchEquip_Story();
+    });
+    storage.button->onClick.AddListener([hub] {
+        if (hub) hub->TouchStorage();
+    });
+    option.button->onClick.AddListener([hub] {
+        if (hub) hub->TouchTitleBtn();
+    });
 
     // ---- the mission button and its lamp ----
     ObjectBuilder mission(game.missionButton);

@@ -96,7 +96,8 @@ TEST_F(Menu, ANewGameMakesItsStartingItemsShowsTheMapWithTheOpeningAndSavesNothi
     EXPECT_FALSE(Slot9Exists());
 
     auto charas = Hub<CharaManager>(CharaManager::kObjectName);
-    ASSERT_EQ(mm->McUiPrefabs.size(), charas->charaDatas.size());
+    ASSERT_EQ(charas->charaDatas.size(), 1u);
+    ASSERT_EQ(mm->McUiPrefabs.size(), 3u) << "the member's card and two dummies";
     for (size_t i = 0; i < mm->McUiPrefabs.size(); ++i)
         EXPECT_FLOAT_EQ(mm->McUiPrefabs[i]->transform()->localPosition.x, static_cast<float>(i) * 262 - 133);
     EXPECT_FLOAT_EQ(mm->UcUi->transform()->localPosition.x, -395);
