@@ -105,11 +105,18 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     menu->UiTITLE_SUB2_TEXT = AddTitleBar(scene, "UiTITLE_SUB2", 776, menu->UiTITLE_SUB2);
     menu->UiTITLE_SUB3_TEXT = UiKit::AddLabel(scene, "UiTITLE_SUB3_TEXT", "", 36, {0, 720, 0}, {900, 60});
 
-    auto reserve = scene.Child<RectTransform>("UiRESERVE").At({0, -560, 0});
+    // The reserve member stands above the last card's column: the expanded cards fill the space below.
+    auto reserve = scene.Child<RectTransform>("UiRESERVE").At({391, 260, 0});
     UiKit::SetSize(reserve, {250, 200});
     reserve.Add<Image>()->color = Palette::COLROR_WDB;
+    UiKit::AddLabel(reserve, "UiRESERVE_TEXT", "RESERVE", 24, {0, 78, 0}, {240, 36})->color = Palette::COLROR_Y;
     menu->UiRESERVE = reserve.object();
-    menu->UiRESERVEIMAGE = reserve.Child<RectTransform>("UiRESERVEIMAGE").object();
+    auto reserveFace = reserve.Child<RectTransform>("UiRESERVEIMAGE").At({0, -16, 0});
+    UiKit::SetSize(reserveFace, {120, 120});
+    Ref<Image> face = reserveFace.Add<Image>();
+    face->color = Color(1, 1, 1, 1);
+    face->raycastTarget = false;
+    menu->UiRESERVEIMAGE = reserveFace.object();
 
     auto sf = scene.Child<RectTransform>("SFManager").At({950, 740, 0});
     sf.Add<SoulFragmentManager>();

@@ -22,7 +22,7 @@
 
 namespace {
 constexpr float kWidth = 250, kTop = 165;
-constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 940};
+constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 920};
 constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};
@@ -197,8 +197,8 @@ Ref<GameObject> MakeMcUi() {
     card->B_SOULFLOW = SlotButton(hide, "B_SOULFLOW", "ABILITY", {-60, -600, 0}, on(&McUiManager::TouchEquip_SF));
     card->B_UNION = SlotButton(hide, "B_UNION", "ARTS", {60, -600, 0}, on(&McUiManager::TouchEquip_UN));
     card->UiSTATUSBUTTON =
-        TextButton(hide, "UiSTATUSBUTTON", "STATUS", {0, -672, 0}, {236, 50}, on(&McUiManager::TouchStatus));
-    card->UiCHANGE = TextButton(hide, "UiCHANGE", "CHANGE", {0, -732, 0}, {236, 50}, on(&McUiManager::TouchChange));
+        TextButton(hide, "UiSTATUSBUTTON", "STATUS", {0, -668, 0}, {236, 50}, on(&McUiManager::TouchStatus));
+    card->UiCHANGE = TextButton(hide, "UiCHANGE", "CHANGE", {0, -724, 0}, {236, 50}, on(&McUiManager::TouchChange));
 
     // ---- item use ----
     auto use = Box(root, "UiTOUCHUSEPANEL", {0, 35, 0}, {kWidth, kShort.y});

@@ -19,7 +19,7 @@
 
 namespace {
 constexpr float kWidth = 250, kTop = 165;
-constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 940};
+constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 920};
 constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};

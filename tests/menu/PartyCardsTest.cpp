@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Blinker.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "cutscenes/FukidashiManager.h"
@@ -18,6 +19,7 @@
 #include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
+#include "menu/SliderManager.h"
 #include "menu/StatusLabelManager.h"
 #include "menu/StatusManager.h"
 #include "menu/StatusWideViewManager.h"
@@ -430,5 +432,56 @@ TEST_F(Cards, TheStatusSheetsCaptionsFollowTheLanguage) {
               (std::vector<std::string>{"FIRE", "ICE", "VOLT", "WIND", "EARTH", "", ""}));
     EXPECT_EQ(captions(sheet->StatusLabelPanel_RW), std::vector<std::string>{"SHOT"});
     EXPECT_TRUE(captions(sheet->StatusLabelPanel_OTHER).empty());
+}
+}  // namespace
+
+namespace {
+TEST_F(Cards, TakingGearOffEmptiesItsButtonMarksBothCopiesAndClampsHP) {
+    EnterPlay();
+    auto lead = Chara(8);
+    Ref<McUiManager> card = Card(0);
+    const std::int64_t uid = lead->WEAPON_M.UID;
+    ASSERT_GT(uid, 1000) << "the starting weapon is an owned item";
+    ASSERT_EQ(On<ItemButtonManager>(card->B_WEAPON_M)->UID, uid);
+    lead->HP = 9999;
+    mm->RefreshEquip(lead->WEAPON_M);  // the slot copy itself, as the wide view's remove entry hands it over
+    EXPECT_EQ(lead->WEAPON_M.UID, 0);
+    EXPECT_EQ(On<ItemButtonManager>(card->B_WEAPON_M)->UID, 0) << "the card's button is empty";
+    const ITEM::ItemData* copy = ITEM::FindByUID(record->itemDatas, uid);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->EQUIPID, 0);
+    EXPECT_EQ(copy->EXP, 100);
+    EXPECT_EQ(lead->HP, lead->MAXHP + lead->HPX) << "the record itself is clamped, not only the card";
+    EXPECT_EQ(card->UiMAXHP->text, std::to_string(lead->HP) + "/" + std::to_string(lead->MAXHP + lead->HPX));
+
+    const std::int64_t core = record->SOULBIT1.UID;
+    if (core != 0) {
+        mm->RefreshEquip(record->SOULBIT1);
+        EXPECT_EQ(record->SOULBIT1.UID, 0);
+        EXPECT_EQ(On<ItemButtonManager>(Vessel()->B_SOULBIT1)->UID, 0);
+    }
+}
+
+TEST_F(Cards, TheHPBarTakesTheAlertColourBelowFortyPercentAndBlinksBelowThirty) {
+    EnterPlay();
+    auto lead = Chara(8);
+    Ref<McUiManager> card = Card(0);
+    auto alert = card->UiHPSLIDER->gameObject()->GetComponent<SliderManager>();
+    ASSERT_TRUE(alert);
+    auto blink = alert->sliderFill->gameObject()->GetComponent<Blinker>();
+    const int max = lead->MAXHP + lead->HPX;
+    auto at = [&](int hp) {
+        lead->HP = hp;
+        mm->UpdateStatus(lead);
+        alert->OnChange();
+    };
+    at(max * 35 / 100);
+    EXPECT_EQ(alert->sliderFill->color, gm->COLROR_ALERT);
+    EXPECT_FALSE(blink->enabled());
+    at(max / 5);
+    EXPECT_TRUE(blink->enabled());
+    at(max);
+    EXPECT_FALSE(blink->enabled());
+    EXPECT_EQ(alert->sliderFill->color, gm->COLROR_Y);
 }
 }  // namespace
