@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/time/Wait.h"
 #include "items/ItemButtonManager.h"
+#include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/records/ItemObjects.h"
 #include "menu/MainManager.h"
@@ -159,6 +160,10 @@ void McUiManager::TouchItemUse() {
     // The guard belongs to the menu, so it also ends when this card is rebuilt meanwhile.
     mm->StartCoroutine(WaitTouchItemUse(Ref<::MainManager>(mm), 0.3f));
     const ITEM::ItemData item = *storage->SELECTITEM;
+    // The storage's catalogue, else the item factory's: both are the one catalogue.
+    std::shared_ptr<const ITEM::ItemObjects> catalogue = storage->IOBJ;
+    if (!catalogue)
+        if (Ref<ItemManager> factory = On<ItemManager>(GameObject::Find("ItemManager"))) catalogue = factory->IOBJ;
     ::GameManager* gm = Shell();
     auto select = [gm] {
         if (gm) gm->PlaySE(::GameManager::ESE::SELECT, 1, true);
@@ -180,7 +185,7 @@ void McUiManager::TouchItemUse() {
                 OpenBalloon(Word("ふぅ"), item, false);
             break;
         case T::OTHER: {
-            const ITEM::Item* entry = storage->IOBJ ? storage->IOBJ->FindItem(item.ITEMID) : nullptr;
+            const ITEM::Item* entry = catalogue ? catalogue->FindItem(item.ITEMID) : nullptr;
             if (!entry || !entry->CORE_FLG) break;
             select();
             if (item.LOCK)
@@ -199,7 +204,7 @@ void McUiManager::TouchItemUse() {
                 dialog->Open(ECONFIRM::ALERT_CLOSE, c);
                 break;
             }
-            ITEM::ItemMonoRef skill = storage->IOBJ ? storage->IOBJ->Find(item.ITEMID) : ITEM::ItemMonoRef();
+            ITEM::ItemMonoRef skill = catalogue ? catalogue->Find(item.ITEMID) : ITEM::ItemMonoRef();
             ConfirmManager::Context c;
             c.skill = skill.get();
             c.c = C;

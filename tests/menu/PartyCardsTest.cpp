@@ -485,3 +485,34 @@ TEST_F(Cards, TheHPBarTakesTheAlertColourBelowFortyPercentAndBlinksBelowThirty) 
     EXPECT_EQ(alert->sliderFill->color, gm->COLROR_Y);
 }
 }  // namespace
+
+namespace {
+TEST_F(Cards, ASoulCoreRaisesTheSyncRateThroughItsBalloonAndAnItemThatIsNoCoreDoesNothing) {
+    EnterPlay();
+    ITEM::ItemData core;
+    core.UID = 5100;
+    core.ITEMID = 8001;  // the catalogue's soul core
+    core.TYPE = ITEM::EITEMTYPE::OTHER;
+    core.AMOUNT = 2;
+    core.STATUSUPs = {{ITEM::VALUTYPE::SYNCRATE, 50}};
+    record->itemDatas.push_back(core);
+    Hub<ButtonManager>("ButtonManager")->TouchStorage();
+    play().RunSeconds(0.6f);
+    auto storage = On<ItemStorageManager>(mm->ItemStroage);
+    storage->SELECTITEM = core;
+    Card(0)->TouchItemUse();
+    play().RunSeconds(0.2f);
+    EXPECT_EQ(BalloonText(0), "SYNC RATE\n5%UP!");
+    EXPECT_EQ(ITEM::FindByUID(record->itemDatas, 5100)->AMOUNT, 1);
+
+    play().RunSeconds(0.5f);
+    Ref<GameObject> balloon = Card(0)->Fukidashi;
+    ITEM::ItemData other = core;
+    other.ITEMID = 1001;  // an item that is no soul core
+    storage->SELECTITEM = other;
+    Card(0)->TouchItemUse();
+    play().RunSeconds(0.2f);
+    EXPECT_EQ(Card(0)->Fukidashi, balloon) << "no new balloon";
+    EXPECT_EQ(ITEM::FindByUID(record->itemDatas, 5100)->AMOUNT, 1);
+}
+}  // namespace
