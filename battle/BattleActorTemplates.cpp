@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "actions/HitEffectTemplates.h"
 #include "battle/BcUiManager.h"
 #include "battle/OverrideSprite.h"
 #include "battle/ShadowManager.h"
@@ -44,7 +45,7 @@ Ref<GameObject> MakeBattleActor() {
     b.Add<Animator>()->SetController(AnimatorController::Load(BattleActorTemplates::kController));
     b.Add<AudioSource>();
     b.Add<Status>();
-    b.Add<ActionManager>();
+    WireHitPresentation(*b.Add<ActionManager>());
     return b.object();
 }
 

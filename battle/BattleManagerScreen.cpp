@@ -6,6 +6,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleWidgetTemplates.h"
 #include "battle/BcUiManager.h"
+#include "battle/EncounterManager.h"
 #include "battle/HitManager.h"
 #include "battle/PDamage.h"
 #include "cutscenes/CutSceneStage.h"
@@ -137,7 +138,7 @@ Ref<GameObject> BuildEventCopy() {
     // The log window and its button.
     auto log = Box(canvas, "UiLOGWINDOW", {0, 100, 0}, {960, 900});
     log.Add<Image>()->color = Color(0, 0, 0, 0.75f);
-    log.Add<CanvasGroup>();
+    log.Add<CanvasGroup>()->blocksRaycasts = false;  // hidden at alpha 0: the cards under it take the taps
     bm->UiLOGWINDOW = log.object();
     bm->UiLOGTEXT = Label(log, "UiLOGTEXT", "", {0, 0, 0}, {920, 860}, 26, Color::white())->gameObject();
     auto logButton = Box(canvas, "UiLOGBUTTON", {470, 880, 0}, {120, 60});
@@ -190,6 +191,9 @@ Ref<GameObject> BuildEventCopy() {
         bc->BattleManager = director.object();
     }
     MakeCutSceneStage(bm);  // the cut's tap area, caption, covers and object templates
+    bm->Encounter = MakeEncounterManager(canvas.transform());
+    bm->ResulButton = MakeResultButton(canvas.transform(), bm->Encounter->GetComponent<EncounterManager>());
+    bm->BuildUnionCutIn();
     (void)volume;
     return root.object();
 }
