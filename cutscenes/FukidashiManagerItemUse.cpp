@@ -202,8 +202,10 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
                 present(ItemStorageManager::ChangeStatusString(e.kind) + "+" + std::to_string(e.value) + "!", false);
                 break;
             case O::SyncUp:
-                Debug::Log("MainManager.UpdateSyncrate is not built yet (+" + Tenth(e.value) + "%)");
-                if (menu) menu->UpdateStatus(chara);
+                if (menu) {
+                    menu->UpdateSyncrate(*chara, static_cast<float>(e.value) / 10.0f);
+                    menu->UpdateStatus(chara);
+                }
                 AC = SKILLSE;
                 effect(OTHERFX);
                 present("SYNC RATE\n" + Tenth(e.value) + "%UP!", false);

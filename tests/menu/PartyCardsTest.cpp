@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "items/ItemButtonManager.h"
+#include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
 #include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
@@ -49,7 +50,8 @@ bool Deaf(const Ref<GameObject>& g) { return !g->GetComponent<CanvasGroup>()->bl
 
 class Cards : public Scenario {
 protected:
-    // Boots to the title; `prepare` may change the template record before play starts.
+    // Boots to the title and enters play with the template as a saved play-through (so no opening takes
+    // the town) whose party wears its starting gear; `prepare` may change the record first.
     void EnterPlay(const std::function<void(SoulData&)>& prepare = {}) {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
@@ -59,6 +61,11 @@ protected:
         ASSERT_TRUE(gm && mm && record);
         ASSERT_TRUE(play().Tap("UiStartButton"));
         if (prepare) prepare(*record);
+        record->ITEM_INIT = true;
+        std::vector<std::shared_ptr<CData>> party;
+        for (const auto& c : record->CDats)
+            if (c->PARTYinFLG) party.push_back(c);
+        Hub<ItemManager>("ItemManager")->MakeDefaultEquip(party);
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(1.5f);
         ASSERT_EQ(mm->McUiPrefabs.size(), 3u);
@@ -113,7 +120,6 @@ TEST_F(Cards, APartyOfOneShowsItsCardAndTwoDimmedDummiesBesideTheVesselCard) {
     EXPECT_EQ(lead->UiNAME->text, "ヤクモ");
     const auto& c = *lead->C;
     EXPECT_EQ(lead->UiMAXHP->text, std::to_string(c.HP) + "/" + std::to_string(c.MAXHP + c.HPX));
-    EXPECT_EQ(c.HP, c.MAXHP + c.HPX) << "a new game starts at full HP";
     EXPECT_EQ(lead->UiMAXSP->text, std::to_string(c.SP) + "/" + std::to_string(c.MAXSP + c.SPX));
     EXPECT_EQ(On<Status>(mm->CHARs.at(0))->charaData, lead->C) << "the menu character carries the member";
     EXPECT_EQ(mm->CHARs.size(), 1u);
@@ -500,9 +506,13 @@ TEST_F(Cards, ASoulCoreRaisesTheSyncRateThroughItsBalloonAndAnItemThatIsNoCoreDo
     play().RunSeconds(0.6f);
     auto storage = On<ItemStorageManager>(mm->ItemStroage);
     storage->SELECTITEM = core;
+    auto lead = Chara(8);
+    ASSERT_NE(lead->ACCE_2.UID, 0) << "the lead wears a soul driver";
+    const float before = mm->GetSyncRate(lead->ACCE_2.UID, lead->ID);
     Card(0)->TouchItemUse();
     play().RunSeconds(0.2f);
     EXPECT_EQ(BalloonText(0), "SYNC RATE\n5%UP!");
+    EXPECT_NEAR(mm->GetSyncRate(lead->ACCE_2.UID, lead->ID), before + 5, 0.01f);
     EXPECT_EQ(ITEM::FindByUID(record->itemDatas, 5100)->AMOUNT, 1);
 
     play().RunSeconds(0.5f);

@@ -14,6 +14,7 @@
 #include "menu/McUiManager.h"
 #include "menu/UcUiManager.h"
 #include "shell/GameManager.h"
+#include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
@@ -48,6 +49,10 @@ TEST_F(TownCardsLook, TheLeadsCardTwoDummiesAndTheVesselCardDrawInTheirColumns) 
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
     ASSERT_TRUE(play().Tap("UiStartButton"));
     auto gm = Hub<GameManager>(GameManager::kObjectName);
+    // A saved play-through at full HP and SP, so no opening takes the town.
+    SoulData* record = gm->Record();
+    record->ITEM_INIT = true;
+    for (const auto& c : record->CDats) c->HP = 9999, c->SP = 9999;
     gm->StartCoroutine(gm->WaitMain());
     play().RunSeconds(3.0f);
     auto mm = Hub<MainManager>(MainManager::kObjectName);
