@@ -135,6 +135,21 @@ bool BattleEnd(std::string& why) {
     return true;
 }
 
+// What the death handling does when the last party member falls.
+bool BattleLose(std::string& why) {
+    auto bm = Director();
+    if (!bm) {
+        why = "no event is running";
+        return false;
+    }
+    for (const auto& actor : bm->BCHARs)
+        if (auto s = actor ? actor->GetComponent<Status>() : Ref<Status>(); s && s->charaData)
+            s->charaData->DEATH = true;
+    bm->UPDLiveSEQ();
+    bm->Lose();
+    return true;
+}
+
 // What the slot screen does with the chosen record (the template on a fresh save folder: a new game).
 bool EnterPlay(std::string& why) {
     auto gm = Hub<GameManager>("GameManager");
@@ -153,10 +168,8 @@ bool EnterPlay(std::string& why) {
 
 const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
-        {"town-event", TownEvent},
-        {"battle-banners", BattleBanners},
-        {"battle-end", BattleEnd},
-        {"enter-play", EnterPlay},
+        {"town-event", TownEvent},   {"battle-banners", BattleBanners}, {"battle-end", BattleEnd},
+        {"battle-lose", BattleLose}, {"enter-play", EnterPlay},
     };
     return hooks;
 }

@@ -1,0 +1,45 @@
+// The road of a lost town battle: the party falls, the lose panel says GAME OVER and ignores taps at first
+// (2.5 s of game time, the first 0.2 s of it in slow motion), then a tap opens the game-over question, whose
+// close leaves the battle.
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "battle/BattleManager.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/scene/GameObject.h"
+#include "shell/GameManager.h"
+#include "tests/scenarios/ScenarioFixture.h"
+
+namespace {
+
+TEST_F(Scenario, ALostTownBattleShowsGameOverAndItsQuestionLeavesTheBattle) {
+    Boot();
+    play().RunSeconds(2);
+    std::ostringstream out, err;
+    const char* script =
+        "hook enter-play\n"
+        "wait 3\n"
+        "hook town-event\n"
+        "wait 3\n"
+        "hook battle-lose\n"
+        "wait 0.5\n"
+        "expect-active LosePanel(Clone)\n"
+        "expect-text UiGAMEOVER GAME OVER\n"
+        "tap LosePanel(Clone)\n"
+        "wait 0.5\n"
+        "expect-inactive UiCONFIRM\n"
+        "wait 4\n"
+        "tap LosePanel(Clone)\n"
+        "wait 0.5\n"
+        "expect-active UiCONFIRM\n";
+    ASSERT_EQ(ScriptRunner::RunText(script, "lose.txt", play(), out, err), 0) << err.str();
+    Ref<GameObject> shell = GameObject::Find("GameManager");
+    auto gm = shell->GetComponent<GameManager>();
+    auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::GAMEOVER);
+
+    ASSERT_EQ(ScriptRunner::RunText("tap UiCLOSE\nwait 0.5\n", "close.txt", play(), out, err), 0) << err.str();
+    EXPECT_TRUE(play().LogContains("BattleManager.TerminateBattle"));
+}
+
+}  // namespace
