@@ -207,7 +207,7 @@ Ref<GameObject> BuildEventCopy() {
     toast->raycastTarget = false;
     toast->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
     bm->UiSOULABI_ER = toast->gameObject();
-    auto escape = Box(canvas, "UiESCAPE", {460, 820, 0}, {140, 50});
+    auto escape = Box(canvas, "UiESCAPE", {-455, 800, 0}, {140, 50});
     escape.Add<Image>()->color = kPlate;
     Ref<Button> escapeTap = escape.Add<Button>();
     Label(escape, "Text", "ESCAPE", {0, 0, 0}, {140, 50}, 24, kGold)->raycastTarget = false;
