@@ -6,9 +6,14 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleManagerTurnShared.h"
 #include "battle/BcUiManager.h"
+#include "battle/Blinker.h"
+#include "battle/BreakManager.h"
 #include "battle/BreakRecovery.h"
 #include "battle/CharaManager.h"
+#include "battle/EncounterManager.h"
+#include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
+#include "battle/WaveInfoManager.h"
 #include "battle/WaveRefund.h"
 #include "cards/SPManager.h"
 #include "dialogs/ConfirmManager.h"
@@ -272,10 +277,8 @@ Routine BattleManager::ReStart() {
             gm->PlaySubBgm(CUTDATASUB->CID == CUT::ECUTID::C_LASTBATTLE ? EBGM::BATTLE_LAST : EBGM::BATTLE_LASTWAVE, 1,
                            true);
     }
-    Debug::Log(
-        "BattleManager.ReStart: the encounter banner and the wave counter (EncounterManager, WaveInfoManager) "
-        "would show wave " +
-        std::to_string(chara->Wave) + " of " + std::to_string(chara->WaveALL) + "; they are not built yet");
+    if (auto banner = Part<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
+    if (auto wave = Part<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
     StartCoroutine(SceneWaitOpen(1.2f, true, 9, false, false));
     UpdateCOUNTDOWNMAX();
     for (const auto& e : BCHARENEMYs)
@@ -367,13 +370,16 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
             Destroy(a->BREAKFX);
             a->BREAKFX = {};
         }
-        Debug::Log("BattleManager.TurnProgress: " + s->charaData->FIRSTNAME +
-                   " recovers from its break; the enemy info panel's maximum and the break gauge's colour "
-                   "(EnemyInfoManager, BreakManager) are not built yet");
+        if (auto info = Part<EnemyInfoManager>(Info)) info->UpdateMaxvalue(e);
+        if (auto gauge = Part<BreakManager>(Info)) {
+            if (gauge->UiFill) {
+                if (auto blink = gauge->UiFill->GetComponent<Blinker>()) blink->SetEnabled(false);
+                gauge->UiFill->color = Color(0.925f, 0.7f, 0, 1);
+            }
+            gauge->ON = true;
+        }
     }
-    Debug::Log(
-        "BattleManager.TurnProgress: the enemy info panel's break display (EnemyInfoManager.SetBreak) is not "
-        "built yet");
+    if (auto info = Part<EnemyInfoManager>(Info)) info->SetBreak();
     TotalTurnCount += 1;
     ShowNumber(WaveinfoTotalTurn, TotalTurnCount);
     TurnCount += 1;
@@ -409,7 +415,7 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
             if (p.turn == 3 && !BCHARENEMYs.empty())
                 if (auto first = StatusOf(BCHARENEMYs[0])) first->BREAK = 8;
         }
-        Debug::Log("BattleManager.ShowTutorial (the step guide) is not built yet");
+        StartCoroutine(ShowTutorial(0.3f));
     }
 
     Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
@@ -433,7 +439,7 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
                 if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>())
                     dialog->Open(ECONFIRM::TR_ABI_8, context);
             }
-            Debug::Log("BattleManager.ShowTutorial (the step guide) is not built yet");
+            StartCoroutine(ShowTutorial(0.3f));
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
+#include "menu/ButtonEffectManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -121,7 +122,7 @@ void BattleManager::EscapeTerminate() {
     if (LoseFLG) return;
     for (const auto& fx : {GATE_ENV_FX, BOSS_ENV_FX})
         if (auto ps = Part<ParticleSystem>(fx)) ps->Stop();
-    // The ACTION button has no focus effect to stop yet.
+    if (auto focus = Part<ButtonEffectManager>(BACTION)) focus->FOCUS(false);
     if (UiLOGWINDOW) UiLOGWINDOW->SetActive(false);
     if (Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager)) {
         auto& records = chara->charaDatas;

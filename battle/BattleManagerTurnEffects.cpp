@@ -2,10 +2,12 @@
 // counter, the soul-drive cut-in and the stage darkening of a soul-damage attack.
 #include "battle/BattleManager.h"
 #include "battle/BattleManagerTurnShared.h"
+#include "battle/CutinManager.h"
 #include "battle/HitManager.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/post/PostProcessVolume.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/TimeScale.h"
 #include "engine/time/Wait.h"
@@ -108,8 +110,10 @@ Routine BattleManager::CutIn(Ref<GameObject> C) {
         canvas->sortingOrder = 200;
     }
     cut->transform()->localPosition = {2000, 400, 0};
-    if (CardOfActor(C))
-        Debug::Log("BattleManager.CutIn: the cut-in's own slide with the face (CutinManager.CutIn) is not built yet");
+    std::shared_ptr<Sprite> face;
+    if (auto card = CardOfActor(C))
+        if (auto image = Part<Image>(card->UiFACE)) face = image->sprite;
+    if (auto cutin = cut->GetComponent<CutinManager>()) cutin->StartCoroutine(cutin->CutIn(face));
     co_await Wait(3);
     if (cut) Destroy(cut);
 }

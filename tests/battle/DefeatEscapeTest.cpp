@@ -63,7 +63,7 @@ TEST_F(Defeat, EscapeIsRefusedInGateAndSubCutSceneBattlesWithoutADraw) {
         bm->Escape();
         EXPECT_FALSE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
         ASSERT_TRUE(bm->prevmw);
-        EXPECT_EQ(bm->prevmw->GetComponent<MessageManger>()->TEXT->text, "にげられない・・・！") << kind;
+        EXPECT_EQ(bm->prevmw->GetComponent<MessageManger>()->text->text, "にげられない・・・！") << kind;
         engine.RunSeconds(0.4f);
         EXPECT_TRUE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable) << "input back after 0.3 s";
         EXPECT_EQ(Random::Source().scriptedLeft(), 1u) << "no draw";
@@ -124,7 +124,7 @@ TEST_F(Flight, ADrawOfSeventyEscapesAndEmptiesTheHands) {
     EXPECT_TRUE(b->SPPREFABs.empty());
     EXPECT_EQ(a->SELECTED, 0);
     EXPECT_EQ(b->SELECTADD, 0);
-    EXPECT_FALSE(bm->ActionStartFLG) << "no turn is played";
+    EXPECT_FALSE(bm) << "the battle's end takes the director away, with no turn played";
 }
 
 TEST_F(Flight, ADefeatDuringTheEscapesWaitsKeepsTheBattle) {

@@ -1,6 +1,6 @@
 // The road of a lost town battle: the party falls, the lose panel says GAME OVER and ignores taps at first
 // (2.5 s of game time, the first 0.2 s of it in slow motion), then a tap opens the game-over question, whose
-// close leaves the battle.
+// close leaves the battle for the title.
 #include <sstream>
 
 #include "app/ScriptRunner.h"
@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/GameManager.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "world/CityManager.h"
 
 namespace {
 
@@ -38,8 +39,13 @@ TEST_F(Scenario, ALostTownBattleShowsGameOverAndItsQuestionLeavesTheBattle) {
     auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::GAMEOVER);
 
-    ASSERT_EQ(ScriptRunner::RunText("tap UiCLOSE\nwait 0.5\n", "close.txt", play(), out, err), 0) << err.str();
-    EXPECT_TRUE(play().LogContains("BattleManager.TerminateBattle"));
+    // The close leaves the lost battle for the title: the event's copy goes and the shell is in title mode.
+    ASSERT_EQ(
+        ScriptRunner::RunText("tap UiCLOSE\nwait 2\nexpect-inactive BattleManager\n", "close.txt", play(), out, err), 0)
+        << err.str();
+    EXPECT_TRUE(gm->TITLE_FLG);
+    Ref<GameObject> town = GameObject::Find("CityManager");
+    EXPECT_FALSE(town->GetComponent<CityManager>()->BPrefab);
 }
 
 }  // namespace
