@@ -7,6 +7,7 @@
 #include "battle/BattleManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shell/GameManager.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "world/CityManager.h"
@@ -17,11 +18,12 @@ TEST_F(Scenario, ALostTownBattleShowsGameOverAndItsQuestionLeavesTheBattle) {
     Boot();
     play().RunSeconds(2);
     std::ostringstream out, err;
+    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
+    // What entering play does for the game's canvas (a new game's opening would hold the town's event here).
+    Ref<GameObject> shell = GameObject::Find("GameManager");
+    auto gm = shell->GetComponent<GameManager>();
+    gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
     const char* script =
-        "hook enter-play\n"
-        "wait 3\n"
-        "hook town-event\n"
-        "wait 3\n"
         "hook battle-lose\n"
         "wait 0.5\n"
         "expect-active LosePanel(Clone)\n"
@@ -34,8 +36,6 @@ TEST_F(Scenario, ALostTownBattleShowsGameOverAndItsQuestionLeavesTheBattle) {
         "wait 0.5\n"
         "expect-active UiCONFIRM\n";
     ASSERT_EQ(ScriptRunner::RunText(script, "lose.txt", play(), out, err), 0) << err.str();
-    Ref<GameObject> shell = GameObject::Find("GameManager");
-    auto gm = shell->GetComponent<GameManager>();
     auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::GAMEOVER);
 
