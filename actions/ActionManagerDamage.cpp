@@ -530,7 +530,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
         bm->UPDLiveSEQ();
         auto cm = bm->CharaManager ? bm->CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>{};
         if (bm->LiveEnemySEQs.empty() && (!cm || cm->Wave == cm->WaveALL)) {
-            Debug::Log("BattleManager.WaitSlow is not built yet");
+            bm->StartCoroutine(bm->WaitSlow(true, 0.1f, 0.2f));
             SetAnimTrigger("READY");
         }
     }

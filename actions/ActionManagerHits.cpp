@@ -337,7 +337,7 @@ Routine ActionManager::Event_Effect_Enemy(float wait, bool next, bool first) {
     const float reaction = card->Data.ENEMYEFFECTWAIT / 3;
 
     if (SoulAttack::IsSoulAttack(card->eSPID)) {
-        Debug::Log("BattleManager.EnemyFade (the soul-damage presentation) is not built yet");
+        bm->StartCoroutine(bm->EnemyFade(true, PartySEQ, FxSEQ, false, false, wait, false));
         co_await Wait(0.3f);
         bm = HitDirector();
         card = CardOf(SPact);

@@ -157,6 +157,21 @@ bool BattleWin(std::string& why) {
     return true;
 }
 
+// What the death handling does when the last party member falls.
+bool BattleLose(std::string& why) {
+    auto bm = Director();
+    if (!bm) {
+        why = "no event is running";
+        return false;
+    }
+    for (const auto& actor : bm->BCHARs)
+        if (auto s = actor ? actor->GetComponent<Status>() : Ref<Status>(); s && s->charaData)
+            s->charaData->DEATH = true;
+    bm->UPDLiveSEQ();
+    bm->Lose();
+    return true;
+}
+
 // What the slot screen does with the chosen record (the template on a fresh save folder: a new game).
 bool EnterPlay(std::string& why) {
     auto gm = Hub<GameManager>("GameManager");
@@ -207,6 +222,7 @@ const std::map<std::string, std::function<bool(std::string&)>>& Table() {
         {"battle-banners", BattleBanners},
         {"battle-end", BattleEnd},
         {"battle-win", BattleWin},
+        {"battle-lose", BattleLose},
         {"enter-play", EnterPlay},
         {"ability-soul-drive",
          [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::SOULDRIVE, true, false, w); }},

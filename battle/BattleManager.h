@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/CountdownRanks.h"
 #include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "battle/records/Pos.h"
@@ -339,7 +340,6 @@ public:
 
     // ---- director facilities the cut calls that the director lacks so far (logged no-ops in
     // BattleManagerStubs.cpp) ----
-    Routine CoPPS(float wait);
 
 private:
     // The cut's own bookkeeping.
@@ -351,10 +351,6 @@ private:
     bool cutEnding_ = false;  // the cut has started its end; a second end is refused
 
 public:
-    // ---- Cards on the table (cards/): a stand-in for the director's camera shake until it is built
-    // (body in battle/BattleManagerCardStubs.cpp) ----
-    void ShakeCamera(float dur, float str, int vib);
-
     // ---- Cards on the table (cards/): hands, draw piles and the deck counter (cards/BattleManagerHands.cpp) ----
     Template SpPrefab{"SoulPanel"};   // the card template
     Ref<GameObject> CSBStatsuCanvas;  // floating texts of cards and the deck
@@ -459,6 +455,64 @@ public:
     // Each section below ends in public access.
 
     // ---- the turn loop, countdown ranks, presentation effects, defeat and escape (battle/BattleManagerTurn*.cpp) ----
+    // The per-frame step: the turn's end, the wave cleared mid-turn, the soul-drive and soul-limit safe point
+    // and the start of the next actor, in that order (four counters and StartActionFlg; see ActionStart).
+    void Update() override;
+    // Prepares and starts the entry of Action at TurnEndCharCount.
+    Routine IGO();
+    // No enemy is left: the next wave, or the win after the last.
+    Routine ReStart();
+    // The turn's bookkeeping `wait` seconds after its end: action points, breaks, turn counters, ActionFin.
+    Routine TurnProgress(float wait, bool sdfnflg = false, int sdfnseq = 0);
+    Routine Turn();
+    // Every living member with selected cards stands by, 0.2 s apart, then the commit.
+    Routine CoStanbyMotion();
+    void CheckReturnAltanate(Ref<GameObject> C);
+    // Set by a commit that gives nobody an entry: the turn ends at the next step.
+    bool NobodyActsFLG = false;
+
+    // Countdown ranks (battle/CountdownRanks.h): every living actor's COUNTDOWNMAX, faster actors first.
+    using SpeedRank = ::SpeedRank;
+    void UpdateCOUNTDOWNMAX();
+
+    // Presentation effects. Each is fire-and-forget; a shake, a flash or a win/defeat slow motion while one of
+    // its kind runs is dropped. Every time scale goes through TimeScale.
+    void ShakeCamera(float dur, float str, int vib);
+    Routine CancelShakeCamera(float wait);
+    Routine CoPPS(float wait);
+    Routine WaitSlow(float wait, float scale);
+    Routine WaitSlow(bool winflg, float scale, float wait);
+    Routine ShowCounter(int hit, int dmg, bool Last, float math, bool link);
+    Routine CutIn(Ref<GameObject> C);
+    Routine EnemyFade(bool souldamageflg, int SEQ, int TARGETSEQ, bool ALL, bool ALLENEMY, float wait,
+                      bool FORCETARGETPT);
+    Routine EnemyFadeBG(float wait);
+
+    // Defeat and escape.
+    Template LosePrefab{"LosePanel"};
+    Ref<GameObject> LOSE;          // the lose panel once the battle is lost
+    Ref<GameObject> UiSOULABI_ER;  // the soul-ability button's toast (text under a canvas group)
+    Ref<GameObject> UiESCAPE;      // the escape button
+    void Lose();
+    void Escape();
+    Routine CoEscape();
+    Routine CoEscapeError();
+    void EscapeTerminate();
+    // Metal pieces among the four counted equipment slots of C, and whether a material kind is metal.
+    int GetSHOCK(const CData& C);
+    static bool IsMetal(int mtype);
+
+private:
+    void EndTurn();
+    void ResetPartyAtTurnEnd(const Ref<GameObject>& actor);
+    void ResetEnemyAtTurnEnd(const Ref<GameObject>& actor);
+    void ResetPartyAtWaveEnd(const Ref<GameObject>& actor);
+    // A ready effect created at the actor and left where the actor stood.
+    void ShowAtActor(const Template& fx, const Ref<GameObject>& actor);
+    bool restartMobileLogged_ = false;
+
+public:
+    // (the turn loop's section ends here)
 
     // ---- victory, rewards, the result panel and the battle's end (battle/BattleManagerVictory*.cpp) ----
     // The win, started by the turn loop when the last wave is cleared; a party actor's victory pose.
@@ -559,9 +613,6 @@ public:
     Routine LinkFade(float wait);
 
     // ---- hit frames, pop-ups and death, the director's side (actions/) ----
-    // The battle is lost (the last party member fell); a logged stand-in until the turn loop's own lands
-    // (battle/BattleManagerHitStubs.cpp).
-    void Lose();
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,

@@ -8,6 +8,7 @@
 #include "battle/BcUiManager.h"
 #include "battle/EncounterManager.h"
 #include "battle/HitManager.h"
+#include "battle/LoseManager.h"
 #include "battle/PDamage.h"
 #include "cutscenes/CutSceneStage.h"
 #include "cutscenes/MessageManger.h"
@@ -69,6 +70,7 @@ void RegisterTemplates() {
     Templates::Register("DamageText", MakeDamageText);
     Templates::Register("BcUi", [] { return MakeBcUi(); });
     Templates::Register("ApUpCaption", MakeApUpCaption);
+    RegisterLosePanelTemplate();
     Templates::Register(BattleManager::kObjectName, BuildEventCopy);
     BattleActorTemplates::Register();
 }
@@ -185,6 +187,20 @@ Ref<GameObject> BuildEventCopy() {
         (*bm).*p.field = b.object();
     }
     bm->UiSOULABI_BUTTON->SetActive(false);
+    bm->UiSOULABI_BUTTON->AddComponent<AudioSource>();
+    // The soul-ability button's toast, and the escape button.
+    Ref<Text> toast = Label(canvas, "UiSOULABI_ER", "", {0, -480, 0}, {900, 60}, 30, Palette::COLROR_ALERT);
+    toast->raycastTarget = false;
+    toast->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+    bm->UiSOULABI_ER = toast->gameObject();
+    auto escape = Box(canvas, "UiESCAPE", {-455, 800, 0}, {140, 50});
+    escape.Add<Image>()->color = kPlate;
+    Ref<Button> escapeTap = escape.Add<Button>();
+    Label(escape, "Text", "ESCAPE", {0, 0, 0}, {140, 50}, 24, kGold)->raycastTarget = false;
+    bm->UiESCAPE = escape.object();
+    escapeTap->onClick.AddListener([director_] {
+        if (director_) director_->Escape();
+    });
 
     if (auto bc = root.object()->GetComponent<BcManager>()) {
         bc->BM = director.object();

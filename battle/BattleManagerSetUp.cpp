@@ -214,12 +214,14 @@ Routine BattleManager::AwakeBattle(float wait) {
     chara->MakeEnemyOneWave(MINIMALFLG, CUTSUB_FLG || OpeningFLG_8);
     CharaInit(false);
     CharaInitEnemy();
-    Debug::Log("BattleManager.UpdateCOUNTDOWNMAX: the countdown ranks are not built yet");
+    UpdateCOUNTDOWNMAX();
 
     // Field effects of special places.
     auto dungeon = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
     if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !cleared(CUT::ECUTID::C_PARKING_06))
-        Debug::Log("BattleManager.AwakeBattle: the metal shock count (GetSHOCK) is not built yet");
+        for (const auto& a : BCHARs)
+            if (auto s = Part<Status>(a); s && s->charaData)
+                if (int shock = GetSHOCK(*s->charaData); shock > 0) s->ADD_AWAKEDEBUFF = shock;
     if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && !cleared(CUT::ECUTID::C_BRIDGE_01)) StartCoroutine(CoAwakeFreez());
     if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::C_QUEST_NN_BEARER10 &&
         !cleared(CUT::ECUTID::C_QUEST_NN_BEARER10))
@@ -246,7 +248,7 @@ Routine BattleManager::AwakeBattle(float wait) {
 
     PartyCount = static_cast<int>(BCHARs.size());
     EnemyCount = static_cast<int>(BCHARENEMYs.size());
-    Debug::Log("BattleManager.UPDLiveSEQ: the live target lists are not built yet");
+    UPDLiveSEQ();
     if (auto banner = Part<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
     if (auto wave = Part<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
     if (WaveinfoTotalTurn) WaveinfoTotalTurn->text = std::to_string(TotalTurnCount);
@@ -262,8 +264,8 @@ Routine BattleManager::AwakeBattle(float wait) {
     co_await Wait(0.2f);
 
     // ---- step 3
-    Debug::Log(
-        "BattleManager.AwakeBattle: the enemies' countdowns (ActionManager.CountDownActionEnemy) are not built yet");
+    for (const auto& e : BCHARENEMYs)
+        if (auto a = Part<ActionManager>(e)) a->CountDownActionEnemy();
     if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
     SetDPAndRate();
     co_await Wait(0.3f);

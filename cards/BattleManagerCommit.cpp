@@ -379,6 +379,7 @@ void BattleManager::ActionStart() {
     if (TOTALSEQs.empty()) {
         // Nobody acts: the turn is over at once rather than waiting for actors that never start.
         ActionFin = true;
+        NobodyActsFLG = true;
         Debug::Log("BattleManager.ActionStart: no actor acts this turn");
     }
 }

@@ -463,10 +463,13 @@ void ConfirmManager::PushClose() {
         case ECONFIRM::TIME_UP_FORCE_EXIT:
             Debug::Log("ConfirmManager.PushClose: BattleManager.D_EVENT_Exit_Discover is not built yet");
             break;
-        case ECONFIRM::GAMEOVER:
+        case ECONFIRM::GAMEOVER: {
             GameManager->OK_SE();
-            Debug::Log("ConfirmManager.PushClose: BattleManager.TerminateBattle is not built yet");
+            Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
+            if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
+                bm->TerminateBattle(true, false);
             break;
+        }
         case ECONFIRM::LIBRARY:
             SetShown(UiLIBRARYPANEL, false);
             break;

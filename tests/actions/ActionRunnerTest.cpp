@@ -137,6 +137,7 @@ TEST_F(Runner, ADeadTargetIsReplacedByTheFirstLiveEnemy) {
     Deal();
     Select(member, {0, 1});
     bm->ActionStart();
+    bm->StartActionFlg = false;  // the test starts the actors itself
     auto am = Actor(member);
     am->Go();
     ASSERT_TRUE(engine.RunUntil([&] { return Home(member); }, 1200));
@@ -185,6 +186,7 @@ TEST_F(Runner, AnEnemysChainCardHitsOnItsSchedule) {
         bm->ReciveEnemyHand();
         engine.RunSeconds(1);
         bm->ActionStart();
+        bm->StartActionFlg = false;  // the test starts the actors itself
         auto am = Actor(enemy);
         ASSERT_FALSE(am->SP.empty());
         am->GoE();
@@ -208,6 +210,7 @@ TEST_F(Runner, ADriverLinkHandsTheHitCountToThePartner) {
     Select(lead, {0});
     Select(partner, {0});
     bm->ActionStart();
+    bm->StartActionFlg = false;  // the test starts the actors itself
     auto a = Actor(lead), b = Actor(partner);
     a->LINK = true;
     a->LINKID = partner->charaData->ID;
@@ -237,6 +240,7 @@ TEST_F(Runner, ACancelledPartnerBreaksTheLink) {
     Select(lead, {0});
     Select(partner, {0});
     bm->ActionStart();
+    bm->StartActionFlg = false;  // the test starts the actors itself
     auto a = Actor(lead), b = Actor(partner);
     a->LINK = true;
     a->LINKID = partner->charaData->ID;

@@ -320,7 +320,7 @@ TEST_F(HitScene, TheLastPartyMemberFallingLosesTheBattleAtOnce) {
     EXPECT_TRUE(Record(bm->BCHARs[0]).DEATH);
     EXPECT_TRUE(hero->BACK_FLG);
     EXPECT_TRUE(bm->LivePartySEQs.empty());
-    EXPECT_TRUE(Logged("BattleManager.Lose"));
+    EXPECT_TRUE(bm->LoseFLG) << "the battle is lost";
 }
 
 TEST_F(HitScene, SoulAttacksTakeTheirShareOfTheGaugeAndPopOverTheVessel) {
