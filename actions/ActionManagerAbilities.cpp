@@ -38,6 +38,22 @@ Ref<GameManager> Shell() {
 
 bool EffectsOn(const Ref<BattleManager>& bm) { return !bm || bm->OP_FXFLG; }
 
+// An ability's number or label over its own user.
+void PopOnSelf(ActionManager& am, std::string text, ::KIND kind, ESPSTATUS status) {
+    ActionManager::DamagePopup p;
+    Ref<Status> self = am.GetComponent<Status>();
+    p.flg = !self || !self->charaData || self->charaData->TARGETFLG;
+    if (Ref<BattleManager> bm = Director()) {
+        const auto& side = p.flg ? bm->BCHARs : bm->BCHARENEMYs;
+        for (size_t i = 0; i < side.size(); ++i)
+            if (side[i] == am.gameObject()) p.seq = static_cast<int>(i);
+    }
+    p.Dmg = std::move(text);
+    p.kIND = kind;
+    p.eSPSTATUS = status;
+    am.PopDamge(p);
+}
+
 void PlayFx(const Ref<GameObject>& fx) {
     if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Play();
 }
@@ -67,19 +83,6 @@ Routine LinkBars(Ref<BattleManager> bm, float wait) {
 
 Ref<BcUiManager> CardOf(const Ref<Status>& s) {
     return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-}
-
-// A number over the actor itself.
-ActionManager::DamagePopup OwnPopup(ActionManager& self, std::string text, ::KIND kind, ESPSTATUS status) {
-    ActionManager::DamagePopup p;
-    auto s = self.GetComponent<Status>();
-    p.flg = s && s->charaData && s->charaData->TARGETFLG;
-    p.seq = self.PartySEQ;
-    p.Dmg = std::move(text);
-    p.kIND = kind;
-    p.eSPSTATUS = status;
-    p.shakewait = 0;
-    return p;
 }
 
 }  // namespace
@@ -121,7 +124,9 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         co_return;
     }
     const ABI kind = item.SOULABILITY.ESOULABITYPE;
-    auto say = [this, self](ETALKTIMING timing) { StartCoroutine(TalkStart(self, timing, 1.0f, false, false)); };
+    auto say = [bm, self](BattleManager::ETALKTIMING timing) {
+        if (bm) bm->StartCoroutine(bm->TalkStart(self, timing, 1.0f));
+    };
     // The big abilities open with the link bars, the flash and a shake.
     auto fanfare = [bm] {
         if (!bm) return;
@@ -131,7 +136,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
     };
 
     if (kind == ABI::DECOY) {
-        say(&BattleTalkLines::TALK_ALTANATE_RETURNs);
+        say(CUT::ETALKTIMING::TALK_ALTANATE_RETURN);
         if (bm) {
             bm->StartCoroutine(bm->CoPPS(0.3f));
             std::vector<float> hates;
@@ -146,8 +151,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
             for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i)
                 if (auto s = bm->BCHARs[i] ? bm->BCHARs[i]->GetComponent<Status>() : Ref<Status>{}) s->HATE = hates[i];
         }
-        PopDamge(
-            OwnPopup(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD));
+        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD);
         play(ABIUSESE_DECOY);
         if (fx) Spawn(ABIUSE_DECOYFXprefab, self, {0, 0, 0}, false);
         co_return;
@@ -168,7 +172,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
 
     const bool alternate = kind == ABI::ALTANATE;
     if (alternate) ALT_FLG = true;
-    say(kind == ABI::OVERCLOCK ? &BattleTalkLines::TALK_BATTLE_LVUPs : &BattleTalkLines::TALK_ALTANATEs);
+    say(kind == ABI::OVERCLOCK ? CUT::ETALKTIMING::TALK_BATTLE_LVUPs : CUT::ETALKTIMING::TALK_ALTANATE);
     co_await Wait(0.4f);
     fanfare();
     if (!status || !status->charaData) co_return;
@@ -185,12 +189,12 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         play(ABIUSESE_ALTANATE);
         if (bm && self->GetComponent<OverrideSprite>()) bm->SetAnimation(self, false, false, "", true);
         c.HP = AlternateHP(c.MAXHP, c.HPX);
-        PopDamge(OwnPopup(*this, std::to_string(c.HP), ::KIND::HEAL, ESPSTATUS::ATK));
+        PopOnSelf(*this, std::to_string(c.HP), ::KIND::HEAL, ESPSTATUS::ATK);
         if (card) card->HP = c.HP;
     } else if (kind == ABI::BAILOUT) {
         if (fx) Spawn(ABIUSE_BAILOUTFXprefab, self, {0, 0, 0}, true);
         play(ABIUSESE_BAILOUT);
-        PopDamge(OwnPopup(*this, std::to_string(c.MAXHP + c.HPX), ::KIND::DMG, ESPSTATUS::ATK));
+        PopOnSelf(*this, std::to_string(c.MAXHP + c.HPX), ::KIND::DMG, ESPSTATUS::ATK);
         c.HP = 0;
         if (card) card->HP = 0;
         co_await Bailout();
@@ -200,8 +204,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         status->OVERCLOCK = true;
         c.HP = OverclockHP(c.HP);
         if (card) card->HP = c.HP;
-        PopDamge(
-            OwnPopup(*this, (gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", ::KIND::DMG, ESPSTATUS::ATK));
+        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", ::KIND::DMG, ESPSTATUS::ATK);
         if (card && card->SELECT <= 4) {
             card->SELECT = OverclockAllowance(card->SELECT);
             card->UpdateSELECTADD(true, self->transform()->position(), ESELECTADD::EXTRA);
@@ -238,7 +241,7 @@ Routine ActionManager::ReturnAltanate() {
     auto bm = Director();
     auto status = GetComponent<Status>();
     Ref<GameObject> self = gameObject();
-    StartCoroutine(TalkStart(self, &BattleTalkLines::TALK_ALTANATE_RETURNs, 1.0f, false, false));
+    if (bm) bm->StartCoroutine(bm->TalkStart(self, CUT::ETALKTIMING::TALK_ALTANATE_RETURN, 1.0f));
     const bool dead = status && status->charaData && status->charaData->DEATH;
     if (!dead)
         if (auto anim = GetComponent<Animator>()) anim->SetTrigger("RETURN_ALT");
