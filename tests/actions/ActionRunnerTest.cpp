@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/PDamage.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -19,28 +21,6 @@
 namespace {
 
 using K = ESPID;
-
-// The hit frames of a party card animation: each Event_Effect resolves one hit on the card's target.
-class ScriptedHits : public Behaviour, public AnimationEventReceiver {
-public:
-    std::vector<std::string> texts;
-    void Awake() override {
-        OnAnimationEvent("Event_Effect", [this] { Hit(); });
-    }
-    void Hit() {
-        auto am = GetComponent<ActionManager>();
-        auto sp = am && am->SPact ? am->SPact->GetComponent<SPManager>() : Ref<SPManager>{};
-        if (!sp || sp->Data.TotalHit == am->coshit) return;
-        am->BKTURN = sp->Data.TURN;
-        if (am->KIND == KIND::DMG || am->KIND == KIND::DMG_DEBUFF) {
-            ++am->hit;
-            ++am->coshit;
-        }
-        std::string wr, debuff;
-        int type = static_cast<int>(am->DAMAGETYPE);
-        texts.push_back(am->CalcDamage(am->FxFLG, am->FxSEQ, wr, debuff, type));
-    }
-};
 
 int LogCount(const std::string& part) {
     return static_cast<int>(std::count_if(Debug::Captured().begin(), Debug::Captured().end(),
@@ -64,7 +44,6 @@ protected:
     static void Stage(const Ref<Status>& s, Vector3 home) {
         auto go = s->gameObject();
         go->AddComponent<Animator>()->SetController(AnimatorController::Load("BattleChara"));
-        go->AddComponent<ScriptedHits>();
         s->charaData->BATTLEPOS = home;
         s->BATTLEPOS_LIVE = home;
         go->transform()->localPosition = home;
@@ -114,7 +93,14 @@ TEST_F(Runner, AMemberDashesPlaysTwoCardsAtAnEnemyAndReturns) {
     EXPECT_TRUE(am->GoDashFlg) << "an enemy card makes it dash";
     engine.RunFrames(2);
     EXPECT_NE(member->gameObject()->transform()->localPosition.x, -300.0f) << "on its way";
-    ASSERT_TRUE(engine.RunUntil([&] { return Home(member); }, 1200));
+    std::set<const PDamage*> numbers;  // the hits' numbers over the enemy
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            for (const auto& p : GameObject::FindObjectsOfType<PDamage>())
+                if (p->gameObject()->name == "PopDamge") numbers.insert(p.get());
+            return Home(member);
+        },
+        1200));
 
     EXPECT_EQ(am->hit, 2) << "one hit per card";
     EXPECT_EQ(am->ActionI, 2);
@@ -125,9 +111,7 @@ TEST_F(Runner, AMemberDashesPlaysTwoCardsAtAnEnemyAndReturns) {
     EXPECT_EQ(bm->TurnEndCharCount, 1);
     EXPECT_TRUE(bm->StartActionFlg);
     EXPECT_EQ(member->gameObject()->transform()->localPosition, am->battlePOS) << "back home";
-    auto texts = member->GetComponent<ScriptedHits>()->texts;
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(std::stoi(texts[0]) + std::stoi(texts[1]), am->totaldmg);
+    EXPECT_EQ(numbers.size(), 2u);
 }
 
 TEST_F(Runner, ADeadTargetIsReplacedByTheFirstLiveEnemy) {
@@ -190,13 +174,13 @@ TEST_F(Runner, AnEnemysChainCardHitsOnItsSchedule) {
         auto am = Actor(enemy);
         ASSERT_FALSE(am->SP.empty());
         am->GoE();
-        ASSERT_TRUE(engine.RunUntil([&] { return LogCount("Event_Effect_Enemy is not built yet") >= 1; }, 600));
+        ASSERT_TRUE(engine.RunUntil([&] { return am->hit >= 1; }, 600));
         const float start = Time::time();
-        ASSERT_TRUE(engine.RunUntil([&] { return LogCount("Event_Effect_Enemy is not built yet") >= c.hits; }, 600));
+        ASSERT_TRUE(engine.RunUntil([&] { return am->hit >= c.hits; }, 600));
         EXPECT_NEAR(Time::time() - start, c.seconds, 0.15f);
         ASSERT_TRUE(engine.RunUntil([&] { return bm->TurnEndCharCount == 1; }, 600)) << "the last hit hands on";
         engine.RunSeconds(1);
-        EXPECT_EQ(LogCount("Event_Effect_Enemy is not built yet"), c.hits) << "no hit more";
+        EXPECT_EQ(am->hit, c.hits) << "no hit more";
         EXPECT_GE(am->FxSEQ, 0);
         EXPECT_LT(am->FxSEQ, 2);
     }

@@ -18,11 +18,6 @@ namespace {
 
 using namespace director_scene;
 
-int LogCount(const std::string& part) {
-    return static_cast<int>(std::ranges::count_if(
-        Debug::Captured(), [&](const auto& e) { return e.message.find(part) != std::string::npos; }));
-}
-
 std::vector<Ref<PDamage>> Popups(const std::string& name) {
     std::vector<Ref<PDamage>> out;
     for (const auto& p : GameObject::FindObjectsOfType<PDamage>())
@@ -104,8 +99,6 @@ protected:
     }
 };
 
-constexpr const char* kStruck = "CalcDamage (flg, seq";
-
 TEST_F(HitScene, ASideWideHitStrikesEveryLivingEnemyWithCopiesSpacedInTimeAndOneCounter) {
     auto bm = Battle(5);
     ASSERT_EQ(bm->BCHARENEMYs.size(), 5u);
@@ -114,12 +107,12 @@ TEST_F(HitScene, ASideWideHitStrikesEveryLivingEnemyWithCopiesSpacedInTimeAndOne
     SoulPanel wave = Punch();
     wave.Range = true;
     Play(*am, wave, false, 0);
-    const int before = LogCount(kStruck);
     sound.Clear();
     bm->HitCounter = {};
     am->Event_Effect();
-    EXPECT_EQ(LogCount(kStruck) - before, 4);  // the fallen one is skipped
-    EXPECT_EQ(Popups("PopDamge").size(), 4u);
+    EXPECT_EQ(Popups("PopDamge").size(), 4u);  // the fallen one is skipped
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Record(bm->BCHARENEMYs[i]).HP < Record(bm->BCHARENEMYs[i]).MAXHP, i != 2) << i;
     EXPECT_TRUE(bm->HitCounter);
     EXPECT_EQ(am->hit, 1);
 
@@ -150,8 +143,8 @@ TEST_F(HitScene, ACardStrikesAtMostItsTotalHitsAndAnExtraHitChangesOnlyItsOwn) {
     second.ExHitNumber = 2;
     second.ExORMag = 2.5f;
     triple.FXEXs = {second};
+    Record(bm->BCHARENEMYs[0]).MAXHP = Record(bm->BCHARENEMYs[0]).HP = 9999;
     Play(*am, triple, false, 0);
-    const int before = LogCount(kStruck);
     std::vector<CharaData::EELEMNT> elements;
     std::vector<float> mags;
     for (int i = 0; i < 5; ++i) {
@@ -159,7 +152,7 @@ TEST_F(HitScene, ACardStrikesAtMostItsTotalHitsAndAnExtraHitChangesOnlyItsOwn) {
         elements.push_back(am->ELEMENT);
         mags.push_back(am->ExORMag);
     }
-    EXPECT_EQ(LogCount(kStruck) - before, 3);
+    EXPECT_EQ(Popups("PopDamge").size(), 3u);
     EXPECT_EQ(am->coshit, 3);
     using EL = CharaData::EELEMNT;
     EXPECT_EQ(elements[0], EL::FLAME);

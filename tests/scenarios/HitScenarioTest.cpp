@@ -1,5 +1,5 @@
-// A side-wide hit in a real town battle: every enemy takes its pop-up, then one enemy falls with its drop
-// flying out and the defeat log counting it.
+// A side-wide hit in a real town battle: every enemy takes its number, and the one it brings down falls with its
+// drop flying out and the defeat log counting it.
 #include <filesystem>
 #include <sstream>
 
@@ -9,9 +9,9 @@
 #include "battle/PDamage.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
-#include "engine/core/Random.h"
 #include "items/DropItemManager.h"
 #include "items/records/ItemMonoObject.h"
+#include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
@@ -29,7 +29,7 @@ int PopupsNamed(const std::string& name) {
     return n;
 }
 
-TEST_F(Scenario, ASideWideHitPopsOnEveryEnemyAndAFallenOneDropsItsItem) {
+TEST_F(Scenario, ASideWideHitPopsOnEveryEnemyAndTheOneItFellsDropsItsItem) {
     Boot();
     play().RunSeconds(2);
     std::ostringstream out, err;
@@ -38,6 +38,15 @@ TEST_F(Scenario, ASideWideHitPopsOnEveryEnemyAndAFallenOneDropsItsItem) {
     ASSERT_TRUE(bm);
     ASSERT_FALSE(bm->BCHARs.empty());
     ASSERT_FALSE(bm->BCHARENEMYs.empty());
+
+    // The first enemy is one point from falling, with an R drop in its pocket; every drop falls.
+    auto fallen = bm->BCHARENEMYs[0];
+    auto status = fallen->GetComponent<Status>();
+    status->charaData->DROP_ITEM_N = status->charaData->DROP_ITEM_SR = status->charaData->DROP_ITEM_UR = nullptr;
+    status->charaData->DROP_ITEM_R = std::make_shared<ITEM::ItemMonoObject>();
+    status->charaData->HP = 1;
+    GameObject::Find("GameManager")->GetComponent<GameManager>()->DEBUG_DROPMAX = true;
+    const size_t drops = bm->DROP_ITEMs_TOTAL.size();
 
     auto hero = bm->BCHARs[0]->GetComponent<ActionManager>();
     auto card = GameObject::Create("Card")->AddComponent<SPManager>();
@@ -52,32 +61,23 @@ TEST_F(Scenario, ASideWideHitPopsOnEveryEnemyAndAFallenOneDropsItsItem) {
     hero->FxSEQ = 0;
     hero->FxPOS = EFXPOS::TARGET;
     hero->ChangeEX(card->Data, 0);
+    const int living = static_cast<int>(bm->BCHARENEMYs.size());
     hero->Event_Effect();
-    EXPECT_EQ(PopupsNamed("PopDamge"), static_cast<int>(bm->BCHARENEMYs.size()));
-    play().RunSeconds(0.3f);
+    EXPECT_EQ(PopupsNamed("PopDamge"), living);
+    EXPECT_TRUE(status->charaData->DEATH);
+    EXPECT_EQ(status->charaData->HP, 0);
+    ASSERT_EQ(bm->DROP_ITEMs_TOTAL.size(), drops + 1);
+    EXPECT_FALSE(bm->DROP_ITEMs_TOTAL.back().ForceDrop);
+    play().RunSeconds(0.15f);
     std::string why;
     ASSERT_TRUE(play().Screenshot((saveDir() / "side-wide-hit.png").string(), why)) << why;
-
-    // The first enemy falls with an R drop in its pocket and a roll of 850.
-    auto fallen = bm->BCHARENEMYs[0];
-    auto status = fallen->GetComponent<Status>();
-    status->charaData->DROP_ITEM_R = std::make_shared<ITEM::ItemMonoObject>();
-    status->charaData->HP = 0;
-    bm->DROP_UP = 0;
-    bm->SGATE_FLG = false;
-    const size_t drops = bm->DROP_ITEMs_TOTAL.size();
-    Random::Source().Script({0.85, 0.85, 0.85, 0.85, 0.85, 0.85, 0.85, 0.85});
-    fallen->GetComponent<ActionManager>()->DoDeath(false, false, false);
-    EXPECT_TRUE(status->charaData->DEATH);
-    ASSERT_EQ(bm->DROP_ITEMs_TOTAL.size(), drops + 1);
-    play().RunSeconds(0.45f);
+    play().RunSeconds(0.35f);
     EXPECT_GE(GameObject::FindObjectsOfType<DropItemManager>().size(), 2u);
     ASSERT_TRUE(play().Screenshot((saveDir() / "enemy-falls.png").string(), why)) << why;
     if (const char* keep = std::getenv("SV_KEEP_SHOTS")) {
-        std::filesystem::copy_file(saveDir() / "side-wide-hit.png", std::filesystem::path(keep) / "side-wide-hit.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(saveDir() / "enemy-falls.png", std::filesystem::path(keep) / "enemy-falls.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* name : {"side-wide-hit.png", "enemy-falls.png"})
+            std::filesystem::copy_file(saveDir() / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
 
     // The defeat log of the save record counts it.
