@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cutscenes/records/ETALKFUKIDASHITYPE.h"
+#include "cutscenes/records/ETALKTIMING.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@ class Sprite;
 class FukidashiManager : public Behaviour {
 public:
     using ETYPE = CUT::ETALKFUKIDASHITYPE;
+    using ETALKTIMING = CUT::ETALKTIMING;
 
     bool ReadyFLG = false;
     Ref<Text> Message;
@@ -47,6 +49,10 @@ public:
     ETYPE CheckSize(const std::string& s, ETYPE type) const;
     void SetSprite(ETYPE type, bool FLIPFLG, bool objflg = false);
     Routine StartWaitTalk(std::string talkname, std::string talk, float wait, bool flip, bool next);
+    // A battle bark on a balloon just placed over C: with chance `prob` one of C's lines for the moment,
+    // in the player's language; invisible without one. Either way the balloon removes itself.
+    void BattleTalk(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float prob, ETYPE type, bool bossready);
+    Routine StartTalk(std::string talk, float wait, float talkspan);
     void ObjTalk(std::string message, int prob, ETYPE type);
     Routine StartOBJ(std::string talk, float wait, std::string tarkName);
     Routine TypeText(Ref<Text> text, std::string msg, float wait);
@@ -59,4 +65,6 @@ public:
 private:
     bool Japanese() const;
     Ref<CanvasGroup> Group();
+    // A laid-out balloon near the screen's edge moves in, so that neither it nor its line's slide runs off.
+    void KeepOnScreen(bool flip);
 };

@@ -4,5 +4,6 @@
 
 class ButtonEffectManager : public Behaviour {
 public:
+    bool FOCUS = false;  // the button's focus effect runs
     void Touch();
 };

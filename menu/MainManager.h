@@ -19,6 +19,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "items/records/ItemMonoRef.h"
 #include "menu/records/ESTATE.h"
 #include "menu/records/EquipMenu.h"
 
@@ -149,8 +150,13 @@ public:
     void CloseMission();
 
     // ---- soul-driver sync rates (menu/MainManagerSyncRates.cpp) ----
-    // The sync rate (percent) of character `ID` with the soul driver whose inventory copy has `UID`.
+    // The sync rate (percent) of character `ID` with the soul driver whose inventory copy has `UID`; 0 for a
+    // driver no longer owned.
     float GetSyncRate(std::int64_t UID, int ID);
+    // Raises C's rate with the driver C wears by `Sync` points, on both copies, at most 100.
+    void UpdateSyncrate(CData& C, float Sync);
+    // One over-sync reward of the catalogue driver `itemid` (a 29 in 1000 draw), or none.
+    ITEM::ItemMonoRef GetOverSyncBonus(int itemid);
 
     // ---- the party cards, the vessel card, the status sheet and item use (menu/MainManagerCards.cpp) ----
 

@@ -95,9 +95,7 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     menu->UiRESERVE = reserve.object();
     menu->UiRESERVEIMAGE = reserve.Child<RectTransform>("UiRESERVEIMAGE").object();
 
-    auto sf = scene.Child<RectTransform>("SFManager").At({950, 740, 0});
-    sf.Add<SoulFragmentManager>();
-    menu->SFCounter = sf.object();
+    menu->SFCounter = MakeSoulFragmentManager(scene.transform());
     menu->YenCounter = GameObject::Find("YenManager");
 
     // ---- the bottom bar ----
