@@ -9,11 +9,14 @@
 #include "cutscenes/records/ETALKTIMING.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/records/ItemData.h"
 #include "world/records/Event.h"
 
+class AudioClip;
 class AudioSource;
 class CanvasGroup;
 class GameManager;
@@ -61,6 +64,19 @@ public:
     Routine SelfDestruct();
     // Fades the balloon out over `fade` s; the owner destroys it.
     Routine FadeAndSelfDestruct(float fade);
+
+    // ---- item use on a party card (cutscenes/FukidashiManagerItemUse.cpp) ----
+    std::shared_ptr<AudioClip> FOODSE, OTHERSE, SYRINGESE, SKILLSE, NGSE, HPSE, SPSE, SOULSE, ALTANATESE;
+    Template HEALFX{"UseFX_HEAL"}, HEALSPFX{"UseFX_HEALSP"}, OTHERFX{"UseFX_OTHER"}, SKILLFX{"UseFX_SKILL"};
+    Ref<GameObject> FX;  // the live effect of this balloon
+    std::shared_ptr<AudioClip> AC, AC_FX;
+    // Uses the item on the member of party card C (or only presents an effect already applied, with
+    // USE_STATUSUP, a skill book or an ability), says so in the balloon and fades it out.
+    Routine UseItem(std::string msg, ITEM::ItemData item, Ref<GameObject> C, bool uflg, bool USE_STATUSUP);
+    Routine PlayEFFECT(Ref<GameObject> fx);
+    Routine SEPlayUseItem(std::shared_ptr<AudioClip> a);
+    Routine SEPlayUseItemFX(std::shared_ptr<AudioClip> a);
+    // ---- end of item use ----
 
 private:
     bool Japanese() const;

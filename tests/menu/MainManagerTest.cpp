@@ -98,7 +98,8 @@ TEST_F(Menu, ANewGameMakesItsStartingItemsShowsTheMapWithTheOpeningAndSavesNothi
     EXPECT_FALSE(Slot9Exists());
 
     auto charas = Hub<CharaManager>(CharaManager::kObjectName);
-    ASSERT_EQ(mm->McUiPrefabs.size(), charas->charaDatas.size());
+    ASSERT_EQ(charas->charaDatas.size(), 1u);
+    ASSERT_EQ(mm->McUiPrefabs.size(), 3u) << "the member's card and two dummies";
     for (const auto& card : mm->McUiPrefabs)
         EXPECT_FLOAT_EQ(card->transform()->localPosition.x, 1200) << "the cards step aside for the opening";
 }
@@ -107,8 +108,7 @@ TEST_F(Menu, ASavedPlayThroughShowsTheMapWithTheCardsInPlace) {
     EnterPlay([](SoulData& r) { r.ITEM_INIT = true; });
     play().RunSeconds(1.0f);
     EXPECT_EQ(mm->STATE, S::STORY);
-    auto charas = Hub<CharaManager>(CharaManager::kObjectName);
-    ASSERT_EQ(mm->McUiPrefabs.size(), charas->charaDatas.size());
+    ASSERT_EQ(mm->McUiPrefabs.size(), 3u) << "the member's card and two dummies";
     for (size_t i = 0; i < mm->McUiPrefabs.size(); ++i)
         EXPECT_FLOAT_EQ(mm->McUiPrefabs[i]->transform()->localPosition.x, static_cast<float>(i) * 262 - 133);
     EXPECT_FLOAT_EQ(mm->UcUi->transform()->localPosition.x, -395);
