@@ -54,7 +54,6 @@ struct ColourByName {
     void Music(std::string_view, T&) {}
 };
 
-
 Ref<::MainManager> Menu() {
     Ref<GameObject> main = GameObject::Find("MainManager");
     return main ? main->GetComponent<::MainManager>() : Ref<::MainManager>();

@@ -48,6 +48,7 @@ TEST_F(TownCardsLook, TheLeadsCardTwoDummiesAndTheVesselCardDrawInTheirColumns) 
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
     ASSERT_TRUE(play().Tap("UiStartButton"));
     auto gm = Hub<GameManager>(GameManager::kObjectName);
+    gm->Record()->ITEM_INIT = true;  // a saved play-through: a new game's opening scene would take the cards aside
     gm->StartCoroutine(gm->WaitMain());
     play().RunSeconds(3.0f);
     auto mm = Hub<MainManager>(MainManager::kObjectName);
