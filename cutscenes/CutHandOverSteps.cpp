@@ -1,10 +1,13 @@
 // Hand-over and progress steps. The battle, the chase, the dungeon, the party changes, gifts and missions
 // come with their own subsystems; until then each step says so and the cut goes on at the next step.
 #include "battle/BattleManager.h"
+#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "shell/SoulData.h"
+#include "world/CityManager.h"
 
 using CUT::Behavior;
 using CUT::EBHAVIORTYPE;
@@ -86,6 +89,13 @@ void TERMINATE(BattleManager& bm, Behavior& b) {
         Debug::Log("BattleManager.TerminateCutSub is not built yet");
         return;
     }
+    // The town reselects the event the story names once it is back.
+    if (Ref<SoulData> record = CutHubs::Record()) {
+        record->DUNGEON_FLG = false;
+        if (b.CLEAR_AFTER_EVENTID != 0) record->CURRENT_EVENTID = b.CLEAR_AFTER_EVENTID;
+    }
+    if (Ref<CityManager> town = CutHubs::Town(); town && b.CLEAR_AFTER_EVENTID != 0)
+        town->PrevEventID = b.CLEAR_AFTER_EVENTID;
     bm.StartCoroutine(bm.CoCutTerminate(b.DURATION, b.DURATION_SUB));
 }
 

@@ -13,6 +13,7 @@
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "world/CityManager.h"
 
 using CUT::Behavior;
 using CUT::EBHAVIORTYPE;
@@ -125,7 +126,7 @@ void END_TO_TITLE(BattleManager& bm, Behavior& b) {
     }
     bm.CUTNOW = false;
     if (Ref<GameManager> gm = CutHubs::Shell()) gm->END_TO_TILTE_FLG = true;
-    NotBuilt("CityManager.PrevEventID");
+    if (Ref<CityManager> town = CutHubs::Town()) town->PrevEventID = b.CLEAR_AFTER_EVENTID;
     bm.StartCoroutine(bm.CoCutTerminate(b.DURATION, b.DURATION_SUB));
 }
 

@@ -54,12 +54,17 @@ struct ColourByName {
     void Music(std::string_view, T&) {}
 };
 
-// The party cards show HP and SP from the records when the menu redraws them; a live refresh comes with them.
-void RefreshPartyCards(const SoulData&) { Debug::Log("CityManager: the party cards' live refresh is not built yet"); }
-
 Ref<::MainManager> Menu() {
     Ref<GameObject> main = GameObject::Find("MainManager");
     return main ? main->GetComponent<::MainManager>() : Ref<::MainManager>();
+}
+
+// The party members' cards show their new HP and SP.
+void RefreshPartyCards(const SoulData& record) {
+    Ref<::MainManager> menu = Menu();
+    if (!menu) return;
+    for (const auto& c : record.CDats)
+        if (c && c->PARTYinFLG) menu->UpdateStatus(c);
 }
 
 Ref<AudioSource> ShellMusic() {

@@ -34,7 +34,7 @@ namespace {
 // cards, the panel, the rest button and the list below them.
 constexpr Vector3 kMapViewAt{0, 395, 0};
 constexpr Vector2 kMapViewSize{1060, 720};
-constexpr Vector2 kMapSize{1600, 1400};
+constexpr Vector2 kMapSize{2800, 2400};  // wide enough for the pans: 800 each way past the view
 constexpr Vector3 kPanelAt{0, -385, 0};
 constexpr Vector2 kPanelSize{1060, 100};
 constexpr Vector3 kListAt{0, -735, 0};

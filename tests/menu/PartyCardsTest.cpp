@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleManager.h"
 #include "battle/Blinker.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
@@ -68,6 +69,11 @@ protected:
         Hub<ItemManager>("ItemManager")->MakeDefaultEquip(party);
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(1.5f);
+        // The new game's opening scene ends at once: its director hands back to the map.
+        if (Ref<BattleManager> opening = Hub<BattleManager>(BattleManager::kObjectName)) {
+            opening->StartCoroutine(opening->Terminate(0, false));
+            play().RunSeconds(1.5f);
+        }
         ASSERT_EQ(mm->McUiPrefabs.size(), 3u);
     }
     Ref<McUiManager> Card(size_t i) const { return On<McUiManager>(mm->McUiPrefabs[i]); }

@@ -277,3 +277,56 @@ TEST_F(Town, TreasureIsTakenOnceItsIconGoesAndTheSelectionStepsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Town, AStoryEventLosesItsNewMarkAndHandsItsCutSceneToANewDirector) {
+    EnterTown();
+    const int minutes = record->HOUR * 60 + record->MIN;
+    RunEvent(2);
+    EXPECT_TRUE(mm->CutSceneFLG);
+    EXPECT_EQ(record->eCUTID, CUT::ECUTID::SOULCONTACT);
+    EXPECT_NE(std::ranges::find(record->SHOWMAPEVENTSs, 2), record->SHOWMAPEVENTSs.end()) << "no longer new";
+    play().RunSeconds(0.45f);
+    EXPECT_GT(mm->UiFADE->alpha, 0.8f) << "the wipe covers the hand-over";
+    ASSERT_TRUE(play().RunUntil([this] { return bool(city->BPrefab); }, 2));
+    EXPECT_TRUE(play().LogContains("Awakeカットシーン開始")) << "the director plays the story";
+    play().RunSeconds(1.0f);
+    EXPECT_EQ(record->HOUR * 60 + record->MIN, minutes + 30) << "the event's half hour";
+}
+
+TEST_F(Town, TheArrowsStepLeftToRightWrappingAndTheHoldButtonsPanTheMap) {
+    EnterTown();
+    auto panel = city->EventData->GetComponent<EventManager>();
+    ASSERT_EQ(panel->EventID, 2);
+    // Left to right: 7 (-260), 2 (-220), 3 (-60), 6 (40), 4 (120), 5 (300).
+    ASSERT_TRUE(play().Tap("EventPrev"));
+    play().RunSeconds(0.5f);
+    EXPECT_EQ(panel->EventID, 7);
+    ASSERT_TRUE(play().Tap("EventPrev"));
+    play().RunSeconds(0.5f);
+    EXPECT_EQ(panel->EventID, 5) << "from the first to the last";
+    ASSERT_TRUE(play().Tap("EventNext"));
+    play().RunSeconds(0.5f);
+    EXPECT_EQ(panel->EventID, 7) << "from the last to the first";
+    EXPECT_FALSE(Icon(7)->READY_FLG) << "stepping arms nothing";
+    EXPECT_TRUE(Icon(2)->READY_FLG) << "and leaves the armed icon armed";
+    // The armed icon's tap asks about the event the panel shows.
+    ASSERT_TRUE(play().Tap("EventIcon2"));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    EXPECT_EQ(Hub<ConfirmManager>("UiCONFIRM")->eventdata->EVENTID, 7);
+    ASSERT_TRUE(play().Tap("UiCANCEL"));
+    play().RunSeconds(0.3f);
+
+    const float x = city->MAP->transform()->localPosition.x;
+    ASSERT_TRUE(play().Press("TapRight"));
+    play().RunFrames(10);
+    ASSERT_TRUE(play().Release("TapRight"));  // held over the press's frame and these ten
+    EXPECT_FLOAT_EQ(city->MAP->transform()->localPosition.x, x - 330) << "30 a frame while held";
+    EXPECT_FLOAT_EQ(city->MAPposBK.x, x - 330) << "the map rests where it was left";
+    play().RunFrames(5);
+    EXPECT_FLOAT_EQ(city->MAP->transform()->localPosition.x, x - 330);
+}
+
+}  // namespace

@@ -47,6 +47,12 @@ int RunScript(Driver& play, const std::string& text, std::string& err) {
 void StartBattle(Driver& play) {
     std::string err;
     ASSERT_EQ(RunScript(play, "wait 1\nhook enter-play\nwait 2\n", err), 0) << err;
+    // The new game's opening scene ends at once before the town battle: its director hands back to the map.
+    if (Ref<GameObject> opening = GameObject::Find(BattleManager::kObjectName)) {
+        auto bm = opening->GetComponent<BattleManager>();
+        bm->StartCoroutine(bm->Terminate(0, false));
+        play.RunSeconds(1.5f);
+    }
     auto genzo = Member(3);
     ASSERT_TRUE(genzo);
     genzo->PARTYinFLG = true;
