@@ -103,7 +103,13 @@ TEST_F(Abilities, TheAlternateFormRestoresTheHPSetsItsCoolDownAndReturns) {
     EXPECT_EQ(a->charaData->ALT_COOLTIME_MINUTE, 200);
     EXPECT_EQ(a->charaData->HP, 220);
     EXPECT_EQ(Bcui(0)->HP, 220);
-    Actor(a)->StartCoroutine(Actor(a)->ReturnAltanate());
+    // Round end: only a member that used its return card goes back, 0.3 s later.
+    bm->ReturnAlternateForms();
+    engine.RunSeconds(0.4f);
+    EXPECT_TRUE(Actor(a)->ALT_FLG);
+    Actor(a)->ALT_RETUIRNFLG = true;
+    bm->ReturnAlternateForms();
+    EXPECT_FALSE(Actor(a)->ALT_RETUIRNFLG);
     engine.RunSeconds(0.2f);
     EXPECT_TRUE(Actor(a)->ALT_FLG);
     engine.RunSeconds(0.2f);
