@@ -132,7 +132,28 @@ bool BattleEnd(std::string& why) {
         why = "no event is running";
         return false;
     }
-    bm->StartCoroutine(bm->Terminate(0.2f, false));
+    bm->TerminateBattle(false, false);
+    return true;
+}
+
+// What the turn loop does when the last wave falls: every enemy dead, the live lists updated, the win.
+bool BattleWin(std::string& why) {
+    auto bm = Director();
+    if (!bm) {
+        why = "no event is running";
+        return false;
+    }
+    if (bm->WINFLG) {
+        why = "the battle is already won";
+        return false;
+    }
+    for (const auto& enemy : bm->BCHARENEMYs)
+        if (auto s = enemy ? enemy->GetComponent<Status>() : Ref<Status>(); s && s->charaData) {
+            s->charaData->HP = 0;
+            s->charaData->DEATH = true;
+        }
+    bm->UPDLiveSEQ();
+    bm->StartCoroutine(bm->Win());
     return true;
 }
 
@@ -185,6 +206,7 @@ const std::map<std::string, std::function<bool(std::string&)>>& Table() {
         {"town-event", TownEvent},
         {"battle-banners", BattleBanners},
         {"battle-end", BattleEnd},
+        {"battle-win", BattleWin},
         {"enter-play", EnterPlay},
         {"ability-soul-drive",
          [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::SOULDRIVE, true, false, w); }},

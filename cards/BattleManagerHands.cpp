@@ -289,8 +289,8 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
                         }
                         if (clip && am->audioSource)
                             am->audioSource->PlayOneShot(clip, gm ? gm->GetVolume(0.6f) : 0.6f);
-                        am->PopOther(env->wordLookedUp ? Word(gm, env->word) : env->word, 1, chara.PARTYSEQ, 4, 0.4f, 0,
-                                     1.8f, 26, 0.05f);
+                        am->PopOther(true, chara.PARTYSEQ, env->wordLookedUp ? Word(gm, env->word) : env->word,
+                                     KIND::DEBUFF, 0.4f, 0, 1.8f, 26, 0.05f);
                     }
                     banner = env->bannerLookedUp ? Word(gm, env->banner) : env->banner;
                 }
