@@ -65,6 +65,18 @@ Routine LinkBars(Ref<BattleManager> bm, float wait) {
     if (bm->OUGI_DOWN) Tween::LocalMove(bm->OUGI_DOWN->transform(), {10, -2026, 0}, 0.1f).SetEase(Ease::InCirc);
 }
 
+// A popup over the member itself.
+ActionManager::DamagePopup Popup(const ActionManager& self, std::string text, ::KIND kind, ESPSTATUS status) {
+    ActionManager::DamagePopup p;
+    p.flg = true;
+    auto s = self.GetComponent<Status>();
+    p.seq = s && s->charaData ? s->charaData->PARTYSEQ : 0;
+    p.Dmg = std::move(text);
+    p.kIND = kind;
+    p.eSPSTATUS = status;
+    return p;
+}
+
 Ref<BcUiManager> CardOf(const Ref<Status>& s) {
     return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
 }
@@ -108,9 +120,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         co_return;
     }
     const ABI kind = item.SOULABILITY.ESOULABITYPE;
-    auto say = [bm, self](BattleManager::ETALKTIMING timing) {
-        if (bm) bm->StartCoroutine(bm->TalkStart(self, timing, 1.0f));
-    };
+    auto say = [this, self](ETALKTIMING timing) { StartCoroutine(TalkStart(self, timing, 1.0f, true, false)); };
     // The big abilities open with the link bars, the flash and a shake.
     auto fanfare = [bm] {
         if (!bm) return;
@@ -135,8 +145,8 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
             for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i)
                 if (auto s = bm->BCHARs[i] ? bm->BCHARs[i]->GetComponent<Status>() : Ref<Status>{}) s->HATE = hates[i];
         }
-        PopDamge((gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", CharaData::EELEMNT::NO, ::KIND::DEBUFF,
-                 ESPSTATUS::OTD, 0, 0);
+        PopDamge(
+            Popup(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD));
         play(ABIUSESE_DECOY);
         if (fx) Spawn(ABIUSE_DECOYFXprefab, self, {0, 0, 0}, false);
         co_return;
@@ -174,12 +184,12 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         play(ABIUSESE_ALTANATE);
         if (bm && self->GetComponent<OverrideSprite>()) bm->SetAnimation(self, false, false, "", true);
         c.HP = AlternateHP(c.MAXHP, c.HPX);
-        PopDamge(std::to_string(c.HP), CharaData::EELEMNT::NO, ::KIND::HEAL, ESPSTATUS::ATK, 0, 0);
+        PopDamge(Popup(*this, std::to_string(c.HP), ::KIND::HEAL, ESPSTATUS::ATK));
         if (card) card->HP = c.HP;
     } else if (kind == ABI::BAILOUT) {
         if (fx) Spawn(ABIUSE_BAILOUTFXprefab, self, {0, 0, 0}, true);
         play(ABIUSESE_BAILOUT);
-        PopDamge(std::to_string(c.MAXHP + c.HPX), CharaData::EELEMNT::NO, ::KIND::DMG, ESPSTATUS::ATK, 0, 0);
+        PopDamge(Popup(*this, std::to_string(c.MAXHP + c.HPX), ::KIND::DMG, ESPSTATUS::ATK));
         c.HP = 0;
         if (card) card->HP = 0;
         co_await Bailout();
@@ -189,8 +199,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         status->OVERCLOCK = true;
         c.HP = OverclockHP(c.HP);
         if (card) card->HP = c.HP;
-        PopDamge((gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", CharaData::EELEMNT::NO, ::KIND::DMG,
-                 ESPSTATUS::ATK, 0, 0);
+        PopDamge(Popup(*this, (gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", ::KIND::DMG, ESPSTATUS::ATK));
         if (card && card->SELECT <= 4) {
             card->SELECT = OverclockAllowance(card->SELECT);
             card->UpdateSELECTADD(true, self->transform()->position(), ESELECTADD::EXTRA);
@@ -219,7 +228,7 @@ Routine ActionManager::Bailout() {
         Debug::Log("ActionManager.Bailout: " + s->charaData->NAME + " revived");
         co_await Wait(0.3f);
     }
-    DoDeath();
+    DoDeath(false, false, false);
 }
 
 Routine ActionManager::ReturnAltanate() {
@@ -227,7 +236,7 @@ Routine ActionManager::ReturnAltanate() {
     auto bm = Director();
     auto status = GetComponent<Status>();
     Ref<GameObject> self = gameObject();
-    if (bm) bm->StartCoroutine(bm->TalkStart(self, &BattleTalkLines::TALK_ALTANATE_RETURNs, 1.0f));
+    StartCoroutine(TalkStart(self, &BattleTalkLines::TALK_ALTANATE_RETURNs, 1.0f, true, false));
     const bool dead = status && status->charaData && status->charaData->DEATH;
     if (!dead)
         if (auto anim = GetComponent<Animator>()) anim->SetTrigger("RETURN_ALT");

@@ -48,8 +48,8 @@ std::string Word(const Ref<GameManager>& gm, std::string_view w) { return gm ? g
 std::string SignedWord(const Ref<GameManager>& gm, const std::string& word) {
     if (word.empty()) return {};
     const char sign = word.back();
-    if (sign != '+' && sign != '-') return Word(gm, word);
-    return Word(gm, word.substr(0, word.size() - 1)) + sign;
+    if (sign != '+' && sign != '-') return ::Word(gm, word);
+    return ::Word(gm, word.substr(0, word.size() - 1)) + sign;
 }
 
 bool IsIn(ESPID k, std::initializer_list<ESPID> ks) { return std::find(ks.begin(), ks.end(), k) != ks.end(); }
@@ -228,7 +228,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             h.Totalhit = Totalhit;
             h.BREAK = Data.BREAK;
             h.range = range;
-            h.guardCaptionIn = debuff == Word(gm, "ガード");
+            h.guardCaptionIn = debuff == ::Word(gm, "ガード");
             h.hit = hit;
             h.CHARGELV = CHARGELV;
             h.SDFLG = SDFLG;
@@ -247,7 +247,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 if (!fx->empty() && fx->registered()) {
                     wei = Instantiate(*fx, C->transform());
                     if (wei) {
-                        if (auto w = wei->GetComponent<WRIFxManager>()) w->Set(Word(gm, caption));
+                        if (auto w = wei->GetComponent<WRIFxManager>()) w->Set(::Word(gm, caption));
                         if (auto ps = wei->GetComponent<ParticleSystem>(); ps && bm->OP_FXFLG) ps->Play();
                     }
                 }
@@ -322,8 +322,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 AddDebuffBonus();
                 for (const CardModifier& m : CardModifiers::DirtyDebuff(Data.SPID)) {
                     SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, C, m.type, m.turns, 8);
-                    PopOther(SignedWord(gm, m.word), flg ? 1 : 0, seq, static_cast<int>(::KIND::DEBUFF), 0.3f, m.y,
-                             1.8f, 26, 0.05f);
+                    PopOther(flg, seq, SignedWord(gm, m.word), ::KIND::DEBUFF, 0.3f, m.y, 1.8f, 26, 0.05f);
                 }
             }
             // A damage-with-debuff card's roll.
@@ -410,7 +409,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             }
             you.HP = hp.HP;
             if (guarded) {
-                debuff = Word(gm, "ぼうぎょ");
+                debuff = ::Word(gm, "ぼうぎょ");
                 eDAMGETYPE = static_cast<int>(EDAMGETYPE::GURD);
                 if (flg) ta->StartCoroutine(ta->Gurd(you.HP > 0));
             }
@@ -439,7 +438,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 Debug::Log(you.NAME + "を" + text + "回復");
                 if (card->eSPID == ESPID::CLEARMIND) {
                     ta->ClearDebuff();
-                    PopOther("CLEAR", flg ? 1 : 0, seq, static_cast<int>(::KIND::BUF), 0.2f, 0, 1.8f, 26, 0.05f);
+                    PopOther(flg, seq, "CLEAR", ::KIND::BUF, 0.2f, 0, 1.8f, 26, 0.05f);
                 }
             }
             if (partyAttacker && flg && !card->blnUNION)
@@ -453,15 +452,15 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
         case ::KIND::BUF: {
             auto apply = [&](const std::vector<CardModifier>& mods) {
                 for (const CardModifier& m : mods) {
-                    const int kind = static_cast<int>(m.debuffPopup ? ::KIND::DEBUFF : ::KIND::BUF);
-                    PopOther(SignedWord(gm, m.word), flg ? 1 : 0, seq, kind, 0, m.y, 1.8f, 26, 0.05f);
+                    const ::KIND kind = m.debuffPopup ? ::KIND::DEBUFF : ::KIND::BUF;
+                    PopOther(flg, seq, SignedWord(gm, m.word), kind, 0, m.y, 1.8f, 26, 0.05f);
                     SetBuffDebuff(m.category, m.onUser ? gameObject() : C, m.type, m.turns > 0 ? m.turns : Data.TURN,
                                   m.rate);
                 }
             };
             if (IsStanceKind(card->eSPID)) {
                 if (!card->GURD_FLG) {
-                    text = Word(gm, "かいじょ");
+                    text = ::Word(gm, "かいじょ");
                 } else {
                     text = gm ? gm->ConvT_SBName(Data.SPID_EXCHANGE) : std::string{};
                     apply(CardModifiers::Stance(card->eSPID, Data.VALUE, Data.LV));
@@ -535,7 +534,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             SetAnimTrigger("READY");
         }
     }
-    return dodged ? Word(gm, "かいひ") : text;
+    return dodged ? ::Word(gm, "かいひ") : text;
 }
 
 // ---- the struck actor's reactions ----

@@ -69,7 +69,6 @@ TEST_F(Abilities, BailoutRevivesTheFallenOneAfterAnotherThenTheUserFalls) {
     auto alive = Member(80);
     auto fallen2 = Member(0);
     fallen1->charaData->DEATH = fallen2->charaData->DEATH = true;
-    Debug::ClearCaptured();
     Actor(user)->UseAbiRAP(Ability(ABI::BAILOUT), 0);
     engine.RunSeconds(0.45f);
     EXPECT_EQ(user->charaData->HP, 0);
@@ -77,21 +76,21 @@ TEST_F(Abilities, BailoutRevivesTheFallenOneAfterAnotherThenTheUserFalls) {
     EXPECT_EQ(fallen1->charaData->HP, 220);
     EXPECT_TRUE(fallen2->charaData->DEATH) << "0.3 s later";
     EXPECT_EQ(alive->charaData->HP, 80);
-    EXPECT_FALSE(Debug::CapturedContains("DoDeath"));
+    EXPECT_FALSE(user->charaData->DEATH);
     engine.RunSeconds(0.3f);
     EXPECT_FALSE(fallen2->charaData->DEATH);
     EXPECT_EQ(Bcui(3)->HP, 220);
+    EXPECT_FALSE(user->charaData->DEATH);
     engine.RunSeconds(0.35f);
-    EXPECT_TRUE(Debug::CapturedContains("DoDeath")) << "then the user falls";
+    EXPECT_TRUE(user->charaData->DEATH) << "then the user falls";
 }
 
 TEST_F(Abilities, BailoutWithNobodyFallenTakesOnlyTheUser) {
     auto user = Member(150);
     Member(80);
-    Debug::ClearCaptured();
     Actor(user)->UseAbiRAP(Ability(ABI::BAILOUT), 0);
     engine.RunSeconds(0.45f);
-    EXPECT_TRUE(Debug::CapturedContains("DoDeath"));
+    EXPECT_TRUE(user->charaData->DEATH);
 }
 
 TEST_F(Abilities, TheAlternateFormRestoresTheHPSetsItsCoolDownAndReturns) {
