@@ -38,6 +38,22 @@ Ref<GameManager> Shell() {
 
 bool EffectsOn(const Ref<BattleManager>& bm) { return !bm || bm->OP_FXFLG; }
 
+// An ability's number or label over its own user.
+void PopOnSelf(ActionManager& am, std::string text, ::KIND kind, ESPSTATUS status) {
+    ActionManager::DamagePopup p;
+    Ref<Status> self = am.GetComponent<Status>();
+    p.flg = !self || !self->charaData || self->charaData->TARGETFLG;
+    if (Ref<BattleManager> bm = Director()) {
+        const auto& side = p.flg ? bm->BCHARs : bm->BCHARENEMYs;
+        for (size_t i = 0; i < side.size(); ++i)
+            if (side[i] == am.gameObject()) p.seq = static_cast<int>(i);
+    }
+    p.Dmg = std::move(text);
+    p.kIND = kind;
+    p.eSPSTATUS = status;
+    am.PopDamge(p);
+}
+
 void PlayFx(const Ref<GameObject>& fx) {
     if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Play();
 }
@@ -63,18 +79,6 @@ Routine LinkBars(Ref<BattleManager> bm, float wait) {
     if (!bm) co_return;
     if (bm->OUGI_UP) Tween::LocalMove(bm->OUGI_UP->transform(), {10, 2026, 0}, 0.1f).SetEase(Ease::InCirc);
     if (bm->OUGI_DOWN) Tween::LocalMove(bm->OUGI_DOWN->transform(), {10, -2026, 0}, 0.1f).SetEase(Ease::InCirc);
-}
-
-// A popup over the member itself.
-ActionManager::DamagePopup Popup(const ActionManager& self, std::string text, ::KIND kind, ESPSTATUS status) {
-    ActionManager::DamagePopup p;
-    p.flg = true;
-    auto s = self.GetComponent<Status>();
-    p.seq = s && s->charaData ? s->charaData->PARTYSEQ : 0;
-    p.Dmg = std::move(text);
-    p.kIND = kind;
-    p.eSPSTATUS = status;
-    return p;
 }
 
 Ref<BcUiManager> CardOf(const Ref<Status>& s) {
@@ -120,7 +124,9 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         co_return;
     }
     const ABI kind = item.SOULABILITY.ESOULABITYPE;
-    auto say = [this, self](ETALKTIMING timing) { StartCoroutine(TalkStart(self, timing, 1.0f, true, false)); };
+    auto say = [bm, self](BattleManager::ETALKTIMING timing) {
+        if (bm) bm->StartCoroutine(bm->TalkStart(self, timing, 1.0f));
+    };
     // The big abilities open with the link bars, the flash and a shake.
     auto fanfare = [bm] {
         if (!bm) return;
@@ -130,7 +136,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
     };
 
     if (kind == ABI::DECOY) {
-        say(&BattleTalkLines::TALK_ALTANATE_RETURNs);
+        say(CUT::ETALKTIMING::TALK_ALTANATE_RETURN);
         if (bm) {
             bm->StartCoroutine(bm->CoPPS(0.3f));
             std::vector<float> hates;
@@ -145,8 +151,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
             for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i)
                 if (auto s = bm->BCHARs[i] ? bm->BCHARs[i]->GetComponent<Status>() : Ref<Status>{}) s->HATE = hates[i];
         }
-        PopDamge(
-            Popup(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD));
+        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD);
         play(ABIUSESE_DECOY);
         if (fx) Spawn(ABIUSE_DECOYFXprefab, self, {0, 0, 0}, false);
         co_return;
@@ -167,7 +172,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
 
     const bool alternate = kind == ABI::ALTANATE;
     if (alternate) ALT_FLG = true;
-    say(kind == ABI::OVERCLOCK ? &BattleTalkLines::TALK_BATTLE_LVUPs : &BattleTalkLines::TALK_ALTANATEs);
+    say(kind == ABI::OVERCLOCK ? CUT::ETALKTIMING::TALK_BATTLE_LVUPs : CUT::ETALKTIMING::TALK_ALTANATE);
     co_await Wait(0.4f);
     fanfare();
     if (!status || !status->charaData) co_return;
@@ -184,12 +189,12 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         play(ABIUSESE_ALTANATE);
         if (bm && self->GetComponent<OverrideSprite>()) bm->SetAnimation(self, false, false, "", true);
         c.HP = AlternateHP(c.MAXHP, c.HPX);
-        PopDamge(Popup(*this, std::to_string(c.HP), ::KIND::HEAL, ESPSTATUS::ATK));
+        PopOnSelf(*this, std::to_string(c.HP), ::KIND::HEAL, ESPSTATUS::ATK);
         if (card) card->HP = c.HP;
     } else if (kind == ABI::BAILOUT) {
         if (fx) Spawn(ABIUSE_BAILOUTFXprefab, self, {0, 0, 0}, true);
         play(ABIUSESE_BAILOUT);
-        PopDamge(Popup(*this, std::to_string(c.MAXHP + c.HPX), ::KIND::DMG, ESPSTATUS::ATK));
+        PopOnSelf(*this, std::to_string(c.MAXHP + c.HPX), ::KIND::DMG, ESPSTATUS::ATK);
         c.HP = 0;
         if (card) card->HP = 0;
         co_await Bailout();
@@ -199,7 +204,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         status->OVERCLOCK = true;
         c.HP = OverclockHP(c.HP);
         if (card) card->HP = c.HP;
-        PopDamge(Popup(*this, (gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", ::KIND::DMG, ESPSTATUS::ATK));
+        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", ::KIND::DMG, ESPSTATUS::ATK);
         if (card && card->SELECT <= 4) {
             card->SELECT = OverclockAllowance(card->SELECT);
             card->UpdateSELECTADD(true, self->transform()->position(), ESELECTADD::EXTRA);
@@ -236,7 +241,7 @@ Routine ActionManager::ReturnAltanate() {
     auto bm = Director();
     auto status = GetComponent<Status>();
     Ref<GameObject> self = gameObject();
-    StartCoroutine(TalkStart(self, &BattleTalkLines::TALK_ALTANATE_RETURNs, 1.0f, true, false));
+    if (bm) bm->StartCoroutine(bm->TalkStart(self, CUT::ETALKTIMING::TALK_ALTANATE_RETURN, 1.0f));
     const bool dead = status && status->charaData && status->charaData->DEATH;
     if (!dead)
         if (auto anim = GetComponent<Animator>()) anim->SetTrigger("RETURN_ALT");

@@ -48,8 +48,8 @@ std::string Word(const Ref<GameManager>& gm, std::string_view w) { return gm ? g
 std::string SignedWord(const Ref<GameManager>& gm, const std::string& word) {
     if (word.empty()) return {};
     const char sign = word.back();
-    if (sign != '+' && sign != '-') return ::Word(gm, word);
-    return ::Word(gm, word.substr(0, word.size() - 1)) + sign;
+    if (sign != '+' && sign != '-') return Word(gm, word);
+    return Word(gm, word.substr(0, word.size() - 1)) + sign;
 }
 
 bool IsIn(ESPID k, std::initializer_list<ESPID> ks) { return std::find(ks.begin(), ks.end(), k) != ks.end(); }
@@ -228,7 +228,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             h.Totalhit = Totalhit;
             h.BREAK = Data.BREAK;
             h.range = range;
-            h.guardCaptionIn = debuff == ::Word(gm, "ガード");
+            h.guardCaptionIn = debuff == Word(gm, "ガード");
             h.hit = hit;
             h.CHARGELV = CHARGELV;
             h.SDFLG = SDFLG;
@@ -247,7 +247,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 if (!fx->empty() && fx->registered()) {
                     wei = Instantiate(*fx, C->transform());
                     if (wei) {
-                        if (auto w = wei->GetComponent<WRIFxManager>()) w->Set(::Word(gm, caption));
+                        if (auto w = wei->GetComponent<WRIFxManager>()) w->Set(Word(gm, caption));
                         if (auto ps = wei->GetComponent<ParticleSystem>(); ps && bm->OP_FXFLG) ps->Play();
                     }
                 }
@@ -409,7 +409,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             }
             you.HP = hp.HP;
             if (guarded) {
-                debuff = ::Word(gm, "ぼうぎょ");
+                debuff = Word(gm, "ぼうぎょ");
                 eDAMGETYPE = static_cast<int>(EDAMGETYPE::GURD);
                 if (flg) ta->StartCoroutine(ta->Gurd(you.HP > 0));
             }
@@ -460,7 +460,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             };
             if (IsStanceKind(card->eSPID)) {
                 if (!card->GURD_FLG) {
-                    text = ::Word(gm, "かいじょ");
+                    text = Word(gm, "かいじょ");
                 } else {
                     text = gm ? gm->ConvT_SBName(Data.SPID_EXCHANGE) : std::string{};
                     apply(CardModifiers::Stance(card->eSPID, Data.VALUE, Data.LV));
@@ -534,7 +534,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             SetAnimTrigger("READY");
         }
     }
-    return dodged ? ::Word(gm, "かいひ") : text;
+    return dodged ? Word(gm, "かいひ") : text;
 }
 
 // ---- the struck actor's reactions ----

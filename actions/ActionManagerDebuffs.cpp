@@ -110,9 +110,9 @@ std::string ActionManager::SetDEBUFF(bool flg, int seq, Ref<GameObject> target) 
         ta->LINKD = false;
         SortBySelection(ta->SP);
         Debug::Log(who + "の行動をキャンセル");
-        return ::Word(gm, "キャンセル") + "x" + std::to_string(cancelled);
+        return Word(gm, "キャンセル") + "x" + std::to_string(cancelled);
     }
-    if (IsIn(k, {RGBLOW, EARTHKICK})) return ::Word(gm, "HATE") + "+";
+    if (IsIn(k, {RGBLOW, EARTHKICK})) return Word(gm, "HATE") + "+";
     if (IsIn(k, {PETROBITE, PETROBRESS, DARKBITE, DARKBRESS})) {
         const bool petro = k == PETROBITE || k == PETROBRESS;
         int done = 0;
@@ -134,7 +134,7 @@ std::string ActionManager::SetDEBUFF(bool flg, int seq, Ref<GameObject> target) 
         }
         if (done == 0) return {};
         Debug::Log(who + (petro ? "の手札がペトロ" : "の手札がダーク"));
-        return ::Word(gm, petro ? "ペトロ" : "ダーク") + "x" + std::to_string(done);
+        return Word(gm, petro ? "ペトロ" : "ダーク") + "x" + std::to_string(done);
     }
     StatDown down;
     if (StatDownOf(k, down)) {
@@ -142,7 +142,7 @@ std::string ActionManager::SetDEBUFF(bool flg, int seq, Ref<GameObject> target) 
         AddDebuffBonus();
         for (V t : down.types) SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, target, t, rounds, rate);
         Debug::Log(who + "の" + down.word + "ダウン");
-        return ::Word(gm, down.word) + "-";
+        return Word(gm, down.word) + "-";
     }
     return SetBadStatus(flg, seq, target);
 }
@@ -217,7 +217,7 @@ void ActionManager::ShowBUFFDEBUFF() {
     static const char* const kLabels[13] = {"ATK",    "DEF",   "PSY",    "TEC",    "SPD",  "ほのお", "こおり",
                                             "でんき", "か ぜ", "だいち", "ひかり", "やみ", "いやし"};
     std::array<std::string, 13> labels;
-    for (int i = 0; i < 13; ++i) labels[i] = ::Word(gm, kLabels[i]);
+    for (int i = 0; i < 13; ++i) labels[i] = Word(gm, kLabels[i]);
     if (auto text = UiBUFFDEBUFFPANEL_TEXT ? UiBUFFDEBUFFPANEL_TEXT->GetComponent<Text>() : Ref<Text>{})
         text->text = BuffDebuffList::PanelText(status->BUFFDEBUFFs, labels);
 }
