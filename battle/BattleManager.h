@@ -601,6 +601,8 @@ public:
     // The action-point effect and sound of an overclock (and of the soul flow's extra points).
     Template SF_AP_FX;
     AudioClipPtr SF_AP_FX_SE;
+    // Round end and the next wave: every member that used its return card leaves the alternate form.
+    void ReturnAlternateForms();
     // The guided battles' fixed piles, put in place of the shuffled ones before the first hands.
     void SetTutorialPiles();
     // The opening battle's step of the current turn (and the alternate-form step), once its page is closed.

@@ -340,3 +340,12 @@ void BattleManager::BuildUnionCutIn() {
         this->*field = fx.object();
     }
 }
+
+void BattleManager::ReturnAlternateForms() {
+    for (const auto& go : BCHARs) {
+        auto actor = go ? go->GetComponent<ActionManager>() : Ref<ActionManager>{};
+        if (!actor || !actor->ALT_RETUIRNFLG) continue;
+        actor->ALT_RETUIRNFLG = false;
+        actor->StartCoroutine(actor->ReturnAltanate());
+    }
+}

@@ -69,7 +69,6 @@ TEST_F(Abilities, BailoutRevivesTheFallenOneAfterAnotherThenTheUserFalls) {
     auto alive = Member(80);
     auto fallen2 = Member(0);
     fallen1->charaData->DEATH = fallen2->charaData->DEATH = true;
-    Debug::ClearCaptured();
     Actor(user)->UseAbiRAP(Ability(ABI::BAILOUT), 0);
     engine.RunSeconds(0.45f);
     EXPECT_EQ(user->charaData->HP, 0);
@@ -81,6 +80,7 @@ TEST_F(Abilities, BailoutRevivesTheFallenOneAfterAnotherThenTheUserFalls) {
     engine.RunSeconds(0.3f);
     EXPECT_FALSE(fallen2->charaData->DEATH);
     EXPECT_EQ(Bcui(3)->HP, 220);
+    EXPECT_FALSE(user->charaData->DEATH);
     engine.RunSeconds(0.35f);
     EXPECT_TRUE(user->charaData->DEATH) << "then the user falls";
 }
@@ -88,7 +88,6 @@ TEST_F(Abilities, BailoutRevivesTheFallenOneAfterAnotherThenTheUserFalls) {
 TEST_F(Abilities, BailoutWithNobodyFallenTakesOnlyTheUser) {
     auto user = Member(150);
     Member(80);
-    Debug::ClearCaptured();
     Actor(user)->UseAbiRAP(Ability(ABI::BAILOUT), 0);
     engine.RunSeconds(0.45f);
     EXPECT_TRUE(user->charaData->DEATH);
@@ -103,7 +102,13 @@ TEST_F(Abilities, TheAlternateFormRestoresTheHPSetsItsCoolDownAndReturns) {
     EXPECT_EQ(a->charaData->ALT_COOLTIME_MINUTE, 200);
     EXPECT_EQ(a->charaData->HP, 220);
     EXPECT_EQ(Bcui(0)->HP, 220);
-    Actor(a)->StartCoroutine(Actor(a)->ReturnAltanate());
+    // Round end: only a member that used its return card goes back, 0.3 s later.
+    bm->ReturnAlternateForms();
+    engine.RunSeconds(0.4f);
+    EXPECT_TRUE(Actor(a)->ALT_FLG);
+    Actor(a)->ALT_RETUIRNFLG = true;
+    bm->ReturnAlternateForms();
+    EXPECT_FALSE(Actor(a)->ALT_RETUIRNFLG);
     engine.RunSeconds(0.2f);
     EXPECT_TRUE(Actor(a)->ALT_FLG);
     engine.RunSeconds(0.2f);
