@@ -3,14 +3,16 @@
 // action queue, the working copy of the card being played, targeting and movement, hit counters, the
 // once-per-turn action-point bonus flags, the readiness countdown, the DRIVER LINK state, and the effect
 // templates, clips and widgets the actor uses. Other parts of the battle read and set its fields directly.
-// Only creation, AwakeCut and ResetAddFLG act yet; the rest log that they are not built.
+// Operations still to come log that they are not built yet.
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actions/records/EDAMGETYPE.h"
 #include "actions/records/EDASHTYPE.h"
+#include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "cards/records/ECRACKTYPE.h"
 #include "cards/records/EFXPOS.h"
@@ -19,18 +21,25 @@
 #include "cards/records/KIND.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "items/records/VALUTYPE.h"
 
+namespace ITEM {
+struct ItemData;
+}
+
 class AudioSource;
 class BattleManager;
+class SPManager;
 class Slider;
 class Status;
 class Text;
 class Transform;
+struct SoulPanel;
 struct SoulPanelObject;
 
 class ActionManager : public Behaviour, public AnimationEventReceiver {
@@ -213,12 +222,29 @@ public:
     // Clears the nine once-per-turn bonus flags.
     void ResetAddFLG();
 
-    // A floating word over the actor (the first hand's environment cards) and a damage popup (the reload's
-    // HP price).
-    void PopOther(std::string text, int partyflg, int seq, int kind, float wait, float offset, float scale, float width,
-                  float speed);
-    void PopDamge(std::string text, CharaData::EELEMNT element, ::KIND kind, ESPSTATUS status, float wait,
-                  float shakewait);
+    // PopDamge's arguments, with their usual values: the target (party side and index in its list), the text,
+    // the hit's element, kind and stat line, the weakness caption, the wait before the delayed part, the
+    // reaction time, an extra caption, the reaction, a freely moving target (the chase) and the crack.
+    struct DamagePopup {
+        bool flg = false;
+        int seq = 0;
+        std::string Dmg;
+        CharaData::EELEMNT eELEMNT = CharaData::EELEMNT::NO;
+        ::KIND kIND = ::KIND::DMG;
+        ESPSTATUS eSPSTATUS = ESPSTATUS::ATK;
+        std::string WR;
+        float wait = 0;
+        float shakewait = 0.1f;
+        std::string DS;
+        EDAMGETYPE eDAMGETYPE = EDAMGETYPE::NOMAL;
+        bool shooting = false;
+        ECRACKTYPE cracktype = ECRACKTYPE::NO;
+    };
+    // The number over a struck actor, stacked on its earlier ones, and its reaction; hosted by the caller.
+    void PopDamge(const DamagePopup& p);
+    // A short coloured label over an actor after `wait` seconds (posy lifts it over a party member).
+    void PopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, float wait, float posy, float scale, float textwidth,
+                  float popupspeed);
     // The SP reload sound after a random 0 to 0.2 s.
     Routine SEPlayChangeSPReload();
 
@@ -228,25 +254,53 @@ public:
     void RegisterAbilityEvents();
 
     // ---- operations of the issues still to come ----
-    // Action runner
+    // Action runner (actions/ActionManagerRunner.cpp): the actor plays its queue SP card by card up to the END
+    // card, then returns home and hands the turn on through the director's TurnEndCharCount and
+    // StartActionFlg. The director's start step calls Go for a party member and GoE for an enemy.
     void Go();
     void GoE();
+    // Raises the next action event (the end of a card's animation, a move's end, an enemy's hit); Hub 0.2 s
+    // later.
     void Event_Action();
     void Event_Action_Hub();
+    // The per-frame step: the hit blink, then the raised action events.
+    void Update() override;
+    // The hit phase of the current card.
     void ActionSEQ();
-    void WaitAction();
+    Routine WaitAction(float wait);
     void Landing();
-    void WaitEnemyBack();
+    Routine WaitEnemyBack(float wait);
     void Return();
-    void WaitBack();
-    void WaitBackEnemy();
+    Routine WaitBack();
+    Routine WaitBackEnemy();
     void Back();
     void EnemyBack();
     void TurnEndAligment();
-    void CoEnemyChain();
+    Routine CoEnemyChain();
     void CheckEnemyChainSEQ();
-    void GetTargetYAdjust();
+    static float GetTargetYAdjust(int eSIZE);
 
+private:
+    // Copies the card into the component (start: Go/GoE's first card; enemyStart: GoE's).
+    void PrepareCard(const Ref<GameObject>& card, bool start, bool enemyStart);
+    void SettleTarget(bool atStart);
+    void PartyActionEvent();
+    void EnemyActionEvent();
+    void ComputeTargetPos();
+    // A move of the actor's body to a local position, ease-in sine, that calls `done` when it ends.
+    void MoveThen(Vector3 to, float seconds, void (ActionManager::*done)());
+    Ref<Transform> Body();
+    int SelfSeq();
+    void SetAnimTrigger(std::string_view name);
+    Ref<::BattleManager> Director();
+    Ref<GameObject> CurrentCard() const;
+    Ref<GameObject> TargetObject(bool partySide, int seq);
+    bool EnemyLives();
+    Routine CoActionHub();
+    Routine CoEnemyHitAfter(float wait);
+    bool PartyActor() const;
+
+public:
     // ---- readiness countdown, action points and soul points (actions/ActionManagerCountdown.cpp) ----
     // A card of the member selected (SW) or given back; in the countdown modes starts or cancels its countdown.
     void ChangeSELECT(bool SW, bool turn);
@@ -271,17 +325,18 @@ public:
     Routine CoCountDown(bool enemy, float step);
     Routine CoForceCountDown(bool enemy, float wait, bool finish);
 
-    // Runner movement and presentation
-    void GoDash();
-    void CoSteps();
-    void DashCity();
-    void CoWaitFade();
-    void Fade();
-    void WaitForIt();
-    void PlayTargetLineFX();
-    void PlayLinkLineFX();
-    void ClearLine();
-    void TalkStart();
+    // Runner movement and presentation (actions/ActionManagerMovement.cpp)
+    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;  // a line pool of the records
+    Routine GoDash(bool LINKD);
+    Routine CoSteps(int count, float wait);
+    void DashCity(bool turn);
+    Routine CoWaitFade(Ref<GameObject> C, float value, float duration, float wait);
+    Routine Fade(Ref<GameObject> C);
+    Routine WaitForIt(float wait);
+    void PlayTargetLineFX(Ref<GameObject> ToCharaObj);
+    void PlayLinkLineFX(Ref<GameObject> ToCharaObj);
+    Routine ClearLine();
+    Routine TalkStart(Ref<GameObject> C, ETALKTIMING timing, float prob, bool union_, bool stay);
     void Event_STARTTALK();
     void Event_STARTTALK_SUPPORT();
     void Event_FINISHTALK();
@@ -293,14 +348,26 @@ public:
     void Event_Pick();
     void Event_Pick_Back();
 
-    // Damage formula
-    void CalcDamage();
-    void Gurd();
-    void Dodge();
-    void LinkDodge();
-    void PlayGurd();
+private:
+    void HitBlink();
+    Routine CoTargetLine(Ref<GameObject> ToCharaObj);
+    Routine CoLinkLine(Ref<GameObject> ToCharaObj);
+
+public:
+    // Damage formula (actions/ActionManagerDamage.cpp): one hit of the card in play on the target `seq` of the
+    // party list (flg) or the enemy list; returns the popup text. WR, debuff and eDAMGETYPE are in-out.
+    std::string CalcDamage(bool flg, int seq, std::string& WR, std::string& debuff, int& eDAMGETYPE);
+    Routine Gurd(bool anim);
+    Routine Dodge();
+    Routine LinkDodge();
+    Routine PlayGurd();
     void Event_GURD();
 
+private:
+    // The AP bonus of one kind to a party actor, at most once per round; `at` is the card's world position.
+    void GrantBonus(bool ActionManager::*flag, int kind, Vector3 at);
+
+public:
     // Buffs, debuffs and bad statuses. The list rules are BuffDebuffList's; these apply them to the actors.
     // Adds one record to `character`'s Status; the marker types raise this component's flags.
     void SetBuffDebuff(CharaData::EBUFFCATEGORY category, Ref<GameObject> character, ITEM::VALUTYPE type, int turns,
@@ -315,17 +382,22 @@ public:
     // The weakness factor rules, on the target's lists.
     static float CrushMath(std::span<const CharaData::WeakCrush> list, CharaData::ECRUSH crush, float factor);
     static float ElmentMath(std::span<const CharaData::WeakElement> list, CharaData::EELEMNT element, float factor);
-    void SetDEBUFF();
-    void AddDEBUFF();
+    // The acting card's debuff on the target (actions/ActionManagerDebuffs.cpp); each returns its popup text.
+    std::string SetDEBUFF(bool flg, int seq, Ref<GameObject> target);
+    std::string SetBadStatus(bool flg, int seq, Ref<GameObject> target);
+    // Queues an enemy's laid bad-status cards, one per kind.
+    void AddDEBUFF(Ref<GameObject> enemy);
     void AddDebuffBonus();
-    void SetBadStatus();
+    // The enemy buff/debuff panel of the director's info button.
     void ShowBUFFDEBUFF();
-    void SetBD();
+    void SetBD(float value, const std::string& label);
     void CloseBUFFDEBUFF();
 
-    // Animation-event effects and sounds
-    void Event_DashFX();
-    void Event_CrackFX();
+    // Animation-event effects and sounds (actions/ActionManagerAnimationEvents.cpp). The animations call them by
+    // name; Event_DashFX and Event_CrackFX take their size from the event's one argument.
+    void Event_DashFX(bool turn = false, EDASHTYPE type = EDASHTYPE::S, bool targetflg = true, float adj_x = 0,
+                      float adj_y = 0);
+    void Event_CrackFX(bool targetflg, ECRACKTYPE type);
     void Event_LandingAndSE();
     void Event_Dodge_Landing_SE();
     void Event_JumpingAndSE();
@@ -342,6 +414,7 @@ public:
     void Event_Down_SE();
     void Event_Down_SLIP_SE();
     void Event_Parry_SE();
+    // The sound starters: each plays its clip at once, at the effect volume times its factor.
     void PlaySoulDamage();
     void PlayDeathSE();
     void PlayInSoul();
@@ -349,53 +422,86 @@ public:
     void PlayWeakSE();
     void PlayRegistSE();
     void PlayInvaildSE();
+    // Starts a sound starter by its name; false for a name that is none.
+    bool StartSound(std::string_view starter);
 
-    // Hit frames, damage popups and hit reactions
+    // Hit frames, damage popups and hit reactions (actions/ActionManagerHits.cpp, actions/ActionManagerPopups.cpp)
     void Event_Effect();
-    void Event_Effect_Enemy();
+    Routine Event_Effect_Enemy(float wait, bool next, bool first);
     void Event_Effect_Sub();
-    void ChangeEX();
-    void CoEffectFinishWait();
-    void PlayRangeFX();
-    void PlayActionSE();
-    void PopSOUL();
-    void OnDamageEffect();
-    void HitStop();
-    void CoHitStop();
+    // The hit fields from the card's record, then from its extra-hit entry for damaging hit n, if any.
+    void ChangeEX(const SoulPanel& card, int n);
+    Routine PlayRangeFX(Ref<GameObject> fx, float wait);
+    void PlayActionSE(bool range);
+    Routine PopSOUL(std::string Dmg, ::KIND kIND, float wait);
+    void OnDamageEffect(EDAMGETYPE type, float shakewait, ECRACKTYPE cracktype);
+    Routine HitStop(Ref<GameObject> C, float wait);
+    Routine CoHitStop(float wait);
     void SetOnDamageCancel();
-    void ShakeCamera();
-    void CancelShakeCamera();
+    // Asks the director's shake (one at a time).
+    void ShakeCamera(float dur, float str, int vib);
 
-    // Death, drops and the enemy defeat log
-    void DoDeath();
-    void DeathFade();
-    void Drop();
-    void DropSound();
-    void PlayDrop();
+    // Death, drops and the enemy defeat log (actions/ActionManagerDeath.cpp)
+    void DoDeath(bool slover, bool rider, bool linkdeath);
+    void DeathFade(Ref<GameObject> C);
+    Routine Drop(Ref<GameObject> Pobj, Ref<GameObject> obj, float rotation);
+    Routine DropSound();
 
-    // Soul vessel damage and heal
-    void CalcSoulDamage();
-    void SoulDMG();
-    void SoulHeal();
-    void SoulAdjust();
+    // Soul vessel damage and heal (actions/ActionManagerSoul.cpp)
+    void CalcSoulDamage(Ref<SPManager> card, float wait);
+    Routine SoulDMG(int dmg, float wait);
+    Routine SoulHeal(int heal, float wait);
+    Routine SoulAdjust(float wait);
 
-    // Abilities, items and the alternate form in battle
-    void UseItem();
-    void UseItemRAP();
-    void UseAbi();
-    void UseAbiRAP();
-    void Bailout();
-    void ReturnAltanate();
-    void ReadyAbi();
+private:
+    // The director, looked up by name when the set-up left the reference empty.
+    Ref<::BattleManager> HitDirector();
+    Ref<GameObject> ActorAt(bool flg, int seq);
+    std::string Word(const std::string& text) const;
+    void Dust(const Template& t, Vector3 at);
+    Routine CoDownSlipSE();
+    Template hitEffect_;  // what the hit effect was made from, for side-wide copies
+    void ShapeBySpeedType(SPManager& card, Transform* canvas);
+    void RangeOnParty(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    void RangeOnEnemies(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    void SingleTarget(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    Ref<GameObject> RangeCopy(Transform* parent);
+    std::string Strike(bool flg, int seq, std::string& WR, std::string& debuff, EDAMGETYPE& type);
+    void StrikeAndPop(bool flg, int seq, CharaData::EELEMNT element, ::KIND kind, ESPSTATUS status, float shakewait);
+    Routine CoPopDamgeAfter(DamagePopup p);
+    Routine CoPopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, float wait, float posy, float scale,
+                       float textwidth, float popupspeed);
+    Routine CoEndReaction(float wait);
+    void PartyMemberFalls(bool slover, bool rider);
+    void EnemyFalls(bool linkdeath);
+    Ref<GameObject> Icon(const Template& t, int look);
+    Routine CoDeathFade(Ref<GameObject> C);
+
+public:
+    // ---- abilities, items and the alternate form in battle (actions/ActionManagerAbilities.cpp) ----
+    // The item's banner (none for a soul driver) and then the ability after `wait` s.
+    void UseAbiRAP(ITEM::ItemData item, float wait);
+    Routine UseAbi(ITEM::ItemData item, float wait);
+    // The item's banner and its use effect and sound after `wait` s (the storage applies the item itself).
+    void UseItemRAP(ITEM::ItemData item, float wait);
+    Routine UseItem(float wait);
+    // Bail-out's second half: the fallen members revive 0.3 s apart, then the user falls.
+    Routine Bailout();
+    // Leaves the alternate form.
+    Routine ReturnAltanate();
+    // The ability-ready glow while the member's storage is open.
     void ReadyAbiRAP();
+    Routine ReadyAbi();
     void StopAbi();
-    void GetAbiColor();
+    static Color GetAbiColor(const ITEM::ItemData& item);
+    // A boss's aura, made while its wave is built.
     void PlayBOSSFX();
-    void SetBossFX();
-    void SetSDMaterial();
+    void SetBossFX() {}
+    void SetSDMaterial(bool on);
     void PlaySOULDRIVE_END_SE();
     void PlayALTSTART();
     void PlayALTWAVE();
+    Ref<GameObject> ALT_AURA;  // the shown alternate-form aura made from ALT_FX
 
 private:
     void NotBuiltYet(const char* operation) const;

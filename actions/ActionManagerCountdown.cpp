@@ -93,12 +93,12 @@ Routine ActionManager::CoCountDown(bool enemy, float step) {
         DebugUpdateCountDown();
         co_await Wait(step);
     }
-    if (!enemy) PlayTargetLineFX();
+    if (!enemy) PlayTargetLineFX(TargetOBJ);
     StandByTime = DateTime::Now();
     StandByFLG = true;
     CountDownFLG = false;
     DebugUpdateStandby(true);
-    if (enemy) Event_DashFX();
+    if (enemy) Event_DashFX(true, EDASHTYPE::S, false, 0, 0);
     const Template& fx = enemy ? STANDBYENEMY_FX : STANDBY_FX;
     auto bm = BattleManager;
     if (bm && bm->OP_FXFLG && !fx.empty() && fx.registered()) {

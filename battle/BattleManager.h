@@ -14,11 +14,14 @@
 #include "battle/records/Pos.h"
 #include "battle/records/SPOWData.h"
 #include "battle/records/TARGETLIST.h"
+#include "cards/records/ESPID.h"
+#include "cards/records/ETARGETTYPE.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/CutTalk.h"
 #include "cutscenes/records/Behavior.h"
 #include "cutscenes/records/CutScene.h"
 #include "cutscenes/records/EENVIROMENTFX.h"
+#include "cutscenes/records/ETALKTIMING.h"
 #include "cutscenes/records/ObjList.h"
 #include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
@@ -238,8 +241,8 @@ public:
     void SetDPAndRate();
     void EnterINFO();
     void LeaveINFO();
-    // The moment of a bark: one of the character records' line pools.
-    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;
+    // The moment of a bark.
+    using ETALKTIMING = CUT::ETALKTIMING;
     Routine TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready);
     Routine TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait);
 
@@ -336,8 +339,6 @@ public:
     // ---- director facilities the cut calls that the director lacks so far (logged no-ops in
     // BattleManagerStubs.cpp) ----
     Routine CoPPS(float wait);
-    void ShowCredit(std::vector<CUT::TextScript> scripts);
-    void ShowEndCredit(std::vector<CUT::TextScript> scripts);
 
 private:
     // The cut's own bookkeeping.
@@ -481,12 +482,65 @@ public:
     void SDFade(bool FADEFLG, int SEQ, int LV, float wait, bool loseflg);
 
     // ---- barks, the action-name banner and credits (battle/BattleManagerBarks.cpp, cutscenes/) ----
+    // The credit rolls of the opening and ending steps: captions one after another over the running scene,
+    // held while CreditFLG is clear, all removed when the roll ends.
+    Template CreditPrefab{"Credit"};
+    Routine ShowCredit(CUT::Behavior b);
+    Routine ShowEndCredit(CUT::Behavior b);
 
     // ---- item effects on cards, unions and abilities (cards/BattleManagerUnions*.cpp) ----
+    // The art chooser's template, the union particle and the last one made.
+    Template UnionInfoPrefab{"UnionInfo"}, UNIONFXPrefab;
+    Ref<GameObject> UNIONFX;
+    // The cut-in's bars and particles over the battle canvas (called once by the event copy).
+    void BuildUnionCutIn();
+    // Rebuilds the member's art chooser after a selection change: none without a satisfied recipe.
+    void SerchUnion(Ref<GameObject> C);
+    // At the commit: the member's chosen art consumes its pieces and its union card joins the hand.
+    void FireUnion(Ref<GameObject> C);
+    // CreateUnionPanelAndSelect's arguments: the side and member, the hand slot, the union kind, the
+    // selection time, the element for the card's union effect, the level, the target, the art item and the
+    // target type.
+    struct UnionPanel {
+        bool flg = true;
+        int seq = 0;
+        int PanelNo = 0;
+        ESPID eSPID = ESPID::PUNCH;
+        DateTime time;
+        int elm = 0;
+        int lv = 1;
+        bool UTflg = false;
+        int UTseq = 0;
+        long long uid = 0;
+        ETARGETTYPE eTARGETTYPE = ETARGETTYPE::NO;
+    };
+    // Makes the union card, selected, in the member's hand.
+    void CreateUnionPanelAndSelect(const UnionPanel& p);
+    // One use of the art `uid`; true when its level rose.
+    bool CheckUnionLVup(long long uid);
+    // Dismisses a chooser: it slides out and fades over `wait` s, then goes.
+    Routine DestroyUnionFade(float wait, Ref<GameObject> obj);
+    // The art cut-in while a union card plays: bars, the others darkened and the backdrop tinted.
+    Routine UnionFade(int SEQ, int ENEMYSEQ, bool ALL, bool ALLENEMY, float wait, bool FORCETARGETPT, bool alt);
+    Routine UnionFadeBG(float wait);
+    // The action-point effect and sound of an overclock (and of the soul flow's extra points).
+    Template SF_AP_FX;
+    AudioClipPtr SF_AP_FX_SE;
+    // The guided battles' fixed piles, put in place of the shuffled ones before the first hands.
+    void SetTutorialPiles();
+    // The opening battle's step of the current turn (and the alternate-form step), once its page is closed.
+    Routine ShowTutorial(float wait);
 
     // ---- the action runner's director side (actions/) ----
+    // The time scale is `scale` at once and back to 1 after `wait` seconds of game time (a DRIVER LINK's flash).
+    Routine WaitSlow_2(float wait, float scale);
+    // The cut-in bars of a DRIVER LINK close in, and open again after `wait` seconds.
+    Routine LinkFade(float wait);
 
     // ---- hit frames, pop-ups and death, the director's side (actions/) ----
+    // The battle is lost (the last party member fell); a logged stand-in until the turn loop's own lands
+    // (battle/BattleManagerHitStubs.cpp).
+    void Lose();
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,

@@ -155,7 +155,7 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     // 16. Back to the town, or to the title after a loss; the event's copy goes.
     if (!cutScene || LoseFLG_) {
         if (LoseFLG_) {
-            if (auto focus = Part<ButtonEffectManager>(BACTION)) focus->FOCUS = false;
+            if (auto focus = Part<ButtonEffectManager>(BACTION)) focus->FOCUS(false);
             if (gm) gm->GoToTitle(false);
         } else {
             if (menu) menu->MainShow(false, false, false);

@@ -1,5 +1,6 @@
 #include "items/ItemButtonManager.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -8,11 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/records/ItemMonoObject.h"
+#include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
+#include "shell/SoulData.h"
 
 namespace {
 std::string NameOf(const ITEM::ItemMonoRef& im) {
@@ -67,6 +71,33 @@ void ItemButtonManager::SetData(ITEM::ItemMonoRef im, CSO::ESORTKEY, bool, bool 
 void ItemButtonUseManager::SetData(ITEM::ItemMonoRef im, bool over, bool) {
     IM = im;
     Fill(im, over, UiNAME, UiOVER);
+}
+
+void ItemButtonManager::SetData(std::int64_t uid, MAIN::EquipMenu menu, int, CSO::ESORTKEY, bool, int, int charaid,
+                                bool) {
+    UID = uid;
+    EQUIPMENU = menu;
+    CHARAID = charaid;
+    if (!UiNAME) return;
+    Ref<GameObject> holder = GameObject::Find("ItemManager");
+    Ref<SoulData> record = holder ? holder->GetComponent<SoulData>() : Ref<SoulData>();
+    const ITEM::ItemData* item = record && uid != 0 ? ITEM::FindByUID(record->itemDatas, uid) : nullptr;
+    if (!item) {
+        UiNAME->text = "-";
+        return;
+    }
+    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
+    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    std::string name = gm ? gm->ConvT_ItemName(item->ITEMID) : std::string();
+    if (name.empty()) name = item->NAME;
+    if (menu == MAIN::EquipMenu::AC2 && charaid != 0) {
+        Ref<GameObject> menuObject = GameObject::Find(MainManager::kObjectName);
+        Ref<MainManager> mm = menuObject ? menuObject->GetComponent<MainManager>() : Ref<MainManager>();
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "%.2f%%", mm ? static_cast<double>(mm->GetSyncRate(uid, charaid)) : 0.0);
+        name += std::string("\n") + rate;
+    }
+    UiNAME->text = name;
 }
 
 void RegisterItemButtonTemplates() {

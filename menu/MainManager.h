@@ -19,11 +19,14 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 #include "menu/records/ESTATE.h"
 #include "menu/records/EquipMenu.h"
 
 struct CData;
+struct CharaObject;
+class Sprite;
 class GameManager;
 class SoulData;
 class Text;
@@ -159,7 +162,22 @@ public:
     ITEM::ItemMonoRef GetOverSyncBonus(int itemid);
 
     // ---- the party cards, the vessel card, the status sheet and item use (menu/MainManagerCards.cpp) ----
+    Template charPrefab{"MenuChara"};         // the menu character over each member card (carries Status)
+    std::shared_ptr<const CharaObject> COBJ;  // the character templates (faces); taken from CharaManager
+    // Takes the item off whoever wears it (a member or the vessel), on both copies, and empties the card's
+    // button of that slot.
+    void RefreshEquip(ITEM::ItemData& item);
+    // A member's stats and deck rebuilt from its equipment (HP and SP kept), then its card redrawn.
+    void UpdateStatusProcedure(std::shared_ptr<CData> c);
+    // The vessel card's buttons from the vessel's equipment.
+    void SetVesselSlots();
 
+private:
+    void BuildMemberCard(size_t index, const std::shared_ptr<CData>& rec);
+    void PadWithDummies();
+    std::shared_ptr<Sprite> FaceOf(int ID);
+
+public:
 private:
     // The word table's text for `key` in the current language (the key itself without a shell).
     std::string Word(const std::string& key) const;

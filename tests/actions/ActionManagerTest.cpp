@@ -60,8 +60,8 @@ TEST_F(Actor, ResetAddFLGClearsEveryBonusFlag) {
 
 TEST_F(Actor, OperationsStillToComeSayTheyAreNotBuilt) {
     auto am = GameObject::Create("Actor")->AddComponent<ActionManager>();
-    am->Go();
-    EXPECT_TRUE(Debug::CapturedContains("ActionManager.Go is not built yet"));
+    am->SoulAdjust();
+    EXPECT_TRUE(Debug::CapturedContains("ActionManager.SoulAdjust is not built yet"));
 }
 
 TEST_F(Actor, ModifiersLandOnTheReceiverAndMarkersFollowTheirRounds) {
