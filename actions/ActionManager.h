@@ -19,6 +19,7 @@
 #include "cards/records/ESPID.h"
 #include "cards/records/ESPSTATUS.h"
 #include "cards/records/KIND.h"
+#include "cutscenes/records/ETALKTIMING.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
@@ -326,7 +327,7 @@ public:
     Routine CoForceCountDown(bool enemy, float wait, bool finish);
 
     // Runner movement and presentation (actions/ActionManagerMovement.cpp)
-    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;  // a line pool of the records
+    using ETALKTIMING = CUT::ETALKTIMING;  // the moment of a bark
     Routine GoDash(bool LINKD);
     Routine CoSteps(int count, float wait);
     void DashCity(bool turn);

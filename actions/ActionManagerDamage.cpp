@@ -186,7 +186,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
     std::string text;
     bool dodged = false;
     auto dodge = [&] {
-        StartCoroutine(TalkStart(C, &BattleTalkLines::TALK_BATTLE_COOLs, 1, false, true));
+        StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_COOLs, 1, false, true));
         if (effect && bm->SceneCanvas) effect->transform()->SetParent(bm->SceneCanvas->transform(), true);
         ta->StartCoroutine(ta->Dodge());
         auto spent = SpendStandingCard(*ts, true);
@@ -264,12 +264,12 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 if (blnMsgloop) {
                     if (!card->blnUNION)
                         StartCoroutine(
-                            TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_ATTACKs, 0.7f, false, false));
+                            TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
                 } else if (!blnMsgloopOne) {
                     blnMsgloopOne = true;
                     if (!card->blnUNION)
                         StartCoroutine(
-                            TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_ATTACKs, 0.7f, false, false));
+                            TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
                 }
             }
             // The break gauge of an unbroken enemy.
@@ -351,7 +351,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             }
             float damage = out.damage;
             if (!partyAttacker && flg && damage > 0)
-                StartCoroutine(TalkStart(C, &BattleTalkLines::TALK_BATTLE_DAMAGEs, 0.2f, false, true));
+                StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 0.2f, false, true));
             if (partyAttacker) bm->SCORE += static_cast<int>(damage);
             {
                 auto cm = bm->CharaManager ? bm->CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>{};
@@ -442,7 +442,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 }
             }
             if (partyAttacker && flg && !card->blnUNION)
-                StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_SUPPORTs, 0.7f, false, false));
+                StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs, 0.7f, false, false));
             const int maxHP = you.MAXHP + you.HPX;
             if (flg && you.HP < maxHP && amount > 0)
                 GrantBonus(&ActionManager::Add_HealFlg, static_cast<int>(ESELECTADD::HEAL), cardAt);

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cards/SPManager.h"
+#include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -190,30 +192,25 @@ Routine ActionManager::ClearLine() {
 Routine ActionManager::TalkStart(Ref<GameObject> C, ETALKTIMING timing, float prob, bool union_, bool stay) {
     auto bm = Director();
     if (!C) co_return;
-    if (!Made(FukidashiPrefab)) {
-        Debug::Log("FukidashiManager.BattleTalk is not built yet: probability " + std::to_string(prob));
-        co_return;
-    }
-    const bool death = timing == &BattleTalkLines::TALK_BATTLE_DEATHs;
+    if (!Made(FukidashiPrefab)) co_return;
+    const bool death = timing == CUT::ETALKTIMING::TALK_BATTLE_DEATHs;
     Fukidashi = Instantiate(FukidashiPrefab, C->transform());
     if (!Fukidashi) co_return;
     Transform* balloon = Fukidashi->transform();
     balloon->localPosition = death ? Vector3{-10, 40, 0} : Vector3{-30, 110, 0};
     Transform* canvas = bm && bm->SceneCanvas ? bm->SceneCanvas->transform() : nullptr;
-    int type = 0;
+    auto type = CUT::ETALKFUKIDASHITYPE::NORMAL;
     if (union_) {
         auto gm = Shell(GameManager);
         const float x = gm && WideLanguage(gm->LANG) ? -155.0f : -110.0f;
         balloon->localPosition = {x, 75, 0};
         if (canvas) balloon->SetParent(canvas, true);
         balloon->SetRotation(Quaternion::identity());
-        type = 2;
+        type = CUT::ETALKFUKIDASHITYPE::TOGE;
     } else if (stay && canvas) {
         balloon->SetParent(canvas, true);
     }
-    // The balloon's battle line is the talk balloons' own.
-    Debug::Log("FukidashiManager.BattleTalk is not built yet: type " + std::to_string(type) + ", probability " +
-               std::to_string(prob));
+    if (auto fm = Fukidashi->GetComponent<FukidashiManager>()) fm->BattleTalk(C, timing, prob, type, false);
     co_await NextFrame();
 }
 
@@ -222,20 +219,20 @@ void ActionManager::Event_STARTTALK() {
     if (bm && bm->CUTNOW) return;
     const bool support = KIND == ::KIND::HEAL || KIND == ::KIND::BUF;
     StartCoroutine(TalkStart(
-        gameObject(), support ? &BattleTalkLines::TALK_BATTLE_SUPPORTs : &BattleTalkLines::TALK_BATTLE_UNIONSTARTs, 1,
+        gameObject(), support ? CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs : CUT::ETALKTIMING::TALK_BATTLE_UNIONSTARTs, 1,
         true, false));
 }
 
 void ActionManager::Event_STARTTALK_SUPPORT() {
-    StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_SUPPORTs, 1, true, false));
+    StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs, 1, true, false));
 }
 
 void ActionManager::Event_FINISHTALK() {
-    StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_FINISHs, 1, false, false));
+    StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_FINISHs, 1, false, false));
 }
 
 void ActionManager::Event_ReturnLive() {
-    StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_SUPPORTHXs, 1, false, true));
+    StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTHXs, 1, false, true));
     SetAnimTrigger("READY");
 }
 
