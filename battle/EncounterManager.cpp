@@ -326,6 +326,8 @@ Ref<GameObject> MakeResultButton(Transform* parent, Ref<EncounterManager> encoun
     auto canvas = b.Add<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 190;  // over the result panel
+    // Shown only once the panel may be tapped, so the battle canvas's input lock does not hold it.
+    b.Add<CanvasGroup>()->ignoreParentGroups = true;
     b.Add<Image>()->color = Color(0, 0, 0, 0);
     Ref<Button> button = b.Add<Button>();
     Label(b, "TAP", "TAP", {0, -935, 0}, {300, 60}, 36, Palette::COLROR_Y);

@@ -184,6 +184,9 @@ Ref<GameObject> MakeRow() {
     bar.Add<Image>()->color = Palette::COLROR_DB;
     auto fill = bar.Child<RectTransform>("Fill");
     UiKit::Stretch(fill);
+    // Held at the bar's left edge, so the fill grows to the right as the slider narrows its anchors.
+    RectTransform::Of(fill.object().get())->pivot = {0, 0.5f};
+    fill.object()->transform()->localPosition = {-250, 0, 0};
     fill.Add<Image>()->color = Palette::COLROR_BLUE;
     m->UiSYNCRATESlider = bar.Add<Slider>();
     m->UiSYNCRATESlider->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));

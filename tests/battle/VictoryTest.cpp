@@ -220,3 +220,73 @@ TEST_F(VictoryScene, TheLastWaveBannerBringsTheBossPanel) {
     EXPECT_FLOAT_EQ(e->BossAddventPanel->GetComponent<CanvasGroup>()->alpha, 1);
 }
 }  // namespace
+namespace {
+TEST_F(VictoryScene, ASyncRowsBarFillsFromItsLeftEdge) {
+    RegisterSsrResultTemplate();
+    auto row = Instantiate(Template(SsrResultManager::kTemplateName), bm->SceneCanvas->transform());
+    auto m = row->GetComponent<SsrResultManager>();
+    m->UiSYNCRATESlider->SetValue(0.25f);
+    engine.RunSeconds(0.05f);
+    Vector3 fill[4], bar[4];
+    RectTransform::Of(m->UiSYNCRATESlider->fillRect->gameObject())->GetWorldCorners(fill);
+    RectTransform::Of(m->UiSYNCRATESlider->gameObject())->GetWorldCorners(bar);
+    EXPECT_FLOAT_EQ(fill[0].x, bar[0].x);
+    EXPECT_FLOAT_EQ(fill[2].x - fill[0].x, (bar[2].x - bar[0].x) / 4);
+}
+}  // namespace
+namespace {
+TEST_F(VictoryScene, ARowAtAHundredPercentNeitherCountsNorAnnouncesANewBonus) {
+    Ref<GameObject> worn = PartyMember(0, 30, 0.5f);
+    CData& c = *worn->GetComponent<Status>()->charaData;
+    c.ACCE_2.UID = 1500;
+    c.ACCE_2.ITEMID = 3500;
+    c.ACCE_2.SOULDRIVER.SYNCRATEs = {{c.ID, 100}};
+    ITEM::SyncBounus top;
+    top.CON_SYNCRATE = 100;
+    c.ACCE_2.SOULDRIVER.SYNCBONUSs = {top};
+    record->itemDatas.push_back(c.ACCE_2);
+    bm->StartCoroutine(bm->Win());
+    engine.RunSeconds(2.0f);
+    auto row = Encounter()->UiSOULDRIVER->transform()->GetChild(0)->gameObject()->GetComponent<SsrResultManager>();
+    EXPECT_EQ(row->UiADDRATE->text, "");
+    EXPECT_EQ(row->UiTOTALSYNCRATE->text, "100.00%");
+    EXPECT_FALSE(row->NEWBONUS->activeSelf());
+    EXPECT_FLOAT_EQ(record->itemDatas[0].SOULDRIVER.SYNCRATEs[0].RATE, 100);
+    EXPECT_EQ(PlaysOf(gm->CountUpSE), 0);
+    EXPECT_FLOAT_EQ(worn->GetComponent<Status>()->TmpSyncRate, 0);
+}
+
+TEST_F(VictoryScene, ABonusReachedByTheGainIsAnnounced) {
+    Ref<GameObject> worn = PartyMember(0, 30, 1.0f);
+    CData& c = *worn->GetComponent<Status>()->charaData;
+    c.ACCE_2.UID = 1500;
+    c.ACCE_2.ITEMID = 3500;
+    c.ACCE_2.SOULDRIVER.SYNCRATEs = {{c.ID, 16}};
+    ITEM::SyncBounus at20;
+    at20.CON_SYNCRATE = 20;
+    c.ACCE_2.SOULDRIVER.SYNCBONUSs = {at20};
+    record->itemDatas.push_back(c.ACCE_2);
+    bm->StartCoroutine(bm->Win());
+    engine.RunSeconds(1.5f);
+    auto row = Encounter()->UiSOULDRIVER->transform()->GetChild(0)->gameObject()->GetComponent<SsrResultManager>();
+    EXPECT_EQ(row->UiADDRATE->text, "+4.00%");  // x4 from 16: 20 is reached exactly, so it opens
+    ASSERT_TRUE(row->NEWBONUS->activeSelf());
+    EXPECT_EQ(row->NEWBONUS->GetComponentInChildren<Text>()->text, "NEW BONUS!");
+}
+}  // namespace
+namespace {
+TEST_F(VictoryScene, ABattleWonInsideACutSceneHandsBackToIt) {
+    Ref<GameObject> actor = PartyMember(0, 0, 0);
+    Enemy();
+    menu->CutSceneFLG = true;
+    bm->CUTDATA = std::make_shared<CUT::CutScene>();
+    bm->ADJUSTPOSY = -40;
+    bm->TerminateBattle(false, false);
+    EXPECT_TRUE(Logged("Awakeカットシーン開始"));  // the cut scene goes on (this one has no steps and ends)
+    EXPECT_TRUE(bm->CutSceneFLG);
+    EXPECT_EQ(actor->GetComponent<Status>()->charaData->HP, 1);
+    EXPECT_EQ(chara->charaDatas.size(), 1u);
+    EXPECT_EQ(bm->SceneCanvas->transform()->localPosition, Vector3(0, -40, 0));
+    EXPECT_FALSE(Logged("MainManager.MainShow"));
+}
+}  // namespace
