@@ -165,6 +165,23 @@ TEST_F(Runner, AQueueStartingWithEndMakesNoMoveAndReturns) {
     EXPECT_EQ(LogCount("★ENDCをトリガーにセット"), 1);
 }
 
+TEST_F(Runner, EventsOutsideAnActionAreNotTheWalks) {
+    auto member = Member(60, {-300, -100, 0});
+    Enemy(500, {300, 100, 0});
+    Deal();
+    auto am = Actor(member);
+    am->Event_Action();  // the guard pose's clip on a member at home
+    EXPECT_EQ(am->ActionControllCount, 0);
+    Select(member, {0});
+    bm->ActionStart();
+    bm->TurnEndCharCount = 0;
+    am->Go();
+    ASSERT_TRUE(engine.RunUntil([&] { return Home(member); }, 1200));
+    am->Return();  // a second END animation
+    engine.RunSeconds(1);
+    EXPECT_EQ(bm->TurnEndCharCount, 1) << "the actor counts once";
+}
+
 TEST_F(Runner, AnEnemysChainCardHitsOnItsSchedule) {
     struct Case {
         K kind;
