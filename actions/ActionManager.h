@@ -21,18 +21,25 @@
 #include "cards/records/KIND.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "items/records/VALUTYPE.h"
 
+namespace ITEM {
+struct ItemData;
+}
+
 class AudioSource;
 class BattleManager;
+class SPManager;
 class Slider;
 class Status;
 class Text;
 class Transform;
+struct SoulPanel;
 struct SoulPanelObject;
 
 class ActionManager : public Behaviour, public AnimationEventReceiver {
@@ -215,12 +222,29 @@ public:
     // Clears the nine once-per-turn bonus flags.
     void ResetAddFLG();
 
-    // A floating word over the actor (the first hand's environment cards) and a damage popup (the reload's
-    // HP price).
-    void PopOther(std::string text, int partyflg, int seq, int kind, float wait, float offset, float scale, float width,
-                  float speed);
-    void PopDamge(std::string text, CharaData::EELEMNT element, ::KIND kind, ESPSTATUS status, float wait,
-                  float shakewait);
+    // PopDamge's arguments, with their usual values: the target (party side and index in its list), the text,
+    // the hit's element, kind and stat line, the weakness caption, the wait before the delayed part, the
+    // reaction time, an extra caption, the reaction, a freely moving target (the chase) and the crack.
+    struct DamagePopup {
+        bool flg = false;
+        int seq = 0;
+        std::string Dmg;
+        CharaData::EELEMNT eELEMNT = CharaData::EELEMNT::NO;
+        ::KIND kIND = ::KIND::DMG;
+        ESPSTATUS eSPSTATUS = ESPSTATUS::ATK;
+        std::string WR;
+        float wait = 0;
+        float shakewait = 0.1f;
+        std::string DS;
+        EDAMGETYPE eDAMGETYPE = EDAMGETYPE::NOMAL;
+        bool shooting = false;
+        ECRACKTYPE cracktype = ECRACKTYPE::NO;
+    };
+    // The number over a struck actor, stacked on its earlier ones, and its reaction; hosted by the caller.
+    void PopDamge(const DamagePopup& p);
+    // A short coloured label over an actor after `wait` seconds (posy lifts it over a party member).
+    void PopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, float wait, float posy, float scale, float textwidth,
+                  float popupspeed);
     // The SP reload sound after a random 0 to 0.2 s.
     Routine SEPlayChangeSPReload();
 
@@ -372,10 +396,11 @@ public:
     void SetBD(float value, const std::string& label);
     void CloseBUFFDEBUFF();
 
-    // Animation-event effects and sounds
+    // Animation-event effects and sounds (actions/ActionManagerAnimationEvents.cpp). The animations call them by
+    // name; Event_DashFX and Event_CrackFX take their size from the event's one argument.
     void Event_DashFX(bool turn = false, EDASHTYPE type = EDASHTYPE::S, bool targetflg = true, float adj_x = 0,
                       float adj_y = 0);
-    void Event_CrackFX();
+    void Event_CrackFX(bool targetflg, ECRACKTYPE type);
     void Event_LandingAndSE();
     void Event_Dodge_Landing_SE();
     void Event_JumpingAndSE();
@@ -392,6 +417,7 @@ public:
     void Event_Down_SE();
     void Event_Down_SLIP_SE();
     void Event_Parry_SE();
+    // The sound starters: each plays its clip at once, at the effect volume times its factor.
     void PlaySoulDamage();
     void PlayDeathSE();
     void PlayInSoul();
@@ -399,53 +425,86 @@ public:
     void PlayWeakSE();
     void PlayRegistSE();
     void PlayInvaildSE();
+    // Starts a sound starter by its name; false for a name that is none.
+    bool StartSound(std::string_view starter);
 
-    // Hit frames, damage popups and hit reactions
+    // Hit frames, damage popups and hit reactions (actions/ActionManagerHits.cpp, actions/ActionManagerPopups.cpp)
     void Event_Effect();
     Routine Event_Effect_Enemy(float wait, bool next, bool first);
     void Event_Effect_Sub();
-    void ChangeEX();
-    void CoEffectFinishWait();
-    void PlayRangeFX();
-    void PlayActionSE();
-    void PopSOUL();
-    void OnDamageEffect();
+    // The hit fields from the card's record, then from its extra-hit entry for damaging hit n, if any.
+    void ChangeEX(const SoulPanel& card, int n);
+    Routine PlayRangeFX(Ref<GameObject> fx, float wait);
+    void PlayActionSE(bool range);
+    Routine PopSOUL(std::string Dmg, ::KIND kIND, float wait);
+    void OnDamageEffect(EDAMGETYPE type, float shakewait, ECRACKTYPE cracktype);
     Routine HitStop(Ref<GameObject> C, float wait);
-    void CoHitStop();
+    Routine CoHitStop(float wait);
     void SetOnDamageCancel();
+    // Asks the director's shake (one at a time).
     void ShakeCamera(float dur, float str, int vib);
-    void CancelShakeCamera();
 
-    // Death, drops and the enemy defeat log
+    // Death, drops and the enemy defeat log (actions/ActionManagerDeath.cpp)
     void DoDeath(bool slover, bool rider, bool linkdeath);
-    void DeathFade();
-    void Drop();
-    void DropSound();
-    void PlayDrop();
+    void DeathFade(Ref<GameObject> C);
+    Routine Drop(Ref<GameObject> Pobj, Ref<GameObject> obj, float rotation);
+    Routine DropSound();
 
-    // Soul vessel damage and heal
-    void CalcSoulDamage();
-    void SoulDMG();
-    void SoulHeal();
-    void SoulAdjust();
+    // Soul vessel damage and heal (actions/ActionManagerSoul.cpp)
+    void CalcSoulDamage(Ref<SPManager> card, float wait);
+    Routine SoulDMG(int dmg, float wait);
+    Routine SoulHeal(int heal, float wait);
+    Routine SoulAdjust(float wait);
 
-    // Abilities, items and the alternate form in battle
-    void UseItem();
-    void UseItemRAP();
-    void UseAbi();
-    void UseAbiRAP();
-    void Bailout();
-    void ReturnAltanate();
-    void ReadyAbi();
+private:
+    // The director, looked up by name when the set-up left the reference empty.
+    Ref<::BattleManager> HitDirector();
+    Ref<GameObject> ActorAt(bool flg, int seq);
+    std::string Word(const std::string& text) const;
+    void Dust(const Template& t, Vector3 at);
+    Routine CoDownSlipSE();
+    Template hitEffect_;  // what the hit effect was made from, for side-wide copies
+    void ShapeBySpeedType(SPManager& card, Transform* canvas);
+    void RangeOnParty(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    void RangeOnEnemies(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    void SingleTarget(::BattleManager& bm, SPManager& card, bool empty, Transform* canvas);
+    Ref<GameObject> RangeCopy(Transform* parent);
+    std::string Strike(bool flg, int seq, std::string& WR, std::string& debuff, EDAMGETYPE& type);
+    void StrikeAndPop(bool flg, int seq, CharaData::EELEMNT element, ::KIND kind, ESPSTATUS status, float shakewait);
+    Routine CoPopDamgeAfter(DamagePopup p);
+    Routine CoPopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, float wait, float posy, float scale,
+                       float textwidth, float popupspeed);
+    Routine CoEndReaction(float wait);
+    void PartyMemberFalls(bool slover, bool rider);
+    void EnemyFalls(bool linkdeath);
+    Ref<GameObject> Icon(const Template& t, int look);
+    Routine CoDeathFade(Ref<GameObject> C);
+
+public:
+    // ---- abilities, items and the alternate form in battle (actions/ActionManagerAbilities.cpp) ----
+    // The item's banner (none for a soul driver) and then the ability after `wait` s.
+    void UseAbiRAP(ITEM::ItemData item, float wait);
+    Routine UseAbi(ITEM::ItemData item, float wait);
+    // The item's banner and its use effect and sound after `wait` s (the storage applies the item itself).
+    void UseItemRAP(ITEM::ItemData item, float wait);
+    Routine UseItem(float wait);
+    // Bail-out's second half: the fallen members revive 0.3 s apart, then the user falls.
+    Routine Bailout();
+    // Leaves the alternate form.
+    Routine ReturnAltanate();
+    // The ability-ready glow while the member's storage is open.
     void ReadyAbiRAP();
+    Routine ReadyAbi();
     void StopAbi();
-    void GetAbiColor();
+    static Color GetAbiColor(const ITEM::ItemData& item);
+    // A boss's aura, made while its wave is built.
     void PlayBOSSFX();
-    void SetBossFX();
-    void SetSDMaterial();
+    void SetBossFX() {}
+    void SetSDMaterial(bool on);
     void PlaySOULDRIVE_END_SE();
     void PlayALTSTART();
     void PlayALTWAVE();
+    Ref<GameObject> ALT_AURA;  // the shown alternate-form aura made from ALT_FX
 
 private:
     void NotBuiltYet(const char* operation) const;

@@ -98,7 +98,7 @@ Routine ActionManager::CoCountDown(bool enemy, float step) {
     StandByFLG = true;
     CountDownFLG = false;
     DebugUpdateStandby(true);
-    if (enemy) Event_DashFX();
+    if (enemy) Event_DashFX(true, EDASHTYPE::S, false, 0, 0);
     const Template& fx = enemy ? STANDBYENEMY_FX : STANDBY_FX;
     auto bm = BattleManager;
     if (bm && bm->OP_FXFLG && !fx.empty() && fx.registered()) {

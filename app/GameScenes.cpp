@@ -31,6 +31,7 @@
 #include "shell/records/SoulDataAssets.h"
 #include "world/Background.h"
 #include "world/CityManager.h"
+#include "world/TownScreen.h"
 
 void GameScenes::Register(const GameData& data, std::shared_ptr<SaveFile> store) {
     SceneManager::Register(kTitleScene, BuildTitle);
@@ -118,6 +119,7 @@ void GameScenes::BuildMain(const GameData& data, std::shared_ptr<SaveFile> store
     });
 
     MakeMainMenu(mm, game);
+    MakeTownScreen(city, game, *data.town);
 
     gm->StartUp();
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "items/records/ItemData.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/ListExtension.h"
@@ -131,7 +132,28 @@ bool BattleEnd(std::string& why) {
         why = "no event is running";
         return false;
     }
-    bm->StartCoroutine(bm->Terminate(0.2f, false));
+    bm->TerminateBattle(false, false);
+    return true;
+}
+
+// What the turn loop does when the last wave falls: every enemy dead, the live lists updated, the win.
+bool BattleWin(std::string& why) {
+    auto bm = Director();
+    if (!bm) {
+        why = "no event is running";
+        return false;
+    }
+    if (bm->WINFLG) {
+        why = "the battle is already won";
+        return false;
+    }
+    for (const auto& enemy : bm->BCHARENEMYs)
+        if (auto s = enemy ? enemy->GetComponent<Status>() : Ref<Status>(); s && s->charaData) {
+            s->charaData->HP = 0;
+            s->charaData->DEATH = true;
+        }
+    bm->UPDLiveSEQ();
+    bm->StartCoroutine(bm->Win());
     return true;
 }
 
@@ -151,12 +173,52 @@ bool EnterPlay(std::string& why) {
     return true;
 }
 
+// What the battle storage does once it has decided that the first member's ability or item goes ahead.
+bool UseFromStorage(ITEM::ESOULABITYPE kind, bool driver, bool item, std::string& why) {
+    auto bm = Director();
+    if (!bm || bm->BCHARs.empty() || !bm->BCHARs[0]) {
+        why = "no battle is running";
+        return false;
+    }
+    auto actor = bm->BCHARs[0]->GetComponent<ActionManager>();
+    if (!actor) {
+        why = "the first member has no battle component";
+        return false;
+    }
+    ITEM::ItemData used;
+    used.NAME = item ? "ITEM" : std::string(EnumName(kind));
+    used.LV = 1;
+    used.SOULDRIVEFLG = driver;
+    used.SOULABILITY.ESOULABITYPE = kind;
+    if (item) {
+        actor->UseItemRAP(used, 0.25f);
+        return true;
+    }
+    using enum ITEM::ESOULABITYPE;
+    const bool big = kind == ALTANATE || kind == BAILOUT || kind == OVERCLOCK;
+    if (kind == ALTANATE || kind == BAILOUT) actor->PlayALTSTART();
+    actor->UseAbiRAP(used, big ? 0.0f : 0.25f);
+    return true;
+}
+
 const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
         {"town-event", TownEvent},
         {"battle-banners", BattleBanners},
         {"battle-end", BattleEnd},
+        {"battle-win", BattleWin},
         {"enter-play", EnterPlay},
+        {"ability-soul-drive",
+         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::SOULDRIVE, true, false, w); }},
+        {"ability-decoy", [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::DECOY, false, false, w); }},
+        {"ability-alternate",
+         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::ALTANATE, false, false, w); }},
+        {"ability-bailout",
+         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::BAILOUT, false, false, w); }},
+        {"ability-overclock",
+         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::OVERCLOCK, false, false, w); }},
+        {"ability-general", [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::BUFF, false, false, w); }},
+        {"battle-item", [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::HEAL_HP, false, true, w); }},
     };
     return hooks;
 }

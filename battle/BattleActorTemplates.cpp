@@ -3,9 +3,9 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "actions/HitEffectTemplates.h"
 #include "battle/BcUiManager.h"
 #include "battle/OverrideSprite.h"
-#include "battle/SelfDestruct.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "engine/anim/Animator.h"
@@ -32,7 +32,6 @@ void Register() {
     Templates::Register(kShadow, MakeBattleShadow);
     Templates::Register(kSoulOrb, MakeSoulOrb);
     Templates::Register(kEnemyCard, MakeBcUiEnemy);
-    Templates::Register(kBalloon, MakeBalloon);
 }
 }  // namespace BattleActorTemplates
 
@@ -46,7 +45,7 @@ Ref<GameObject> MakeBattleActor() {
     b.Add<Animator>()->SetController(AnimatorController::Load(BattleActorTemplates::kController));
     b.Add<AudioSource>();
     b.Add<Status>();
-    b.Add<ActionManager>();
+    WireHitPresentation(*b.Add<ActionManager>());
     return b.object();
 }
 
@@ -102,20 +101,4 @@ Ref<GameObject> MakeBcUiEnemy() {
     ui->UiHPSLIDER = slider;
     card.Active(true);
     return card.object();
-}
-
-Ref<GameObject> MakeBalloon() {
-    auto b = ObjectBuilder::With<RectTransform>("Fukidashi");
-    RectTransform::Of(b.object().get())->SetSize({300, 70});
-    auto c = b.Add<Canvas>();
-    c->overrideSorting = true;
-    c->sortingOrder = 60;
-    b.Add<Image>()->color = Color(1, 1, 1, 0.92f);
-    Ref<Text> t = UiKit::AddLabel(b, "TEXT", "", 24, {0, 0, 0}, {280, 60});
-    t->color = Palette::COLROR_DB;
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 14;
-    t->resizeTextMaxSize = 24;
-    b.Add<SelfDestruct>();  // a bark stays a few seconds
-    return b.object();
 }

@@ -52,7 +52,10 @@ void BattleManager::Awake() {
     if (!menu) Debug::LogError("BattleManager: no \"MainManager\"; the bottom buttons and the clock stay with nobody");
 
     // 4. The log window starts transparent.
-    if (auto log = Part<CanvasGroup>(UiLOGWINDOW)) log->alpha = 0;
+    if (auto log = Part<CanvasGroup>(UiLOGWINDOW)) {
+        log->alpha = 0;
+        log->blocksRaycasts = false;
+    }
     Hide(UiLOGBUTTON);
     Hide(TALK_TAP_LABEL);
 
@@ -187,4 +190,5 @@ void BattleManager::TouchLogButton() {
         if (gm) gm->PlaySE(ESE::SELECT, 1, true);
         log->alpha = 1;
     }
+    log->blocksRaycasts = log->alpha != 0;
 }

@@ -14,11 +14,14 @@
 #include "battle/records/Pos.h"
 #include "battle/records/SPOWData.h"
 #include "battle/records/TARGETLIST.h"
+#include "cards/records/ESPID.h"
+#include "cards/records/ETARGETTYPE.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/CutTalk.h"
 #include "cutscenes/records/Behavior.h"
 #include "cutscenes/records/CutScene.h"
 #include "cutscenes/records/EENVIROMENTFX.h"
+#include "cutscenes/records/ETALKTIMING.h"
 #include "cutscenes/records/ObjList.h"
 #include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
@@ -238,8 +241,8 @@ public:
     void SetDPAndRate();
     void EnterINFO();
     void LeaveINFO();
-    // The moment of a bark: one of the character records' line pools.
-    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;
+    // The moment of a bark.
+    using ETALKTIMING = CUT::ETALKTIMING;
     Routine TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready);
     Routine TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait);
 
@@ -336,8 +339,6 @@ public:
     // ---- director facilities the cut calls that the director lacks so far (logged no-ops in
     // BattleManagerStubs.cpp) ----
     Routine CoPPS(float wait);
-    void ShowCredit(std::vector<CUT::TextScript> scripts);
-    void ShowEndCredit(std::vector<CUT::TextScript> scripts);
 
 private:
     // The cut's own bookkeeping.
@@ -464,14 +465,71 @@ public:
     Routine WinPose(Ref<GameObject> obj, float wait);
     // The single exit of every battle: won, lost, escaped or ended by the soul limit.
     void TerminateBattle(bool LoseFLG, bool souloverFLG);
+    Ref<GameObject> ResulButton;               // the result panel's full-screen tap, shown once it may be tapped
+    Ref<GameObject> GATE_ENV_FX, BOSS_ENV_FX;  // the gate's and the boss's field effects
+    bool SIXGATE_CLEARFLG = false;             // all six gates are cleared
+    bool DUNGEONFLG_RE = false;                // the dungeon resumes after a battle of its cut scene
+    // The running dungeon's room views and room objects, and the disaster being fought.
+    std::vector<Ref<GameObject>> ROOMs, ROOMOBJs, ROOMOBJDUMMYs;
+    Ref<GameObject> DISASTER_CURRENTOBJ;
+    // What the battle's end hands to that is not built yet (logged no-ops): the chase's hand-back to its cut
+    // scene and the dungeon's resume.
+    void ReverseMobileToCut();
+    void AwakeDungeon(bool first);
 
     // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
     // A soul drive starts (FADEFLG) or ends for the party member in slot SEQ.
     void SDFade(bool FADEFLG, int SEQ, int LV, float wait, bool loseflg);
 
     // ---- barks, the action-name banner and credits (battle/BattleManagerBarks.cpp, cutscenes/) ----
+    // The credit rolls of the opening and ending steps: captions one after another over the running scene,
+    // held while CreditFLG is clear, all removed when the roll ends.
+    Template CreditPrefab{"Credit"};
+    Routine ShowCredit(CUT::Behavior b);
+    Routine ShowEndCredit(CUT::Behavior b);
 
     // ---- item effects on cards, unions and abilities (cards/BattleManagerUnions*.cpp) ----
+    // The art chooser's template, the union particle and the last one made.
+    Template UnionInfoPrefab{"UnionInfo"}, UNIONFXPrefab;
+    Ref<GameObject> UNIONFX;
+    // The cut-in's bars and particles over the battle canvas (called once by the event copy).
+    void BuildUnionCutIn();
+    // Rebuilds the member's art chooser after a selection change: none without a satisfied recipe.
+    void SerchUnion(Ref<GameObject> C);
+    // At the commit: the member's chosen art consumes its pieces and its union card joins the hand.
+    void FireUnion(Ref<GameObject> C);
+    // CreateUnionPanelAndSelect's arguments: the side and member, the hand slot, the union kind, the
+    // selection time, the element for the card's union effect, the level, the target, the art item and the
+    // target type.
+    struct UnionPanel {
+        bool flg = true;
+        int seq = 0;
+        int PanelNo = 0;
+        ESPID eSPID = ESPID::PUNCH;
+        DateTime time;
+        int elm = 0;
+        int lv = 1;
+        bool UTflg = false;
+        int UTseq = 0;
+        long long uid = 0;
+        ETARGETTYPE eTARGETTYPE = ETARGETTYPE::NO;
+    };
+    // Makes the union card, selected, in the member's hand.
+    void CreateUnionPanelAndSelect(const UnionPanel& p);
+    // One use of the art `uid`; true when its level rose.
+    bool CheckUnionLVup(long long uid);
+    // Dismisses a chooser: it slides out and fades over `wait` s, then goes.
+    Routine DestroyUnionFade(float wait, Ref<GameObject> obj);
+    // The art cut-in while a union card plays: bars, the others darkened and the backdrop tinted.
+    Routine UnionFade(int SEQ, int ENEMYSEQ, bool ALL, bool ALLENEMY, float wait, bool FORCETARGETPT, bool alt);
+    Routine UnionFadeBG(float wait);
+    // The action-point effect and sound of an overclock (and of the soul flow's extra points).
+    Template SF_AP_FX;
+    AudioClipPtr SF_AP_FX_SE;
+    // The guided battles' fixed piles, put in place of the shuffled ones before the first hands.
+    void SetTutorialPiles();
+    // The opening battle's step of the current turn (and the alternate-form step), once its page is closed.
+    Routine ShowTutorial(float wait);
 
     // ---- the action runner's director side (actions/) ----
     // The time scale is `scale` at once and back to 1 after `wait` seconds of game time (a DRIVER LINK's flash).
@@ -480,6 +538,9 @@ public:
     Routine LinkFade(float wait);
 
     // ---- hit frames, pop-ups and death, the director's side (actions/) ----
+    // The battle is lost (the last party member fell); a logged stand-in until the turn loop's own lands
+    // (battle/BattleManagerHitStubs.cpp).
+    void Lose();
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,

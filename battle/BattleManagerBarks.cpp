@@ -6,6 +6,7 @@
 #include "battle/Status.h"
 #include "battle/SyncRateFactor.h"
 #include "battle/records/CData.h"
+#include "cutscenes/FukidashiManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/time/Wait.h"
@@ -66,21 +67,15 @@ void BattleManager::LeaveINFO() {
 }
 
 namespace {
-// One balloon under the actor; with probability `prob` it shows a random line of its character for the
-// moment, in the player's language (the character records hold the lines already translated).
-Ref<GameObject> Bark(BattleManager& bm, const Ref<GameObject>& actor, BattleManager::ETALKTIMING timing, float prob) {
+// A fresh balloon at its place over the actor, asked for the actor's line for the moment.
+Ref<GameObject> Bark(BattleManager& bm, const Ref<GameObject>& actor, BattleManager::ETALKTIMING timing, float prob,
+                     bool bossready) {
     Ref<GameObject> balloon = Instantiate(bm.FukidashiPrefab);
     if (!balloon) return {};
     balloon->transform()->SetParent(actor->transform(), false);
     balloon->transform()->localPosition = {-30, 110, 0};
-    Ref<Status> s = actor->GetComponent<Status>();
-    const std::vector<std::string>* lines = s && s->charaData ? &((*s->charaData).*timing) : nullptr;
-    if (!lines || lines->empty() || Random::value() >= prob) {
-        balloon->SetActive(false);
-        return balloon;
-    }
-    if (auto t = balloon->GetComponentInChildren<Text>(true))
-        t->text = (*lines)[static_cast<size_t>(Random::Range(0, static_cast<int>(lines->size())))];
+    if (auto fm = balloon->GetComponent<FukidashiManager>())
+        fm->BattleTalk(actor, timing, prob, CUT::ETALKFUKIDASHITYPE::NORMAL, bossready);
     return balloon;
 }
 }  // namespace
@@ -92,12 +87,12 @@ Routine BattleManager::TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready) {
         Ref<GameObject> actor = BCHARs[k];
         if (!actor) continue;
         if (bossready) p = 0.6f;
-        BarkBalloon = Bark(*this, actor, eTALKTIMING, p);
+        BarkBalloon = Bark(*this, actor, eTALKTIMING, p, bossready);
         co_await Wait(Random::Range(0.1f, 0.5f));
     }
 }
 
 Routine BattleManager::TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait) {
     co_await Wait(0.5f);
-    if (C) BarkBalloon = Bark(*this, C, eTALKTIMING, wait);
+    if (C) BarkBalloon = Bark(*this, C, eTALKTIMING, wait, false);
 }

@@ -130,7 +130,7 @@ void BattleManager::CharaInitEnemy() {
             am->BattleManager = Ref<BattleManager>(this);
         }
         if (c->TYPE == CharaData::ERACETYPE::ENEMY_BOSS)
-            Debug::Log("BattleManager.CharaInitEnemy: the boss aura (ActionManager.PlayBOSSFX) is not built yet");
+            if (auto am = actor->GetComponent<ActionManager>()) am->PlayBOSSFX();
         ++i;
         AllCharCount += 1;
     }

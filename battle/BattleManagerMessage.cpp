@@ -33,8 +33,12 @@ void Tint(const Ref<GameObject>& obj, Color c) {
 
 void BattleManager::ShowMessage(const std::string& msg, const MessageOptions& o) {
     PartyBannerPlan plan = PlanPartyBanner(static_cast<bool>(prevmw), o.up);
-    if (plan.dimPrevious)
-        if (auto group = prevmw->GetComponent<CanvasGroup>()) group->alpha = kDimmedBannerAlpha;
+    if (plan.dimPrevious) {
+        if (auto m = prevmw->GetComponent<MessageManger>())
+            m->Dim(kDimmedBannerAlpha);
+        else if (auto group = prevmw->GetComponent<CanvasGroup>())
+            group->alpha = kDimmedBannerAlpha;
+    }
     Ref<GameObject> banner = Instantiate(MessageWindow, CanvasOf(SceneCanvas));
     prevmw = plan.rememberNew ? banner : Ref<GameObject>();
     if (!banner) return;

@@ -4,7 +4,9 @@
 
 #include "battle/BattleActorTemplates.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleWidgetTemplates.h"
 #include "battle/BcUiManager.h"
+#include "battle/EncounterManager.h"
 #include "battle/HitManager.h"
 #include "battle/PDamage.h"
 #include "cutscenes/CutSceneStage.h"
@@ -42,21 +44,6 @@ Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vecto
     return t;
 }
 
-// An action-name banner: a plate across the screen with the action's name. Party banners sit lower and
-// gold, enemy banners higher and red.
-Ref<GameObject> MakeBanner(const char* name, Vector3 at, Color plate, Color text) {
-    auto b = ObjectBuilder::With<RectTransform>(name).At(at);
-    RectTransform::Of(b.object().get())->SetSize({860, 100});
-    b.Add<Image>()->color = plate;
-    b.Add<CanvasGroup>();
-    auto m = b.Add<MessageManger>();
-    m->TEXT = Label(b, "TEXT", "", {0, 0, 0}, {820, 90}, 44, text);
-    m->TEXT->resizeTextForBestFit = true;  // long action names in long-worded languages stay on the plate
-    m->TEXT->resizeTextMinSize = 22;
-    m->TEXT->resizeTextMaxSize = 44;
-    return b.object();
-}
-
 Ref<GameObject> MakeApUpCaption() {
     auto b = ObjectBuilder::With<RectTransform>("ApUpCaption");
     RectTransform::Of(b.object().get())->SetSize({220, 90});
@@ -76,10 +63,8 @@ void RegisterTemplates() {
     static bool done = false;
     if (done) return;
     done = true;
-    Templates::Register("MessageWindow", [] { return MakeBanner("MessageWindow", {0, 430, 0}, kPlate, kGold); });
-    Templates::Register("MessageWindowE", [] {
-        return MakeBanner("MessageWindowE", {0, 600, 0}, Palette::COLROR_RED, Color::white());
-    });
+    Templates::Register("MessageWindow", [] { return MakeMessageWindow("MessageWindow", true); });
+    Templates::Register("MessageWindowE", [] { return MakeMessageWindow("MessageWindowE", false); });
     Templates::Register(HitManager::kTemplateName, MakeHitCounter);
     Templates::Register("DamageText", MakeDamageText);
     Templates::Register("BcUi", [] { return MakeBcUi(); });
@@ -139,6 +124,7 @@ Ref<GameObject> BuildEventCopy() {
     bm->UiSLCOUNTDOWN = Label(canvas, "UiSLCOUNTDOWN", "", {0, 640, 0}, {300, 60}, 40, Color::white())->gameObject();
     bm->UiINFO = Label(canvas, "UiINFO", "INFO", {440, -200, 0}, {140, 50}, 26, kGold);
     bm->UiINFO->raycastTarget = false;
+    AddBattleWidgets(canvas, bm);
 
     auto cards = canvas.Child<RectTransform>("BCUI");
     Stretch(cards);
@@ -152,7 +138,7 @@ Ref<GameObject> BuildEventCopy() {
     // The log window and its button.
     auto log = Box(canvas, "UiLOGWINDOW", {0, 100, 0}, {960, 900});
     log.Add<Image>()->color = Color(0, 0, 0, 0.75f);
-    log.Add<CanvasGroup>();
+    log.Add<CanvasGroup>()->blocksRaycasts = false;  // hidden at alpha 0: the cards under it take the taps
     bm->UiLOGWINDOW = log.object();
     bm->UiLOGTEXT = Label(log, "UiLOGTEXT", "", {0, 0, 0}, {920, 860}, 26, Color::white())->gameObject();
     auto logButton = Box(canvas, "UiLOGBUTTON", {470, 880, 0}, {120, 60});
@@ -205,6 +191,9 @@ Ref<GameObject> BuildEventCopy() {
         bc->BattleManager = director.object();
     }
     MakeCutSceneStage(bm);  // the cut's tap area, caption, covers and object templates
+    bm->Encounter = MakeEncounterManager(canvas.transform());
+    bm->ResulButton = MakeResultButton(canvas.transform(), bm->Encounter->GetComponent<EncounterManager>());
+    bm->BuildUnionCutIn();
     (void)volume;
     return root.object();
 }

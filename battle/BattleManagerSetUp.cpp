@@ -6,10 +6,12 @@
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
+#include "battle/EncounterManager.h"
 #include "battle/HitManager.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/UtsuwaManager.h"
+#include "battle/WaveInfoManager.h"
 #include "battle/records/CData.h"
 #include "cards/records/ESPID.h"
 #include "dialogs/ConfirmManager.h"
@@ -97,6 +99,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     Show(UiLOGBUTTON, true);
     Show(UiLOGWINDOW, true);
     Alpha(UiLOGWINDOW, 0);
+    if (auto group = Part<CanvasGroup>(UiLOGWINDOW)) group->blocksRaycasts = false;
     if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
     if (menu) Show(menu->UiMISSION_BUTTON, true);
     Show(UiSLCOUNTDOWNBASE, true);
@@ -242,14 +245,14 @@ Routine BattleManager::AwakeBattle(float wait) {
     PartyCount = static_cast<int>(BCHARs.size());
     EnemyCount = static_cast<int>(BCHARENEMYs.size());
     Debug::Log("BattleManager.UPDLiveSEQ: the live target lists are not built yet");
-    Debug::Log("BattleManager.AwakeBattle: the encounter banner and the wave counter show wave " +
-               std::to_string(chara->Wave) + " of " + std::to_string(chara->WaveALL) + " once they are built");
+    if (auto banner = Part<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
+    if (auto wave = Part<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
     if (WaveinfoTotalTurn) WaveinfoTotalTurn->text = std::to_string(TotalTurnCount);
     if (WaveinfoTurn) WaveinfoTurn->text = std::to_string(TurnCount);
     Debug::Log("BattleManager.InitTarget: the target choice is not built yet");
     bool bossBarks = CUTSUB_FLG && !(CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::HIGHWAYRAMP);
-    StartCoroutine(TalkStartALL(
-        bossBarks ? &BattleTalkLines::TALK_BATTLE_READYBOSSs : &BattleTalkLines::TALK_BATTLE_READYs, false));
+    StartCoroutine(
+        TalkStartALL(bossBarks ? ETALKTIMING::TALK_BATTLE_READYBOSSs : ETALKTIMING::TALK_BATTLE_READYs, false));
     if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
     Show(BCUI_BACK_A, true);
     Show(BCUI_BACK_B, true);

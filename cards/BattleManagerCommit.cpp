@@ -162,6 +162,8 @@ void BattleManager::CheckAutoAction(bool) {
     for (const auto& go : BCHARs) {
         reset(go);
         if (auto a = ActorOf(go)) a->ChangeABIandSOTRAGE(false);
+        if (auto s = StatusOf(go); s && s->UNIONINFO)
+            if (auto group = s->UNIONINFO->GetComponent<CanvasGroup>()) group->interactable = false;
     }
     for (const auto& go : BCHARENEMYs) {
         auto a = ActorOf(go);
@@ -244,23 +246,24 @@ void BattleManager::ActionStart() {
             ctx.handSpeedTypes.push_back(sp->Data.SPTYPE);
         }
         e.SPD = PartySpeed(ctx, random);
-        if (!hasEnd) {
-            if (selected == 0) continue;
-            CreatePanelEnd(true, e.SEQ);
-        }
-        if (selected == 0) continue;
-        SortBySelection(s->SPPREFABs);
-        for (const auto& c : s->SPPREFABs) {
-            auto sp = CardOf(c);
-            if (!sp || sp->blnMatch) continue;
-            if (sp->blnSC) {
-                sp->SEPlaySoulChain();
-                sp->PlaySoulUnionEffect();
-                sp->TouchSoulPanelUnion();
+        if (selected > 0) {
+            if (!hasEnd) CreatePanelEnd(true, e.SEQ);
+            FireUnion(go);
+            SortBySelection(s->SPPREFABs);
+            for (const auto& c : s->SPPREFABs) {
+                auto sp = CardOf(c);
+                if (!sp || sp->blnMatch) continue;
+                if (sp->blnSC) {
+                    sp->SEPlaySoulChain();
+                    sp->PlaySoulUnionEffect();
+                    sp->TouchSoulPanelUnion();
+                }
+                e.PREFAB.push_back(c);
             }
-            e.PREFAB.push_back(c);
+            TOTALSEQs.push_back(std::move(e));
         }
-        TOTALSEQs.push_back(std::move(e));
+        // With or without an entry, the member's art chooser goes.
+        StartCoroutine(DestroyUnionFade(random.Range(0.15f, 0.2f), s->UNIONINFO));
     }
 
     for (const auto& go : BCHARENEMYs) {

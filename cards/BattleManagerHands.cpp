@@ -247,7 +247,7 @@ void BattleManager::FirstReciveHand(float wait, int adddebuff) {
 }
 
 Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
-    if (OpeningFLG_8 || CUTSUB_FLG) Debug::Log("BattleManager: the guided battle's fixed piles are not built yet");
+    SetTutorialPiles();
     auto gm = Shell();
     std::string banner;
     const auto env = EnvironmentCardOf(adddebuff);
@@ -289,8 +289,8 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
                         }
                         if (clip && am->audioSource)
                             am->audioSource->PlayOneShot(clip, gm ? gm->GetVolume(0.6f) : 0.6f);
-                        am->PopOther(env->wordLookedUp ? Word(gm, env->word) : env->word, 1, chara.PARTYSEQ, 4, 0.4f, 0,
-                                     1.8f, 26, 0.05f);
+                        am->PopOther(true, chara.PARTYSEQ, env->wordLookedUp ? Word(gm, env->word) : env->word,
+                                     KIND::DEBUFF, 0.4f, 0, 1.8f, 26, 0.05f);
                     }
                     banner = env->bannerLookedUp ? Word(gm, env->banner) : env->banner;
                 }
@@ -324,7 +324,7 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
         }
     }
     StartCoroutine(SceneWaitOpen(wait, true, 9));
-    if (OpeningFLG_8) Debug::Log("BattleManager.ShowTutorial is not built yet");
+    if (OpeningFLG_8) StartCoroutine(ShowTutorial(wait));
 }
 
 void BattleManager::ReciveHand() { StartCoroutine(InitSoulPanel()); }

@@ -89,7 +89,13 @@ void DeckManager::TouchDeck() {
     const EGAMEMODE mode = gm ? gm->GAMEMODE : EGAMEMODE::VERYEASY;
     if (auto percent = ReloadPricePercent(mode)) {
         chara.HP = HpAfterReload(mode, chara.HP);
-        if (am) am->PopDamge(Word(gm, "HP") + *percent, CharaData::EELEMNT::NO, KIND::DMG, ESPSTATUS::ATK, 0, 0.1f);
+        if (am) {
+            ActionManager::DamagePopup pop;
+            pop.flg = true;
+            pop.seq = chara.PARTYSEQ;
+            pop.Dmg = Word(gm, "HP") + *percent;
+            am->PopDamge(pop);
+        }
         if (status->BCUI)
             if (auto card = status->BCUI->GetComponent<BcUiManager>()) card->HP = chara.HP;
     }

@@ -592,7 +592,7 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     auto trigger = root.Add<EventTrigger>();
     Ref<SPManager> self = sp;
     trigger->AddListener(EventTriggerType::PointerClick, [self](PointerEventData&) {
-        if (self) self->TouchSoulPanel();
+        if (self) self->Tap();
     });
 
     // The backing shows through as the card's rim; the front plate carries the face.
@@ -644,6 +644,8 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     sp->spriteWISE = Sprite::Load("SoulBit/Footer/WISE");
     sp->spriteBUFu = Sprite::Load("SoulBit/Type/GUARD");
     sp->spriteOTD = Sprite::Load("SoulBit/Type/BADSTATUS");
+    sp->SeNoSP = AudioClip::Load("SE/nosp");
+    sp->SeChoiceSB = AudioClip::Load("SE/choicesb");
     return root.object();
 }
 

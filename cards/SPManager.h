@@ -19,6 +19,10 @@
 #include "engine/scene/Template.h"
 #include "items/records/ESOULABITYPE.h"
 
+namespace ITEM {
+struct ItemData;
+}
+
 class AudioSource;
 class EventTrigger;
 class Image;
@@ -128,6 +132,17 @@ public:
     void SEPlaySoulChain();
     // Switches the card's touch handler on or off.
     void SetTouch(bool on);
+
+    // ---- item effects on the card (cards/SPManagerChoice.cpp) ----
+    // The card's tap: applies the item while the storage's card choice is open, else selects.
+    void Tap();
+    // A tap while an item's card choice is open: applies the pending ability to this card, closes the choice.
+    void Choice();
+    // Changes the card by its pending ability (ChoiceABIFLG) with its presentation. `Count` cards change at
+    // once (each sound quieter); `Memory`: a memory item applied to every matching card; `MItem`: the item.
+    void ChoiceEffect(int Count, bool Memory, const ITEM::ItemData& MItem);
+    // The effect under the card's owner, at its origin, playing.
+    void CharaChoiceFX(const Template& effect);
 
     // ---- moves ----
     void RecivePanel(int Pno, bool firstflg);

@@ -94,6 +94,7 @@ void SPManager::TouchSoulPanel() {
         Shine(SBTYPEBACK, false);
         TintImage(SBTYPEBACK, GetColor(false));
         if (bm) bm->StartCoroutine(bm->SoulPanelInfoWrite(BCharaID));
+        if (bm && owner) bm->SerchUnion(owner->gameObject());
         return;
     }
 
@@ -143,6 +144,7 @@ void SPManager::TouchSoulPanel() {
     Tween::ShakeScale(gameObject()->transform(), 0.05f, 0.1f, 10, 90, true);
     StartCoroutine(SEPlaySelectSoulPanel());
     if (bm) bm->StartCoroutine(bm->SoulPanelInfoWrite(BCharaID));
+    if (bm && owner) bm->SerchUnion(owner->gameObject());
 }
 
 void SPManager::TouchCancel() {

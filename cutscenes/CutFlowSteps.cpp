@@ -54,7 +54,7 @@ void TAPWAIT(BattleManager& bm, Behavior&) { bm.StartCoroutine(bm.WaitEventButto
 void OPENING_8(BattleManager& bm, Behavior& b) {
     bm.OpeningFLG_8 = true;
     bm.StartCoroutine(bm.WaitNextButtonLock(3));
-    bm.ShowCredit(b.SCRIPTS);
+    bm.StartCoroutine(bm.ShowCredit(b));
 }
 
 void TITLESWITCH(BattleManager& bm, Behavior&) {
@@ -65,7 +65,7 @@ void CUTINFOSWITCH(BattleManager& bm, Behavior&) {
     if (auto info = bm.CUTINFO ? bm.CUTINFO->GetComponent<CutInfoManager>() : Ref<CutInfoManager>()) info->OFF = true;
 }
 
-void ENDIING_8(BattleManager& bm, Behavior& b) { bm.ShowEndCredit(b.SCRIPTS); }
+void ENDIING_8(BattleManager& bm, Behavior& b) { bm.StartCoroutine(bm.ShowEndCredit(b)); }
 
 // These kinds have no effect of their own: only the common conditions and the tap lock apply.
 void NoEffect(BattleManager&, Behavior&) {}

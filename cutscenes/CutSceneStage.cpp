@@ -4,6 +4,7 @@
 #include "battle/Blinker.h"
 #include "battle/OverrideSprite.h"
 #include "battle/Status.h"
+#include "cutscenes/CreditManager.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"
@@ -87,9 +88,13 @@ Ref<GameObject> Balloon() {
     fm->MISSION = Sprite::Placeholder("MISSION");
     fm->UiNAME = Label(root, "Name", 30, {0, 55, 0}, {420, 40}, TextAnchor::MiddleLeft);
     fm->UiNAME->color = Palette::COLROR_Y;
-    fm->Message = Label(root, "Message", 34, {0, -15, 0}, {420, 100}, TextAnchor::MiddleLeft);
+    fm->Message = Label(root, "Message", 34, {0, -15, 0}, {400, 100}, TextAnchor::MiddleLeft);
     fm->Message->color = fm->FontColor;
-    auto next = root.Child<RectTransform>("NEXT").At({200, -65, 0});
+    // Long lines and long-worded languages shrink to stay inside the plate.
+    fm->Message->resizeTextForBestFit = true;
+    fm->Message->resizeTextMinSize = 16;
+    fm->Message->resizeTextMaxSize = 34;
+    auto next = root.Child<RectTransform>("NEXT").At({150, -65, 0});  // inside the plate after any kind's shift
     UiKit::SetSize(next, {24, 24});
     fm->NEXT = next.Add<Image>();
     fm->NEXT->color = Color(1, 1, 1, 1);
@@ -131,6 +136,7 @@ void RegisterCutSceneTemplates() {
     Templates::Register("CutBikeDash",
                         [] { return Particles("CutBikeDash", Color(0.7f, 0.7f, 0.7f, 0.6f), 20, true); });
     Templates::Register("Fukidashi", Balloon);
+    Templates::Register("Credit", MakeCreditCaption);
 }
 
 void MakeCutSceneStage(Ref<BattleManager> bm) {

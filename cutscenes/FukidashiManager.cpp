@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "battle/Blinker.h"
+#include "battle/Status.h"
+#include "battle/records/CData.h"
 #include "cutscenes/BalloonLayout.h"
 #include "cutscenes/BalloonSize.h"
+#include "cutscenes/BarkLine.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Utf16.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -101,6 +107,29 @@ void FukidashiManager::SetSprite(K type, bool FLIPFLG, bool) {
     if (Message) Message->transform()->localRotation = turn;
     if (FLIPFLG && PANELNEXT) PANELNEXT->transform()->localRotation = turn;
     if (Message) Message->lineSpacing = lang == ELANG::JAPANESE ? 0.9f : 0.8f;
+    KeepOnScreen(FLIPFLG);
+}
+
+void FukidashiManager::KeepOnScreen(bool flip) {
+    RectTransform* rt = RectTransform::Of(this);
+    if (!rt) return;
+    Vector3 b[4];
+    rt->GetWorldCorners(b);
+    const Vector2 view = SceneRenderer::SceneViewSize();
+    Camera* cam = Camera::main();
+    const float centre = cam ? cam->transform()->position().x : 0;
+    // The line slides 20 further the way the balloon points once it shows.
+    constexpr float kSlide = 20, kMargin = 8;
+    const float left = std::min(b[0].x, b[2].x) - (flip ? 0 : kSlide);
+    const float right = std::max(b[0].x, b[2].x) + (flip ? kSlide : 0);
+    const float screenLeft = centre - view.x / 2 + kMargin, screenRight = centre + view.x / 2 - kMargin;
+    float dx = 0;
+    if (right > screenRight) dx = screenRight - right;
+    if (left + dx < screenLeft) dx = screenLeft - left;
+    if (dx == 0) return;
+    Transform* parent = transform()->parent();
+    const float scale = parent ? parent->lossyScale().x : 1;
+    if (scale != 0) transform()->localPosition.x += dx / scale;
 }
 
 Routine FukidashiManager::StartWaitTalk(std::string, std::string talk, float wait, bool flip, bool next) {
@@ -116,6 +145,43 @@ Routine FukidashiManager::StartWaitTalk(std::string, std::string talk, float wai
     }
     Tween::LocalMoveX(transform(), transform()->localPosition.x + (flip ? 20 : -20), Japanese() ? 0.4f : 0.2f)
         .SetEase(Ease::OutQuart);
+}
+
+void FukidashiManager::BattleTalk(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float prob, K type, bool) {
+    Ref<Status> status = C ? C->GetComponent<Status>() : Ref<Status>();
+    const int id = status && status->charaData ? status->charaData->ID : -1;
+    if (auto g = Group()) g->alpha = 0;
+    static const std::vector<CTALKDATA> kNone;
+    const BarkLine bark =
+        PickBarkLine(GameManager ? GameManager->CTALKS : kNone, GameManager ? GameManager->LANG : ELANG::JAPANESE, id,
+                     eTALKTIMING, prob, Random::Source());
+    SetSprite(CheckSize(bark.line, type), false);
+    StartCoroutine(StartTalk(bark.line, bark.wait, bark.talkspan));
+}
+
+Routine FukidashiManager::StartTalk(std::string talk, float wait, float talkspan) {
+    co_await Wait(wait);
+    if (!talk.empty()) {
+        // Shown at once rather than by a fade of its own, which the fade-out below would take over.
+        if (auto g = Group()) g->alpha = 1;
+        float typing = 0.1f;
+        if (!Japanese()) typing = 0.05f, talkspan /= 2;
+        if (Message) {
+            Message->color = FontColor;
+            if (curretType == K::L && std::count(talk.begin(), talk.end(), '\n') >= 2) Message->lineSpacing = 0.8f;
+            Ref<Text> msg = Message;
+            Tween::Typing(
+                Ref<Object>(msg), [msg] { return msg ? msg->text : std::string(); },
+                [msg](const std::string& s) {
+                    if (msg) msg->text = s;
+                },
+                talk, typing, true);
+        }
+        Tween::LocalMoveX(transform(), transform()->localPosition.x - 20, 0.4f).SetEase(Ease::OutQuart);
+        const float fade = talkspan * (1 + static_cast<float>(Utf16::Length(talk)));
+        CutHubs::FadeGroup(Group(), 0, fade).SetEase(Ease::InQuart);
+    }
+    StartCoroutine(SelfDestruct());
 }
 
 void FukidashiManager::ObjTalk(std::string message, int, K type) {

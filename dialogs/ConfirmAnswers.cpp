@@ -12,6 +12,8 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
+#include "world/EventIconManager.h"
+#include "world/EventManager.h"
 #include "world/RestHeal.h"
 
 namespace {
@@ -165,9 +167,11 @@ O OkReserve(M& d) {
     if (d.MainManager) d.MainManager->ChangeReserve(d.ID);
     return Hidden(d);
 }
+Ref<CityManager> Town(M& d) { return d.CityManager ? d.CityManager->GetComponent<CityManager>() : Ref<CityManager>(); }
 O OkEvent(M& d) {
     d.GameManager->OK_SE();
-    return NotBuilt(d, "PushOK", "CityManager.Exe");
+    if (Ref<CityManager> town = Town(d); town && d.eventdata) town->Exe(*d.eventdata, false);
+    return Hidden(d);
 }
 template <const char* Target>
 O OkNotBuilt(M& d) {
@@ -259,13 +263,23 @@ O CancelSyncBonus(M& d) {
     d.GameManager->CANCEL_SE();
     return Hidden(d);
 }
+// The icon asked about is armed again, so the next tap asks again.
+O CancelEvent(M& d) {
+    if (Ref<CityManager> town = Town(d))
+        if (Ref<EventManager> panel =
+                town->EventData ? town->EventData->GetComponent<EventManager>() : Ref<EventManager>())
+            if (Ref<EventIconManager> icon =
+                    panel->SELECTEVENT ? panel->SELECTEVENT->GetComponent<EventIconManager>() : Ref<EventIconManager>())
+                icon->READY_FLG = true;
+    d.GameManager->CANCEL_SE();
+    return Hidden(d);
+}
 template <const char* Target>
 O CancelNotBuilt(M& d) {
     d.GameManager->CANCEL_SE();
     return NotBuilt(d, "PushCANCEL", Target);
 }
 constexpr char kRoomTouch[] = "BattleManager.TOUCHROOM";
-constexpr char kEventIcon[] = "EventIconManager.READY_FLG";
 constexpr char kSceneOpen[] = "BattleManager.SceneOpen";
 constexpr char kCheckEnd[] = "BattleManager.TerminateCheck";
 
@@ -324,7 +338,7 @@ std::array<ConfirmAnswer, kKinds> CancelTable() {
     set(E::SOULOVER_FIN, CancelSoulOverFin);
     set(E::SYNCBONUS, CancelSyncBonus);
     for (E e : {E::ROOM_EXIT, E::ROOM_EXIT_DISCOVER, E::ROOM_EVENT}) set(e, CancelNotBuilt<kRoomTouch>);
-    set(E::EVENT, CancelNotBuilt<kEventIcon>);
+    set(E::EVENT, CancelEvent);
     for (E e : {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME}) set(e, CancelNotBuilt<kSceneOpen>);
     for (E e : {E::Q_QUICKHEAL, E::Q_SUBMISSION}) set(e, CancelNotBuilt<kTalk>);
     set(E::CHECK_SWITCH, CancelNotBuilt<kCheckEnd>);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/io/EnumTraits.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +31,20 @@ void ItemStorageManager::SetBox() { Debug::Log("ItemStorageManager.SetBox: the g
 
 void ItemStorageManager::TouchBoxDefault() {
     Debug::Log("ItemStorageManager.TouchBoxDefault: the gear box is not built yet");
+}
+
+void ItemStorageManager::AddItem(ITEM::EITEMTYPE type) {
+    Debug::Log("ItemStorageManager.AddItem is not built yet (item type " + std::to_string(static_cast<int>(type)) +
+               ")");
+}
+
+void ItemStorageManager::ShowSelectedAmount(int amount) {
+    Debug::Log("ItemStorageManager.ShowSelectedAmount is not built yet (x" + std::to_string(amount) + ")");
+}
+
+std::string ItemStorageManager::ChangeStatusString(ITEM::VALUTYPE kind) {
+    // Until the item texts exist, the kind's own name stands for its word.
+    return std::string(EnumName(kind));
 }
 
 Ref<GameObject> MakeItemStorage() {

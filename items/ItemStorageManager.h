@@ -1,14 +1,30 @@
 #pragma once
 // The item storage window (item list, shop, gear box). Declared so far with what the back key and the main
 // menu reach; its operations log and do nothing until the storage is built.
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
+#include "items/records/ItemData.h"
+
+namespace ITEM {
+class ItemObjects;
+}
 
 class ItemStorageManager : public Behaviour {
 public:
     Ref<Image> UiABICLOSEPANEL;  // tap area of the ability choice panel; takes touches while it is open
+
+    // The battle's card choice: the item in use, its button (an ItemButtonUseManager whose Item_ is the
+    // item), the party member using it, and the window parts the choice swaps.
+    ITEM::ItemData SELECTITEM;
+    Ref<GameObject> CHOICEITEM;
+    int SEQ = 0;
+    Ref<GameObject> Title, TilteSELECTSB, UiABIWINDOW;
+    bool ChoiceOpen = false;  // a card choice is open: a tap on a hand card applies the item to it
 
     void TouchCancelChoiceSB();
     void TouchCloseBattleStorage();
@@ -19,6 +35,18 @@ public:
     void TouchShopDefault();
     void SetBox();
     void TouchBoxDefault();
+
+    // ---- what item use from a party card reads and asks ----
+    std::optional<ITEM::ItemData> SELECTITEM;       // the selected item; none when nothing is selected
+    Ref<GameObject> SelectiveButton;                // the list entry of the selected item
+    Ref<GameObject> SELECTEDBUTTON;                 // the selected entry of a usable list
+    std::shared_ptr<const ITEM::ItemObjects> IOBJ;  // the catalogue
+    // Rebuilds the list of an item type (hiding a stack that ran out).
+    void AddItem(ITEM::EITEMTYPE type);
+    // Shows a stack's new count on the selected entry.
+    void ShowSelectedAmount(int amount);
+    // The display name of a stat kind, as item texts write it.
+    static std::string ChangeStatusString(ITEM::VALUTYPE kind);
 };
 
 // The storage template "ItemStorage": an empty plate until the storage is built.

@@ -40,6 +40,7 @@ void MainManager::SetUp() {
     ItemManager = GameObject::Find("ItemManager");
     CharaManager = GameObject::Find(::CharaManager::kObjectName);
     if (!ButtonManager) ButtonManager = GameObject::Find("ButtonManager");
+    if (Ref<::ButtonManager> buttons = On<::ButtonManager>(ButtonManager)) buttons->Set();
     // The buttons go back where they were authored whenever the map is shown.
     if (BEQUIPMENTSTORY) BEQUIPMENTSTORY_DEFALUT_POS = BEQUIPMENTSTORY->transform()->localPosition;
     if (BSTORAGE) BSTORAGE_DEFALUT_POS = BSTORAGE->transform()->localPosition;
@@ -184,44 +185,6 @@ void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
     SetInteractable(UiMISSION_BUTTON, true);
     if (Ref<CanvasGroup> group = On<CanvasGroup>(UiMISSION_BUTTON)) group->alpha = 1;
 }
-
-void MainManager::CharaInit(bool) {
-    InitSWVCanvas();
-    InitUcUiCanvas();
-    for (auto it = McUiPrefabs.rbegin(); it != McUiPrefabs.rend(); ++it)
-        if (*it) Destroy(*it);
-    McUiPrefabs.clear();
-    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager);
-    if (!charas) return;
-    for (size_t i = 0; i < charas->charaDatas.size() && i < 3; ++i) {
-        InitMcUiCanvas(static_cast<int>(i));
-        ++PARTYCNT;
-        Ref<McUiManager> card = On<McUiManager>(McUiPrefabs.back());
-        if (!card) continue;
-        card->SEQ = static_cast<int>(i);
-        card->ID = charas->charaDatas[i]->ID;
-        if (card->UiNAME) card->UiNAME->text = charas->charaDatas[i]->NAME;
-    }
-    Debug::Log("MainManager.CharaInit: the cards' faces, bars and slots are not built yet");
-}
-
-void MainManager::CharaInit(int ID) {
-    Debug::Log("MainManager.CharaInit(" + std::to_string(ID) + "): the join rebuild is not built yet");
-}
-
-void MainManager::UpdateStatus(std::shared_ptr<CData>) { Debug::Log("MainManager.UpdateStatus: no party cards yet"); }
-
-void MainManager::UpdateStatusU() { Debug::Log("MainManager.UpdateStatusU: no vessel card yet"); }
-
-void MainManager::ChangeReserve(int ID) {
-    Debug::Log("MainManager.ChangeReserve(" + std::to_string(ID) + "): the reserve swap is not built yet");
-}
-
-void MainManager::UpdateReserve(int ID) {
-    Debug::Log("MainManager.UpdateReserve(" + std::to_string(ID) + "): the reserve panel is not built yet");
-}
-
-void MainManager::SetReserveUI() { Debug::Log("MainManager.SetReserveUI: the reserve panel is not built yet"); }
 
 Ref<GameObject> MakeMainManager() {
     Ref<GameObject> object = GameObject::Create(MainManager::kObjectName);

@@ -19,10 +19,14 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "items/records/ItemData.h"
+#include "items/records/ItemMonoRef.h"
 #include "menu/records/ESTATE.h"
 #include "menu/records/EquipMenu.h"
 
 struct CData;
+struct CharaObject;
+class Sprite;
 class GameManager;
 class SoulData;
 class Text;
@@ -149,11 +153,31 @@ public:
     void CloseMission();
 
     // ---- soul-driver sync rates (menu/MainManagerSyncRates.cpp) ----
-    // The sync rate (percent) of character `ID` with the soul driver whose inventory copy has `UID`.
+    // The sync rate (percent) of character `ID` with the soul driver whose inventory copy has `UID`; 0 for a
+    // driver no longer owned.
     float GetSyncRate(std::int64_t UID, int ID);
+    // Raises C's rate with the driver C wears by `Sync` points, on both copies, at most 100.
+    void UpdateSyncrate(CData& C, float Sync);
+    // One over-sync reward of the catalogue driver `itemid` (a 29 in 1000 draw), or none.
+    ITEM::ItemMonoRef GetOverSyncBonus(int itemid);
 
     // ---- the party cards, the vessel card, the status sheet and item use (menu/MainManagerCards.cpp) ----
+    Template charPrefab{"MenuChara"};         // the menu character over each member card (carries Status)
+    std::shared_ptr<const CharaObject> COBJ;  // the character templates (faces); taken from CharaManager
+    // Takes the item off whoever wears it (a member or the vessel), on both copies, and empties the card's
+    // button of that slot.
+    void RefreshEquip(ITEM::ItemData& item);
+    // A member's stats and deck rebuilt from its equipment (HP and SP kept), then its card redrawn.
+    void UpdateStatusProcedure(std::shared_ptr<CData> c);
+    // The vessel card's buttons from the vessel's equipment.
+    void SetVesselSlots();
 
+private:
+    void BuildMemberCard(size_t index, const std::shared_ptr<CData>& rec);
+    void PadWithDummies();
+    std::shared_ptr<Sprite> FaceOf(int ID);
+
+public:
 private:
     // The word table's text for `key` in the current language (the key itself without a shell).
     std::string Word(const std::string& key) const;

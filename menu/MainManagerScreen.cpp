@@ -244,7 +244,7 @@ void MainManager::InitUcUiCanvas() {
     const float z = UcUi->transform()->localPosition.z;
     UcUi->transform()->localPosition = {-1400, -60, z};
     if (::SoulData* record = Record()) vessel->ID = record->ID;
-    Debug::Log("MainManager.InitUcUiCanvas: the vessel's slot buttons are not built yet");
+    SetVesselSlots();
 }
 
 void MainManager::InitSWVCanvas() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/Blinker.h"
+#include "cutscenes/CutSceneStage.h"
 #include "dialogs/TutorialManager.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -13,9 +14,14 @@
 #include "engine/ui/UiKit.h"
 #include "items/ItemStorageManager.h"
 #include "menu/ButtonEffectManager.h"
+#include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
+#include "menu/MenuCharaTemplate.h"
+#include "menu/SkillManager.h"
 #include "menu/SoulFragmentManager.h"
+#include "menu/StatusLabelManager.h"
+#include "menu/StatusManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
 #include "shell/CanvasScaleManager.h"
@@ -24,6 +30,11 @@
 
 namespace {
 constexpr Vector2 kButtonSize{330, 120};
+
+template <class T>
+Ref<T> On(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<T>() : Ref<T>();
+}
 
 struct LabelledButton {
     Ref<GameObject> object;
@@ -59,7 +70,8 @@ Ref<GameObject> MakeWideView() {
     auto root = ObjectBuilder::With<RectTransform>("StatusWideView");
     UiKit::SetSize(root, {1000, 1200});
     root.Add<CanvasGroup>();
-    root.Add<StatusWideViewManager>();
+    Ref<StatusWideViewManager> view = root.Add<StatusWideViewManager>();
+    view->PanelStatus = MakeStatusSheet(root.transform());
     return root.object();
 }
 
@@ -68,6 +80,10 @@ void RegisterTemplates() {
     Templates::Register("UcUi", MakeUcUi);
     Templates::Register("StatusWideView", MakeWideView);
     Templates::Register("ItemStorage", MakeItemStorage);
+    Templates::Register("StatusLabel", MakeStatusLabel);
+    Templates::Register("MenuChara", MakeMenuChara);
+    Templates::Register("SkillRow", MakeSkillRow);
+    RegisterCutSceneTemplates();  // the cards' item-use balloons
 }
 }  // namespace
 
@@ -89,15 +105,20 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     menu->UiTITLE_SUB2_TEXT = AddTitleBar(scene, "UiTITLE_SUB2", 776, menu->UiTITLE_SUB2);
     menu->UiTITLE_SUB3_TEXT = UiKit::AddLabel(scene, "UiTITLE_SUB3_TEXT", "", 36, {0, 720, 0}, {900, 60});
 
-    auto reserve = scene.Child<RectTransform>("UiRESERVE").At({0, -560, 0});
+    // The reserve member stands above the last card's column: the expanded cards fill the space below.
+    auto reserve = scene.Child<RectTransform>("UiRESERVE").At({391, 260, 0});
     UiKit::SetSize(reserve, {250, 200});
     reserve.Add<Image>()->color = Palette::COLROR_WDB;
+    UiKit::AddLabel(reserve, "UiRESERVE_TEXT", "RESERVE", 24, {0, 78, 0}, {240, 36})->color = Palette::COLROR_Y;
     menu->UiRESERVE = reserve.object();
-    menu->UiRESERVEIMAGE = reserve.Child<RectTransform>("UiRESERVEIMAGE").object();
+    auto reserveFace = reserve.Child<RectTransform>("UiRESERVEIMAGE").At({0, -16, 0});
+    UiKit::SetSize(reserveFace, {120, 120});
+    Ref<Image> face = reserveFace.Add<Image>();
+    face->color = Color(1, 1, 1, 1);
+    face->raycastTarget = false;
+    menu->UiRESERVEIMAGE = reserveFace.object();
 
-    auto sf = scene.Child<RectTransform>("SFManager").At({950, 740, 0});
-    sf.Add<SoulFragmentManager>();
-    menu->SFCounter = sf.object();
+    menu->SFCounter = MakeSoulFragmentManager(scene.transform());
     menu->YenCounter = GameObject::Find("YenManager");
 
     // ---- the bottom bar ----
@@ -115,6 +136,16 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     menu->BSTORAGEtext = storage.label;
     menu->BOPTION = option.object;
     for (const Ref<GameObject>& b : {equip.object, action.object, storage.object, option.object}) b->SetActive(false);
+    Ref<ButtonManager> hub = On<ButtonManager>(GameObject::Find("ButtonManager"));
+    equip.button->onClick.AddListener([hub] {
+        if (hub) hub->TouchEquip_Story();
+    });
+    storage.button->onClick.AddListener([hub] {
+        if (hub) hub->TouchStorage();
+    });
+    option.button->onClick.AddListener([hub] {
+        if (hub) hub->TouchTitleBtn();
+    });
 
     // ---- the mission button and its lamp ----
     ObjectBuilder mission(game.missionButton);

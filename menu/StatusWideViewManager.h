@@ -1,6 +1,8 @@
 #pragma once
 // The equipment and status wide view. Declared so far with the two limits the item factory asks when it
 // switches a new art or ability on, and the slot the cards open; the view itself is built later.
+#include <cstdint>
+
 #include "engine/scene/Behaviour.h"
 #include "menu/records/EquipMenu.h"
 
@@ -9,6 +11,8 @@ public:
     int ID = 0;   // the character whose slots are shown
     int SEQ = 0;  // the card's party position; 4 for the vessel
     MAIN::EquipMenu MENU = MAIN::EquipMenu::MW;
+    std::int64_t SELECTUID = 0;   // the item of the slot the view opens on
+    Ref<GameObject> PanelStatus;  // the status sheet (StatusManager)
 
     // The view's own moves come with the wide view; until then they log.
     void SetClear();

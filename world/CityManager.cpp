@@ -8,55 +8,17 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/FadeManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "world/EventManager.h"
 #include "world/GameClock.h"
 #include "world/RestHeal.h"
 #include "world/TimeOfDay.h"
-
-Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceblack, float wait, bool blackandfade) {
-    Ref<GameObject> main = GameObject::Find("MainManager");
-    Ref<MainManager> menu = main ? main->GetComponent<MainManager>() : Ref<MainManager>();
-    Transform* parent = menu && menu->SceneCanvas ? menu->SceneCanvas->transform() : nullptr;
-    Ref<GameObject> wipe = Instantiate(FadePrefab, parent);
-    if (wipe) {
-        wipe->transform()->localPosition = {0, 0, 0};
-        if (auto fade = wipe->GetComponent<FadeManager>())
-            fade->Fade(eFADETYPE, blackpanel, wait, forceblack, blackandfade);
-    }
-    co_await Wait(0.2f);
-}
-
-void CityManager::ForceEV(EV::EFORCEEVENT e) {
-    Debug::Log("CityManager.ForceEV is not built yet (forced event " + std::to_string(static_cast<int>(e)) + ")");
-}
-
-void CityManager::LoadDungeonEV(int eventId, bool resume) {
-    Debug::Log("CityManager.LoadDungeonEV is not built yet (event " + std::to_string(eventId) +
-               (resume ? ", resumed" : "") + ")");
-}
-
-void CityManager::ReleaseEvent() { Debug::Log("CityManager.ReleaseEvent is not built yet"); }
-
-void CityManager::LeftAwayD(bool) { Debug::Log("CityManager.LeftAwayD is not built yet"); }
-
-Routine CityManager::LeftAway(float, bool) {
-    Debug::Log("CityManager.LeftAway is not built yet");
-    co_return;
-}
-
-void CityManager::HideLeft() { Debug::Log("CityManager.HideLeft is not built yet"); }
-
-Ref<GameObject> MakeCityManager() {
-    Ref<GameObject> object = GameObject::Create("CityManager");
-    object->AddComponent<CityManager>();
-    return object;
-}
-
-// ---- the clock, rest and quick heal ----
 
 namespace {
 
@@ -67,7 +29,7 @@ SoulData* Record() {
     return record;
 }
 
-GameManager* Shell() {
+::GameManager* Shell() {
     Ref<GameObject> holder = GameObject::Find("GameManager");
     return holder ? holder->GetComponent<GameManager>().get() : nullptr;
 }
@@ -95,25 +57,107 @@ struct ColourByName {
 // The party cards show HP and SP from the records when the menu redraws them; a live refresh comes with them.
 void RefreshPartyCards(const SoulData&) { Debug::Log("CityManager: the party cards' live refresh is not built yet"); }
 
+Ref<::MainManager> Menu() {
+    Ref<GameObject> main = GameObject::Find("MainManager");
+    return main ? main->GetComponent<::MainManager>() : Ref<::MainManager>();
+}
+
 Ref<AudioSource> ShellMusic() {
-    GameManager* shell = Shell();
+    ::GameManager* shell = Shell();
     return shell ? shell->audioSource : Ref<AudioSource>();
 }
 
 }  // namespace
 
+Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceblack, float wait, bool blackandfade) {
+    Ref<GameObject> main = GameObject::Find("MainManager");
+    Ref<::MainManager> menu = main ? main->GetComponent<::MainManager>() : Ref<::MainManager>();
+    Transform* parent = menu && menu->SceneCanvas ? menu->SceneCanvas->transform() : nullptr;
+    Ref<GameObject> wipe = Instantiate(FadePrefab, parent);
+    if (wipe) {
+        wipe->transform()->localPosition = {0, 0, 0};
+        if (auto fade = wipe->GetComponent<FadeManager>())
+            fade->Fade(eFADETYPE, blackpanel, wait, forceblack, blackandfade);
+    }
+    co_await Wait(0.2f);
+}
+
+Ref<GameObject> MakeCityManager() {
+    Ref<GameObject> object = GameObject::Create("CityManager");
+    object->AddComponent<CityManager>();
+    return object;
+}
+
+// ---- showing and leaving ----
+
+void CityManager::Awake() {
+    CharaManager = GameObject::Find("CharaManager");
+    GameManager = GameObject::Find("GameManager");
+    ItemManager = GameObject::Find("ItemManager");
+    if (!MainManager) MainManager = GameObject::Find("MainManager");
+    if (UiREST) UiREST->SetActive(false);
+}
+
 void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
     if (makeflg) MakeEvent(selectseflg);
     if (directdungeon) Debug::Log("CityManager.Show: straight into the dungeon, no rest button");
+    if (CityPanel) CityPanel->transform()->localPosition = {0, 90, 0};
+    if (Ref<CanvasGroup> group = CityCanvas ? CityCanvas->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+        group->alpha = 1;
+        group->interactable = true;
+        group->blocksRaycasts = true;
+    }
     SoulData* record = Record();
     if (UiREST) UiREST->SetActive(record && RestOffered(record->CLEAREVENTs, directdungeon));
-    Ref<GameObject> main = GameObject::Find("MainManager");
-    if (Ref<MainManager> menu = main ? main->GetComponent<MainManager>() : Ref<MainManager>(); menu && menu->UiDATETIME)
-        menu->UiDATETIME->SetActive(true);
+    if (Ref<::MainManager> menu = Menu(); menu && menu->UiDATETIME) menu->UiDATETIME->SetActive(true);
     UpdateDateTime();
 }
 
-void CityManager::MakeEvent(bool) { Debug::Log("CityManager.MakeEvent: the town map is not built yet"); }
+void CityManager::HideScreen(bool storageflg) {
+    if (!storageflg)
+        if (Ref<CanvasGroup> group = CityCanvas ? CityCanvas->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+            group->alpha = 0;
+            group->interactable = false;
+            group->blocksRaycasts = false;
+        }
+    if (CityPanel) CityPanel->transform()->SetPosition({-2500, 90, 0});
+    if (Ref<::MainManager> menu = Menu(); menu && menu->UiDATETIME) menu->UiDATETIME->SetActive(false);
+}
+
+Routine CityManager::LeftAway(float, bool storageflg) {
+    co_await NextFrame();
+    HideScreen(storageflg);
+}
+
+void CityManager::LeftAwayD(bool storageflg) { HideScreen(storageflg); }
+
+void CityManager::HideLeft() {
+    if (CityPanel) CityPanel->transform()->localPosition = {-2500, 90, 0};
+    if (Ref<::MainManager> menu = Menu(); menu && menu->UiDATETIME) menu->UiDATETIME->SetActive(false);
+}
+
+void CityManager::ReleaseEvent() {
+    if (Ref<EventManager> panel = EventData ? EventData->GetComponent<EventManager>() : Ref<EventManager>())
+        panel->ReadyFlg = false;
+}
+
+void CityManager::InitInfo() {
+    UpdateDateTime();
+    if (!SELECTEVENTTEXT) return;
+    Ref<Text> caption = SELECTEVENTTEXT;
+    caption->text = MapName;
+    caption->color.a = 0;
+    Tween::To<float>(
+        Ref<Object>(caption), [caption] { return caption ? caption->color.a : 0.0f; },
+        [caption](const float& a) {
+            if (caption) caption->color.a = a;
+        },
+        1.0f, 0.2f, "alpha");
+}
+
+void CityManager::UpdateInfo(float) {
+    if (txtADRRES) txtADRRES->text = MapName;
+}
 
 void CityManager::UpdateTime(int hour, int min, float wait, int defaultmin, bool dungeonflg) {
     StartCoroutine(UpdateTimeC(hour, min, wait, defaultmin, dungeonflg));
@@ -155,7 +199,7 @@ Color CityManager::GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETI
     if (category == ETIMECATEGORY::NO)
         if (SoulData* record = Record()) category = record->TIMECATEGORY;
     const std::string name = TimeColorName(category, BGnumber);
-    GameManager* shell = Shell();
+    ::GameManager* shell = Shell();
     if (name.empty() || !shell) return Color::white();
     ColourByName lookup{name};
     shell->AuthoredFields(lookup);
@@ -173,20 +217,22 @@ void CityManager::UpdateDateTime() {
 void CityManager::TouchBreak() {
     SoulData* record = Record();
     if (!record) return;
-    if (GameManager* shell = Shell()) shell->PlaySE(ESE::SELECT);
-    Ref<GameObject> dialog = GameObject::Find("ConfirmManager");
+    if (::GameManager* shell = Shell()) shell->PlaySE(ESE::SELECT);
+    ::GameManager* gm = Shell();
+    Ref<GameObject> dialog = gm ? gm->UiCONFIRM : Ref<GameObject>();
     Ref<ConfirmManager> confirm = dialog ? dialog->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
     if (!confirm) {
         Debug::LogError("CityManager.TouchBreak: no confirmation dialog");
         return;
     }
+    dialog->SetActive(true);
     ConfirmManager::Context context;
     context.defaulthealvalue = static_cast<float>(SuggestedRestHours(*record));
     confirm->Open(ECONFIRM::BREAKTIME, context);
 }
 
 void CityManager::PlayHealSound() {
-    GameManager* shell = Shell();
+    ::GameManager* shell = Shell();
     if (audioSource && healSE) audioSource->PlayOneShot(healSE, shell ? shell->GetVolume(1) : 1.0f);
 }
 

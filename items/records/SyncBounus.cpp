@@ -1,14 +1,10 @@
 #include "items/records/SyncBounus.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "engine/core/NumberFormat.h"
 
 namespace ITEM {
 std::string SyncBonusKey(int driverITEMID, float CON_SYNCRATE, int rewardITEMID) {
-    // Halves go to the even neighbour, like every other rounding in the game.
-    long long t = std::llround(std::nearbyint(static_cast<double>(CON_SYNCRATE)));
-    std::string digits = std::to_string(t < 0 ? -t : t);
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return std::to_string(driverITEMID) + (t < 0 ? "-" : "") + digits + std::to_string(rewardITEMID);
+    // "000": halves away from zero, at least three digits.
+    return std::to_string(driverITEMID) + NumberFormat::Custom(CON_SYNCRATE, "000") + std::to_string(rewardITEMID);
 }
 }  // namespace ITEM

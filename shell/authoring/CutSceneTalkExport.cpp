@@ -1,16 +1,18 @@
 #include "shell/authoring/CutSceneTalkExport.h"
 
+#include "cutscenes/authoring/CutSceneExports.h"
 #include "engine/core/Debug.h"
 #include "shell/authoring/GameManagerExports.h"
 
 std::string CutSceneTalkExport::TalkText(const CutSceneObject& cuts, std::vector<std::string>* lines) {
     std::string out;
     for (const auto& cs : cuts.CSs) {
-        const std::string prefix = std::string(EnumName(cs.CID)) + "," + cs.NAME + ",";
+        const std::string prefix = std::string(EnumName(cs.CID)) + "," + CutSceneExports::Field(cs.NAME) + ",";
         for (const auto& step : cs.BEHAVIORs) {
             if (step.TYPE != CUT::EBHAVIORTYPE::TALK && step.TYPE != CUT::EBHAVIORTYPE::TALKSCRIPTS) continue;
             if (step.TALKSCRIPT.empty()) continue;
-            out += prefix + std::to_string(step.CHARAID) + "," + GameManagerExports::Escaped(step.TALKSCRIPT) + "\n";
+            out += prefix + std::to_string(step.CHARAID) + "," +
+                   CutSceneExports::Field(GameManagerExports::Escaped(step.TALKSCRIPT)) + "\n";
             if (lines) lines->push_back(step.TALKSCRIPT);
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The cut-scene asset's talk export (OutTALK): every talk line of every cut scene, listed in
 // "../CUTSCENE_TALK_<yyyyMMddHHmmss>.csv" beside the working folder and put into the shell's cut-talk table,
-// whose rows the cut-talk import then translates. A line already in the table keeps its translations.
+// whose rows the cut-talk import then translates. A line already in the table keeps its translations; a field
+// holding a comma is quoted.
 #include <filesystem>
 #include <string>
 #include <vector>

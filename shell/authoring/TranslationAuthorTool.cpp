@@ -8,6 +8,7 @@
 
 #include "battle/authoring/EnemySheetTools.h"
 #include "cards/records/SoulPanelAssets.h"
+#include "cutscenes/authoring/CutSceneExports.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "engine/io/AssetFile.h"
 #include "items/records/ItemObjects.h"
@@ -127,6 +128,7 @@ void Wire(CutSceneTalkExport& x, Data& d) {
     x.cuts = &d.cuts;
     x._gameManager = &d.tables;
 }
+void Wire(CutSceneExports& x, Data& d) { x.cuts = &d.cuts; }
 
 // One dump by one of an exporter's operations; what it wrote is reported.
 template <class Exporter, bool (Exporter::*Dump)()>
@@ -157,6 +159,17 @@ const std::vector<Command>& Exports() {
          kDungeons, kTables, RunDump<R, &R::ALL_ROOMSTALKMSG>},
         {"cuttalk", "", "cut-scene talk to ../CUTSCENE_TALK_<time>.csv; reseeds the cut-talk table", kCuts, kTables,
          RunDump<CutSceneTalkExport, &CutSceneTalkExport::OutTALK>},
+        {"cutdrops", "", "cut-scene battle drops and gifts to ../CUTSCENE_A_<time>.csv", kCuts, 0,
+         RunDump<CutSceneExports, &CutSceneExports::OutCSV>},
+        {"cutrenumber", "", "renumber the steps of every cut scene 10, 20, 30, ... in the asset", kCuts, 0,
+         [](Data& d, TranslationObject&) {
+             auto err = CutSceneExports::SetBSEQandSORT(d.assets);
+             if (err)
+                 Report({*err});
+             else
+                 d.written.push_back(d.assets / kCutSceneObjectFile);
+             return !err;
+         }},
     };
     return kCommands;
 }

@@ -190,10 +190,13 @@ TEST_F(DirectorScene, PendingReleasesEachOpenAtTheirOwnTime) {
 
 TEST_F(DirectorScene, ANewBannerDimsThePreviousOneUnlessItIsAnUpBanner) {
     Ref<BattleManager> bm = Open();
-    bm->ShowMessage("ATTACK");
+    BattleManager::MessageOptions stays;
+    stays.wait = 3;
+    bm->ShowMessage("ATTACK", stays);
     Ref<GameObject> first = bm->prevmw;
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetComponentInChildren<Text>()->text, "ATTACK");
+    engine.RunSeconds(0.35f);  // faded in
 
     BattleManager::MessageOptions up;
     up.up = true;
@@ -206,6 +209,8 @@ TEST_F(DirectorScene, ANewBannerDimsThePreviousOneUnlessItIsAnUpBanner) {
     Ref<GameObject> second = bm->prevmw;
     bm->ShowMessage("HEAL");
     EXPECT_FLOAT_EQ(second->GetComponent<CanvasGroup>()->alpha, 0.3f);
+    engine.RunSeconds(0.35f);
+    EXPECT_FLOAT_EQ(second->GetComponent<CanvasGroup>()->alpha, 0.3f) << "its own fade-in does not undo the dimming";
 
     bm->ShowMessageE("BITE");
     Ref<GameObject> enemy = bm->prevmwe;

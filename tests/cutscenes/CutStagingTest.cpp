@@ -140,7 +140,7 @@ TEST_F(CutStagingTest, BalloonSitsBySpeakerKindAndShape) {
     CUT::ObjList stand;  // an enemy entry by hand
     stand.OBJID = static_cast<int>(ENEMYID::Worm);
     stand.OBJ = GameObject::Create("worm", bm->transform());
-    stand.OBJ->transform()->localPosition = {-300, 300, 0};
+    stand.OBJ->transform()->localPosition = {-100, 300, 0};  // its balloon clear of the screen's edge
     bm->OBJLISTs.push_back(stand);
     CutTalk spiky;
     spiky.ENEMYID = ENEMYID::Worm;
@@ -148,7 +148,7 @@ TEST_F(CutStagingTest, BalloonSitsBySpeakerKindAndShape) {
     Ref<GameObject> previous = bm->ActiveFukidashi;
     bm->SetTalk(spiky);
     p = bm->ActiveFukidashi->transform()->localPosition;
-    EXPECT_NEAR(p.x, -300 - 110, 0.01);
+    EXPECT_NEAR(p.x, -100 - 110, 0.01);
     EXPECT_NEAR(p.y, 300 + 85, 0.01);
     EXPECT_EQ(bm->PrevFukidashi, previous);
     engine.Step();

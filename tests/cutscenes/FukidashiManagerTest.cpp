@@ -2,11 +2,15 @@
 #include "cutscenes/FukidashiManager.h"
 
 #include "../engine/core_fixture.h"
+#include "battle/Status.h"
+#include "battle/records/CData.h"
 #include "cutscenes/CutSceneStage.h"
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -123,6 +127,100 @@ TEST_F(Balloon, EndingsAndTheTwoStageAnnouncement) {
     Run(0.3f);
     EXPECT_TRUE(b);
     Run(0.4f);
+    EXPECT_FALSE(b);
+}
+
+// ---------------------------------------------------------------- battle barks
+
+class Bark : public Balloon {
+protected:
+    void SetUp() override {
+        Balloon::SetUp();
+        CTALKDATA jp;
+        jp.ID = 8;
+        jp.TALK_BATTLE_DAMAGEs = {"いたい！いたいぞ！"};  // nine units
+        jp.TALK_ITEM_MEDIC = {"くすりだ"};
+        CTALKDATA en = jp;
+        en.LANG = ELANG::ENGLISH;
+        en.TALK_BATTLE_DAMAGEs = {"Ouch!ouch"};  // nine units
+        shell->CTALKS = {jp, en};
+        speaker = GameObject::Create("Speaker");
+        auto status = speaker->AddComponent<Status>();
+        status->charaData = std::make_shared<CData>();
+        status->charaData->ID = 8;
+    }
+    float Alpha(const Ref<FukidashiManager>& b) { return b->GetComponent<CanvasGroup>()->alpha; }
+    Ref<GameObject> speaker;
+};
+
+TEST_F(Bark, ALineShowsAtOnceTypesInAndFadesOverItsSpanThenTheBalloonGoes) {
+    struct Case {
+        ELANG lang;
+        std::string line;
+        float fade;  // talkspan 0.15 x (1 + units), halved outside Japanese
+    };
+    for (const Case& c :
+         {Case{ELANG::JAPANESE, "いたい！いたいぞ！", 1.5f}, Case{ELANG::ENGLISH, "Ouch!ouch", 0.75f}}) {
+        auto b = Make(c.lang);
+        const float x = b->transform()->localPosition.x;
+        b->BattleTalk(speaker, CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 1, K::NORMAL, false);
+        engine.Step();
+        EXPECT_FLOAT_EQ(Alpha(b), 1) << "shown on the next frame: no wait at a damage bark";
+        EXPECT_EQ(b->curretType, K::M);
+        Run(0.12f);
+        EXPECT_EQ(b->Message->text, c.line) << "typed in within a tenth of a second";
+        Run(c.fade * 0.5f - 0.12f);
+        EXPECT_GT(Alpha(b), 0.05f);
+        EXPECT_LT(Alpha(b), 1);
+        Run(c.fade * 0.5f + 0.05f);
+        ASSERT_TRUE(b);
+        EXPECT_NEAR(Alpha(b), 0, 1e-4);
+        EXPECT_NEAR(b->transform()->localPosition.x, x - 20 + (c.lang == ELANG::JAPANESE ? 0 : -30), 0.01f);
+        Run(3.0f - c.fade);
+        EXPECT_FALSE(b) << "removed 3 s after its line";
+    }
+}
+
+TEST_F(Bark, WithoutALineTheBalloonStaysInvisibleAndRemovesItself) {
+    struct Case {
+        const char* what;
+        CUT::ETALKTIMING moment;
+        float prob;
+        bool unknownSpeaker;
+    };
+    const Case cases[] = {
+        {"an item moment never speaks", CUT::ETALKTIMING::TALK_ITEM_MEDIC, 1, false},
+        {"an empty pool", CUT::ETALKTIMING::TALK_BATTLE_WINs, 1, false},
+        {"a failed chance", CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 0, false},
+        {"a speaker without battle state", CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 1, true},
+    };
+    for (const Case& c : cases) {
+        Random::Source().Script({0.5});
+        auto b = Make(ELANG::JAPANESE);
+        b->BattleTalk(c.unknownSpeaker ? GameObject::Create("Nobody") : speaker, c.moment, c.prob, K::NORMAL, false);
+        Run(2.9f);
+        ASSERT_TRUE(b) << c.what;
+        EXPECT_FLOAT_EQ(Alpha(b), 0) << c.what;
+        EXPECT_EQ(b->Message->text, "") << c.what;
+        Run(0.2f);
+        EXPECT_FALSE(b) << c.what;
+        Random::Source().ClearScript();
+    }
+}
+
+TEST_F(Bark, AWinBarkWaitsItsDrawnDelayAndLivesThreeSecondsAfterIt) {
+    shell->CTALKS[0].TALK_BATTLE_WINs = {"かった"};
+    Random::Source().Script({0.0, 0.0, 0.8});  // speaks, the first line, 0.8 s later
+    auto b = Make(ELANG::JAPANESE);
+    b->BattleTalk(speaker, CUT::ETALKTIMING::TALK_BATTLE_WINs, 1, K::NORMAL, false);
+    Run(0.7f);
+    EXPECT_FLOAT_EQ(Alpha(b), 0);
+    Run(0.3f);
+    EXPECT_GT(Alpha(b), 0.5f);
+    EXPECT_EQ(b->Message->text, "かった");
+    Run(2.7f);
+    EXPECT_TRUE(b);
+    Run(0.2f);
     EXPECT_FALSE(b);
 }
 

@@ -166,7 +166,7 @@ TEST(SyncBonus, RewardKeyPadsTheThresholdToThreeDigitsWithoutSeparators) {
     };
     const std::vector<Case> cases = {
         {1594, 20.0f, 4646, "15940204646"}, {1594, 5.0f, 6005, "15940056005"},  {3501, 100.0f, 5002, "35011005002"},
-        {1594, 0.0f, 4001, "15940004001"},  {1594, 2.5f, 4001, "15940024001"},  // halves go to the even neighbour
+        {1594, 0.0f, 4001, "15940004001"},  {1594, 2.5f, 4001, "15940034001"},  // halves go away from zero
         {1594, 3.5f, 4001, "15940044001"},  {1594, 49.6f, 4001, "15940504001"},
     };
     for (const auto& c : cases) EXPECT_EQ(SyncBonusKey(c.driver, c.rate, c.reward), c.key) << c.rate;

@@ -85,18 +85,30 @@ TEST_F(Menu, ANewGameMakesItsStartingItemsShowsTheMapWithTheOpeningAndSavesNothi
     play().RunSeconds(1.0f);
     EXPECT_EQ(record->GAMEMODE, gm->GAMEMODE) << "the chosen difficulty goes into the record";
 
-    EXPECT_EQ(mm->STATE, S::STORY);
     EXPECT_TRUE(record->ITEM_INIT);
     auto factory = Hub<ItemManager>("ItemManager");
     EXPECT_EQ(record->SOULBIT5.ITEMID, factory->SOULABI->item.ITEMID) << "the soul-flow ability in SB5";
     EXPECT_FALSE(record->itemDatas.empty()) << "the starting items";
     EXPECT_TRUE(play().LogContains("MainManager.StartMain: a new game"));
-    EXPECT_TRUE(play().LogContains("CityManager.ForceEV is not built yet (forced event 1)")) << "the opening";
+    EXPECT_TRUE(play().LogContains("CityManager.ForceEV(OPENING)")) << "the opening";
+    EXPECT_EQ(record->eCUTID, CUT::ECUTID::OPENING) << "the opening's cut scene is handed to the director";
+    EXPECT_TRUE(Hub<CityManager>("CityManager")->BPrefab) << "the opening plays in its director";
+    EXPECT_EQ(mm->STATE, S::CUT);
     EXPECT_FALSE(play().LogContains("マップ上オートセーブ開始!"));
     EXPECT_FALSE(Slot9Exists());
 
     auto charas = Hub<CharaManager>(CharaManager::kObjectName);
-    ASSERT_EQ(mm->McUiPrefabs.size(), charas->charaDatas.size());
+    ASSERT_EQ(charas->charaDatas.size(), 1u);
+    ASSERT_EQ(mm->McUiPrefabs.size(), 3u) << "the member's card and two dummies";
+    for (const auto& card : mm->McUiPrefabs)
+        EXPECT_FLOAT_EQ(card->transform()->localPosition.x, 1200) << "the cards step aside for the opening";
+}
+
+TEST_F(Menu, ASavedPlayThroughShowsTheMapWithTheCardsInPlace) {
+    EnterPlay([](SoulData& r) { r.ITEM_INIT = true; });
+    play().RunSeconds(1.0f);
+    EXPECT_EQ(mm->STATE, S::STORY);
+    ASSERT_EQ(mm->McUiPrefabs.size(), 3u) << "the member's card and two dummies";
     for (size_t i = 0; i < mm->McUiPrefabs.size(); ++i)
         EXPECT_FLOAT_EQ(mm->McUiPrefabs[i]->transform()->localPosition.x, static_cast<float>(i) * 262 - 133);
     EXPECT_FLOAT_EQ(mm->UcUi->transform()->localPosition.x, -395);
@@ -128,7 +140,7 @@ TEST_F(Menu, ASlotSavedInADungeonReentersItsEventAndSavesNothing) {
     });
     play().RunSeconds(1.0f);
     EXPECT_TRUE(play().LogContains("MainManager.StartMain: a saved play-through"));
-    EXPECT_TRUE(play().LogContains("CityManager.LoadDungeonEV is not built yet (event 4321, resumed)"));
+    EXPECT_TRUE(play().LogContains("CityManager.LoadDungeonEV(4321, resumed)"));
     EXPECT_TRUE(play().LogContains("straight into the dungeon"));
     EXPECT_FALSE(play().LogContains("マップ上オートセーブ開始!"));
     EXPECT_FALSE(Slot9Exists());
@@ -349,7 +361,7 @@ TEST_F(Menu, TheReturnToTheTitleTakesTheCardsAwayAndTheNextEntryBuildsThemAgain)
 
 namespace {
 TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
-    EnterPlay();
+    EnterPlay([](SoulData& r) { r.ITEM_INIT = true; });  // a saved play-through: no opening holds the town
     play().RunSeconds(1.0f);
     std::ostringstream out, err;
     ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 0.5\n", "dungeon.txt", play(), out, err), 0) << err.str();

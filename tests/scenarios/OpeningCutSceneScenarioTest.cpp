@@ -45,8 +45,9 @@ protected:
         for (const char* title : {"TitleCanvas", "TitleLight"})
             if (Ref<GameObject> t = GameObject::Find(title)) t->SetActive(false);
         gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
-        gm->SwitchPPSA();                  // entering play leaves the title's screen effect behind
-        gm->NO_ENCOUNT_DEBUG_MODE = true;  // shows the skip button
+        gm->SwitchPPSA();  // entering play leaves the title's screen effect behind
+        gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;  // and the game canvas takes input
+        gm->NO_ENCOUNT_DEBUG_MODE = true;                                  // shows the skip button
         record = GameObject::Find("ItemManager")->GetComponent<SoulData>();
         record->eCUTID = CUT::ECUTID::OPENING;
         // The enemy sheet the character hub carries once battles are set up.

@@ -130,7 +130,7 @@ TEST_F(SlotRoad, ANewGameEntersPlayWithTheTemplateAndWritesNoSlot) {
     EXPECT_TRUE(play().LogContains("MainManager.StartMain"));
     EXPECT_FALSE(play().IsActive("UiCONFIRM"));
     EXPECT_FALSE(play().IsActive("UiSAVESLOT"));
-    EXPECT_TRUE(gm->MAIN_FLG);
+    EXPECT_FALSE(gm->TITLE_FLG) << "in play, where the opening's scene has the music";
     // A new game plays the template, with what entering play gives a new game (its starting items).
     const OrderedJson live = LiveRecord();
     for (const char* field : {"SLOT", "YEN", "DAY", "HOUR", "CLEAREVENTs", "TutorialDatas", "aDRESS"})
@@ -144,7 +144,7 @@ TEST_F(SlotRoad, ASaveInPlayLoadsBackFieldByField) {
     BootToTitle();
     OpenSlots();
     NewGame(1);
-    ASSERT_TRUE(gm->MAIN_FLG);
+    ASSERT_FALSE(gm->TITLE_FLG);
 
     // Play changes the record; the main menu's save button opens the slot screen in save mode.
     SoulData* record = gm->Record();

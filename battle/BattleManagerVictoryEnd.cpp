@@ -1,0 +1,235 @@
+// The single exit of every battle: the gates and disasters it settles, the party restored, the enemies gone,
+// and the way back to the town, the title or the cut scene it came from.
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleEndCleanup.h"
+#include "battle/BattleManager.h"
+#include "battle/CharaManager.h"
+#include "battle/Status.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventTrigger.h"
+#include "menu/ButtonEffectManager.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "world/BcManager.h"
+#include "world/CityManager.h"
+#include "world/ObjectManager.h"
+#include "world/RoomManager.h"
+
+namespace {
+template <class T>
+Ref<T> Part(const Ref<GameObject>& holder) {
+    return holder ? holder->GetComponent<T>() : Ref<T>();
+}
+
+void Show(const Ref<GameObject>& g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+bool HasSprite(const Ref<GameObject>& g) {
+    Ref<SpriteRenderer> sr = Part<SpriteRenderer>(g);
+    return sr && sr->sprite;
+}
+
+bool IsSixGateCut(CUT::ECUTID id) {
+    int v = static_cast<int>(id);
+    return v >= static_cast<int>(CUT::ECUTID::C_SIXGATE_01) && v <= static_cast<int>(CUT::ECUTID::C_SIXGATE_06);
+}
+
+bool IsDarkTime(ETIMECATEGORY t) {
+    return t == ETIMECATEGORY::EVENING || t == ETIMECATEGORY::NIGHT || t == ETIMECATEGORY::MIDNIGHT ||
+           t == ETIMECATEGORY::EMORNING;
+}
+}  // namespace
+
+void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
+    // 1., 2.
+    Debug::Log("TerminateBattle開始");
+    Ref<::MainManager> menu = Part<::MainManager>(MainManager);
+    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    if (CUTDATA &&
+        (CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION01 || CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02) && menu)
+        menu->DUNGEON_EXPRESS_TERMINATE_FLG = true;
+
+    // 3., 4.
+    SGATE_FLG = ALLBATTLEFLG = ADD_9 = ADD_BAD_A = ADD_3 = BGMSTAYLOOP_FLG = ADD_BOSS = false;
+    TR_ALTANATION_FLG = TR_ALTANATION2_FLG = TR_ALTANATION3_FLG = false;
+    if (OpeningFLG_8) CreditFLG = true;
+
+    // 5., 6. A won gate stays open; its disaster's cut counts as cleared.
+    if (GATEBATTLE_FLG) {
+        for (const Ref<GameObject>& room : ROOMs)
+            if (Ref<RoomManager> r = Part<RoomManager>(room); r && r->Current) Show(r->GATEOBJ, false);
+        if (!GATEBATTLE_OBJID.empty() && record) {
+            SoulData::OpenOBJECT open;
+            open.DUNGEONID = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
+            open.OBJID = GATEBATTLE_OBJID;
+            record->OPEN_OBJECTs.push_back(open);
+            Ref<ObjectManager> disaster = Part<ObjectManager>(DISASTER_CURRENTOBJ);
+            if (disaster && disaster->CUTIDSUB != CUT::ECUTID::NONE) {
+                if (!(menu && menu->IsCLEARCUT(disaster->CUTIDSUB))) record->CLEAREVENTs.push_back(disaster->CUTIDSUB);
+                if (IsSixGateCut(disaster->CUTIDSUB) && menu) {
+                    bool all = true;
+                    for (int id = static_cast<int>(CUT::ECUTID::C_SIXGATE_01);
+                         id <= static_cast<int>(CUT::ECUTID::C_SIXGATE_06); ++id)
+                        all = all && menu->IsCLEARCUT(static_cast<CUT::ECUTID>(id));
+                    if (all) SIXGATE_CLEARFLG = true;
+                }
+            }
+        }
+    }
+    GATEBATTLE_FLG = false;
+    GATEBATTLE_OBJID.clear();
+
+    // 7., 8.
+    if (UiLOGWINDOW) UiLOGWINDOW->transform()->SetParent(transform(), false);
+    if (UiLOGBUTTON) UiLOGBUTTON->transform()->SetParent(transform(), false);
+    if (Ref<ObjectManager> disaster = Part<ObjectManager>(DISASTER_CURRENTOBJ)) {
+        if (record)
+            for (auto& state : record->DISASTERSTATEs)
+                if (state.ID == disaster->DISASTER_ID) state.CLEAR_FLG = true;
+        if (auto trigger = DISASTER_CURRENTOBJ->GetComponent<EventTrigger>()) trigger->SetEnabled(false);
+        DISASTER_CURRENTOBJ->SetActive(false);
+    }
+    DISASTER_CURRENTOBJ = {};
+
+    // 9., 10.
+    Show(UiLOGBUTTON, false);
+    Show(UiCANCELUA, false);
+    Ref<::CityManager> city = Part<::CityManager>(GameObject::Find("CityManager"));
+    Ref<BcManager> backdrop = GetComponentInParent<BcManager>(true);
+    if (backdrop && backdrop->LightFLG) Show(backdrop->LIGHT, false);
+
+    // 11. The party comes back whole enough to walk: the fallen at 1 HP.
+    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    for (const Ref<GameObject>& actor : BCHARs) {
+        Ref<Status> s = Part<Status>(actor);
+        if (!s || !s->charaData) continue;
+        CData& c = *s->charaData;
+        if (c.DEATH) {
+            c.DEATH = false;
+            c.HP = 1;
+        }
+        s->SELECTADD = 0;
+        s->SELECTED = 0;
+        ClearHandAfterBattle(actor, *s);
+        s->BUFFDEBUFFs.clear();
+        if (chara) {
+            chara->OpenEquipToStatus(c);
+            chara->MakeDeck(c, false);
+        }
+    }
+
+    // 12., 13.
+    if (UTSUWASOUL) Destroy(UTSUWASOUL);
+    Debug::Log("TerminateBattle.敵キャラデータ削除");
+    if (chara) RemoveEnemyRecords(chara->charaDatas);
+
+    // 14. A soul-limit defeat goes on through the soul-over dialog.
+    if (souloverFLG) return;
+
+    // 15.
+    const bool cutScene = menu && menu->CutSceneFLG;
+    if (city) {
+        if (!cutScene)
+            StartCoroutine(city->StartFade(EFADETYPE::BATTLEOUT, true, true, 0.2f, false));
+        else if (DUNGEONFLG)
+            StartCoroutine(city->StartFade(EFADETYPE::BATTLEOUT, true, true, 0.5f, true));
+        else
+            StartCoroutine(city->StartFade(EFADETYPE::BATTLEOUT, false, false, 0.2f, false));
+    }
+
+    auto refreshCards = [&] {
+        if (!menu) return;
+        if (chara)
+            for (const auto& c : chara->charaDatas) menu->UpdateStatus(c);
+        menu->UpdateStatusU();
+    };
+
+    // 16. Back to the town, or to the title after a loss; the event's copy goes.
+    if (!cutScene || LoseFLG_) {
+        if (LoseFLG_) {
+            if (auto focus = Part<ButtonEffectManager>(BACTION)) focus->FOCUS(false);
+            if (gm) gm->GoToTitle(false);
+        } else {
+            if (menu) menu->MainShow(false, false, false);
+            refreshCards();
+            if (gm) gm->SwitchFLG_Main(false);
+        }
+        if (menu) menu->STATE = MENU::ESTATE::STORY;
+        if (city && city->BPrefab) {
+            Destroy(city->BPrefab);
+        } else if (backdrop) {
+            Destroy(Ref<GameObject>(backdrop->gameObject()));
+        } else {
+            Destroy(Ref<GameObject>(gameObject()));
+        }
+        return;
+    }
+
+    // 17. A battle won or escaped inside a cut scene: the cut scene goes on.
+    ClearTagObject("sb");
+    if (backdrop) backdrop->ClearObject();
+    Debug::Log("TerminateBattle.BCUI削除");
+    for (const Ref<GameObject>& actor : BCHARs)
+        if (Ref<Status> s = Part<Status>(actor); s && s->BCUI) Destroy(s->BCUI);
+    refreshCards();
+    Show(CUTINFO, true);
+    CutSceneFLG = true;
+    if (backdrop) {
+        Show(backdrop->BGB, true);
+        if (HasSprite(backdrop->BGB_4)) {
+            Show(backdrop->BGB_4, true);
+            Show(backdrop->BGB_4_SUB, true);
+        }
+        if (HasSprite(backdrop->BGB_5)) Show(backdrop->BGB_5, true);
+    }
+    AwakeCutScene();
+
+    if (CUTSUB_FLG) {
+        StartCoroutine(CoAntenNoBehavior(0.5f, 0));
+        if (SceneCanvas) SceneCanvas->transform()->localPosition = {0, ADJUSTPOSY, 0};
+        if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(false);
+        if (gm) gm->StartCoroutine(gm->ReplayMainBGM());
+    } else if (DUNGEONFLG) {
+        const bool dark = record && IsDarkTime(record->TIMECATEGORY);
+        for (const auto* list : {&ROOMOBJs, &ROOMOBJDUMMYs})
+            for (const Ref<GameObject>& obj : *list) {
+                Ref<ObjectManager> o = Part<ObjectManager>(obj);
+                if (!o || !o->EVENTHIDE) continue;
+                obj->SetActive(true);
+                if (o->FX && (!o->FX_NIGHT_FLG || dark))
+                    if (auto ps = o->FX->GetComponent<ParticleSystem>()) ps->Play();
+            }
+        if (DTORI) {
+            Show(DTORI, true);
+            Show(DTORI_SH, true);
+            if (auto anim = DTORI->GetComponent<Animator>()) anim->SetTrigger("FLYING");
+            if (SOUL) {
+                const Vector3 before = SOUL->transform()->localPosition;
+                Debug::Log("ソウルの位置補正前:(" + std::to_string(before.x) + ", " + std::to_string(before.y) + ", " +
+                           std::to_string(before.z) + ")");
+                SOUL->transform()->localPosition = {15, 50, 0};
+                Debug::Log("ソウルの位置補正後:(15, 50, 0)");
+                Debug::Log(
+                    "BattleManager.TerminateBattle: the vessel's soul in the dungeon (SoulManager.Set) is not "
+                    "built yet");
+            }
+        }
+        if (gm) gm->StartCoroutine(gm->ReplayMainBGM());
+        if (DCHARA)
+            if (auto anim = DCHARA->GetComponent<Animator>()) anim->SetTrigger(ReadyMotion);
+        DUNGEONFLG_RE = true;
+        if (city) city->UpdateTime(0, 1, 0.5f, TotalTurnCount, true);
+        AwakeDungeon(false);
+    } else {
+        if (SceneCanvas) SceneCanvas->transform()->localPosition = {0, ADJUSTPOSY, 0};
+        if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(false);
+    }
+}

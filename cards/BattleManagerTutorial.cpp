@@ -1,0 +1,100 @@
+// The opening battle's step guide: the fixed piles, and at each of the first four turns the step banner,
+// the buttons it allows and the cards it focuses; the alternate-form step of the later tutorial battle.
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "cards/TutorialGuide.h"
+#include "cards/records/SoulPanelObject.h"
+#include "dialogs/TutorialInfoManager.h"
+#include "engine/time/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+void Pile(const Ref<GameObject>& actor, const std::vector<TutorialPileEntry>& entries, BattleManager& bm) {
+    auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+    if (!s) return;
+    s->TMPDECKs.clear();
+    for (const auto& e : entries)
+        s->TMPDECKs.push_back(bm.MakeTutorialTMPDeck(static_cast<int>(e.kind), static_cast<int>(e.type)));
+}
+
+void Interactable(const Ref<GameObject>& go, bool on) {
+    if (auto b = go ? go->GetComponent<Button>() : Ref<Button>{}) b->interactable = on;
+}
+
+void GroupAlpha(const Ref<GameObject>& go, float a) {
+    if (auto g = go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) g->alpha = a;
+}
+
+}  // namespace
+
+void BattleManager::SetTutorialPiles() {
+    if (OpeningFLG_8 && !BCHARs.empty()) Pile(BCHARs[0], OpeningPile(), *this);
+    if (CUTSUB_FLG && CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::ENMEY01 && !BCHARENEMYs.empty())
+        Pile(BCHARENEMYs[0], FirstEnemyPile(), *this);
+}
+
+Routine BattleManager::ShowTutorial(float wait) {
+    co_await Wait(wait);
+    auto gmObject = GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName);
+    auto gm = gmObject ? gmObject->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto word = [gm](const std::string& w) { return gm ? gm->ConvT_WORD(w) : w; };
+    auto banner = [this, word](int step) {
+        auto menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>{};
+        auto info = menu && menu->UiTUTORIAL_STEPINFO ? menu->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>()
+                                                      : Ref<TutorialInfoManager>{};
+        auto text = TutorialStepOf(step);
+        if (!info || !text) return;
+        menu->UiTUTORIAL_STEPINFO->SetActive(true);
+        info->SetData(word(text->message), word("STEP") + text->label);
+        info->Show();
+    };
+    auto firstHand = [this]() {
+        auto s = BCHARs.empty() || !BCHARs[0] ? Ref<Status>{} : BCHARs[0]->GetComponent<Status>();
+        return s ? s->SPPREFABs : std::vector<Ref<GameObject>>{};
+    };
+    if (OpeningFLG_8) {
+        while (!FirstTutorialInfoFlg) co_await Wait(0.2f);
+        auto card = PartyCard(0);
+        if (TurnCount == 4 && card && card->UiABIFOCUS) card->UiABIFOCUS->SetActive(true);
+        if (TurnCount >= 1 && TurnCount <= 4) {
+            if (card) {
+                Interactable(card->UiABI, TurnCount == 4);
+                Interactable(card->UiSTORAGE, false);
+                if (TurnCount == 1) {
+                    GroupAlpha(card->UiDECK, 0.2f);
+                    GroupAlpha(card->UiSTORAGE, 0.2f);
+                    if (card->ITEM_LABEL) GroupAlpha(card->ITEM_LABEL->gameObject(), 0.2f);
+                }
+                if (TurnCount == 4) GroupAlpha(card->UiDECK, 1);
+            }
+            if (TurnCount == 1 && CanvasUtsuwa)
+                if (auto g = CanvasUtsuwa->GetComponent<CanvasGroup>()) {
+                    g->alpha = 0;
+                    g->interactable = false;
+                }
+            banner(TurnCount);
+        }
+        int number = 0;
+        for (const auto& go : firstHand()) {
+            auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
+            if (!sp) continue;
+            ++number;
+            const SoulPanel* record = gm && gm->SBOBJ ? gm->SBOBJ->Find(sp->eSPID) : nullptr;
+            sp->SetTutorialFocus(
+                TutorialFocused(TurnCount, number, sp->eSPID, record ? record->SPTYPE : sp->Data.SPTYPE));
+        }
+    }
+    if (!TR_ALTANATION2_FLG) co_return;
+    while (!FirstTutorialInfoFlg) co_await Wait(0.2f);
+    for (const auto& go : firstHand())
+        if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{}) sp->SetTutorialFocus(false);
+    if (auto card = PartyCard(0); card && card->UiABIFOCUS) card->UiABIFOCUS->SetActive(true);
+    banner(kAlternateFormStep);
+}

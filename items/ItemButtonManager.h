@@ -1,0 +1,31 @@
+#pragma once
+// One entry of an equipment-kind list: the gear lists, the party and vessel cards' slot buttons, shop, box,
+// sync-bonus and result lists. So far it shows the item's name (with a driver's sync rate on a card's slot) and
+// the limit mark; the rest of the entry's look and its touches come with the item lists.
+#include <cstdint>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "items/records/ItemMonoRef.h"
+#include "menu/records/EquipMenu.h"
+#include "shell/records/ESORTKEY.h"
+
+class ItemButtonManager : public Behaviour {
+public:
+    static constexpr const char* kTemplateName = "ItemEquipButton";
+
+    Ref<Image> UiLAMP;
+    Ref<Text> UiNAME, UiOVER;  // the caption: the item's name, or the slot's when empty; the limit mark
+    ITEM::ItemMonoRef IM;
+    std::int64_t UID = 0;  // the owned item it shows; 0 an empty slot
+    MAIN::EquipMenu EQUIPMENU = MAIN::EquipMenu::MW;
+    int CHARAID = 0;  // a soul driver's wearer, whose sync rate it shows
+
+    // Catalogue form (shop, result lists): `over` marks an item the party could not carry.
+    void SetData(ITEM::ItemMonoRef im, CSO::ESORTKEY sortkey, bool shop, bool over, bool storage);
+    // Owned-item form: binds the entry to the inventory item with that UID (0 an empty slot). The card
+    // slot flag, the sort key, the category and the storage flag shape the entry's look, built later.
+    void SetData(std::int64_t uid, MAIN::EquipMenu menu, int type, CSO::ESORTKEY sortkey, bool shop, int category,
+                 int charaid, bool storage);
+};

@@ -1,0 +1,219 @@
+// The party card's template: its layout numbers live here, its behaviour in McUiManager.cpp.
+// The card hangs from its top edge: the short view (face, name, bars) is the top 260 units, the long view
+// adds the stats and the slot buttons below it, down to just above the bottom bar.
+#include <functional>
+#include <string>
+
+#include "battle/Blinker.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "items/ItemButtonManager.h"
+#include "menu/McUiManager.h"
+#include "menu/SliderManager.h"
+#include "shell/Palette.h"
+
+namespace {
+constexpr float kWidth = 250, kTop = 165;
+constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 920};
+constexpr Color kGold = Palette::COLROR_Y;
+constexpr Color kWhite = Color::white();
+constexpr Color kShade{0, 0, 0, 0.5f};
+
+ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
+    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
+    UiKit::SetSize(b, size);
+    return b;
+}
+
+Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
+                TextAnchor anchor, Color color) {
+    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
+    t->alignment = anchor;
+    t->color = color;
+    return t;
+}
+
+Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor, bool alert) {
+    auto bar = Box(parent, std::move(name), at, size);
+    bar.Add<Image>()->color = kShade;
+    auto fill = bar.Child<RectTransform>("Fill");
+    UiKit::Stretch(fill);
+    Ref<Image> fillImage = fill.Add<Image>();
+    fillImage->color = fillColor;
+    fillImage->raycastTarget = false;
+    auto slider = bar.Add<Slider>();
+    slider->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));
+    slider->interactable = false;
+    slider->SetWholeNumbers(true);
+    slider->SetValue(0);
+    if (alert) {
+        Ref<Blinker> blink = fill.Add<Blinker>();
+        blink->SetEnabled(false);
+        auto colouring = bar.Add<SliderManager>();
+        colouring->slider = slider;
+        colouring->sliderFill = fillImage;
+        colouring->ALERTFLG = true;
+    }
+    return slider;
+}
+
+// A frame picture hanging from the card's top edge.
+Ref<Image> Frame(ObjectBuilder& parent, std::string name, Vector2 size, float grow, Color color) {
+    auto f = parent.Child<RectTransform>(std::move(name)).At({0, kTop + grow / 2, 0});
+    RectTransform* rt = RectTransform::Of(f.object().get());
+    rt->pivot = {0.5f, 1};
+    rt->SetSize({size.x + grow, size.y + grow});
+    Ref<Image> image = f.Add<Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at,
+                           std::function<void()> touch) {
+    auto b = Box(parent, name, at, {116, 64});
+    b.Add<Image>()->color = Palette::COLROR_DBA;
+    b.Add<CanvasGroup>();
+    b.Add<Button>()->onClick.AddListener(std::move(touch));
+    Label(b, "Caption", caption, {0, 20, 0}, {110, 20}, 15, TextAnchor::MiddleCenter, kGold);
+    auto entry = b.Add<ItemButtonManager>();
+    entry->UiNAME = Label(b, "UiNAME", "-", {0, -8, 0}, {110, 40}, 17, TextAnchor::MiddleCenter, kWhite);
+    entry->UiNAME->resizeTextForBestFit = true;
+    entry->UiNAME->resizeTextMinSize = 12;
+    entry->UiNAME->resizeTextMaxSize = 17;
+    return b.object();
+}
+
+Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
+    auto t = Box(parent, std::move(name), at, size);
+    t.Add<Image>()->color = kGold;
+    t.Add<CanvasGroup>();
+    return t.object();
+}
+
+Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at) {
+    auto l = Box(parent, std::move(name), at, {200, 30});
+    l.Add<CanvasGroup>();
+    Label(l, "Text", std::move(text), {0, 0, 0}, {200, 30}, 20, TextAnchor::MiddleLeft, kGold);
+    return l.object();
+}
+
+Ref<GameObject> TextButton(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size,
+                           std::function<void()> touch) {
+    auto b = Box(parent, name, at, size);
+    b.Add<Image>()->color = Palette::COLROR_B;
+    b.Add<Button>()->onClick.AddListener(std::move(touch));
+    Label(b, "Text", std::move(text), {0, 0, 0}, size, 22, TextAnchor::MiddleCenter, kGold);
+    return b.object();
+}
+}  // namespace
+
+Ref<GameObject> MakeMcUi() {
+    auto root = ObjectBuilder::With<RectTransform>("McUi");
+    root.Active(false);  // its creation runs once every part is wired
+    UiKit::SetSize(root, kShort);
+    root.Add<CanvasGroup>();
+    Ref<McUiManager> card = root.Add<McUiManager>();
+    Ref<McUiManager> c = card;
+    auto on = [c](void (McUiManager::*handler)()) {
+        return [c, handler] {
+            if (c) (c.get()->*handler)();
+        };
+    };
+
+    card->ShortViewLine = Sprite::Placeholder("McUi_ShortLine", {kShort.x + 6, kShort.y + 6});
+    card->ShortViewBase = Sprite::Placeholder("McUi_ShortBase", kShort);
+    card->LongViewLine = Sprite::Placeholder("McUi_LongLine", {kLong.x + 6, kLong.y + 6});
+    card->LongViewBase = Sprite::Placeholder("McUi_LongBase", kLong);
+    card->Line = Frame(root, "Line", kShort, 6, Palette::COLROR_WY);
+    card->Base = Frame(root, "Base", kShort, 0, Palette::COLROR_DB);
+
+    // ---- the short view ----
+    auto status = Box(root, "StatusCanvas", {0, 0, 0}, kShort);
+    status.Add<CanvasGroup>();
+    card->StatusCanvas = status.object();
+    auto face = Box(status, "UiFACE", {-72, 112, 0}, {86, 86});
+    card->UiFACE = face.Add<Image>();
+    card->UiFACE->color = Color(0, 0, 0, 0);  // clear until a face is set
+    card->UiNAME = Label(status, "UiNAME", "", {48, 124, 0}, {146, 40}, 30, TextAnchor::MiddleLeft, kGold);
+    card->UiNAME->resizeTextForBestFit = true;
+    card->UiNAME->resizeTextMinSize = 16;
+    card->UiNAME->resizeTextMaxSize = 30;
+    card->UiEXPSLIDER = Bar(status, "UiEXPSLIDER", {48, 90, 0}, {140, 6}, Palette::COLROR_WY, false);
+    card->UiEXP = Label(status, "UiEXP", "0", {48, 78, 0}, {140, 16}, 12, TextAnchor::MiddleRight, kWhite);
+    card->UiEXP->gameObject()->SetActive(false);
+
+    Label(status, "HPLabel", "HP", {-98, 38, 0}, {50, 30}, 24, TextAnchor::MiddleLeft, kGold);
+    card->UiHP = Label(status, "UiHP", "0", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleRight, kWhite);
+    card->UiHP->gameObject()->SetActive(false);  // the bar's own text follows the catch-up
+    card->UiMAXHP = Label(status, "UiMAXHP", "0/0", {22, 38, 0}, {190, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    card->UiHPSLIDER = Bar(status, "UiHPSLIDER", {0, 12, 0}, {226, 12}, kGold, true);
+    Label(status, "SPLabel", "SP", {-98, -24, 0}, {50, 30}, 24, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    card->UiSP = Label(status, "UiSP", "0", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleRight, kWhite);
+    card->UiSP->gameObject()->SetActive(false);
+    card->UiMAXSP = Label(status, "UiMAXSP", "0/0", {22, -24, 0}, {190, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    card->UiSPSLIDER = Bar(status, "UiSPSLIDER", {0, -50, 0}, {226, 12}, Palette::COLROR_BLUE, false);
+
+    // The five stats as plain numbers; the card shows them through its status labels.
+    auto stats = Box(root, "UiSTATS", {0, 0, 0}, {10, 10}).Active(false);
+    card->UiATK = Label(stats, "UiATK", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
+    card->UiDEF = Label(stats, "UiDEF", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
+    card->UiPSY = Label(stats, "UiPSY", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
+    card->UiTEC = Label(stats, "UiTEC", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
+    card->UiSPD = Label(stats, "UiSPD", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
+
+    auto arrow = Box(status, "Allow", {104, 146, 0}, {24, 24});
+    Label(arrow, "Text", "◀", {0, 0, 0}, {24, 24}, 20, TextAnchor::MiddleCenter, kGold);
+    card->Allow = arrow.object();
+
+    // ---- the long view ----
+    auto hide = Box(root, "HideCanvas", {0, 0, 0}, kShort);
+    hide.Add<CanvasGroup>();
+    card->HideCanvas = hide.object();
+    auto labels = Box(hide, "StatusLabelPanel", {0, -190, 0}, {230, 180});
+    auto column = labels.Add<VerticalLayoutGroup>();
+    column->spacing = 2;
+    column->childAlignment = TextAnchor::UpperCenter;
+    card->StatusLabelPanel = labels.object();
+
+    card->T_GEAR = Tab(hide, "T_GEAR", {-113, -300, 0}, {6, 26});
+    card->L_GEAR = TabLabel(hide, "L_GEAR", "GEAR", {0, -300, 0});
+    card->B_WEAPON_M = SlotButton(hide, "B_WEAPON_M", "MAIN", {-60, -350, 0}, on(&McUiManager::TouchEquip_MW));
+    card->B_WEAPON_S = SlotButton(hide, "B_WEAPON_S", "SUB", {60, -350, 0}, on(&McUiManager::TouchEquip_SW));
+    card->B_ARMOR_A = SlotButton(hide, "B_ARMOR_A", "ARMOR", {-60, -420, 0}, on(&McUiManager::TouchEquip_AR1));
+    card->B_ARMOR_B = SlotButton(hide, "B_ARMOR_B", "ARMOR2", {60, -420, 0}, on(&McUiManager::TouchEquip_AR2));
+    card->B_ACCE_1 = SlotButton(hide, "B_ACCE_1", "ACCESSORY", {-60, -490, 0}, on(&McUiManager::TouchEquip_AC1));
+    card->B_ACCE_2 = SlotButton(hide, "B_ACCE_2", "SOUL DRIVER", {60, -490, 0}, on(&McUiManager::TouchEquip_AC2));
+    card->T_SKILL = Tab(hide, "T_SKILL", {-113, -550, 0}, {6, 26});
+    card->L_SKILL = TabLabel(hide, "L_SKILL", "SKILL", {0, -550, 0});
+    card->B_SOULFLOW = SlotButton(hide, "B_SOULFLOW", "ABILITY", {-60, -600, 0}, on(&McUiManager::TouchEquip_SF));
+    card->B_UNION = SlotButton(hide, "B_UNION", "ARTS", {60, -600, 0}, on(&McUiManager::TouchEquip_UN));
+    card->UiSTATUSBUTTON =
+        TextButton(hide, "UiSTATUSBUTTON", "STATUS", {0, -668, 0}, {236, 50}, on(&McUiManager::TouchStatus));
+    card->UiCHANGE = TextButton(hide, "UiCHANGE", "CHANGE", {0, -724, 0}, {236, 50}, on(&McUiManager::TouchChange));
+
+    // ---- item use ----
+    auto use = Box(root, "UiTOUCHUSEPANEL", {0, 35, 0}, {kWidth, kShort.y});
+    use.Add<Image>()->color = Palette::COLROR_WWY;
+    card->UiTOUCHUSEPANEL = use.object();
+    auto touch = Box(root, "UiTOUCH", {0, 35, 0}, {kWidth, kShort.y});
+    touch.Add<Image>()->color = Color(0, 0, 0, 0.35f);
+    touch.Add<CanvasGroup>();
+    touch.Add<Button>()->onClick.AddListener(on(&McUiManager::TouchItemUse));
+    card->UiTouchTEXT =
+        Label(touch, "UiTouchTEXT", "TAP\nTO USE", {0, 0, 0}, {230, 120}, 34, TextAnchor::MiddleCenter, kWhite);
+    card->UiTOUCH = touch.object();
+    card->UiTOUCHUSEPANEL->SetActive(false);
+    card->BITEMUSE = Box(root, "BITEMUSE", {0, 160, 0}, {10, 10}).object();
+
+    root.Active(true);
+    return root.object();
+}

@@ -1,0 +1,157 @@
+// The vessel card's template: its layout numbers live here, its behaviour in UcUiManager.cpp. Like the party
+// cards it hangs from its top edge, the short view above and the slot buttons of the long view below.
+#include <functional>
+#include <string>
+
+#include "battle/UtsuwaManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "items/ItemButtonManager.h"
+#include "menu/UcUiManager.h"
+#include "shell/Palette.h"
+
+namespace {
+constexpr float kWidth = 250, kTop = 165;
+constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 920};
+constexpr Color kGold = Palette::COLROR_Y;
+constexpr Color kWhite = Color::white();
+constexpr Color kShade{0, 0, 0, 0.5f};
+// The vessel figure hangs from an anchor at half size, so its two authored heights land in the short view
+// (573.8) and just under it (100).
+constexpr float kVehicleAnchorY = -189.5f, kVehicleScale = 0.4f;
+
+ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
+    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
+    UiKit::SetSize(b, size);
+    return b;
+}
+
+Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
+                TextAnchor anchor, Color color) {
+    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
+    t->alignment = anchor;
+    t->color = color;
+    return t;
+}
+
+Ref<Image> Frame(ObjectBuilder& parent, std::string name, float grow, Color color) {
+    auto f = parent.Child<RectTransform>(std::move(name)).At({0, kTop + grow / 2, 0});
+    RectTransform* rt = RectTransform::Of(f.object().get());
+    rt->pivot = {0.5f, 1};
+    rt->SetSize({kShort.x + grow, kShort.y + grow});
+    Ref<Image> image = f.Add<Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at, Vector2 size,
+                           std::function<void()> touch) {
+    auto b = Box(parent, name, at, size);
+    b.Add<Image>()->color = Palette::COLROR_DBA;
+    Ref<CanvasGroup> group = b.Add<CanvasGroup>();
+    group->interactable = false;  // deaf until the card expands
+    group->blocksRaycasts = false;
+    b.Add<Button>()->onClick.AddListener(std::move(touch));
+    Label(b, "Caption", caption, {0, 20, 0}, {size.x - 6, 20}, 15, TextAnchor::MiddleCenter, kGold);
+    auto entry = b.Add<ItemButtonManager>();
+    entry->UiNAME = Label(b, "UiNAME", "-", {0, -8, 0}, {size.x - 6, 40}, 17, TextAnchor::MiddleCenter, kWhite);
+    entry->UiNAME->resizeTextForBestFit = true;
+    entry->UiNAME->resizeTextMinSize = 12;
+    entry->UiNAME->resizeTextMaxSize = 17;
+    return b.object();
+}
+
+Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at) {
+    auto t = Box(parent, std::move(name), at, {6, 26});
+    t.Add<Image>()->color = kGold;
+    t.Add<CanvasGroup>();
+    return t.object();
+}
+
+Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at) {
+    auto l = Box(parent, std::move(name), at, {200, 30});
+    l.Add<CanvasGroup>();
+    Label(l, "Text", std::move(text), {0, 0, 0}, {200, 30}, 20, TextAnchor::MiddleLeft, kGold);
+    return l.object();
+}
+}  // namespace
+
+Ref<GameObject> MakeUcUi() {
+    auto root = ObjectBuilder::With<RectTransform>("UcUi");
+    root.Active(false);
+    UiKit::SetSize(root, kShort);
+    root.Add<CanvasGroup>();
+    root.Add<UtsuwaManager>();
+    Ref<UcUiManager> card = root.Add<UcUiManager>();
+    Ref<UcUiManager> c = card;
+    auto on = [c](void (UcUiManager::*handler)()) {
+        return [c, handler] {
+            if (c) (c.get()->*handler)();
+        };
+    };
+    card->UTSUWA = root.object();
+
+    card->ShortViewLine = Sprite::Placeholder("UcUi_ShortLine", {kShort.x + 6, kShort.y + 6});
+    card->ShortViewBase = Sprite::Placeholder("UcUi_ShortBase", kShort);
+    card->LongViewLine = Sprite::Placeholder("UcUi_LongLine", {kLong.x + 6, kLong.y + 6});
+    card->LongViewBase = Sprite::Placeholder("UcUi_LongBase", kLong);
+    // The wide set: the same frame one column wider.
+    card->ShorWidetViewLine = Sprite::Placeholder("UcUi_ShortWideLine", {kShort.x + 268, kShort.y + 6});
+    card->ShorWidetViewBase = Sprite::Placeholder("UcUi_ShortWideBase", {kShort.x + 262, kShort.y});
+    card->LongWideViewLine = Sprite::Placeholder("UcUi_LongWideLine", {kLong.x + 268, kLong.y + 6});
+    card->LongWideViewBase = Sprite::Placeholder("UcUi_LongWideBase", {kLong.x + 262, kLong.y});
+    card->Line = Frame(root, "Line", 6, Palette::COLROR_WY);
+    card->Base = Frame(root, "Base", 0, Palette::COLROR_DB);
+
+    // ---- the short view ----
+    Label(root, "PlayTimeCaption", "TIME", {-62, 138, 0}, {110, 34}, 22, TextAnchor::MiddleLeft, kGold);
+    card->UiPLAYTIME = Label(root, "UiPLAYTIME", "00:00", {40, 138, 0}, {150, 36}, 28, TextAnchor::MiddleRight, kWhite);
+    card->UiNAME = Label(root, "UiNAME", "", {0, 104, 0}, {230, 30}, 22, TextAnchor::MiddleCenter, kGold);
+    auto anchor = root.Child<RectTransform>("VehicleAnchor").At({0, kVehicleAnchorY, 0});
+    anchor.Scale({kVehicleScale, kVehicleScale, 1});
+    auto vehicle = Box(anchor, "UiVEHICLE", {0, 573.8f, 0}, {220, 200});
+    vehicle.Add<Image>()->sprite = Sprite::Placeholder("UTSUWA", {220, 200});
+    card->UiVEHICLE = vehicle.object();
+    Label(root, "SoulCaption", "SOUL", {-88, -30, 0}, {70, 30}, 24, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    card->UiSOULMAX = Label(root, "UiSOULMAX", "0/ 0", {30, -30, 0}, {170, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    auto bar = Box(root, "UiSOULSLIDER", {0, -58, 0}, {226, 12});
+    bar.Add<Image>()->color = kShade;
+    auto fill = bar.Child<RectTransform>("Fill");
+    UiKit::Stretch(fill);
+    Ref<Image> fillImage = fill.Add<Image>();
+    fillImage->color = Palette::COLROR_BLUE;
+    fillImage->raycastTarget = false;
+    auto slider = bar.Add<Slider>();
+    slider->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));
+    slider->interactable = false;
+    slider->SetWholeNumbers(true);
+    card->UiSOULSLIDER = slider;
+
+    // ---- the long view ----
+    auto hide = Box(root, "HideCanvas", {0, 0, 0}, kShort);
+    hide.Add<CanvasGroup>();
+    card->HideCanvas = hide.object();
+    card->T_UTSUWA = Tab(hide, "T_UTSUWA", {-113, -230, 0});
+    card->L_UTSUWA = TabLabel(hide, "L_UTSUWA", "VESSEL", {0, -230, 0});
+    card->B_UTSUWA = SlotButton(hide, "B_UTSUWA", "VESSEL", {0, -280, 0}, {236, 64}, on(&UcUiManager::TouchUT));
+    card->T_GEAR = Tab(hide, "T_GEAR", {-113, -350, 0});
+    card->L_GEAR = TabLabel(hide, "L_GEAR", "SOUL CORE", {0, -350, 0});
+    card->B_SOULBIT1 = SlotButton(hide, "B_SOULBIT1", "CORE1", {-60, -400, 0}, {116, 64}, on(&UcUiManager::TouchSB1));
+    card->B_SOULBIT2 = SlotButton(hide, "B_SOULBIT2", "CORE2", {60, -400, 0}, {116, 64}, on(&UcUiManager::TouchSB2));
+    card->B_SOULBIT3 = SlotButton(hide, "B_SOULBIT3", "CORE3", {-60, -470, 0}, {116, 64}, on(&UcUiManager::TouchSB3));
+    card->B_SOULBIT4 = SlotButton(hide, "B_SOULBIT4", "CORE4", {60, -470, 0}, {116, 64}, on(&UcUiManager::TouchSB4));
+    card->B_SOULBIT5 = SlotButton(hide, "B_SOULBIT5", "SOUL FLOW", {0, -540, 0}, {236, 64}, on(&UcUiManager::TouchSB5));
+    // A touch on the card itself, while a vessel list is open, closes it.
+    root.Add<Button>()->onClick.AddListener(on(&UcUiManager::Touch));
+
+    root.Active(true);
+    return root.object();
+}

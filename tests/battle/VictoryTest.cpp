@@ -1,0 +1,222 @@
+// The win and the battle's end on a small director scene: rewards into the save record, the result panel
+// and its tap, the party restored and the enemies' records gone.
+#include "actions/ActionManager.h"
+#include "battle/EncounterManager.h"
+#include "items/ItemButtonManager.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemManager.h"
+#include "items/records/ItemMonoObject.h"
+#include "items/records/ItemObjects.h"
+#include "menu/SsrResultManager.h"
+#include "tests/battle/DirectorScene.h"
+
+namespace {
+
+using namespace director_scene;
+
+class VictoryScene : public DirectorScene {
+protected:
+    void SetUp() override {
+        DirectorScene::SetUp();
+        catalogue = std::make_shared<ITEM::ItemObjects>();
+        potion = Entry(2001, ITEM::EITEMTYPE::USE);
+        blade = Entry(1201, ITEM::EITEMTYPE::WEAPON);
+        factory = record->gameObject()->AddComponent<ItemManager>();
+        factory->IOBJ = catalogue;
+        bm = Open();
+    }
+
+    ITEM::ItemMonoRef Entry(int id, ITEM::EITEMTYPE type) {
+        auto e = std::make_shared<ITEM::ItemMonoObject>();
+        e->item.ITEMID = id;
+        e->item.NAME = "item" + std::to_string(id);
+        e->item.TYPE = type;
+        e->item.GRADE = ITEM::EGRADE::C;
+        catalogue->ALLITEMs.push_back(e);
+        return e;
+    }
+
+    // A party member in slot `seq` with its record in the party list; `hp` 0 makes it fallen.
+    Ref<GameObject> PartyMember(int seq, int hp, float tmpSync) {
+        Ref<GameObject> actor = Member(*bm, seq, 2);
+        actor->AddComponent<ActionManager>();
+        auto s = actor->GetComponent<Status>();
+        s->charaData->ID = 8 + seq;
+        s->charaData->TARGETFLG = s->charaData->PARTYinFLG = true;
+        s->charaData->MAXHP = 50;
+        s->charaData->HP = hp;
+        s->charaData->DEATH = hp <= 0;
+        s->TmpSyncRate = tmpSync;
+        chara->charaDatas.push_back(s->charaData);
+        if (hp > 0) bm->LivePartySEQs.push_back({});
+        return actor;
+    }
+
+    void Enemy() {
+        auto e = std::make_shared<CData>();
+        e->ID = 101;
+        chara->charaDatas.push_back(e);
+    }
+
+    Ref<EncounterManager> Encounter() { return bm->Encounter->GetComponent<EncounterManager>(); }
+
+    std::shared_ptr<ITEM::ItemObjects> catalogue;
+    ITEM::ItemMonoRef potion, blade;
+    Ref<ItemManager> factory;
+    Ref<BattleManager> bm;
+};
+
+TEST_F(VictoryScene, AWinPaysTheRewardsIntoTheRecordAndShowsThemOnThePanel) {
+    PartyMember(0, 30, 3.0f);
+    PartyMember(1, 0, 1.0f);
+    Enemy();
+    record->YEN = 9999990;
+    record->SOULFRAGMENT = 10;
+    record->NEXTEXP = 100;
+    record->itemDatas.push_back({});
+    record->itemDatas.back().UID = 1000;
+    record->itemDatas.back().ITEMID = 2001;
+    record->itemDatas.back().TYPE = ITEM::EITEMTYPE::USE;
+    record->itemDatas.back().AMOUNT = 98;  // one more fills the stack
+    bm->DROP_YEN_TOTAL = 45;
+    bm->DROP_SF_TOTAL = 15;
+    bm->GATEBATTLE_FLG = bm->CUTSUB_FLG = true;
+    bm->SGATE_FLG = true;
+    bm->SCORE = 500;
+    bm->DROP_ITEMs_TOTAL = {{potion, false, 0}, {potion, false, 0}, {blade, true, 2}};
+
+    bm->StartCoroutine(bm->Win());
+    EXPECT_TRUE(bm->WINFLG);
+    EXPECT_EQ(chara->charaDatas.size(), 2u);  // the enemy's record went at once
+    engine.RunSeconds(1.3f);
+
+    EXPECT_EQ(bm->DROP_YEN_TOTAL, 54);  // x1.2 at a gate, also inside a sub cut scene
+    EXPECT_EQ(bm->DROP_SF_TOTAL, 30);   // one living member, doubled in a strange gate
+    EXPECT_EQ(record->YEN, 9999999);
+    EXPECT_EQ(record->SOULFRAGMENT, 40);
+    EXPECT_EQ(record->NEXTEXP, 500);
+    EXPECT_FLOAT_EQ(bm->TotalTmpSyncRate, 2.0f);  // (3 + 1) / 2 counted members
+    EXPECT_EQ(record->itemDatas[0].AMOUNT, 99);   // the second potion was over the limit
+    ASSERT_EQ(record->itemDatas.size(), 2u);
+    EXPECT_EQ(record->itemDatas[1].ITEMID, 1201);
+    EXPECT_TRUE(Logged("FORCE DROPのためenは2"));
+    EXPECT_TRUE(Logged("showresultexp:0"));
+
+    auto e = Encounter();
+    EXPECT_EQ(e->DROP_YEN_Data->text, "54");
+    EXPECT_EQ(e->DROP_SF_Data->text, "30");
+    EXPECT_EQ(e->DROP_Item->text, "DROP ITEM");
+    ASSERT_EQ(e->ITEMs.size(), 3u);  // every drop has its entry, the one not given marked
+    auto over = [](const Ref<GameObject>& b) {
+        if (auto u = b->GetComponent<ItemButtonUseManager>()) return u->UiOVER->gameObject()->activeSelf();
+        return b->GetComponent<ItemButtonManager>()->UiOVER->gameObject()->activeSelf();
+    };
+    EXPECT_FALSE(over(e->ITEMs[0]));
+    EXPECT_TRUE(over(e->ITEMs[1]));
+    EXPECT_FALSE(over(e->ITEMs[2]));
+    EXPECT_TRUE(e->ITEMs[2]->GetComponent<ItemButtonManager>());
+    EXPECT_FALSE(e->ITEMs[0]->GetComponent<Button>()->enabled());
+    EXPECT_EQ(e->ResultPanel->transform()->localPosition, Vector3(0, -426.8f, 0));
+    EXPECT_TRUE(bm->Encounter->GetComponent<Canvas>()->overrideSorting);
+
+    // The party: hands emptied, the living member posing, the fallen one not.
+    for (const auto& actor : bm->BCHARs) EXPECT_TRUE(actor->GetComponent<Status>()->SPPREFABs.empty());
+    EXPECT_TRUE(bm->BCHARs[0]->GetComponent<ActionManager>()->ActionFlg);
+    EXPECT_FALSE(bm->BCHARs[1]->GetComponent<ActionManager>()->ActionFlg);
+
+    EXPECT_FALSE(bm->ResulButton->activeSelf());
+    engine.RunSeconds(0.6f);
+    EXPECT_TRUE(bm->ResulButton->activeSelf());
+}
+
+TEST_F(VictoryScene, AnEmptyDropListShowsNoItemArea) {
+    PartyMember(0, 30, 0);
+    bm->StartCoroutine(bm->Win());
+    engine.RunSeconds(1.3f);
+    auto e = Encounter();
+    EXPECT_TRUE(e->ITEMs.empty());
+    EXPECT_EQ(e->DROP_Item->text, "");
+    EXPECT_FLOAT_EQ(e->DROP_Items_Panel->GetComponent<CanvasGroup>()->alpha, 0);
+    EXPECT_FLOAT_EQ(bm->TotalTmpSyncRate, 0);
+}
+
+TEST_F(VictoryScene, ASyncRowIsShownForEveryMemberWearingADriver) {
+    Ref<GameObject> worn = PartyMember(0, 30, 0.2f);
+    PartyMember(1, 30, 0.2f);
+    CData& c = *worn->GetComponent<Status>()->charaData;
+    c.ACCE_2.UID = 1500;
+    c.ACCE_2.ITEMID = 3500;
+    c.ACCE_2.SOULDRIVER.SYNCRATEs = {{c.ID, 8}};
+    record->itemDatas.push_back(c.ACCE_2);
+    bm->StartCoroutine(bm->Win());
+    engine.RunSeconds(1.3f);
+    auto e = Encounter();
+    ASSERT_EQ(e->UiSOULDRIVER->transform()->childCount(), 1);
+    auto row = e->UiSOULDRIVER->transform()->GetChild(0)->gameObject()->GetComponent<SsrResultManager>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->UiTOTALSYNCRATE->text.substr(0, 2), "8.");  // counting up from the rate before the battle
+    engine.RunSeconds(0.5f);
+    // The mean gain 0.2 at rate 8 gives a point (x5), on both copies, and the shown rate counts up to it.
+    EXPECT_FLOAT_EQ(c.ACCE_2.SOULDRIVER.SYNCRATEs[0].RATE, 9);
+    EXPECT_FLOAT_EQ(record->itemDatas[0].SOULDRIVER.SYNCRATEs[0].RATE, 9);
+    EXPECT_EQ(row->UiADDRATE->text, "+1.00%");
+    EXPECT_NE(row->UiTOTALSYNCRATE->text, "9.00%");  // still counting
+    engine.RunSeconds(2.0f);
+    EXPECT_EQ(row->UiTOTALSYNCRATE->text, "9.00%");
+    EXPECT_GE(PlaysOf(gm->CountUpSE), 1);
+}
+
+TEST_F(VictoryScene, TheResultTapReturnsToTheTownWithTheFallenAtOneHP) {
+    Ref<GameObject> fallen = PartyMember(0, 0, 0);
+    Enemy();
+    bm->StartCoroutine(bm->Win());
+    engine.RunSeconds(2.0f);
+    Ref<GameObject> copy = city->BPrefab;
+    ASSERT_TRUE(bm->ResulButton->activeSelf());
+    bm->ResulButton->GetComponent<Button>()->Press();
+    EXPECT_TRUE(Logged("リザルト画面終了"));
+    EXPECT_TRUE(Logged("TerminateBattle開始"));
+    const CData& c = *fallen->GetComponent<Status>()->charaData;
+    EXPECT_FALSE(c.DEATH);
+    EXPECT_EQ(c.HP, 1);
+    EXPECT_TRUE(Logged("MainManager.MainShow"));
+    EXPECT_EQ(menu->STATE, MENU::ESTATE::STORY);
+    engine.RunSeconds(0.1f);
+    EXPECT_FALSE(copy);
+}
+
+TEST_F(VictoryScene, ASoulLimitDefeatTidiesEverythingButStaysOnTheBattle) {
+    Ref<GameObject> fallen = PartyMember(0, 0, 0);
+    Enemy();
+    bm->GATEBATTLE_FLG = bm->SGATE_FLG = bm->ADD_BOSS = true;
+    bm->GATEBATTLE_OBJID = "GATE_A";
+    Ref<GameObject> copy = city->BPrefab;
+    bm->TerminateBattle(true, true);
+    EXPECT_FALSE(bm->GATEBATTLE_FLG || bm->SGATE_FLG || bm->ADD_BOSS);
+    EXPECT_TRUE(bm->GATEBATTLE_OBJID.empty());
+    ASSERT_EQ(record->OPEN_OBJECTs.size(), 1u);
+    EXPECT_EQ(record->OPEN_OBJECTs[0].OBJID, "GATE_A");
+    EXPECT_EQ(fallen->GetComponent<Status>()->charaData->HP, 1);
+    EXPECT_EQ(chara->charaDatas.size(), 1u);
+    EXPECT_FALSE(Logged("MainManager.MainShow"));
+    EXPECT_FALSE(GameObject::Find("Fade(Clone)"));
+    engine.RunSeconds(0.1f);
+    EXPECT_TRUE(copy);
+}
+
+TEST_F(VictoryScene, TheLastWaveBannerBringsTheBossPanel) {
+    auto e = Encounter();
+    e->ShowEncounter(1, 3);
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(e->Wave->text, "1");
+    EXPECT_EQ(e->WaveAll->text, "3");
+    EXPECT_EQ(e->BossAddventPanel->transform()->localPosition.x, 1200);
+    EXPECT_EQ(e->WavePanel->transform()->localPosition, Vector3(0, 0, 0));
+    engine.RunSeconds(1.5f);
+    EXPECT_EQ(e->WavePanel->transform()->localPosition.x, 1200);  // gone again
+    e->ShowEncounter(3, 3);
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(e->BossAddventPanel->transform()->localPosition, Vector3(-24, -50, 0));
+    EXPECT_FLOAT_EQ(e->BossAddventPanel->GetComponent<CanvasGroup>()->alpha, 1);
+}
+}  // namespace

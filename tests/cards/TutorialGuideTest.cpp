@@ -1,0 +1,71 @@
+// The opening battle's step guide: the fixed pile, the cards focused at each turn, and the wait for the
+// step's tutorial page to close.
+#include <gtest/gtest.h>
+
+#include "cards/TutorialGuide.h"
+#include "tests/cards/CardTable.h"
+
+namespace {
+
+using K = ESPID;
+
+TEST(TutorialGuide, CardsFocusedByTurn) {
+    struct Case {
+        int turn, number;
+        ESPID kind;
+        ESPTYPE type;
+        bool focused;
+    };
+    const Case cases[] = {
+        {1, 1, K::SLASH, ESPTYPE::NORMAL, true},   {1, 3, K::GURD, ESPTYPE::NORMAL, true},
+        {1, 4, K::SLASH, ESPTYPE::NORMAL, false},  // only the first three cards
+        {1, 2, K::PUNCH, ESPTYPE::NORMAL, false},  {2, 5, K::SLASH, ESPTYPE::NORMAL, true},
+        {2, 1, K::CHARGE, ESPTYPE::NORMAL, false}, {3, 1, K::KICK, ESPTYPE::HEAVY, true},
+        {3, 2, K::KICK, ESPTYPE::QUICK, true},     {3, 3, K::SLASH, ESPTYPE::NORMAL, false},
+        {4, 1, K::HEAT, ESPTYPE::NORMAL, true},    {4, 2, K::SLASH, ESPTYPE::NORMAL, false},
+        {5, 1, K::HEAT, ESPTYPE::NORMAL, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.turn) + " " + std::to_string(c.number));
+        EXPECT_EQ(TutorialFocused(c.turn, c.number, c.kind, c.type), c.focused);
+    }
+    EXPECT_EQ(OpeningPile().size(), 9u);
+    EXPECT_EQ(TutorialStepOf(2)->label, " 2");
+    EXPECT_EQ(TutorialStepOf(kAlternateFormStep)->label, " 5");
+    EXPECT_FALSE(TutorialStepOf(5));
+}
+
+class Guide : public CardTable {};
+
+TEST_F(Guide, TheOpeningBattleDealsItsFixedPileAndFocusesOnceThePageCloses) {
+    auto member = AddMember(Deck({K::PUNCH, K::PUNCH, K::PUNCH, K::PUNCH, K::PUNCH}));
+    bm->OpeningFLG_8 = true;
+    bm->FirstTutorialInfoFlg = false;
+    bm->FirstReciveHand(0.2f, 500);
+    engine.RunSeconds(1);
+    EXPECT_EQ(Kinds(member), (std::vector<ESPID>{K::SLASH, K::CHARGE, K::GURD, K::SLASH, K::SLASH}));
+    EXPECT_EQ(member->TMPDECKs.size(), 4u);
+    EXPECT_FALSE(Card(member, 0)->TUTORIAL_LOCK_FLG) << "nothing is focused while the page is open";
+    EXPECT_FALSE(Card(member, 4)->TUTORIAL_LOCK_FLG);
+
+    bm->FirstTutorialInfoFlg = true;
+    engine.RunSeconds(0.3f);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Card(member, i)->TUTORIAL_LOCK_FLG) << i;
+    EXPECT_TRUE(Card(member, 3)->TUTORIAL_LOCK_FLG);
+    EXPECT_TRUE(Card(member, 4)->TUTORIAL_LOCK_FLG);
+    Card(member, 4)->TouchSoulPanel();
+    EXPECT_FALSE(Card(member, 4)->blnSelect) << "a dimmed card refuses the tap";
+
+    // Turn 2: exactly the slashes.
+    bm->TurnCount = 2;
+    bm->StartCoroutine(bm->ShowTutorial(0.3f));
+    engine.RunSeconds(0.5f);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Card(member, i)->TUTORIAL_LOCK_FLG, Card(member, i)->eSPID != K::SLASH) << i;
+    // From turn 5 on every card is dimmed.
+    bm->TurnCount = 5;
+    bm->StartCoroutine(bm->ShowTutorial(0.3f));
+    engine.RunSeconds(0.5f);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Card(member, i)->TUTORIAL_LOCK_FLG) << i;
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Talk balloons and banners on the real screen: each base shape with a line in each language fits its plate
+// and stays on the screen; the pictures are kept for a look.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/CharaManager.h"
+#include "cutscenes/FukidashiManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "world/CityManager.h"
+
+namespace {
+
+using K = CUT::ETALKFUKIDASHITYPE;
+
+std::filesystem::path ShotsDir() {
+    auto dir = std::filesystem::path(SV_BINARY_DIR) / "scenario-shots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+struct Line {
+    K shape;
+    const char* text;
+};
+
+struct Language {
+    ELANG lang;
+    const char* name;
+    std::vector<Line> lines;  // one per base shape, of different lengths so the sizes differ
+};
+
+const std::vector<Language>& Languages() {
+    static const std::vector<Language> kAll = {
+        {ELANG::JAPANESE,
+         "ja",
+         {{K::NORMAL, "……ここは、どこだ？ なにも、みえない。"},
+          {K::ROUND, "あかるい、ひかりだ"},
+          {K::TOGE, "なにか来る！"},
+          {K::PSY, "きこえるか、ヤクモ。わたしだ。"},
+          {K::MIND, "……ねむい"}}},
+        {ELANG::ENGLISH,
+         "en",
+         {{K::NORMAL, "...Where am I? I can't see a thing."},
+          {K::ROUND, "A bright light."},
+          {K::TOGE, "Something's coming!"},
+          {K::PSY, "Can you hear me, Yakumo?"},
+          {K::MIND, "...so sleepy"}}},
+        {ELANG::CHINES_S,
+         "zh",
+         {{K::NORMAL, "……这里是哪里？什么也看不见。"},
+          {K::ROUND, "好亮的光"},
+          {K::TOGE, "有东西来了！"},
+          {K::PSY, "听得见吗，八云？是我。"},
+          {K::MIND, "……好困"}}},
+        {ELANG::KOREAN,
+         "ko",
+         {{K::NORMAL, "……여기는 어디지? 아무것도 안 보여."},
+          {K::ROUND, "밝은 빛이다"},
+          {K::TOGE, "뭔가 온다!"},
+          {K::PSY, "들리나, 야쿠모? 나다."},
+          {K::MIND, "……졸려"}}},
+        {ELANG::HINDI,
+         "hi",
+         {{K::NORMAL, "...मैं कहाँ हूँ? कुछ दिख नहीं रहा।"},
+          {K::ROUND, "तेज़ रोशनी।"},
+          {K::TOGE, "कुछ आ रहा है!"},
+          {K::PSY, "सुन रहे हो, याकुमो?"},
+          {K::MIND, "...नींद आ रही"}}},
+    };
+    return kAll;
+}
+
+class BalloonLook : public Scenario {
+protected:
+    void StartCut() {
+        Boot();
+        ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
+        play().RunSeconds(0.5f);
+        for (const char* title : {"TitleCanvas", "TitleLight"})
+            if (Ref<GameObject> t = GameObject::Find(title)) t->SetActive(false);
+        gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
+        gm->SwitchPPSA();
+        GameObject::Find("ItemManager")->GetComponent<SoulData>()->eCUTID = CUT::ECUTID::OPENING;
+        GameObject::Find("MainManager")->GetComponent<MainManager>()->CutSceneFLG = true;
+        Ref<CityManager> city = GameObject::Find("CityManager")->GetComponent<CityManager>();
+        city->BPrefab = MakeBattleManager(city->canvas_b ? city->canvas_b->transform() : nullptr);
+        bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
+        play().RunSeconds(1.5f);
+    }
+
+    static Rect WorldRect(const RectTransform* rt) {
+        Vector3 c[4];
+        rt->GetWorldCorners(c);
+        const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+        const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+
+    Ref<GameManager> gm;
+    Ref<BattleManager> bm;
+};
+
+TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
+    StartCut();
+    ASSERT_TRUE(bm);
+    const Vector2 view = SceneRenderer::SceneViewSize();
+    const Rect screen(-view.x / 2, -view.y / 2, view.x, view.y);
+    for (const Language& language : Languages()) {
+        gm->LANG = language.lang;
+        std::vector<Ref<GameObject>> shown;
+        float y = 560;
+        bool right = true;
+        for (const Line& line : language.lines) {
+            Ref<GameObject> obj = Instantiate(bm->Fukidashi, bm->transform());
+            auto b = obj->GetComponent<FukidashiManager>();
+            // Speakers near both edges of the stage, as the opening's first speaker on the right.
+            obj->transform()->localPosition = {right ? 330.0f : -330.0f, y, 0};
+            b->SetSprite(b->CheckSize(line.text, line.shape), false);
+            b->StartCoroutine(b->StartWaitTalk("", line.text, 0, false, true));
+            shown.push_back(obj);
+            y -= 280;
+            right = !right;
+        }
+        play().RunSeconds(0.6f);
+        std::string why;
+        ASSERT_TRUE(
+            play().Screenshot((ShotsDir() / ("balloons-" + std::string(language.name) + ".png")).string(), why))
+            << why;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            auto b = shown[i]->GetComponent<FukidashiManager>();
+            const std::string what = std::string(language.name) + " line " + std::to_string(i);
+            EXPECT_EQ(b->Message->text, language.lines[i].text) << what;
+            EXPECT_FALSE(b->Message->isTruncated()) << what << ": every line shows whole";
+            EXPECT_LE(b->Message->preferredHeight(), b->Message->rectTransform()->height() + 0.5f) << what;
+            const Rect plate = WorldRect(RectTransform::Of(b.get()));
+            const Rect text = WorldRect(b->Message->rectTransform());
+            EXPECT_GE(plate.x, screen.x) << what << ": on screen";
+            EXPECT_LE(plate.xMax(), screen.xMax()) << what << ": on screen";
+            // The words start at the text box's left edge and may be narrower than the box.
+            const float words = std::min(b->Message->preferredWidth(), text.width);
+            EXPECT_GE(text.x, plate.x - 1) << what << ": inside the plate";
+            EXPECT_LE(text.x + words, plate.xMax() + 1) << what << ": inside the plate";
+            EXPECT_GE(text.y, plate.y - 1) << what;
+            EXPECT_LE(text.yMax(), plate.yMax() + 1) << what;
+        }
+        for (auto& obj : shown) Destroy(obj);
+        play().RunSeconds(0.1f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// A side-wide hit in a real town battle: every enemy takes its pop-up, then one enemy falls with its drop
+// flying out and the defeat log counting it.
+#include <filesystem>
+#include <sstream>
+
+#include "actions/ActionManager.h"
+#include "app/ScriptRunner.h"
+#include "battle/BattleManager.h"
+#include "battle/PDamage.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "engine/core/Random.h"
+#include "items/DropItemManager.h"
+#include "items/records/ItemMonoObject.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/ScenarioFixture.h"
+
+namespace {
+
+Ref<BattleManager> Director() {
+    Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
+    return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+}
+
+int PopupsNamed(const std::string& name) {
+    int n = 0;
+    for (const auto& p : GameObject::FindObjectsOfType<PDamage>())
+        if (p->gameObject()->name == name) ++n;
+    return n;
+}
+
+TEST_F(Scenario, ASideWideHitPopsOnEveryEnemyAndAFallenOneDropsItsItem) {
+    Boot();
+    play().RunSeconds(2);
+    std::ostringstream out, err;
+    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 2\n", "battle.txt", play(), out, err), 0) << err.str();
+    Ref<BattleManager> bm = Director();
+    ASSERT_TRUE(bm);
+    ASSERT_FALSE(bm->BCHARs.empty());
+    ASSERT_FALSE(bm->BCHARENEMYs.empty());
+
+    auto hero = bm->BCHARs[0]->GetComponent<ActionManager>();
+    auto card = GameObject::Create("Card")->AddComponent<SPManager>();
+    card->Data.SPID = card->eSPID = ESPID::PUNCH;
+    card->Data.KIND = KIND::DMG;
+    card->Data.Range = true;
+    card->Data.TotalHit = 1;
+    card->Data.SE = "SE_NO";
+    hero->SPact = card->gameObject();
+    hero->coshit = hero->hit = 0;
+    hero->FxFLG = false;
+    hero->FxSEQ = 0;
+    hero->FxPOS = EFXPOS::TARGET;
+    hero->ChangeEX(card->Data, 0);
+    hero->Event_Effect();
+    EXPECT_EQ(PopupsNamed("PopDamge"), static_cast<int>(bm->BCHARENEMYs.size()));
+    play().RunSeconds(0.3f);
+    std::string why;
+    ASSERT_TRUE(play().Screenshot((saveDir() / "side-wide-hit.png").string(), why)) << why;
+
+    // The first enemy falls with an R drop in its pocket and a roll of 850.
+    auto fallen = bm->BCHARENEMYs[0];
+    auto status = fallen->GetComponent<Status>();
+    status->charaData->DROP_ITEM_R = std::make_shared<ITEM::ItemMonoObject>();
+    status->charaData->HP = 0;
+    bm->DROP_UP = 0;
+    bm->SGATE_FLG = false;
+    const size_t drops = bm->DROP_ITEMs_TOTAL.size();
+    Random::Source().Script({0.85, 0.85, 0.85, 0.85, 0.85, 0.85, 0.85, 0.85});
+    fallen->GetComponent<ActionManager>()->DoDeath(false, false, false);
+    EXPECT_TRUE(status->charaData->DEATH);
+    ASSERT_EQ(bm->DROP_ITEMs_TOTAL.size(), drops + 1);
+    play().RunSeconds(0.45f);
+    EXPECT_GE(GameObject::FindObjectsOfType<DropItemManager>().size(), 2u);
+    ASSERT_TRUE(play().Screenshot((saveDir() / "enemy-falls.png").string(), why)) << why;
+    if (const char* keep = std::getenv("SV_KEEP_SHOTS")) {
+        std::filesystem::copy_file(saveDir() / "side-wide-hit.png", std::filesystem::path(keep) / "side-wide-hit.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(saveDir() / "enemy-falls.png", std::filesystem::path(keep) / "enemy-falls.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The defeat log of the save record counts it.
+    auto record = bm->ItemManager->GetComponent<SoulData>();
+    ASSERT_TRUE(record);
+    bool logged = false;
+    for (const auto& c : record->CDats)
+        if (c && c->ID == 8)
+            for (const auto& line : c->TALK_ITEM_MEDIC)
+                if (line.rfind(std::to_string(status->SEQ) + ",", 0) == 0) logged = true;
+    EXPECT_TRUE(logged);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "world/IconSelectManager.h"
+
+#include <string>
+
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Wait.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "shell/GameManager.h"
+#include "shell/Palette.h"
+#include "world/EventIconManager.h"
+
+namespace {
+template <class T>
+Ref<T> On(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<T>() : Ref<T>();
+}
+
+// The line and the caption plate grow from their left end as a filled image (0 to 1), which takes no taps.
+void SetSlider(const Ref<GameObject>& holder, float v) {
+    if (Ref<Image> s = On<Image>(holder)) s->fillAmount = v;
+}
+
+Tweener SlideTo(const Ref<GameObject>& holder, float to, float duration) {
+    Ref<Image> s = On<Image>(holder);
+    return Tween::To<float>(
+        Ref<Object>(s), [s] { return s ? s->fillAmount : 0.0f; },
+        [s](const float& v) {
+            if (s) s->fillAmount = v;
+        },
+        to, duration, "fill");
+}
+
+Ref<Image> FilledBar(ObjectBuilder& bar, Color color) {
+    Ref<Image> image = bar.Add<Image>();
+    image->color = color;
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->fillAmount = 0;
+    image->raycastTarget = false;
+    return image;
+}
+
+void TypeInto(const Ref<Text>& text, std::string msg, float duration, Ease ease) {
+    if (!text) return;
+    Ref<Text> t = text;
+    Tween::Typing(
+        Ref<Object>(t), [t] { return t ? t->text : std::string(); },
+        [t](const std::string& s) {
+            if (t) t->text = s;
+        },
+        std::move(msg), duration, true)
+        .SetEase(ease);
+}
+
+void Place(const Ref<GameObject>& object, Vector3 at) {
+    if (object) object->transform()->localPosition = at;
+}
+}  // namespace
+
+void IconSelectManager::Awake() {
+    GameManager = GameObject::Find("GameManager");
+    Clear();
+}
+
+void IconSelectManager::Clear() {
+    for (const Ref<Text>& t : {UiNAME, UiADDRESS, UiDISCRIPTION})
+        if (t) {
+            Tween::Kill(Ref<Object>(t));
+            t->text.clear();
+        }
+    for (const Ref<GameObject>& bar : {UiLINE, UiDISCRIPTIONBASE}) {
+        SetSlider(bar, 0);
+        if (bar) bar->SetActive(false);
+    }
+    Place(UiALLOW, {20, -0.6f, 0});
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(UiALLOW)) group->alpha = 0;
+    if (UiALLOW) UiALLOW->SetActive(false);
+    Place(UiUPALLOW, {-2.2f, 60, 0});
+    Place(UiDOWNALLOW, {2.3f, -60, 0});
+}
+
+void IconSelectManager::SetData(const EV::Event& ev) {
+    Clear();
+    CurrentEV = ev;
+    Ref<::GameManager> gm = On<::GameManager>(GameManager);
+    TypeInto(UiNAME, gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME, 0.1f, Easing::Default);
+    TypeInto(UiADDRESS, ev.PLACE, 0.2f, Easing::Default);
+    TypeInto(UiDISCRIPTION, gm ? gm->ConvT_WORD("TAP TO ENTER") : std::string("TAP TO ENTER"), 0.3f, Ease::OutCubic);
+    StartCoroutine(Line());
+    StartCoroutine(Description());
+}
+
+Routine IconSelectManager::Line() {
+    if (UiLINE) UiLINE->SetActive(true);
+    SlideTo(UiLINE, 1, 0.2f);
+    if (Ref<EventIconManager> icon = On<EventIconManager>(SELECTEVENT)) {
+        icon->SetBlink(false);
+        icon->SetTint(Palette::COLROR_Y);
+    }
+    co_return;
+}
+
+Routine IconSelectManager::Description() {
+    if (UiDISCRIPTIONBASE) UiDISCRIPTIONBASE->SetActive(true);
+    if (UiUPALLOW)
+        Tween::LocalMoveY(Ref<Transform>(UiUPALLOW->transform()), UiUPALLOW->transform()->localPosition.y - 10, 0.2f)
+            .SetEase(Ease::OutCirc);
+    if (UiDOWNALLOW)
+        Tween::LocalMoveY(Ref<Transform>(UiDOWNALLOW->transform()), UiDOWNALLOW->transform()->localPosition.y + 10,
+                          0.2f)
+            .SetEase(Ease::OutCirc);
+    SlideTo(UiDISCRIPTIONBASE, 1, 0.1f);
+    if (UiALLOW) {
+        UiALLOW->SetActive(true);
+        Ref<CanvasGroup> group = On<CanvasGroup>(UiALLOW);
+        if (group) group->alpha = 0;
+        Place(UiALLOW, {20, -0.6f, 0});
+        Tween::LocalMoveX(Ref<Transform>(UiALLOW->transform()), 50, 0.2f).SetEase(Ease::OutCirc);
+        if (group)
+            Tween::To<float>(
+                Ref<Object>(group), [group] { return group ? group->alpha : 0.0f; },
+                [group](const float& a) {
+                    if (group) group->alpha = a;
+                },
+                1.0f, 0.2f, "alpha");
+    }
+    co_return;
+}
+
+void RegisterEventSelectTemplate() {
+    Templates::Register("EventSelect", [] {
+        auto root = ObjectBuilder::With<RectTransform>("EventSelect");
+        UiKit::SetSize(root, {120, 120});
+        Ref<IconSelectManager> marker = root.Add<IconSelectManager>();
+        // A frame round the icon, open in the middle so the icon shows through.
+        struct Bar {
+            Vector3 at;
+            Vector2 size;
+        };
+        for (const Bar& b : {Bar{{0, 60, 0}, {126, 6}}, Bar{{0, -60, 0}, {126, 6}}, Bar{{-60, 0, 0}, {6, 126}},
+                             Bar{{60, 0, 0}, {6, 126}}}) {
+            auto bar = root.Child<RectTransform>("Frame").At(b.at);
+            UiKit::SetSize(bar, b.size);
+            bar.Add<Image>()->color = Palette::COLROR_Y;
+        }
+
+        auto up = root.Child<RectTransform>("UiUPALLOW");
+        UiKit::SetSize(up, {30, 14});
+        up.Add<Image>()->color = Palette::COLROR_Y;
+        auto down = root.Child<RectTransform>("UiDOWNALLOW");
+        UiKit::SetSize(down, {30, 14});
+        down.Add<Image>()->color = Palette::COLROR_Y;
+        marker->UiUPALLOW = up.object();
+        marker->UiDOWNALLOW = down.object();
+
+        // The line from the icon to the caption, and the caption's plate.
+        auto line = root.Child<RectTransform>("UiLINE").At({100, 0, 0});
+        UiKit::SetSize(line, {80, 6});
+        FilledBar(line, Palette::COLROR_Y);
+        marker->UiLINE = line.object();
+
+        auto base = root.Child<RectTransform>("UiDISCRIPTIONBASE").At({290, 0, 0});
+        UiKit::SetSize(base, {300, 120});
+        FilledBar(base, Palette::COLROR_DB);
+        marker->UiDISCRIPTIONBASE = base.object();
+        marker->UiNAME = UiKit::AddLabel(base, "UiNAME", "", 32, {0, 30, 0}, {290, 44});
+        marker->UiNAME->color = Color::white();
+        marker->UiADDRESS = UiKit::AddLabel(base, "UiADDRESS", "", 22, {0, -4, 0}, {290, 30});
+        marker->UiADDRESS->color = Palette::COLROR_WY;
+        marker->UiDISCRIPTION = UiKit::AddLabel(base, "UiDISCRIPTION", "", 22, {0, -36, 0}, {290, 30});
+        marker->UiDISCRIPTION->color = Palette::COLROR_Y;
+
+        auto arrow = root.Child<RectTransform>("UiALLOW");
+        UiKit::SetSize(arrow, {24, 24});
+        arrow.Add<Image>()->color = Palette::COLROR_Y;
+        arrow.Add<CanvasGroup>();
+        marker->UiALLOW = arrow.object();
+
+        auto fresh = root.Child<RectTransform>("UiNEW").At({33, 43, 0}).Active(false);
+        UiKit::SetSize(fresh, {80, 34});
+        fresh.Add<Image>()->color = Palette::COLROR_RED;
+        UiKit::AddLabel(fresh, "UiNEWtext", "NEW", 26, {0, 0, 0}, {80, 34})->color = Color::white();
+        marker->UiNEW = fresh.object();
+        for (Transform* child : root.transform()->children())
+            if (Ref<Image> image = child->gameObject()->GetComponent<Image>()) image->raycastTarget = false;
+        return root.object();
+    });
+}

@@ -1,0 +1,82 @@
+#include "world/SelectableUiManager.h"
+
+#include "battle/Blinker.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "shell/Palette.h"
+#include "world/EventIconManager.h"
+
+void SelectableUiManager::SetNew(bool isNew) {
+    NEW_FLG = isNew;
+    if (!UiSELECTABLELAMP) return;
+    UiSELECTABLELAMP->SetActive(isNew);
+    if (Ref<Blinker> blink = UiSELECTABLELAMP->GetComponent<Blinker>()) blink->SetEnabled(isNew);
+}
+
+void SelectableUiManager::Select(bool on) {
+    if (Base) Base->color = on ? Palette::COLROR_B : Palette::COLROR_DBA;
+    if (UiCHECK) UiCHECK->SetActive(on);
+}
+
+void SelectableUiManager::Touch() {
+    if (!OBJCTSTORY) return;
+    if (Ref<EventIconManager> icon = OBJCTSTORY->GetComponent<EventIconManager>()) icon->TouchEvent(true, true);
+}
+
+void RegisterSelectableEventUITemplate() {
+    Templates::Register("SelectableEventUI", [] {
+        constexpr Vector2 kSize{1020, 84};
+        auto root = ObjectBuilder::With<RectTransform>("SelectableEventUI");
+        UiKit::SetSize(root, kSize);
+        Ref<SelectableUiManager> entry = root.Add<SelectableUiManager>();
+        Ref<Image> base = root.Add<Image>();
+        base->color = Palette::COLROR_DBA;
+        entry->Base = base;
+        root.Add<CanvasGroup>()->alpha = 0;
+        Ref<Button> button = root.Add<Button>();
+
+        auto check = root.Child<RectTransform>("UiCHECKBOX").At({-470, 0, 0});
+        UiKit::SetSize(check, {44, 44});
+        Ref<Image> box = check.Add<Image>();
+        box->color = Palette::COLROR_B;
+        box->raycastTarget = false;
+        entry->UiCHECKBOX = check.object();
+        auto tick = check.Child<RectTransform>("UiCHECK").Active(false);
+        UiKit::SetSize(tick, {26, 26});
+        Ref<Image> mark = tick.Add<Image>();
+        mark->color = Palette::COLROR_Y;
+        mark->raycastTarget = false;
+        entry->UiCHECK = tick.object();
+
+        entry->UiTITLE = UiKit::AddLabel(root, "UiTITLE", "", 40, {-400, 0, 0}, {56, 80});
+        entry->UiTITLE->color = Palette::COLROR_Y;
+        entry->UiNAME = UiKit::AddLabel(root, "UiNAME", "", 34, {-60, 0, 0}, {560, 50});
+        entry->UiNAME->color = Color::white();
+        entry->UiNAME->alignment = TextAnchor::MiddleLeft;
+        entry->UiCATEGORY = UiKit::AddLabel(root, "UiCATEGORY", "", 24, {340, 0, 0}, {220, 40});
+        entry->UiCATEGORY->color = Palette::COLROR_WY;
+        entry->UiCATEGORY->alignment = TextAnchor::MiddleLeft;
+
+        auto lamp = root.Child<RectTransform>("UiSELECTABLELAMP").At({480, 24, 0}).Active(false);
+        UiKit::SetSize(lamp, {20, 20});
+        Ref<Image> light = lamp.Add<Image>();
+        light->color = Palette::COLROR_RED;
+        light->raycastTarget = false;
+        Ref<Blinker> blink = lamp.Add<Blinker>();
+        blink->thisObjType = Blinker::ObjType::IMAGE;
+        blink->image = light;
+        blink->SetEnabled(false);
+        entry->UiSELECTABLELAMP = lamp.object();
+
+        Ref<SelectableUiManager> self = entry;
+        button->onClick.AddListener([self] {
+            if (self) self->Touch();
+        });
+        return root.object();
+    });
+}
