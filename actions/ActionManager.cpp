@@ -43,10 +43,6 @@ void ActionManager::ResetAddFLG() {
     Add_BurstFlg = false;
 }
 
-void ActionManager::NotBuiltYet(const char* operation) const {
-    Debug::Log(std::string("ActionManager.") + operation + " is not built yet");
-}
-
 void ActionManager::SetBuffDebuff(CharaData::EBUFFCATEGORY category, Ref<GameObject> character, ITEM::VALUTYPE type,
                                   int turns, float rate) {
     if (type == ITEM::VALUTYPE::ANTI_ALT) ANTI_ALT = true;

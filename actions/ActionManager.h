@@ -460,7 +460,7 @@ private:
     // The director, looked up by name when the set-up left the reference empty.
     Ref<::BattleManager> HitDirector();
     Ref<GameObject> ActorAt(bool flg, int seq);
-    std::string Word(const std::string& text) const;
+    std::string HitWord(const std::string& text) const;
     void Dust(const Template& t, Vector3 at);
     Routine CoDownSlipSE();
     Template hitEffect_;  // what the hit effect was made from, for side-wide copies
@@ -505,7 +505,4 @@ public:
     void PlayALTSTART();
     void PlayALTWAVE();
     Ref<GameObject> ALT_AURA;  // the shown alternate-form aura made from ALT_FX
-
-private:
-    void NotBuiltYet(const char* operation) const;
 };

@@ -38,6 +38,22 @@ Ref<GameManager> Shell() {
 
 bool EffectsOn(const Ref<BattleManager>& bm) { return !bm || bm->OP_FXFLG; }
 
+// An ability's number or label over its own user.
+void PopOnSelf(ActionManager& am, std::string text, ::KIND kind, ESPSTATUS status) {
+    ActionManager::DamagePopup p;
+    Ref<Status> self = am.GetComponent<Status>();
+    p.flg = !self || !self->charaData || self->charaData->TARGETFLG;
+    if (Ref<BattleManager> bm = Director()) {
+        const auto& side = p.flg ? bm->BCHARs : bm->BCHARENEMYs;
+        for (size_t i = 0; i < side.size(); ++i)
+            if (side[i] == am.gameObject()) p.seq = static_cast<int>(i);
+    }
+    p.Dmg = std::move(text);
+    p.kIND = kind;
+    p.eSPSTATUS = status;
+    am.PopDamge(p);
+}
+
 void PlayFx(const Ref<GameObject>& fx) {
     if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Play();
 }
@@ -120,7 +136,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
     };
 
     if (kind == ABI::DECOY) {
-        say(&BattleTalkLines::TALK_ALTANATE_RETURNs);
+        say(CUT::ETALKTIMING::TALK_ALTANATE_RETURN);
         if (bm) {
             bm->StartCoroutine(bm->CoPPS(0.3f));
             std::vector<float> hates;
@@ -135,8 +151,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
             for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i)
                 if (auto s = bm->BCHARs[i] ? bm->BCHARs[i]->GetComponent<Status>() : Ref<Status>{}) s->HATE = hates[i];
         }
-        PopDamge((gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", CharaData::EELEMNT::NO, ::KIND::DEBUFF,
-                 ESPSTATUS::OTD, 0, 0);
+        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD);
         play(ABIUSESE_DECOY);
         if (fx) Spawn(ABIUSE_DECOYFXprefab, self, {0, 0, 0}, false);
         co_return;
@@ -157,7 +172,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
 
     const bool alternate = kind == ABI::ALTANATE;
     if (alternate) ALT_FLG = true;
-    say(kind == ABI::OVERCLOCK ? &BattleTalkLines::TALK_BATTLE_LVUPs : &BattleTalkLines::TALK_ALTANATEs);
+    say(kind == ABI::OVERCLOCK ? CUT::ETALKTIMING::TALK_BATTLE_LVUPs : CUT::ETALKTIMING::TALK_ALTANATE);
     co_await Wait(0.4f);
     fanfare();
     if (!status || !status->charaData) co_return;
@@ -174,12 +189,12 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         play(ABIUSESE_ALTANATE);
         if (bm && self->GetComponent<OverrideSprite>()) bm->SetAnimation(self, false, false, "", true);
         c.HP = AlternateHP(c.MAXHP, c.HPX);
-        PopDamge(std::to_string(c.HP), CharaData::EELEMNT::NO, ::KIND::HEAL, ESPSTATUS::ATK, 0, 0);
+        PopOnSelf(*this, std::to_string(c.HP), ::KIND::HEAL, ESPSTATUS::ATK);
         if (card) card->HP = c.HP;
     } else if (kind == ABI::BAILOUT) {
         if (fx) Spawn(ABIUSE_BAILOUTFXprefab, self, {0, 0, 0}, true);
         play(ABIUSESE_BAILOUT);
-        PopDamge(std::to_string(c.MAXHP + c.HPX), CharaData::EELEMNT::NO, ::KIND::DMG, ESPSTATUS::ATK, 0, 0);
+        PopOnSelf(*this, std::to_string(c.MAXHP + c.HPX), ::KIND::DMG, ESPSTATUS::ATK);
         c.HP = 0;
         if (card) card->HP = 0;
         co_await Bailout();
@@ -189,8 +204,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         status->OVERCLOCK = true;
         c.HP = OverclockHP(c.HP);
         if (card) card->HP = c.HP;
-        PopDamge((gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", CharaData::EELEMNT::NO, ::KIND::DMG,
-                 ESPSTATUS::ATK, 0, 0);
+        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", ::KIND::DMG, ESPSTATUS::ATK);
         if (card && card->SELECT <= 4) {
             card->SELECT = OverclockAllowance(card->SELECT);
             card->UpdateSELECTADD(true, self->transform()->position(), ESELECTADD::EXTRA);
@@ -219,7 +233,7 @@ Routine ActionManager::Bailout() {
         Debug::Log("ActionManager.Bailout: " + s->charaData->NAME + " revived");
         co_await Wait(0.3f);
     }
-    DoDeath();
+    DoDeath(false, false, false);
 }
 
 Routine ActionManager::ReturnAltanate() {
@@ -227,7 +241,7 @@ Routine ActionManager::ReturnAltanate() {
     auto bm = Director();
     auto status = GetComponent<Status>();
     Ref<GameObject> self = gameObject();
-    if (bm) bm->StartCoroutine(bm->TalkStart(self, &BattleTalkLines::TALK_ALTANATE_RETURNs, 1.0f));
+    if (bm) bm->StartCoroutine(bm->TalkStart(self, CUT::ETALKTIMING::TALK_ALTANATE_RETURN, 1.0f));
     const bool dead = status && status->charaData && status->charaData->DEATH;
     if (!dead)
         if (auto anim = GetComponent<Animator>()) anim->SetTrigger("RETURN_ALT");

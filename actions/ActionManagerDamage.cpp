@@ -322,8 +322,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 AddDebuffBonus();
                 for (const CardModifier& m : CardModifiers::DirtyDebuff(Data.SPID)) {
                     SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, C, m.type, m.turns, 8);
-                    PopOther(SignedWord(gm, m.word), flg ? 1 : 0, seq, static_cast<int>(::KIND::DEBUFF), 0.3f, m.y,
-                             1.8f, 26, 0.05f);
+                    PopOther(flg, seq, SignedWord(gm, m.word), ::KIND::DEBUFF, 0.3f, m.y, 1.8f, 26, 0.05f);
                 }
             }
             // A damage-with-debuff card's roll.
@@ -439,7 +438,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 Debug::Log(you.NAME + "を" + text + "回復");
                 if (card->eSPID == ESPID::CLEARMIND) {
                     ta->ClearDebuff();
-                    PopOther("CLEAR", flg ? 1 : 0, seq, static_cast<int>(::KIND::BUF), 0.2f, 0, 1.8f, 26, 0.05f);
+                    PopOther(flg, seq, "CLEAR", ::KIND::BUF, 0.2f, 0, 1.8f, 26, 0.05f);
                 }
             }
             if (partyAttacker && flg && !card->blnUNION)
@@ -453,8 +452,8 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
         case ::KIND::BUF: {
             auto apply = [&](const std::vector<CardModifier>& mods) {
                 for (const CardModifier& m : mods) {
-                    const int kind = static_cast<int>(m.debuffPopup ? ::KIND::DEBUFF : ::KIND::BUF);
-                    PopOther(SignedWord(gm, m.word), flg ? 1 : 0, seq, kind, 0, m.y, 1.8f, 26, 0.05f);
+                    const ::KIND kind = m.debuffPopup ? ::KIND::DEBUFF : ::KIND::BUF;
+                    PopOther(flg, seq, SignedWord(gm, m.word), kind, 0, m.y, 1.8f, 26, 0.05f);
                     SetBuffDebuff(m.category, m.onUser ? gameObject() : C, m.type, m.turns > 0 ? m.turns : Data.TURN,
                                   m.rate);
                 }

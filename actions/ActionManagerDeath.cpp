@@ -62,7 +62,7 @@ void ActionManager::PartyMemberFalls(bool slover, bool rider) {
     CData& c = *status->charaData;
     ChangeABIandSOTRAGE(false);
     if (status->UNIONINFO) Destroy(status->UNIONINFO);
-    if (!slover && bm) bm->StartCoroutine(bm->TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_DEATHs, 0.8f));
+    if (!slover && bm) bm->StartCoroutine(bm->TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_DEATHs, 0.8f));
     c.DEATH = true;
     auto anim = GetComponent<Animator>();
     if (rider) {

@@ -311,13 +311,13 @@ void ActionManager::SingleTarget(::BattleManager& bm, SPManager& card, bool empt
     }
     (void)bm;
     if (card.PETRO_FLG) {
-        PopOther(true, card.BCharaID, Word("BREAK"), ::KIND::DEBUFF, 0.2f, 0, 1.8f, 26, 0.05f);
+        PopOther(true, card.BCharaID, HitWord("BREAK"), ::KIND::DEBUFF, 0.2f, 0, 1.8f, 26, 0.05f);
         return;
     }
     StrikeAndPop(FxFLG, FxSEQ, ELEMENT, KIND, SPSTATUS, 0.1f);
 }
 
-std::string ActionManager::Word(const std::string& text) const {
+std::string ActionManager::HitWord(const std::string& text) const {
     auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
     return gm ? gm->ConvT_WORD(text) : text;
 }

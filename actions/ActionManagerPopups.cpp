@@ -58,7 +58,7 @@ void ActionManager::PopDamge(const DamagePopup& p) {
     in.status = p.eSPSTATUS;
     in.element = p.eELEMNT;
     in.caption = p.WR;
-    in.hatePlus = Word("HATE") + "+";
+    in.hatePlus = HitWord("HATE") + "+";
     in.broken = status && status->BREAKTURN > 0;
     in.local = target->transform()->localPosition;
     in.homeX = status ? status->BATTLEPOS_LIVE.x : in.local.x;
@@ -69,7 +69,7 @@ void ActionManager::PopDamge(const DamagePopup& p) {
     if (am) am->DamageCount = look.damageCountAfter;
 
     const bool reacts =
-        PopupLook::Damaging(p.kIND) && p.Dmg != "0" && p.Dmg != Word("かいひ") && p.DS != Word("ガード");
+        PopupLook::Damaging(p.kIND) && p.Dmg != "0" && p.Dmg != HitWord("かいひ") && p.DS != HitWord("ガード");
     if (reacts && am) {
         if (p.flg)
             am->OnDamageEffect(p.eDAMGETYPE, p.shakewait, p.cracktype);
@@ -103,7 +103,7 @@ Routine ActionManager::CoPopOther(bool flg, int seq, std::string Dmg, ::KIND kIN
     if (!bm || !target) co_return;
     auto status = target->GetComponent<Status>();
     const Vector3 local = target->transform()->localPosition;
-    const Color colour = PopupLook::LabelColour(kIND, Dmg, Word("DEF") + "-", Word("ぼうぎょ"));
+    const Color colour = PopupLook::LabelColour(kIND, Dmg, HitWord("DEF") + "-", HitWord("ぼうぎょ"));
     const Vector3 at = PopupLook::LabelPosition(flg, local, status ? status->BATTLEPOS_LIVE.x : local.x, posy);
     Show(*bm, "PopOther", Dmg, colour, textwidth, scale, popupspeed, at);
 }

@@ -52,7 +52,7 @@ Ref<WRIIconManager> WeakIcon(ObjectBuilder& parent, const char* name, const char
 
 void AddEnemyInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     auto panel = Box(canvas, "Info", {0, -60, 0}, {1040, 150});  // over the stage floor, above the party cards
-    panel.Add<CanvasGroup>()->alpha = 0;  // the set-up shows it
+    panel.Add<CanvasGroup>()->alpha = 0;                         // the set-up shows it
     auto back = panel.Add<Image>();
     back->color = Color(0, 0, 0, 0.55f);
     back->raycastTarget = false;
@@ -60,8 +60,7 @@ void AddEnemyInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     auto gauge = panel.Add<BreakManager>();
     info->LV = Label(panel, "LV", "", {-480, 40, 0}, {50, 40}, 24, Palette::COLROR_Y);
     info->LvData = Label(panel, "LvData", "", {-425, 40, 0}, {60, 40}, 30, Color::white(), TextAnchor::MiddleLeft);
-    info->NameData =
-        Label(panel, "NameData", "", {-140, 40, 0}, {520, 44}, 32, Color::white(), TextAnchor::MiddleLeft);
+    info->NameData = Label(panel, "NameData", "", {-140, 40, 0}, {520, 44}, 32, Color::white(), TextAnchor::MiddleLeft);
     info->NameData->resizeTextForBestFit = true;
     info->NameData->resizeTextMinSize = 18;
     info->NameData->resizeTextMaxSize = 32;
@@ -102,8 +101,8 @@ void AddEnemyInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     slider->SetWholeNumbers(true);
     gauge->UiBREAKSLIDER = slider;
     gauge->UiBG = bar.object();
-    info->BREAKDATA = Label(panel, "BREAKDATA", "0%", {420, 40, 0}, {100, 40}, 30, Palette::COLROR_Y,
-                            TextAnchor::MiddleRight);
+    info->BREAKDATA =
+        Label(panel, "BREAKDATA", "0%", {420, 40, 0}, {100, 40}, 30, Palette::COLROR_Y, TextAnchor::MiddleRight);
     auto textBlink = info->BREAKDATA->gameObject()->AddComponent<Blinker>();
     textBlink->text = info->BREAKDATA;
     textBlink->SetEnabled(false);

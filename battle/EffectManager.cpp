@@ -4,7 +4,9 @@
 #include "engine/scene/GameObject.h"
 
 namespace {
-Ref<ParticleSystem> Ps(const Ref<GameObject>& g) { return g ? g->GetComponent<ParticleSystem>() : Ref<ParticleSystem>(); }
+Ref<ParticleSystem> Ps(const Ref<GameObject>& g) {
+    return g ? g->GetComponent<ParticleSystem>() : Ref<ParticleSystem>();
+}
 }  // namespace
 
 void EffectManager::EnemyInit() {

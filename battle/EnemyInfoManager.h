@@ -13,8 +13,8 @@ public:
     Ref<Text> NameData, LvData, LV;
     Ref<WRIIconManager> SLASH, STRIKE, THRUST, SHOT;
     Ref<WRIIconManager> FLAME, FREEZ, THUNDER, STORM, GRAND, LUMINUS, DARK, HEAL;
-    Ref<Text> BREAKDATA;  // with a Blinker
-    Ref<GameObject> C;    // the enemy shown
+    Ref<Text> BREAKDATA;   // with a Blinker
+    Ref<GameObject> C;     // the enemy shown
     int shownPercent = 0;  // the number the percentage text shows (or counts towards)
 
     void Awake() override;

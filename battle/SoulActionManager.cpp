@@ -17,7 +17,8 @@ namespace {
 Ref<BattleManager> DirectorOf(Transform* t) {
     for (; t; t = t->parent())
         if (t->gameObject()->GetComponent<UtsuwaManager>())
-            if (Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName)) return d->GetComponent<BattleManager>();
+            if (Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName))
+                return d->GetComponent<BattleManager>();
     return {};
 }
 }  // namespace

@@ -58,7 +58,7 @@ const ITEM::SOULABI& AbilityFor(ABI kind, bool memory, const ITEM::ItemData& giv
                                 const Ref<ItemStorageManager>& storage) {
     if ((kind == ABI::LV || kind == ABI::LVx) && !memory)
         if (auto button = ChoiceButton(storage)) return button->Item_.SOULABILITY;
-    if (kind == ABI::REINFORCE && storage) return storage->SELECTITEM.SOULABILITY;
+    if (kind == ABI::REINFORCE && storage && storage->SELECTITEM) return storage->SELECTITEM->SOULABILITY;
     return given.SOULABILITY;
 }
 
@@ -177,7 +177,7 @@ void SPManager::Choice() {
         return;
     }
     if (auto gm = gameManager ? gameManager->GetComponent<GameManager>() : Ref<GameManager>{}) gm->VibeSelect();
-    ChoiceEffect(1, false, storage ? storage->SELECTITEM : ITEM::ItemData{});
+    ChoiceEffect(1, false, storage && storage->SELECTITEM ? *storage->SELECTITEM : ITEM::ItemData{});
 
     // The hands go back under their members' cards and the storage window shows its list again.
     if (bm)

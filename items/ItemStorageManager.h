@@ -18,9 +18,8 @@ class ItemStorageManager : public Behaviour {
 public:
     Ref<Image> UiABICLOSEPANEL;  // tap area of the ability choice panel; takes touches while it is open
 
-    // The battle's card choice: the item in use, its button (an ItemButtonUseManager whose Item_ is the
-    // item), the party member using it, and the window parts the choice swaps.
-    ITEM::ItemData SELECTITEM;
+    // The battle's card choice: the item in use (SELECTITEM below), its button (an ItemButtonUseManager whose
+    // Item_ is the item), the party member using it, and the window parts the choice swaps.
     Ref<GameObject> CHOICEITEM;
     int SEQ = 0;
     Ref<GameObject> Title, TilteSELECTSB, UiABIWINDOW;

@@ -110,8 +110,7 @@ void CityManager::MakeEvent(bool selectseflg) {
 
     // 4. An entry and an icon per listed event.
     Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
-    const bool choiceOpen =
-        std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::CHOICE) != record->CLEAREVENTs.end();
+    const bool choiceOpen = std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::CHOICE) != record->CLEAREVENTs.end();
     for (const EventListing& listed :
          ListTownEvents(Events, record->CLEAREVENTs, record->SHOWMAPEVENTSs, record->TREASURE_EVENTIDs)) {
         const EV::Event& ev = *listed.event;
@@ -144,8 +143,8 @@ void CityManager::MakeEvent(bool selectseflg) {
         icon->SetEvent(ev);
         if (entry->UiNAME) entry->UiNAME->text = gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME;
         // The per-type word, or "SHOP" for the events that are shops in all but type.
-        const bool shopLike = ev.EVENTID == 50 || ev.EVENTID == 51 || ev.EVENTID == 302 ||
-                              (ev.EVENTID == 30 && !choiceOpen);
+        const bool shopLike =
+            ev.EVENTID == 50 || ev.EVENTID == 51 || ev.EVENTID == 302 || (ev.EVENTID == 30 && !choiceOpen);
         const std::string word = shopLike ? "SHOP" : CategoryWord(ev.TYPE);
         if (entry->UiCATEGORY) entry->UiCATEGORY->text = word.empty() || !gm ? word : gm->ConvT_WORD(word);
 
@@ -238,7 +237,8 @@ void CityManager::SetEventPanel(const EV::Event& ev, Ref<GameObject> icon) {
 int CityManager::IconIndexOf(int eventId) const {
     int found = -1;
     for (size_t i = 0; i < EventIconPrefabs.size(); ++i)
-        if (Ref<EventIconManager> icon = On<EventIconManager>(EventIconPrefabs[i]); icon && icon->EVdata.EVENTID == eventId)
+        if (Ref<EventIconManager> icon = On<EventIconManager>(EventIconPrefabs[i]);
+            icon && icon->EVdata.EVENTID == eventId)
             found = static_cast<int>(i);
     return found;
 }

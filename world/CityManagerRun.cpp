@@ -83,14 +83,14 @@ void CityManager::Exe(const EV::Event& event, bool LOADDUNGEON) {
     StartCoroutine(WaitExe(run.endSeconds));
     using Handler = void (CityManager::*)(const EV::Event&, bool);
     static const Handler kHandlers[] = {
-        nullptr,                              // Nothing
-        &CityManager::RunTreasure,            // Treasure
-        &CityManager::RunBattle,              // Battle
-        &CityManager::RunMove,                // Move
-        &CityManager::RunShop,                // Shop
-        &CityManager::RunCutScene,            // CutScene
-        &CityManager::RunForcedCutScene,      // ForcedCutScene
-        nullptr,                              // Unrunnable
+        nullptr,                          // Nothing
+        &CityManager::RunTreasure,        // Treasure
+        &CityManager::RunBattle,          // Battle
+        &CityManager::RunMove,            // Move
+        &CityManager::RunShop,            // Shop
+        &CityManager::RunCutScene,        // CutScene
+        &CityManager::RunForcedCutScene,  // ForcedCutScene
+        nullptr,                          // Unrunnable
     };
     if (run.action == EventAction::Unrunnable)
         Debug::LogWarning("CityManager.Exe: event " + std::to_string(ev.EVENTID) + " of type " +

@@ -62,7 +62,8 @@ void EventIconManager::TouchEvent(bool ScrollTouch, bool selectseflg) {
 
     // 1. The strip of small pictures.
     if (city->UiICONPANEL) {
-        for (Transform* child : city->UiICONPANEL->transform()->children()) Destroy(Ref<GameObject>(child->gameObject()));
+        for (Transform* child : city->UiICONPANEL->transform()->children())
+            Destroy(Ref<GameObject>(child->gameObject()));
         for (const std::string& path : EVdata.ICONIMAGEs) {
             auto picture = ObjectBuilder::With<RectTransform>("IconImage", city->UiICONPANEL->transform());
             UiKit::SetSize(picture, {60, 60});

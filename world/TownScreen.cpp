@@ -51,8 +51,8 @@ Ref<Image> Plate(ObjectBuilder& parent, const std::string& name, Vector3 at, Vec
     return image;
 }
 
-Ref<Button> AddButton(ObjectBuilder& parent, const std::string& name, Vector3 at, Vector2 size,
-                      const std::string& text, int fontSize) {
+Ref<Button> AddButton(ObjectBuilder& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& text,
+                      int fontSize) {
     auto b = parent.Child<RectTransform>(name).At(at);
     UiKit::SetSize(b, size);
     b.Add<Image>()->color = Palette::COLROR_DBA;
@@ -146,12 +146,12 @@ void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObj
     constexpr float kEdgeX = kMapViewSize.x / 2 - 45, kEdgeY = kMapViewSize.y / 2 - 45;
     AddHoldButton(panel, city, "TapOver", kMapViewAt + Vector3{0, kEdgeY, 0}, "▲", &MapJoyStickManager::TapOverDown,
                   &MapJoyStickManager::TapOverUp);
-    AddHoldButton(panel, city, "TapUnder", kMapViewAt + Vector3{0, -kEdgeY, 0}, "▼",
-                  &MapJoyStickManager::TapUnderDown, &MapJoyStickManager::TapUnderUp);
+    AddHoldButton(panel, city, "TapUnder", kMapViewAt + Vector3{0, -kEdgeY, 0}, "▼", &MapJoyStickManager::TapUnderDown,
+                  &MapJoyStickManager::TapUnderUp);
     AddHoldButton(panel, city, "TapLeft", kMapViewAt + Vector3{-kEdgeX, 0, 0}, "◀", &MapJoyStickManager::TapLeftDown,
                   &MapJoyStickManager::TapLeftlUp);
-    AddHoldButton(panel, city, "TapRight", kMapViewAt + Vector3{kEdgeX, 0, 0}, "▶",
-                  &MapJoyStickManager::TapRightDown, &MapJoyStickManager::TapRightUp);
+    AddHoldButton(panel, city, "TapRight", kMapViewAt + Vector3{kEdgeX, 0, 0}, "▶", &MapJoyStickManager::TapRightDown,
+                  &MapJoyStickManager::TapRightUp);
 
     // ---- the event list ----
     auto scroll = panel.Child<RectTransform>("EventMenuScrollView").At(kListAt);

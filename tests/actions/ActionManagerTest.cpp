@@ -58,12 +58,6 @@ TEST_F(Actor, ResetAddFLGClearsEveryBonusFlag) {
     EXPECT_TRUE(am->LINK) << "only the bonus flags";
 }
 
-TEST_F(Actor, OperationsStillToComeSayTheyAreNotBuilt) {
-    auto am = GameObject::Create("Actor")->AddComponent<ActionManager>();
-    am->SoulAdjust();
-    EXPECT_TRUE(Debug::CapturedContains("ActionManager.SoulAdjust is not built yet"));
-}
-
 TEST_F(Actor, ModifiersLandOnTheReceiverAndMarkersFollowTheirRounds) {
     auto caster = GameObject::Create("Caster")->AddComponent<ActionManager>();
     auto go = GameObject::Create("Target");

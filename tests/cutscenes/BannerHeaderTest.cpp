@@ -35,7 +35,10 @@ TEST(BannerHeader, EachKindGivesItsRowInTheOrderTheyApply) {
     BannerKinds flowLine = flow;
     flowLine.MEMORYCOUNT = 2;
     const Case cases[] = {
-        {"union with ability: the ability's plate wins", unionAbi, {"ARTS", "ABILITY"}, P::Short,
+        {"union with ability: the ability's plate wins",
+         unionAbi,
+         {"ARTS", "ABILITY"},
+         P::Short,
          Color(0.2f, 0.1f, 0.2f, 0.5f)},
         {"item", item, {"ITEM"}, P::VeryShort, Color(0.3f, 0.25f, 0, 0.5f)},
         {"gain", get, {"ITEM"}, P::VeryShort, Color(0.094f, 0.072f, 0, 1)},

@@ -7,8 +7,8 @@
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/FukidashiManager.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
@@ -131,8 +131,7 @@ TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
         }
         play().RunSeconds(0.6f);
         std::string why;
-        ASSERT_TRUE(
-            play().Screenshot((ShotsDir() / ("balloons-" + std::string(language.name) + ".png")).string(), why))
+        ASSERT_TRUE(play().Screenshot((ShotsDir() / ("balloons-" + std::string(language.name) + ".png")).string(), why))
             << why;
         for (size_t i = 0; i < shown.size(); ++i) {
             auto b = shown[i]->GetComponent<FukidashiManager>();

@@ -14,13 +14,13 @@ TEST(EventRunTest, EachTypeLocksEndsAndHandsOverByItsRow) {
         float lock, end;
         A action;
     } const rows[] = {
-        {T::MAIN, 0, 1, A::Nothing},        {T::SUB, 0, 1, A::Nothing},
-        {T::ITEM_N, 2, 1, A::Treasure},     {T::ITEM_UR, 2, 1, A::Treasure},
-        {T::ENEMY_N, 2, 1.5f, A::Battle},   {T::ENEMY_UR, 2, 1.5f, A::Battle},
-        {T::Move_R, 1, 1, A::Move},         {T::Move_D, 1, 1, A::Move},
-        {T::Move_AIR, 1, 1, A::Move},       {T::HEAL, 3, 3, A::Nothing},
-        {T::HEAT, 2, 1, A::Nothing},        {T::QUES_SR, 2, 1, A::Nothing},
-        {T::SHOP_A, 2, 1, A::Shop},         {T::SHOP_G, 2, 1, A::Shop},
+        {T::MAIN, 0, 1, A::Nothing},         {T::SUB, 0, 1, A::Nothing},
+        {T::ITEM_N, 2, 1, A::Treasure},      {T::ITEM_UR, 2, 1, A::Treasure},
+        {T::ENEMY_N, 2, 1.5f, A::Battle},    {T::ENEMY_UR, 2, 1.5f, A::Battle},
+        {T::Move_R, 1, 1, A::Move},          {T::Move_D, 1, 1, A::Move},
+        {T::Move_AIR, 1, 1, A::Move},        {T::HEAL, 3, 3, A::Nothing},
+        {T::HEAT, 2, 1, A::Nothing},         {T::QUES_SR, 2, 1, A::Nothing},
+        {T::SHOP_A, 2, 1, A::Shop},          {T::SHOP_G, 2, 1, A::Shop},
         {T::CUTSECEN, 2, 1.5f, A::CutScene}, {T::FORCECUTSECEN, 2, 1.5f, A::ForcedCutScene},
     };
     for (const Row& r : rows) {
