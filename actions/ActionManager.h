@@ -12,13 +12,13 @@
 
 #include "actions/records/EDAMGETYPE.h"
 #include "actions/records/EDASHTYPE.h"
-#include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "cards/records/ECRACKTYPE.h"
 #include "cards/records/EFXPOS.h"
 #include "cards/records/ESPID.h"
 #include "cards/records/ESPSTATUS.h"
 #include "cards/records/KIND.h"
+#include "cutscenes/records/ETALKTIMING.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
@@ -329,7 +329,7 @@ public:
     Routine CoForceCountDown(bool enemy, float wait, bool finish);
 
     // Runner movement and presentation (actions/ActionManagerMovement.cpp)
-    using ETALKTIMING = std::vector<std::string> BattleTalkLines::*;  // a line pool of the records
+    using ETALKTIMING = CUT::ETALKTIMING;
     Routine GoDash(bool LINKD);
     Routine CoSteps(int count, float wait);
     void DashCity(bool turn);

@@ -15,6 +15,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
+#include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
 #include "battle/WRIFxManager.h"
 #include "battle/records/CData.h"
@@ -141,6 +142,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
         Debug::Log("CalcDamage: no target " + std::to_string(seq));
         return {};
     }
+    Debug::Log("CalcDamage (flg, seq) = (" + std::to_string(flg) + ", " + std::to_string(seq) + ")");
     auto gm = Shell(GameManager);
     RandomSource& rng = Random::Source();
     SoulPanel& Data = card->Data;
@@ -186,7 +188,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
     std::string text;
     bool dodged = false;
     auto dodge = [&] {
-        StartCoroutine(TalkStart(C, &BattleTalkLines::TALK_BATTLE_COOLs, 1, false, true));
+        StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_COOLs, 1, false, true));
         if (effect && bm->SceneCanvas) effect->transform()->SetParent(bm->SceneCanvas->transform(), true);
         ta->StartCoroutine(ta->Dodge());
         auto spent = SpendStandingCard(*ts, true);
@@ -264,20 +266,22 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 if (blnMsgloop) {
                     if (!card->blnUNION)
                         StartCoroutine(
-                            TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_ATTACKs, 0.7f, false, false));
+                            TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
                 } else if (!blnMsgloopOne) {
                     blnMsgloopOne = true;
                     if (!card->blnUNION)
                         StartCoroutine(
-                            TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_ATTACKs, 0.7f, false, false));
+                            TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
                 }
             }
             // The break gauge of an unbroken enemy.
             if (!flg && ts->BREAKTURN <= 0) {
                 ts->BREAK += out.WRText == "INVAILD" ? 0 : out.breakGain;
-                Debug::Log("EnemyInfoManager.SetBreak is not built yet");
+                auto info = bm->Info ? bm->Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{};
+                if (info) info->SetBreak();
                 // A gauge without capacity never fills: such an enemy doesn't break.
                 if (ts->MAXBREAK > 0 && ts->BREAK >= ts->MAXBREAK) {
+                    if (info) info->SetBreak(100);
                     for (const auto& go : ta->SP) {
                         auto sp = CardOf(go);
                         if (sp && sp->blnSelect && !sp->blnUsed && !sp->DEBUFF_LOCK && sp->eSPID != ESPID::END)
@@ -351,7 +355,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             }
             float damage = out.damage;
             if (!partyAttacker && flg && damage > 0)
-                StartCoroutine(TalkStart(C, &BattleTalkLines::TALK_BATTLE_DAMAGEs, 0.2f, false, true));
+                StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 0.2f, false, true));
             if (partyAttacker) bm->SCORE += static_cast<int>(damage);
             {
                 auto cm = bm->CharaManager ? bm->CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>{};
@@ -442,7 +446,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 }
             }
             if (partyAttacker && flg && !card->blnUNION)
-                StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_SUPPORTs, 0.7f, false, false));
+                StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs, 0.7f, false, false));
             const int maxHP = you.MAXHP + you.HPX;
             if (flg && you.HP < maxHP && amount > 0)
                 GrantBonus(&ActionManager::Add_HealFlg, static_cast<int>(ESELECTADD::HEAL), cardAt);
@@ -481,7 +485,8 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                     GrantBonus(&ActionManager::Add_BuffFlg, static_cast<int>(ESELECTADD::CHARGE), cardAt);
                 } else if (card->eSPID == ESPID::FULLCHARGE) {
                     FullCharge::SwapWeaknesses(me.WEAKCRUSHs, me.WEAKELEMENTs);
-                    Debug::Log("EnemyInfoManager.SetData is not built yet");
+                    if (auto info = bm->Info ? bm->Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{})
+                        info->SetData(gameObject());
                 }
             }
             break;

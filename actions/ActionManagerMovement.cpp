@@ -9,6 +9,7 @@
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cards/SPManager.h"
+#include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -190,30 +191,25 @@ Routine ActionManager::ClearLine() {
 Routine ActionManager::TalkStart(Ref<GameObject> C, ETALKTIMING timing, float prob, bool union_, bool stay) {
     auto bm = Director();
     if (!C) co_return;
-    if (!Made(FukidashiPrefab)) {
-        Debug::Log("FukidashiManager.BattleTalk is not built yet: probability " + std::to_string(prob));
-        co_return;
-    }
-    const bool death = timing == &BattleTalkLines::TALK_BATTLE_DEATHs;
-    Fukidashi = Instantiate(FukidashiPrefab, C->transform());
+    const Template& balloonTemplate = Made(FukidashiPrefab) || !bm ? FukidashiPrefab : bm->FukidashiPrefab;
+    if (!Made(balloonTemplate)) co_return;
+    Fukidashi = Instantiate(balloonTemplate, C->transform());
     if (!Fukidashi) co_return;
     Transform* balloon = Fukidashi->transform();
-    balloon->localPosition = death ? Vector3{-10, 40, 0} : Vector3{-30, 110, 0};
+    balloon->localPosition = timing == ETALKTIMING::TALK_BATTLE_DEATHs ? Vector3{-10, 40, 0} : Vector3{-30, 110, 0};
     Transform* canvas = bm && bm->SceneCanvas ? bm->SceneCanvas->transform() : nullptr;
-    int type = 0;
+    auto type = CUT::ETALKFUKIDASHITYPE::NORMAL;
     if (union_) {
         auto gm = Shell(GameManager);
         const float x = gm && WideLanguage(gm->LANG) ? -155.0f : -110.0f;
         balloon->localPosition = {x, 75, 0};
         if (canvas) balloon->SetParent(canvas, true);
         balloon->SetRotation(Quaternion::identity());
-        type = 2;
+        type = static_cast<CUT::ETALKFUKIDASHITYPE>(2);
     } else if (stay && canvas) {
         balloon->SetParent(canvas, true);
     }
-    // The balloon's battle line is the talk balloons' own.
-    Debug::Log("FukidashiManager.BattleTalk is not built yet: type " + std::to_string(type) + ", probability " +
-               std::to_string(prob));
+    if (auto fm = Fukidashi->GetComponent<FukidashiManager>()) fm->BattleTalk(C, timing, prob, type, false);
     co_await NextFrame();
 }
 
@@ -221,21 +217,21 @@ void ActionManager::Event_STARTTALK() {
     auto bm = Director();
     if (bm && bm->CUTNOW) return;
     const bool support = KIND == ::KIND::HEAL || KIND == ::KIND::BUF;
-    StartCoroutine(TalkStart(
-        gameObject(), support ? &BattleTalkLines::TALK_BATTLE_SUPPORTs : &BattleTalkLines::TALK_BATTLE_UNIONSTARTs, 1,
-        true, false));
+    StartCoroutine(TalkStart(gameObject(),
+                             support ? ETALKTIMING::TALK_BATTLE_SUPPORTs : ETALKTIMING::TALK_BATTLE_UNIONSTARTs, 1,
+                             true, false));
 }
 
 void ActionManager::Event_STARTTALK_SUPPORT() {
-    StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_SUPPORTs, 1, true, false));
+    StartCoroutine(TalkStart(gameObject(), ETALKTIMING::TALK_BATTLE_SUPPORTs, 1, true, false));
 }
 
 void ActionManager::Event_FINISHTALK() {
-    StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_FINISHs, 1, false, false));
+    StartCoroutine(TalkStart(gameObject(), ETALKTIMING::TALK_BATTLE_FINISHs, 1, false, false));
 }
 
 void ActionManager::Event_ReturnLive() {
-    StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_SUPPORTHXs, 1, false, true));
+    StartCoroutine(TalkStart(gameObject(), ETALKTIMING::TALK_BATTLE_SUPPORTHXs, 1, false, true));
     SetAnimTrigger("READY");
 }
 
@@ -248,7 +244,16 @@ void ActionManager::Event_TimeNormal() { TimeScale::Set(1, "Event_TimeNormal"); 
 void ActionManager::Event_UnionFade() {
     auto bm = Director();
     if (!bm || bm->CUTNOW) return;
-    Debug::Log("BattleManager.UnionFade is not built yet");
+    auto card = SPact ? SPact->GetComponent<SPManager>() : Ref<SPManager>{};
+    if (!card) return;
+    const SoulPanel& d = card->Data;
+    const ESPID k = card->eSPID;
+    const bool guardArt = k == ESPID::BHIGHGURD || (k >= ESPID::BMIGHTYGURD && k <= ESPID::BGAIASHELD);
+    auto status = GetComponent<Status>();
+    const int seq = status && status->charaData ? status->charaData->PARTYSEQ : PartySEQ;
+    bm->StartCoroutine(bm->UnionFade(seq, FxSEQ, d.Range && d.FORCEPARTYTARGET, d.Range && d.FORCEENEMYTARGET,
+                                     guardArt ? 2.0f : d.MsgWaitDuration, d.FORCEPARTYTARGET || d.FORCESELFTARGET,
+                                     ALT_FLG));
 }
 
 void ActionManager::Event_Pick() {

@@ -729,7 +729,7 @@ Routine ActionManager::WaitBack() {
         bm->LINKBKDAMAGE = totaldmg;
         bm->StartCoroutine(bm->LinkFade(0.2f));
         if (audioSource && LINKSE) audioSource->PlayOneShot(LINKSE, gm ? gm->GetVolume(1) : 1);
-        StartCoroutine(TalkStart(gameObject(), &BattleTalkLines::TALK_BATTLE_LINKs, 1, true, false));
+        StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_LINKs, 1, true, false));
         if (partner) {
             ::BattleManager::ResetTriggers(partner);
             if (auto anim = partner->GetComponent<Animator>()) anim->SetTrigger("STANDBY");

@@ -77,12 +77,12 @@ TEST_F(Abilities, BailoutRevivesTheFallenOneAfterAnotherThenTheUserFalls) {
     EXPECT_EQ(fallen1->charaData->HP, 220);
     EXPECT_TRUE(fallen2->charaData->DEATH) << "0.3 s later";
     EXPECT_EQ(alive->charaData->HP, 80);
-    EXPECT_FALSE(Debug::CapturedContains("DoDeath"));
+    EXPECT_FALSE(user->charaData->DEATH);
     engine.RunSeconds(0.3f);
     EXPECT_FALSE(fallen2->charaData->DEATH);
     EXPECT_EQ(Bcui(3)->HP, 220);
     engine.RunSeconds(0.35f);
-    EXPECT_TRUE(Debug::CapturedContains("DoDeath")) << "then the user falls";
+    EXPECT_TRUE(user->charaData->DEATH) << "then the user falls";
 }
 
 TEST_F(Abilities, BailoutWithNobodyFallenTakesOnlyTheUser) {
@@ -91,7 +91,7 @@ TEST_F(Abilities, BailoutWithNobodyFallenTakesOnlyTheUser) {
     Debug::ClearCaptured();
     Actor(user)->UseAbiRAP(Ability(ABI::BAILOUT), 0);
     engine.RunSeconds(0.45f);
-    EXPECT_TRUE(Debug::CapturedContains("DoDeath"));
+    EXPECT_TRUE(user->charaData->DEATH);
 }
 
 TEST_F(Abilities, TheAlternateFormRestoresTheHPSetsItsCoolDownAndReturns) {

@@ -219,14 +219,14 @@ TEST_F(Hit, AUnionBarkSitsByTheLanguage) {
     const std::pair<ELANG, float> cases[] = {{ELANG::KOREAN, -110}, {ELANG::DEUTSCH, -155}, {ELANG::JAPANESE, -110}};
     for (auto [lang, x] : cases) {
         gm->LANG = lang;
-        am->StartCoroutine(am->TalkStart(member->gameObject(), &BattleTalkLines::TALK_BATTLE_LINKs, 1, true, false));
+        am->StartCoroutine(am->TalkStart(member->gameObject(), CUT::ETALKTIMING::TALK_BATTLE_LINKs, 1, true, false));
         ASSERT_TRUE(am->Fukidashi);
         EXPECT_FLOAT_EQ(am->Fukidashi->transform()->position().x, x);
         EXPECT_FLOAT_EQ(am->Fukidashi->transform()->position().y, 75);
         EXPECT_EQ(am->Fukidashi->transform()->parent(), bm->SceneCanvas->transform()) << "it stays where it was said";
     }
     gm->LANG = ELANG::JAPANESE;
-    am->StartCoroutine(am->TalkStart(member->gameObject(), &BattleTalkLines::TALK_BATTLE_DEATHs, 1, false, false));
+    am->StartCoroutine(am->TalkStart(member->gameObject(), CUT::ETALKTIMING::TALK_BATTLE_DEATHs, 1, false, false));
     EXPECT_EQ(am->Fukidashi->transform()->localPosition, Vector3(-10, 40, 0));
     EXPECT_EQ(am->Fukidashi->transform()->parent(), member->gameObject()->transform()) << "a normal bark follows";
 }
