@@ -329,7 +329,7 @@ public:
     Routine CoForceCountDown(bool enemy, float wait, bool finish);
 
     // Runner movement and presentation (actions/ActionManagerMovement.cpp)
-    using ETALKTIMING = CUT::ETALKTIMING;
+    using ETALKTIMING = CUT::ETALKTIMING;  // the moment of a bark
     Routine GoDash(bool LINKD);
     Routine CoSteps(int count, float wait);
     void DashCity(bool turn);

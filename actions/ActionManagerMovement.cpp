@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
@@ -191,12 +192,14 @@ Routine ActionManager::ClearLine() {
 Routine ActionManager::TalkStart(Ref<GameObject> C, ETALKTIMING timing, float prob, bool union_, bool stay) {
     auto bm = Director();
     if (!C) co_return;
+    // The actor's own balloon, else the director's.
     const Template& balloonTemplate = Made(FukidashiPrefab) || !bm ? FukidashiPrefab : bm->FukidashiPrefab;
     if (!Made(balloonTemplate)) co_return;
+    const bool death = timing == CUT::ETALKTIMING::TALK_BATTLE_DEATHs;
     Fukidashi = Instantiate(balloonTemplate, C->transform());
     if (!Fukidashi) co_return;
     Transform* balloon = Fukidashi->transform();
-    balloon->localPosition = timing == ETALKTIMING::TALK_BATTLE_DEATHs ? Vector3{-10, 40, 0} : Vector3{-30, 110, 0};
+    balloon->localPosition = death ? Vector3{-10, 40, 0} : Vector3{-30, 110, 0};
     Transform* canvas = bm && bm->SceneCanvas ? bm->SceneCanvas->transform() : nullptr;
     auto type = CUT::ETALKFUKIDASHITYPE::NORMAL;
     if (union_) {
@@ -205,7 +208,7 @@ Routine ActionManager::TalkStart(Ref<GameObject> C, ETALKTIMING timing, float pr
         balloon->localPosition = {x, 75, 0};
         if (canvas) balloon->SetParent(canvas, true);
         balloon->SetRotation(Quaternion::identity());
-        type = static_cast<CUT::ETALKFUKIDASHITYPE>(2);
+        type = CUT::ETALKFUKIDASHITYPE::TOGE;
     } else if (stay && canvas) {
         balloon->SetParent(canvas, true);
     }
@@ -217,21 +220,21 @@ void ActionManager::Event_STARTTALK() {
     auto bm = Director();
     if (bm && bm->CUTNOW) return;
     const bool support = KIND == ::KIND::HEAL || KIND == ::KIND::BUF;
-    StartCoroutine(TalkStart(gameObject(),
-                             support ? ETALKTIMING::TALK_BATTLE_SUPPORTs : ETALKTIMING::TALK_BATTLE_UNIONSTARTs, 1,
-                             true, false));
+    StartCoroutine(TalkStart(
+        gameObject(), support ? CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs : CUT::ETALKTIMING::TALK_BATTLE_UNIONSTARTs, 1,
+        true, false));
 }
 
 void ActionManager::Event_STARTTALK_SUPPORT() {
-    StartCoroutine(TalkStart(gameObject(), ETALKTIMING::TALK_BATTLE_SUPPORTs, 1, true, false));
+    StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs, 1, true, false));
 }
 
 void ActionManager::Event_FINISHTALK() {
-    StartCoroutine(TalkStart(gameObject(), ETALKTIMING::TALK_BATTLE_FINISHs, 1, false, false));
+    StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_FINISHs, 1, false, false));
 }
 
 void ActionManager::Event_ReturnLive() {
-    StartCoroutine(TalkStart(gameObject(), ETALKTIMING::TALK_BATTLE_SUPPORTHXs, 1, false, true));
+    StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTHXs, 1, false, true));
     SetAnimTrigger("READY");
 }
 

@@ -5,12 +5,16 @@
 #include "actions/ActionManager.h"
 #include "actions/HitEffectTemplates.h"
 #include "battle/BcUiManager.h"
+#include "battle/EnemyManager.h"
 #include "battle/OverrideSprite.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
+#include "battle/TargetManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -46,6 +50,24 @@ Ref<GameObject> MakeBattleActor() {
     b.Add<AudioSource>();
     b.Add<Status>();
     WireHitPresentation(*b.Add<ActionManager>());
+    b.Add<EnemyManager>();
+    // A tap anywhere on the actor targets it (or opens its arts page); the cursor plays where it stands.
+    auto touch = b.Child<RectTransform>("TouchArea");
+    UiKit::Stretch(touch);
+    touch.Add<Image>()->color = Color(1, 1, 1, 0);
+    auto target = b.Add<TargetManager>();
+    target->TaragetSE = AudioClip::Load("SE_TARGET");
+    auto cursor = b.Child("TargetCursor").Add<ParticleSystem>();
+    cursor->main.loop = true;
+    cursor->main.playOnAwake = false;
+    cursor->main.startLifetime = 0.8f;
+    cursor->main.startSpeed = 40;
+    cursor->main.startSize = 10;
+    cursor->main.startColor = Color(1, 0.3f, 0.3f, 0.9f);
+    cursor->emission.rateOverTime = 20;
+    cursor->shape.radius = 70;
+    cursor->shape.angle = 180;
+    target->TargetCursor = cursor;
     return b.object();
 }
 

@@ -45,6 +45,7 @@ class AudioSource;
 class BcUiManager;
 class GameManager;
 class MainManager;
+class ParticleSystem;
 class CityManager;
 class CharaManager;
 class SoulData;
@@ -478,6 +479,26 @@ public:
     void AwakeDungeon(bool first);
 
     // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
+    // The current target's cursor, stopped when another target is chosen.
+    Ref<ParticleSystem> CurrentTargetEffect;
+    // The hidden debug panel (it opens only with the shell's PRESSMODE) and the dungeon mode label.
+    bool DMODE_FLG = false;
+    int TouchCount = 0;
+    bool DEBUGMODE = false;
+    Ref<Text> DEBUGTEXT;
+    void TouchOPSeven();
+    void TouchSuperDrop();
+    void TouchDebugMode();
+    void TouchMutekiMode();
+    void TouchNowEncount();
+    void TouchALLEncount();
+    void SetDEBUG();
+
+private:
+    Ref<::GameManager> DebugShell() const;
+    void ShowDebugLabels(bool on);
+
+public:
     // A soul drive starts (FADEFLG) or ends for the party member in slot SEQ.
     void SDFade(bool FADEFLG, int SEQ, int LV, float wait, bool loseflg);
 

@@ -10,6 +10,7 @@
 #include "battle/HitManager.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
+#include "battle/TargetManager.h"
 #include "battle/UtsuwaManager.h"
 #include "battle/WaveInfoManager.h"
 #include "battle/records/CData.h"
@@ -143,9 +144,10 @@ Routine BattleManager::AwakeBattle(float wait) {
         BATTLEUTSUWA->transform()->SetParent(transform(), false);
         if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->charaData = vessel;
         BATTLEUTSUWA->AddComponent<UtsuwaManager>();
+        if (auto target = BATTLEUTSUWA->GetComponent<TargetManager>()) target->No = true;
         Debug::Log(
-            "BattleManager.AwakeBattle: the soul gauge's battle binding (UtsuwaManager.SetBattleData) and the "
-            "target number (TargetManager) are not built yet");
+            "BattleManager.AwakeBattle: the soul gauge's battle binding (UtsuwaManager.SetBattleData) is not "
+            "built yet");
         SetAnimation(BATTLEUTSUWA, false, false, "", false);
         Vector3 slot = pos.GetPOS(EPOS::UTSUWA, false);
         Vector3 at{slot.x, slot.y + 80, 0};
@@ -249,7 +251,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     if (auto wave = Part<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
     if (WaveinfoTotalTurn) WaveinfoTotalTurn->text = std::to_string(TotalTurnCount);
     if (WaveinfoTurn) WaveinfoTurn->text = std::to_string(TurnCount);
-    Debug::Log("BattleManager.InitTarget: the target choice is not built yet");
+    StartCoroutine(InitTarget());
     bool bossBarks = CUTSUB_FLG && !(CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::HIGHWAYRAMP);
     StartCoroutine(
         TalkStartALL(bossBarks ? ETALKTIMING::TALK_BATTLE_READYBOSSs : ETALKTIMING::TALK_BATTLE_READYs, false));

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
+#include "battle/TargetManager.h"
 #include "cards/SPManager.h"
 #include "cards/TargetCycle.h"
 #include "engine/core/Debug.h"
@@ -78,7 +79,11 @@ Routine BattleManager::InitTarget() {
     for (const auto& go : BCHARENEMYs) xs.push_back(go ? go->transform()->localPosition.x : -1e9f);
     const int best = RightmostEnemy(xs);
     if (best < 0 || CutSceneFLG) co_return;
-    // The actor's own target tap is not built yet: the cursor is set here.
+    if (const Ref<GameObject>& enemy = BCHARENEMYs[static_cast<size_t>(best)])
+        if (auto target = enemy->GetComponent<TargetManager>()) {
+            target->Target();
+            co_return;
+        }
     CurrentTargetFlg = false;
     CurrentTargetSEQ = best;
     CTEnemySEQ = best;
@@ -96,6 +101,8 @@ void StepTarget(BattleManager& bm, int step) {
     if (!next) return;  // nobody alive: one full cycle and stop
     bm.CTEnemySEQ = *next;
     bm.CurrentTargetSEQ = *next;
+    if (const Ref<GameObject>& enemy = bm.BCHARENEMYs[static_cast<size_t>(*next)])
+        if (auto target = enemy->GetComponent<TargetManager>()) target->SetTarget(false);
     for (const auto& t : bm.LiveEnemySEQs)
         if (t.SEQ == *next) {
             bm.UpdateTarget();

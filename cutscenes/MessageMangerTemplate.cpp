@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr Vector2 kBanner{860, 100};
+constexpr Vector2 kBanner{860, 56};  // soul-flow lines stack 45 apart
 constexpr Vector2 kPlate{240, 40};
 constexpr float kTextRestX = 110;  // clear of the tag plates on the left
 constexpr float kSlide = 230;
@@ -105,17 +105,17 @@ Ref<GameObject> MakeMessageWindow(const char* name, bool party) {
     const Color ink = party ? Palette::COLROR_Y : Color::white();
 
     // The main text comes first: it is the banner's first text.
-    m->text = Label(b, "text", 40, {kTextRestX + kSlide, 0, 0}, {560, 90}, ink);
+    m->text = Label(b, "text", 36, {kTextRestX + kSlide, 0, 0}, {560, 54}, ink);
     m->text->resizeTextForBestFit = true;  // long names in long-worded languages stay on the plate
-    m->text->resizeTextMinSize = 20;
-    m->text->resizeTextMaxSize = 40;
-    m->linktext = Label(b, "linktext", 40, {kTextRestX + kSlide, 0, 0}, {560, 90}, ink);
+    m->text->resizeTextMinSize = 18;
+    m->text->resizeTextMaxSize = 36;
+    m->linktext = Label(b, "linktext", 36, {kTextRestX + kSlide, 0, 0}, {560, 54}, ink);
     m->linktext->resizeTextForBestFit = true;
-    m->linktext->resizeTextMinSize = 20;
-    m->linktext->resizeTextMaxSize = 40;
-    m->textMath = Label(b, "textMath", 20, {kTextRestX + kSlide, -36, 0}, {560, 26}, Color::white());
+    m->linktext->resizeTextMinSize = 18;
+    m->linktext->resizeTextMaxSize = 36;
+    m->textMath = Label(b, "textMath", 20, {kTextRestX + kSlide, -40, 0}, {560, 26}, Color::white());
 
-    auto plate = Box(b, "opinfo", {-300 + 210, 52, 0}, kPlate);
+    auto plate = Box(b, "opinfo", {-230 + 210, 46, 0}, kPlate);  // rests at -230 (-250 outside Japanese)
     m->opinfo = plate.Add<Image>();
     m->opinfo->sprite = Plates().full;
     plate.Add<CanvasGroup>()->alpha = 0;

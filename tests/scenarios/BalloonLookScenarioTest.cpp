@@ -1,12 +1,18 @@
 // Talk balloons and banners on the real screen: each base shape with a line in each language fits its plate
 // and stays on the screen; the pictures are kept for a look.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <sstream>
+
+#include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "cards/SPManager.h"
 #include "cutscenes/FukidashiManager.h"
+#include "cutscenes/MessageManger.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -152,6 +158,74 @@ TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
         }
         for (auto& obj : shown) Destroy(obj);
         play().RunSeconds(0.1f);
+    }
+}
+
+TEST_F(BalloonLook, BannersOfEachKindShowTheirWordsOnTheirPlates) {
+    Boot();
+    play().RunSeconds(2);
+    std::ostringstream out, err;
+    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
+    bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
+    gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
+    Ref<SPManager> card;
+    for (const auto& c : GameObject::FindObjectsOfType<SPManager>()) card = c;
+    ASSERT_TRUE(card) << "the dealt hand has a card to tag";
+    card->OWWise = true;
+    card->Data.SPTYPE = ESPTYPE::QUICK;
+
+    auto fits = [](const Ref<Text>& t, const std::string& what) {
+        EXPECT_FALSE(t->isTruncated()) << what;
+        EXPECT_LE(std::min(t->preferredWidth(), t->rectTransform()->width()), t->rectTransform()->width()) << what;
+    };
+    struct Shot {
+        const char* file;
+        std::function<void()> show;
+    };
+    const Shot shots[] = {
+        {"banner-arts.png",
+         [&] {
+             BattleManager::MessageOptions o;
+             o.union_ = o.abi = true;
+             o.sb = Ref<GameObject>(card->gameObject());
+             o.wait = 1;
+             bm->ShowMessage("クロススラッシュ", o);
+             bm->ShowMessageE("かみつき", false, 1);
+         }},
+        {"banner-get.png",
+         [&] {
+             BattleManager::MessageOptions o;
+             o.GET = true;
+             o.wait = 1;
+             bm->ShowMessage("ポーション", o);
+         }},
+        {"banner-soulflow.png",
+         [&] {
+             for (int line = 0; line < 3; ++line) {
+                 BattleManager::MessageOptions o;
+                 o.MEMORY = true;
+                 o.MEMORYCOUNT = line;
+                 o.up = true;  // stacked, none dimmed
+                 o.wait = 1;
+                 bm->ShowMessage(line == 0 ? "ソウルフロー" : "HP +50", o);
+             }
+         }},
+    };
+    for (const Shot& shot : shots) {
+        shot.show();
+        play().RunSeconds(0.4f);
+        std::string why;
+        ASSERT_TRUE(play().Screenshot((ShotsDir() / shot.file).string(), why)) << why;
+        int seen = 0;
+        for (const auto& m : GameObject::FindObjectsOfType<MessageManger>()) {
+            ++seen;
+            fits(m->text, std::string(shot.file) + ": " + m->text->text);
+            fits(m->texthitdata, std::string(shot.file) + ": header " + m->texthitdata->text);
+            if (m->textType1->text.size()) fits(m->textType1, std::string(shot.file) + ": tag");
+        }
+        EXPECT_GT(seen, 0) << shot.file;
+        play().RunSeconds(1.8f);  // every banner of the shot has gone
+        EXPECT_TRUE(GameObject::FindObjectsOfType<MessageManger>().empty()) << shot.file;
     }
 }
 

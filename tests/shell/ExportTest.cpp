@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "cutscenes/authoring/CutSceneExports.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/io/TextFile.h"
@@ -261,6 +262,53 @@ TEST_F(Dumps, CutTalkExportKeepsTheTranslationsItDumpsAndSeedsNewLinesWithAnEmpt
     EXPECT_EQ(tables.CCUTTALKs[0].WORDs, (std::vector<CWORD>{W(L::ENGLISH, "Where am I?"), W(L::KOREAN, "여기는?")}));
     EXPECT_EQ(tables.CCUTTALKs[1].BASEWORD, "めをさましたか。");
     EXPECT_EQ(tables.CCUTTALKs[1].WORDs, (std::vector<CWORD>{W(L::ENGLISH, "")}));
+}
+
+TEST_F(Dumps, CutDropOverviewListsBattleDropsAndGiftsAndQuotesFieldsWithCommas) {
+    CutSceneObject cuts;
+    cuts.CSs.resize(2);
+    cuts.CSs[0].CID = CUT::ECUTID::OPENING;
+    cuts.CSs[0].NAME = "はじまり, そして";
+    CUT::Behavior battle;
+    battle.TYPE = CUT::EBHAVIORTYPE::BATTLE;
+    EV::ENEMYIDPOSGROUP wave;
+    wave.CON_FLOOR = 2;
+    wave.FORCE_DROP = {Item(6001, "ポーション", ITEM::EITEMTYPE::USE)};
+    battle.ENMEYGROUPs = {wave, EV::ENEMYIDPOSGROUP{}};
+    CUT::Behavior gift;
+    gift.TYPE = CUT::EBHAVIORTYPE::GETITEM;
+    gift.SORTINGORDER = 3;
+    gift.GETITEMs = {Item(6002, "エーテル", ITEM::EITEMTYPE::USE)};
+    cuts.CSs[0].BEHAVIORs = {battle, gift};
+    cuts.CSs[1].CID = CUT::ECUTID::OPENING;
+    cuts.CSs[1].NAME = "しずか";
+
+    CutSceneExports out;
+    out.cuts = &cuts;
+    out.workDir = root / "work";
+    ASSERT_TRUE(out.OutCSV());
+    const std::string text = Read(root / "CUTSCENE_A_20260304050607.csv");
+    const std::string header = text.substr(0, text.find('\n') + 1);
+    EXPECT_EQ(header.substr(0, 9), "NAME,MAXH");
+    EXPECT_EQ(text.substr(header.size()),
+              "OPENING,\"はじまり, そして\",[G:E:ポーション(2)/]/[G:]/エーテル(3)/\n"
+              "OPENING,しずか,\n\n");
+    EXPECT_EQ(CutSceneExports::Field("a \"b\""), "\"a \"\"b\"\"\"");
+}
+
+TEST_F(Dumps, RenumberingGivesEveryStepTensInItsOrder) {
+    CutSceneObject cuts;
+    cuts.CSs.resize(1);
+    cuts.CSs[0].BEHAVIORs.resize(3);
+    cuts.CSs[0].BEHAVIORs[0].BSEQ = 7;
+    cuts.CSs[0].BEHAVIORs[1].BSEQ = 3;
+    cuts.CSs[0].BEHAVIORs[2].TYPE = CUT::EBHAVIORTYPE::TALK;
+    CutSceneExports::SetBSEQandSORT(cuts);
+    const auto& steps = cuts.CSs[0].BEHAVIORs;
+    EXPECT_EQ(steps[0].BSEQ, 10);
+    EXPECT_EQ(steps[1].BSEQ, 20);
+    EXPECT_EQ(steps[2].BSEQ, 30);
+    EXPECT_EQ(steps[2].TYPE, CUT::EBHAVIORTYPE::TALK) << "the order is kept";
 }
 
 }  // namespace
