@@ -12,7 +12,6 @@
 
 #include "actions/records/EDAMGETYPE.h"
 #include "actions/records/EDASHTYPE.h"
-#include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "cards/records/ECRACKTYPE.h"
 #include "cards/records/EFXPOS.h"
@@ -300,6 +299,9 @@ private:
     Routine CoActionHub();
     Routine CoEnemyHitAfter(float wait);
     bool PartyActor() const;
+    // Between the start of an action and its return: action events outside it (a guard pose's clip on a
+    // member at home, a late animation) are not the walk's.
+    bool acting_ = false;
 
 public:
     // ---- readiness countdown, action points and soul points (actions/ActionManagerCountdown.cpp) ----

@@ -15,6 +15,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
+#include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
 #include "battle/WRIFxManager.h"
 #include "battle/records/CData.h"
@@ -141,6 +142,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
         Debug::Log("CalcDamage: no target " + std::to_string(seq));
         return {};
     }
+    Debug::Log("CalcDamage (flg, seq) = (" + std::to_string(flg) + ", " + std::to_string(seq) + ")");
     auto gm = Shell(GameManager);
     RandomSource& rng = Random::Source();
     SoulPanel& Data = card->Data;
@@ -275,9 +277,11 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             // The break gauge of an unbroken enemy.
             if (!flg && ts->BREAKTURN <= 0) {
                 ts->BREAK += out.WRText == "INVAILD" ? 0 : out.breakGain;
-                Debug::Log("EnemyInfoManager.SetBreak is not built yet");
+                auto info = bm->Info ? bm->Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{};
+                if (info) info->SetBreak();
                 // A gauge without capacity never fills: such an enemy doesn't break.
                 if (ts->MAXBREAK > 0 && ts->BREAK >= ts->MAXBREAK) {
+                    if (info) info->SetBreak(100);
                     for (const auto& go : ta->SP) {
                         auto sp = CardOf(go);
                         if (sp && sp->blnSelect && !sp->blnUsed && !sp->DEBUFF_LOCK && sp->eSPID != ESPID::END)
@@ -481,7 +485,8 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                     GrantBonus(&ActionManager::Add_BuffFlg, static_cast<int>(ESELECTADD::CHARGE), cardAt);
                 } else if (card->eSPID == ESPID::FULLCHARGE) {
                     FullCharge::SwapWeaknesses(me.WEAKCRUSHs, me.WEAKELEMENTs);
-                    Debug::Log("EnemyInfoManager.SetData is not built yet");
+                    if (auto info = bm->Info ? bm->Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{})
+                        info->SetData(gameObject());
                 }
             }
             break;

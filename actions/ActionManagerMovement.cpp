@@ -192,9 +192,11 @@ Routine ActionManager::ClearLine() {
 Routine ActionManager::TalkStart(Ref<GameObject> C, ETALKTIMING timing, float prob, bool union_, bool stay) {
     auto bm = Director();
     if (!C) co_return;
-    if (!Made(FukidashiPrefab)) co_return;
+    // The actor's own balloon, else the director's.
+    const Template& balloonTemplate = Made(FukidashiPrefab) || !bm ? FukidashiPrefab : bm->FukidashiPrefab;
+    if (!Made(balloonTemplate)) co_return;
     const bool death = timing == CUT::ETALKTIMING::TALK_BATTLE_DEATHs;
-    Fukidashi = Instantiate(FukidashiPrefab, C->transform());
+    Fukidashi = Instantiate(balloonTemplate, C->transform());
     if (!Fukidashi) co_return;
     Transform* balloon = Fukidashi->transform();
     balloon->localPosition = death ? Vector3{-10, 40, 0} : Vector3{-30, 110, 0};
@@ -245,7 +247,16 @@ void ActionManager::Event_TimeNormal() { TimeScale::Set(1, "Event_TimeNormal"); 
 void ActionManager::Event_UnionFade() {
     auto bm = Director();
     if (!bm || bm->CUTNOW) return;
-    Debug::Log("BattleManager.UnionFade is not built yet");
+    auto card = SPact ? SPact->GetComponent<SPManager>() : Ref<SPManager>{};
+    if (!card) return;
+    const SoulPanel& d = card->Data;
+    const ESPID k = card->eSPID;
+    const bool guardArt = k == ESPID::BHIGHGURD || (k >= ESPID::BMIGHTYGURD && k <= ESPID::BGAIASHELD);
+    auto status = GetComponent<Status>();
+    const int seq = status && status->charaData ? status->charaData->PARTYSEQ : PartySEQ;
+    bm->StartCoroutine(bm->UnionFade(seq, FxSEQ, d.Range && d.FORCEPARTYTARGET, d.Range && d.FORCEENEMYTARGET,
+                                     guardArt ? 2.0f : d.MsgWaitDuration, d.FORCEPARTYTARGET || d.FORCESELFTARGET,
+                                     ALT_FLG));
 }
 
 void ActionManager::Event_Pick() {

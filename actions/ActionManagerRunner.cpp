@@ -232,6 +232,7 @@ void ActionManager::Go() {
     auto status = GetComponent<Status>();
     if (!bm || !status || !status->charaData) return;
     BACK_FLG = false;
+    acting_ = true;
     CHARGELV = 0;
     coshit = 0;
     hit = LINKD ? bm->LINKBKHIT : 0;
@@ -321,6 +322,7 @@ void ActionManager::GoE() {
     auto status = GetComponent<Status>();
     if (!bm || !status || !status->charaData) return;
     BACK_FLG = false;
+    acting_ = true;
     CHARGELV = 0;
     Totalhit = 0;
     hit = 0;
@@ -365,7 +367,7 @@ void ActionManager::Event_Action() {
         SetAnimTrigger("TAIKI");
         return;
     }
-    if (CutSceneFLG) return;
+    if (CutSceneFLG || !acting_) return;
     if (LINKMOVED) Event_STOPTRAIL();
     ++ActionControllCount;
     if (ActionControllCount >= static_cast<int>(ActionControllFlg.size()))
@@ -668,6 +670,8 @@ void ActionManager::CheckEnemyChainSEQ() {
 // ---- the return ----
 
 void ActionManager::Return() {
+    if (!acting_) return;  // every END animation calls it once; a second call would count the actor twice
+    acting_ = false;
     auto bm = Director();
     if (bm) bm->UPDLiveSEQ();
     ActionFlg = false;
