@@ -80,16 +80,22 @@ O OkSave(M& d) {
     d.GameManager->OK_SE();
     Ref<SaveSlotManager> s = Slots(d);
     if (!s) return Hidden(d);
-    // A slot that fails to save keeps its old file and summary; the screen says so instead of "saved".
-    if (!s->SaveConfirm(d.SELECTSLOT)) {
-        SlotButtonsOn(d);
+    // The write goes to disk off the frame; "saved" comes once it is there. A slot that fails to save keeps
+    // its old file and summary, and the screen says so instead. The slot buttons stay locked meanwhile.
+    Ref<ConfirmManager> dialog = d.GetComponent<ConfirmManager>();
+    s->SaveConfirmInBackground(d.SELECTSLOT, [dialog](bool saved) {
+        if (!dialog) return;
+        SlotButtonsOn(*dialog);
+        dialog->gameObject()->SetActive(true);
+        if (saved) {
+            Reopen(*dialog, E::SAVEDE);
+            return;
+        }
         ConfirmManager::Context c;
-        c.msg = d.Word("セーブにしっぱいしました");
-        d.Open(E::ALERT_CLOSE, c);
-        return O::Reopened;
-    }
-    SlotButtonsOn(d);
-    return Reopen(d, E::SAVEDE);
+        c.msg = dialog->Word("セーブにしっぱいしました");
+        dialog->Open(E::ALERT_CLOSE, c);
+    });
+    return Hidden(d);
 }
 O OkLoad(M& d) {
     d.GameManager->OK_SE();

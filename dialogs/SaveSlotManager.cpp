@@ -182,11 +182,26 @@ void SaveSlotManager::SetFrames() {
 
 bool SaveSlotManager::SaveConfirm(int SLOT) {
     Link();
-    Ref<SlotManager> slot = Slot(SLOT);
     if (!GameManager->Save(SLOT)) {
         Debug::LogError("SaveSlotManager: slot " + std::to_string(SLOT) + " was not saved");
         return false;
     }
+    ShowSaved(SLOT);
+    return true;
+}
+
+void SaveSlotManager::SaveConfirmInBackground(int SLOT, std::function<void(bool)> then) {
+    Link();
+    Ref<SaveSlotManager> self = GetComponent<SaveSlotManager>();
+    GameManager->SaveInBackground(SLOT, [self, SLOT, then = std::move(then)](bool ok) {
+        if (!ok) Debug::LogError("SaveSlotManager: slot " + std::to_string(SLOT) + " was not saved");
+        if (ok && self) self->ShowSaved(SLOT);
+        if (then) then(ok);
+    });
+}
+
+void SaveSlotManager::ShowSaved(int SLOT) {
+    Ref<SlotManager> slot = Slot(SLOT);
     CURRENT_SLOT = SLOT;
     if (slot) {
         slot->EMPTY = false;
@@ -195,7 +210,6 @@ bool SaveSlotManager::SaveConfirm(int SLOT) {
         FillSummary(*slot);
     }
     SetFrames();
-    return true;
 }
 
 bool SaveSlotManager::EnterPlay(int slot, bool empty) {

@@ -3,6 +3,7 @@
 // an empty slot, continues from the automatic save or loads the recovery point); in play it saves into slots
 // 1 to 3; in delete mode it deletes. Each summary is read by loading its slot into the live record, which is
 // the new-game template again once the screen is open.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     void Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg);
     // False when the slot could not be written; the slot then keeps its old file and summary.
     bool SaveConfirm(int SLOT);
+    // The same, written off the frame: `then` runs once the slot is on disk (or failed), with the summary
+    // already updated on success.
+    void SaveConfirmInBackground(int SLOT, std::function<void(bool)> then);
     // False when the slot's file could not be read: the template is loaded and play does not start.
     bool LoadConfirm(int SLOT);
     bool LoadConfirmRecovery(int SLOT);
@@ -61,6 +65,8 @@ public:
     void FillSummary(SlotManager& slot);
 
 private:
+    // A saved slot's entry: its summary from the live record, and the frame on it.
+    void ShowSaved(int SLOT);
     void Link();
     void SetFrames();
     // Loads and enters play; a slot that can't be read is reported and gives the buttons back.

@@ -164,10 +164,14 @@ void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
             break;
         case MapReturnStep::Autosave:
             Debug::Log("マップ上オートセーブ開始!");
-            if (gm && gm->Save(9))
-                Debug::Log("マップ上オートセーブ完了!");
-            else
-                Debug::LogError("MainManager.MainShow: the automatic save to slot 9 failed");
+            // Off the frame: the map comes up while the slot goes to disk.
+            if (gm)
+                gm->SaveInBackground(9, [](bool saved) {
+                    if (saved)
+                        Debug::Log("マップ上オートセーブ完了!");
+                    else
+                        Debug::LogError("MainManager.MainShow: the automatic save to slot 9 failed");
+                });
             break;
         case MapReturnStep::Nothing:
             break;

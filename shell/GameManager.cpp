@@ -267,6 +267,45 @@ bool GameManager::Save(int slot) {
     return true;
 }
 
+void GameManager::SaveInBackground(int slot, std::function<void(bool)> then) {
+    SoulData* record = Record();
+    if (!record || !saveFile) {
+        Debug::LogError("セーブデータ書き込みエラー: slot " + std::to_string(slot) + " has no record or save folder");
+        if (then) then(false);
+        return;
+    }
+    SetSnapshotPath(slot);
+    const std::string key = SlotKey(slot);
+    std::vector<std::shared_ptr<const SaveFile::WriteTicket>> tickets{
+        saveFile->SaveInBackground(key, record->record(), key)};
+    std::vector<std::string> files{key};
+    if (slot >= 1 && slot <= 3) {
+        tickets.push_back(
+            saveFile->SaveInBackground(kLanguageKey, std::string(LanguageTable::SaveName(LANG)), kLanguageFile));
+        files.emplace_back(kLanguageFile);
+    }
+    StartCoroutine(WhenWritten(std::move(tickets), std::move(files), std::move(then)));
+}
+
+Routine GameManager::WhenWritten(std::vector<std::shared_ptr<const SaveFile::WriteTicket>> tickets,
+                                 std::vector<std::string> files, std::function<void(bool)> then) {
+    // A whole frame is usually enough for the flush; a fixed-step run waits here and stays a replay.
+    co_await NextFrame();
+    bool ok = true;
+    for (size_t i = 0; i < tickets.size(); ++i) {
+        if (saveFile && i < files.size()) saveFile->WaitForWrites(files[i]);
+        const auto& written = tickets[i]->result;
+        if (!written.ok()) {
+            const bool slotFile = i == 0;
+            Debug::LogError(std::string(slotFile ? "セーブデータ書き込みエラー: " : "言語ファイル書き込みエラー: ") +
+                            tickets[i]->path + " " + written.error);
+            // A language file that didn't make it costs only the language; the slot itself decides.
+            if (slotFile && !written.replaced) ok = false;
+        }
+    }
+    if (then) then(ok);
+}
+
 bool GameManager::LoadSlotFile(int slot, SoulData& record) {
     const std::string key = SlotKey(slot);
     if (!saveFile->Occupied(key)) return false;  // never saved

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent shell on the object "GameManager": mode flags, colours, options, sound and vibration, and the
 // save slots. Other components find the object once by name and use these fields and operations directly.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -286,6 +287,10 @@ public:
     static std::string SlotKey(int slot) { return "SoulData" + std::to_string(slot); }
     // False (and logged) when the write failed; the previous file is then still whole.
     [[nodiscard]] bool Save(int slot);
+    // The same save (with the language file for slots 1 to 3) written off the frame: the frame pays only for
+    // the text. `then` runs a frame later, once both files are on disk, with whether they got there; a
+    // failure is logged. Nothing is started, and `then` runs at once with false, without a record.
+    void SaveInBackground(int slot, std::function<void(bool)> then = {});
     // A missing slot, or one that can't be read (logged), loads the template of slot 0; then false, unless the
     // template was what was asked for (`empty`).
     bool Load(int slot, bool empty);
@@ -355,6 +360,9 @@ public:
     void SetLanguage();
     // Writes the name of LANG's locale ("" for a language without one).
     void SaveLanguage();
+    // Waits a frame, then for what is left of the writes of `files`; logs and reports how they went.
+    Routine WhenWritten(std::vector<std::shared_ptr<const SaveFile::WriteTicket>> tickets,
+                        std::vector<std::string> files, std::function<void(bool)> then);
     void SetRefleshText();
     void SetRefleshText(Ref<GameObject> obj);
     void AddRefleshText();

@@ -22,24 +22,43 @@ bool IsPlainName(const std::string& name) {
 
 SaveFile::SaveFile(std::string folder) : folder_(std::move(folder)) {}
 
+SaveFile::~SaveFile() {
+    if (writer_) writer_->WaitAll();
+}
+
+void SaveFile::Settle(const std::string& file) const {
+    auto it = pending_.find(file);
+    if (it == pending_.end()) return;
+    const std::string path = PathOf(file);
+    writer_->WaitFor(path);
+    if (it->second.ticket->result.replaced)
+        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(it->second.keys)};
+    pending_.erase(it);
+}
+
+void SaveFile::WaitForWrites(const std::string& file) const { Settle(file); }
+
 std::string SaveFile::PathOf(const std::string& file) const {
     if (!IsPlainName(file)) return {};
     return (std::filesystem::path(folder_) / (file + kExtension)).string();
 }
 
 bool SaveFile::FileExists(const std::string& file) const {
+    Settle(file);
     std::string path = PathOf(file);
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
 bool SaveFile::Occupied(const std::string& file) const {
+    Settle(file);
     std::string path = PathOf(file);
     std::error_code ec;
     return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
 }
 
 IoResult SaveFile::ReadDocument(const std::string& file, OrderedJson& out) const {
+    Settle(file);
     std::string path = PathOf(file);
     if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
     std::string text;
@@ -59,6 +78,7 @@ std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) const 
 }
 
 const SaveFile::KeyTexts* SaveFile::CachedKeys(const std::string& file) const {
+    Settle(file);
     auto it = cache_.find(file);
     if (it == cache_.end()) return nullptr;
     auto stamp = StampOf(PathOf(file));
@@ -87,11 +107,7 @@ IoResult SaveFile::ReadKeys(const std::string& file, KeyTexts& out) const {
     return {};
 }
 
-IoResult SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
-    std::string path = PathOf(file);
-    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
-    cache_.erase(file);
-
+std::string SaveFile::Serialise(const KeyTexts& keys) const {
     size_t size = 4;
     for (const auto& [k, v] : keys) size += k.size() + v.size() + 8;
     std::string text;
@@ -105,7 +121,15 @@ IoResult SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
         text += keys[i].second;
     }
     text += keys.empty() ? "}\n" : "\n}\n";
+    return text;
+}
 
+IoResult SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
+    std::string path = PathOf(file);
+    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
+    Settle(file);
+    cache_.erase(file);
+    const std::string text = Serialise(keys);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     AtomicFile::Result written = AtomicFile::Replace(path, text, failAt);
@@ -115,11 +139,13 @@ IoResult SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
     return {};
 }
 
-IoResult SaveFile::SaveText(const std::string& key, std::string json, const std::string& file) {
+IoResult SaveFile::MergeKey(const std::string& key, std::string json, const std::string& file, KeyTexts& keys) {
     if (PathOf(file).empty()) return IoResult::Fail(file, "is not a plain file name");
     // Other keys of the file are kept; a file that can't be read is replaced by one holding this key.
-    KeyTexts keys;
-    if (!Occupied(file)) {
+    keys.clear();
+    if (auto queued = pending_.find(file); queued != pending_.end()) {
+        keys = queued->second.keys;  // what the file will hold once the write on its way lands; no wait
+    } else if (!Occupied(file)) {
         // a new file: nothing to keep
     } else if (auto read = ReadKeys(file, keys); !read) {
         Debug::LogWarning("SaveFile: " + read.Describe() + "; it is replaced by one holding only \"" + key + "\"");
@@ -132,7 +158,33 @@ IoResult SaveFile::SaveText(const std::string& key, std::string json, const std:
             found = true;
         }
     if (!found) keys.emplace_back(key, std::move(json));
+    return {};
+}
+
+IoResult SaveFile::SaveText(const std::string& key, std::string json, const std::string& file) {
+    KeyTexts keys;
+    if (auto merged = MergeKey(key, std::move(json), file, keys); !merged) return merged;
     return WriteKeys(file, std::move(keys));
+}
+
+std::shared_ptr<const SaveFile::WriteTicket> SaveFile::SaveTextInBackground(const std::string& key, std::string json,
+                                                                            const std::string& file) {
+    KeyTexts keys;
+    if (auto merged = MergeKey(key, std::move(json), file, keys); !merged) {
+        auto refused = std::make_shared<WriteTicket>();
+        refused->path = file;
+        refused->result.error = merged.Describe();
+        refused->done = true;
+        return refused;
+    }
+    const std::string path = PathOf(file);
+    cache_.erase(file);
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (!writer_) writer_ = std::make_unique<BackgroundWriter>();
+    auto ticket = writer_->Submit(path, Serialise(keys), failAt);
+    pending_[file] = Pending{ticket, std::move(keys)};
+    return ticket;
 }
 
 IoResult SaveFile::SaveJson(const std::string& key, const OrderedJson& value, const std::string& file) {

@@ -7,7 +7,9 @@
 //
 // A file is one JSON object, keys in the order they were first saved, each record's fields in declaration
 // order. A write goes to "<file>.json.tmp" in the same folder, is flushed to disk, then renamed over the old
-// file and the folder is flushed: a crash or a failed step leaves the previous file whole.
+// file and the folder is flushed: a crash or a failed step leaves the previous file whole. A save in the
+// background does the same on the store's writer thread, so the frame pays only for the text; anything that
+// reads that file afterwards (through this store) waits for the write first.
 // A load fills the record in place: a missing field keeps its value, an unknown field is ignored, and a
 // missing, unreadable or broken file, a missing key or a field of the wrong type returns an error naming the
 // file and the field, with the record left exactly as it was.
@@ -16,12 +18,14 @@
 // keeps beside the one it writes are copied as they stand, never parsed into values.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/BackgroundWriter.h"
 #include "engine/io/IoResult.h"
 #include "engine/io/Record.h"
 #include "engine/io/RecordTextWriter.h"
@@ -34,7 +38,13 @@ public:
     // Steps of a write, for tests that make one of them fail.
     using WriteStep = AtomicFile::Step;
 
+    using WriteTicket = BackgroundWriter::Ticket;
+
     explicit SaveFile(std::string folder);
+    // Finishes the writes still on their way.
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
 
     const std::string& folder() const { return folder_; }
     // Full path of a named file; empty for a name that isn't a plain file name.
@@ -44,6 +54,17 @@ public:
     IoResult Save(const std::string& key, const T& value, const std::string& file = kDefaultFile) {
         return SaveText(key, WriteRecordText(value, EnumForm::Number, 1), file);
     }
+
+    // The same save, written on the writer thread; the ticket says when it is on disk and how it went.
+    template <class T>
+    std::shared_ptr<const WriteTicket> SaveInBackground(const std::string& key, const T& value,
+                                                        const std::string& file = kDefaultFile) {
+        return SaveTextInBackground(key, WriteRecordText(value, EnumForm::Number, 1), file);
+    }
+    std::shared_ptr<const WriteTicket> SaveTextInBackground(const std::string& key, std::string json,
+                                                            const std::string& file = kDefaultFile);
+    // Blocks until the file's writes on their way are on disk (or failed).
+    void WaitForWrites(const std::string& file = kDefaultFile) const;
 
     template <class T>
     IoResult Load(const std::string& key, T& value, const std::string& file = kDefaultFile) const {
@@ -92,7 +113,18 @@ private:
     const KeyTexts* CachedKeys(const std::string& file) const;
     IoResult ReadKeys(const std::string& file, KeyTexts& out) const;
     IoResult WriteKeys(const std::string& file, KeyTexts keys);
+    // The keys a save would write: the file's others kept, `key` set to `json`; an error for a bad name.
+    IoResult MergeKey(const std::string& key, std::string json, const std::string& file, KeyTexts& keys);
+    std::string Serialise(const KeyTexts& keys) const;
+    // A write on its way to this file settles before the file is read or written again.
+    void Settle(const std::string& file) const;
 
     std::string folder_;
     mutable std::map<std::string, Cached> cache_;
+    struct Pending {
+        std::shared_ptr<const WriteTicket> ticket;
+        KeyTexts keys;
+    };
+    mutable std::map<std::string, Pending> pending_;
+    mutable std::unique_ptr<BackgroundWriter> writer_;  // made with the first background save
 };

@@ -282,4 +282,45 @@ TEST_F(SaveFileTest, SaveCreatesTheFolder) {
     EXPECT_EQ(v, 5);
 }
 
+// Saves in the background: what reads the file through the store sees the write, keys handed in one after
+// another are all kept, a failed step is in the ticket with the old file whole, and nothing handed in is lost
+// when the store goes away.
+TEST_F(SaveFileTest, BackgroundSavesReadBackMergeAndReportFailures) {
+    Slot changed = Sample();
+    changed.SLOT = 41;
+    {
+        SaveFile store(dir.string());
+        auto first = store.SaveInBackground("A", Sample(), "Shared");
+        auto second = store.SaveInBackground("B", changed, "Shared");
+        Slot a, b;
+        ASSERT_TRUE(store.Load("A", a, "Shared"));
+        ASSERT_TRUE(store.Load("B", b, "Shared"));
+        EXPECT_EQ(a, Sample());
+        EXPECT_EQ(b.SLOT, 41);
+        EXPECT_TRUE(first->done && first->result.ok());
+        EXPECT_TRUE(second->done && second->result.ok());
+
+        const std::string before = ReadRaw("Shared");
+        store.failAt = [](SaveFile::WriteStep s) { return s == SaveFile::WriteStep::Flush; };
+        auto failed = store.SaveInBackground("A", changed, "Shared");
+        store.WaitForWrites("Shared");
+        ASSERT_TRUE(failed->done);
+        EXPECT_FALSE(failed->result.ok());
+        EXPECT_FALSE(failed->result.replaced);
+        EXPECT_EQ(ReadRaw("Shared"), before);
+        store.failAt = nullptr;
+        ASSERT_TRUE(store.Load("A", a, "Shared"));
+        EXPECT_EQ(a.SLOT, Sample().SLOT) << "a failed write leaves what was there";
+
+        auto refused = store.SaveInBackground("A", changed, "../Outside");
+        EXPECT_TRUE(refused->done);
+        EXPECT_FALSE(refused->result.ok());
+
+        store.SaveInBackground("Last", changed, "Late");
+    }
+    Slot late;
+    ASSERT_TRUE(SaveFile(dir.string()).Load("Last", late, "Late")) << "the store's end finishes its writes";
+    EXPECT_EQ(late.SLOT, 41);
+}
+
 }  // namespace

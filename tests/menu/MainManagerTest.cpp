@@ -122,6 +122,8 @@ TEST_F(Menu, ReturningToTheMapWritesSlotNineBetweenItsTwoLogLines) {
     ASSERT_FALSE(Slot9Exists());
     Debug::ClearCaptured();
     mm->MainShow(false, false, false);  // a won town battle hands back
+    EXPECT_FALSE(play().LogContains("マップ上オートセーブ完了!")) << "the slot goes to disk off the frame";
+    play().RunFrames(1);
 
     const size_t start = LogIndex("マップ上オートセーブ開始!");
     const size_t done = LogIndex("マップ上オートセーブ完了!");
