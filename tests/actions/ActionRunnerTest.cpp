@@ -174,6 +174,7 @@ TEST_F(Runner, AnEnemysChainCardHitsOnItsSchedule) {
         bm->ReciveEnemyHand();
         engine.RunSeconds(1);
         bm->ActionStart();
+        bm->StartActionFlg = false;  // the test starts the actors itself
         auto am = Actor(enemy);
         ASSERT_FALSE(am->SP.empty());
         am->GoE();
@@ -196,6 +197,7 @@ TEST_F(Runner, ADriverLinkHandsTheHitCountToThePartner) {
     Select(lead, {0});
     Select(partner, {0});
     bm->ActionStart();
+    bm->StartActionFlg = false;  // the test starts the actors itself
     auto a = Actor(lead), b = Actor(partner);
     a->LINK = true;
     a->LINKID = partner->charaData->ID;
@@ -225,6 +227,7 @@ TEST_F(Runner, ACancelledPartnerBreaksTheLink) {
     Select(lead, {0});
     Select(partner, {0});
     bm->ActionStart();
+    bm->StartActionFlg = false;  // the test starts the actors itself
     auto a = Actor(lead), b = Actor(partner);
     a->LINK = true;
     a->LINKID = partner->charaData->ID;
