@@ -26,15 +26,15 @@ void TypeInto(const Ref<Text>& t, std::string s, float duration) {
 }  // namespace
 
 void CreditManager::Show(std::string title, std::string script, float wait, bool move, Vector3 endpos) {
-    Start(std::move(title), std::move(script), wait / 3, wait, move, endpos);
+    Roll(std::move(title), std::move(script), wait / 3, wait, move, endpos);
 }
 
 void CreditManager::ShowEnd(std::string title, std::string script, float wait, bool move, Vector3 endpos) {
-    Start(std::move(title), std::move(script), wait / 5, wait, move, endpos);
+    Roll(std::move(title), std::move(script), wait / 5, wait, move, endpos);
 }
 
-void CreditManager::Start(std::string title, std::string script, float titleTime, float wait, bool move,
-                          Vector3 endpos) {
+void CreditManager::Roll(std::string title, std::string script, float titleTime, float wait, bool move,
+                         Vector3 endpos) {
     if (auto g = GetComponent<CanvasGroup>()) g->alpha = 0;
     TypeInto(UiTITLE, std::move(title), titleTime);
     TypeInto(UiSCRIPT, std::move(script), wait / 4);

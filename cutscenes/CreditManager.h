@@ -19,7 +19,7 @@ public:
     Routine fade(float wait, bool move, Vector3 endpos);
 
 private:
-    void Start(std::string title, std::string script, float titleTime, float wait, bool move, Vector3 endpos);
+    void Roll(std::string title, std::string script, float titleTime, float wait, bool move, Vector3 endpos);
 };
 
 Ref<GameObject> MakeCreditCaption();
