@@ -24,19 +24,8 @@ constexpr Color kDim = Palette::COLROR_B;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};  // under a button's label
 
-ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
-    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
-    UiKit::SetSize(b, size);
-    return b;
-}
-
-Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
-                TextAnchor anchor, Color color) {
-    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
-    t->alignment = anchor;
-    t->color = color;
-    return t;
-}
+using UiKit::Box;
+using UiKit::Label;
 
 Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor) {
     auto bar = Box(parent, std::move(name), at, size);

@@ -27,19 +27,8 @@ constexpr Color kShade{0, 0, 0, 0.5f};
 // (573.8) and just under it (100).
 constexpr float kVehicleAnchorY = -189.5f, kVehicleScale = 0.4f;
 
-ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
-    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
-    UiKit::SetSize(b, size);
-    return b;
-}
-
-Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
-                TextAnchor anchor, Color color) {
-    Ref<Text> t = UiKit::AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
-    t->alignment = anchor;
-    t->color = color;
-    return t;
-}
+using UiKit::Box;
+using UiKit::Label;
 
 Ref<Image> Frame(ObjectBuilder& parent, std::string name, float grow, Color color) {
     auto f = parent.Child<RectTransform>(std::move(name)).At({0, kTop + grow / 2, 0});

@@ -26,4 +26,18 @@ Ref<Text> AddLabel(ObjectBuilder& parent, std::string name, std::string text, in
     return t;
 }
 
+ObjectBuilder Box(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
+    auto b = parent.Child<RectTransform>(std::move(name)).At(at);
+    SetSize(b, size);
+    return b;
+}
+
+Ref<Text> Label(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size, int fontSize,
+                TextAnchor anchor, Color color) {
+    Ref<Text> t = AddLabel(parent, std::move(name), std::move(text), fontSize, at, size);
+    t->alignment = anchor;
+    t->color = color;
+    return t;
+}
+
 }  // namespace UiKit
