@@ -615,6 +615,10 @@ public:
     Routine LinkFade(float wait);
 
     // ---- hit frames, pop-ups and death, the director's side (actions/) ----
+
+    // ---- the opening battle's hand-over from its cut scene ----
+
+    // ---- a whole battle played through the real loop ----
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,
