@@ -1,0 +1,212 @@
+// A soul drive in a new game's town battle, started as the battle storage starts it: the driver steps to the
+// drive slot with five action points and a clock on its card, the bars close in, the backdrop turns violet
+// and the enemies hold still; its turns play with the driver alone, and when its time is up the drive ends
+// and everything comes back. With the soul limit armed, the count runs from the first drive's end, pauses
+// through the next drive, and at zero consumes the party: "SOUL OVER", and the question road to the title.
+#include <sstream>
+#include <string>
+
+#include "actions/ActionManager.h"
+#include "app/ScriptHooks.h"
+#include "app/ScriptRunner.h"
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/CharaManager.h"
+#include "battle/EnemyManager.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "cards/SelectionAllowance.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "items/ItemManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "world/BcManager.h"
+#include "world/CityManager.h"
+
+namespace {
+
+class SoulDrive : public Scenario {
+protected:
+    // A new game's first town battle, dealt and open for input.
+    void Battle() {
+        Boot();
+        ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
+        Ref<GameObject> items = GameObject::Find("ItemManager");
+        auto factory = items->GetComponent<ItemManager>();
+        auto record = items->GetComponent<SoulData>();
+        auto charas = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
+        charas->MakeChara();
+        MakeItemArgs flow;
+        flow.DirectEquipPart = MAIN::EquipMenu::SB5;
+        factory->MakeItem(factory->SOULABI->item, flow);
+        charas->MakeInitItem();
+        factory->MakeDefaultEquip(charas->charaDatas);
+        record->ITEM_INIT = true;
+        charas->MakeDeck(true);
+        std::string why;
+        ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
+        play().RunSeconds(3.5f);
+        gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
+        gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
+        bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
+        ASSERT_FALSE(bm->BCHARs.empty());
+        ASSERT_FALSE(bm->BCHARENEMYs.empty());
+        driver = bm->BCHARs[0];
+        card = driver->GetComponent<Status>()->BCUI->GetComponent<BcUiManager>();
+        backdrop = bm->gameObject()->GetComponentInParent<BcManager>(true);
+        ASSERT_TRUE(backdrop && backdrop->BGB);
+    }
+    Color Backdrop() const { return backdrop->BGB->GetComponent<SpriteRenderer>()->color; }
+    static float Speed(const Ref<GameObject>& actor) { return actor->GetComponent<Animator>()->GetFloat("SPEED"); }
+    std::string Run(const std::string& script) {
+        std::ostringstream out, err;
+        const int code = ScriptRunner::RunText(script, "soul.txt", play(), out, err);
+        return code == 0 ? std::string() : err.str();
+    }
+    // The drive's time is nearly up: its card's clock reaches zero on the next steps.
+    void TimeUp() { card->SDCOUNT = 5; }
+
+    Ref<GameManager> gm;
+    Ref<BattleManager> bm;
+    Ref<GameObject> driver;
+    Ref<BcUiManager> card;
+    Ref<BcManager> backdrop;
+};
+
+TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
+    Battle();
+    const Vector3 home = driver->GetComponent<Status>()->charaData->BATTLEPOS;
+
+    ASSERT_EQ(Run("hook ability-soul-drive\n"), "");
+    EXPECT_TRUE(bm->SOULDRIVEflg);
+    EXPECT_EQ(bm->SDC, driver);
+    const Vector3 slot = bm->pos.GetPOS(EPOS::PT_SOULDRIVE, false);
+    EXPECT_EQ(driver->GetComponent<Status>()->charaData->BATTLEPOS, slot);
+    EXPECT_EQ(card->SELECT, 5) << "five action points";
+    EXPECT_TRUE(card->UiSDCOUNTDOWN->activeSelf());
+    EXPECT_EQ(card->UiSDCOUNTDOWN->GetComponent<Text>()->text, "10:00") << "a level-1 drive lasts 10 s";
+    EXPECT_TRUE(card->UiSOULDRIVETEXT->activeSelf());
+    EXPECT_FLOAT_EQ(Speed(driver), 1.05f);
+    for (size_t i = 1; i < bm->BCHARs.size(); ++i) EXPECT_FLOAT_EQ(Speed(bm->BCHARs[i]), 0.2f) << "dimmed and slow";
+    for (const auto& e : bm->BCHARENEMYs) EXPECT_TRUE(e->GetComponent<EnemyManager>()->SDflg) << "no idle wobble";
+    EXPECT_EQ(Backdrop(), Color(0.1f, 0, 0.4f, 1));
+
+    play().RunSeconds(1);
+    EXPECT_EQ(card->UiSDCOUNTDOWN->GetComponent<Text>()->text.substr(0, 3), "09:") << "the clock runs";
+    EXPECT_NEAR(bm->OUGI_UP->transform()->localPosition.y, 1026, 0.5f) << "the bars frame the screen";
+    EXPECT_NEAR(bm->OUGI_DOWN->transform()->localPosition.y, -750, 0.5f);
+    EXPECT_NEAR(driver->transform()->localPosition.x, slot.x, 0.5f) << "the driver stands at the drive slot";
+
+    // A second drive does not start while one runs, so the driver keeps its home slot.
+    std::string why;
+    EXPECT_FALSE(ScriptHooks::Run("ability-soul-drive", why));
+    EXPECT_EQ(why, "a soul drive runs already");
+    EXPECT_EQ(bm->SDBackUP_BATTLEPOS, home);
+
+    // A turn of the drive: more cards than a normal turn's points, and only the driver acts.
+    auto status = driver->GetComponent<Status>();
+    int chosen = 0;
+    for (const auto& go : std::vector<Ref<GameObject>>(status->SPPREFABs)) {
+        auto sp = go->GetComponent<SPManager>();
+        if (!IsCountedCard(true, sp->Data.ESPSTATUS, sp->eSPID, sp->PETRO_SUBFLG) || chosen == 3) continue;
+        game().events().TapObject(*go);
+        play().RunSeconds(0.1f);
+        chosen += sp->blnSelect ? 1 : 0;
+    }
+    ASSERT_EQ(chosen, 3);
+    bm->TouchAction(false, false);
+    play().RunSeconds(0.5f);
+    ASSERT_EQ(bm->TOTALSEQs.size(), 1u) << "the driver alone";
+    EXPECT_TRUE(bm->TOTALSEQs[0].FLG);
+    ASSERT_TRUE(play().RunUntil([&] { return bm->ActionFin; }, 20)) << "the turn plays to its end";
+    EXPECT_TRUE(bm->SOULDRIVEflg) << "time is left";
+    EXPECT_EQ(card->SELECT, 5);
+
+    // The time runs out: the drive ends before the next commit, and everything comes back.
+    play().RunSeconds(0.5f);
+    TimeUp();
+    ASSERT_TRUE(play().RunUntil([&] { return !bm->SOULDRIVEflg; }, 2));
+    EXPECT_FALSE(bm->SDC);
+    EXPECT_EQ(status->charaData->BATTLEPOS, home);
+    EXPECT_FALSE(card->UiSDCOUNTDOWN->activeSelf());
+    EXPECT_FALSE(card->UiSOULDRIVETEXT->activeSelf());
+    EXPECT_FALSE(driver->GetComponent<ActionManager>()->SDFLG);
+    EXPECT_FLOAT_EQ(Speed(driver), 1);
+    for (const auto& e : bm->BCHARENEMYs) EXPECT_FALSE(e->GetComponent<EnemyManager>()->SDflg);
+    EXPECT_EQ(Backdrop(), backdrop->BGBcolor_BK) << "the backdrop's own colours";
+    play().RunSeconds(0.3f);
+    EXPECT_NEAR(bm->OUGI_UP->transform()->localPosition.y, 2026, 0.5f);
+    EXPECT_NEAR(driver->transform()->localPosition.x, home.x, 0.5f) << "home again";
+    EXPECT_FALSE(bm->UiSLCOUNTDOWN->activeSelf()) << "the soul limit is not armed";
+}
+
+TEST_F(SoulDrive, ALostBattleTakesOnlyTheDriverOutOfTheDrive) {
+    Battle();
+    ASSERT_EQ(Run("hook ability-soul-drive\nwait 0.5\nhook battle-lose\nwait 0.5\n"), "");
+    EXPECT_FALSE(bm->SOULDRIVEflg);
+    EXPECT_FALSE(driver->GetComponent<ActionManager>()->SDFLG);
+    EXPECT_EQ(card->SDCOUNT, 0);
+    EXPECT_EQ(driver->GetComponent<Status>()->charaData->BATTLEPOS, bm->pos.GetPOS(EPOS::PT_SOULDRIVE, false))
+        << "the lost battle keeps its look";
+    ASSERT_EQ(Run("expect-text UiGAMEOVER GAME OVER\n"), "");
+}
+
+TEST_F(SoulDrive, TheArmedSoulLimitRunsBetweenDrivesAndConsumesThePartyAtZero) {
+    Battle();
+    bm->SLflg = true;
+    bm->SLCOUNT = 150;  // 1.5 s
+
+    ASSERT_EQ(Run("hook ability-soul-drive\nwait 1\n"), "");
+    EXPECT_EQ(bm->SLCOUNT, 150) << "nothing counts before the first drive ends";
+    // Its time runs out in its first turn with nothing chosen: the commit is refused and the drive ends.
+    TimeUp();
+    ASSERT_TRUE(play().RunUntil([&] { return !bm->SOULDRIVEflg; }, 2));
+    EXPECT_FALSE(bm->ActionStartFLG) << "the refused commit leaves the next one free";
+    ASSERT_TRUE(bm->UiSLCOUNTDOWN->activeSelf());
+    auto label = bm->UiSLCOUNTDOWN->GetComponent<Text>();
+    EXPECT_EQ(label->text, "01:50");
+    EXPECT_EQ(Backdrop(), Color(0.8f, 0, 0.4f, 1)) << "red-violet while the limit runs";
+    play().RunSeconds(0.5f);
+    EXPECT_NEAR(bm->SLCOUNT, 100, 15) << "about 100 a second";
+
+    // A second drive pauses the count; its end resumes it.
+    ASSERT_EQ(Run("wait 0.5\nhook ability-soul-drive\n"), "");
+    const int paused = bm->SLCOUNT;
+    play().RunSeconds(1);
+    EXPECT_NEAR(bm->SLCOUNT, paused, 5);
+    TimeUp();
+    ASSERT_TRUE(play().RunUntil([&] { return !bm->SOULDRIVEflg; }, 2));
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULOVERFLG; }, 2)) << "the count runs out";
+    EXPECT_EQ(label->text, "00:00");
+    EXPECT_FALSE(bm->SLflg);
+
+    // The party goes one member after the other, 0.4 s apart, and the battle is lost.
+    ASSERT_TRUE(play().RunUntil([&] { return bm->LoseFLG; }, 0.4f * static_cast<float>(bm->BCHARs.size()) + 1));
+    for (const auto& m : bm->BCHARs) {
+        EXPECT_TRUE(m->GetComponent<Status>()->charaData->DEATH);
+        EXPECT_EQ(m->GetComponent<Status>()->charaData->HP, 0);
+    }
+    ASSERT_EQ(Run("wait 1\nexpect-text UiGAMEOVER SOUL OVER\n"), "");
+
+    // The road on: the soul-save question, its "not now" and the end of the run at the title.
+    // The panel takes a tap 2.5 s of game time after it opened, the first of them slowed down.
+    ASSERT_EQ(Run("wait 4\ntap LosePanel(Clone)\nwait 0.5\n"), "");
+    ASSERT_EQ(Run("expect-active UiCONFIRM\n"), "");
+    auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::SOULOVER);
+    EXPECT_NE(dialog->UiCONFIRM_TEXT->text, "") << "the question is asked in words";
+    ASSERT_EQ(Run("tap UiCANCEL\nwait 0.5\n"), "");
+    ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::SOULOVER_FIN);
+    ASSERT_EQ(Run("tap UiOK\nwait 2\nexpect-inactive BattleManager\n"), "");
+    EXPECT_TRUE(gm->TITLE_FLG);
+    EXPECT_FALSE(GameObject::Find("CityManager")->GetComponent<CityManager>()->BPrefab);
+}
+
+}  // namespace
