@@ -120,12 +120,14 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {-60, 0, 0}, {110, 28}, 24, TextAnchor::MiddleCenter, kWhite);
     ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {80, 28}, 20, TextAnchor::MiddleCenter,
                                 Palette::COLROR_ALERT);
+    // The soul drive's clock on the level's row, and its tag on the card's top edge.
     ui->UiSDCOUNTDOWN =
-        Label(card, "UiSDCOUNTDOWN", "", {-95, 125, 0}, {140, 36}, 28, TextAnchor::MiddleCenter, kGold)->gameObject();
+        Label(card, "UiSDCOUNTDOWN", "", {98, 66, 0}, {120, 36}, 28, TextAnchor::MiddleRight, kGold)->gameObject();
     ui->UiSDCOUNTDOWN->SetActive(false);
-    ui->UiSOULDRIVETEXT = Label(card, "UiSOULDRIVETEXT", "SOUL DRIVE", {60, 125, 0}, {190, 36}, 26,
-                                TextAnchor::MiddleCenter, Palette::COLROR_ALERT)
-                              ->gameObject();
+    auto driveTag = Box(card, "UiSOULDRIVETEXT", {60, 152, 0}, {180, 30});
+    driveTag.Add<Image>()->color = Palette::COLROR_ALERT;
+    Label(driveTag, "Text", "SOUL DRIVE", {0, 0, 0}, {176, 28}, 20, TextAnchor::MiddleCenter, kWhite);
+    ui->UiSOULDRIVETEXT = driveTag.object();
     ui->UiSOULDRIVETEXT->SetActive(false);
 
     auto reload = Box(card, "TOUCHRELOADFX", {0, -124, 0}, {320, 34});
