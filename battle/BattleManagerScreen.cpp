@@ -125,6 +125,7 @@ Ref<GameObject> BuildEventCopy() {
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     bm->UiENEMYDATAS = enemies.object();
     bm->UiSLCOUNTDOWN = Label(canvas, "UiSLCOUNTDOWN", "", {0, 640, 0}, {300, 60}, 40, Color::white())->gameObject();
+    bm->UiSLCOUNTDOWN->AddComponent<CanvasGroup>();  // the limit's flourishes fade it
     // The vessel's soul gauge, shown by the battle set-up (a cut scene has none).
     bm->CanvasUtsuwa = MakeBattleSoulGauge(canvas.transform());
     bm->CanvasUtsuwa->transform()->localPosition = {-380, 650, 0};

@@ -3,6 +3,7 @@
 // and the enemies hold still; its turns play with the driver alone, and when its time is up the drive ends
 // and everything comes back. With the soul limit armed, the count runs from the first drive's end, pauses
 // through the next drive, and at zero consumes the party: "SOUL OVER", and the question road to the title.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -145,6 +146,25 @@ TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
     EXPECT_NEAR(bm->OUGI_UP->transform()->localPosition.y, 2026, 0.5f);
     EXPECT_NEAR(driver->transform()->localPosition.x, home.x, 0.5f) << "home again";
     EXPECT_FALSE(bm->UiSLCOUNTDOWN->activeSelf()) << "the soul limit is not armed";
+}
+
+TEST_F(SoulDrive, ItsAutomaticTurnChoosesTheDriversWholeHandAndCommits) {
+    Battle();
+    ASSERT_EQ(Run("hook ability-soul-drive\nwait 1\n"), "");
+    bm->StartCoroutine(bm->SDAuto());
+    play().RunSeconds(0.55f);
+    int counted = 0, selected = 0;
+    for (const auto& go : driver->GetComponent<Status>()->SPPREFABs) {
+        auto sp = go->GetComponent<SPManager>();
+        if (sp->eSPID == ESPID::END || !IsCountedCard(true, sp->Data.ESPSTATUS, sp->eSPID, sp->PETRO_SUBFLG)) continue;
+        ++counted;
+        selected += sp->blnSelect ? 1 : 0;
+    }
+    EXPECT_EQ(selected, std::min(counted, 5)) << "as many as the drive's five points take";
+    play().RunSeconds(0.2f);
+    EXPECT_TRUE(bm->ActionStartFLG);
+    ASSERT_EQ(bm->TOTALSEQs.size(), 1u);
+    EXPECT_EQ(bm->Action.front(), driver);
 }
 
 TEST_F(SoulDrive, ALostBattleTakesOnlyTheDriverOutOfTheDrive) {
