@@ -109,7 +109,9 @@ TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
     std::string why;
     EXPECT_FALSE(ScriptHooks::Run("ability-soul-drive", why));
     EXPECT_EQ(why, "a soul drive runs already");
+    bm->SDFade(true, 0, 1, 1, false);  // the director refuses it too
     EXPECT_EQ(bm->SDBackUP_BATTLEPOS, home);
+    EXPECT_EQ(driver->GetComponent<Status>()->charaData->BATTLEPOS, slot);
 
     // A turn of the drive: more cards than a normal turn's points, and only the driver acts.
     auto status = driver->GetComponent<Status>();
