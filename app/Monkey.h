@@ -93,6 +93,6 @@ private:
     std::deque<MonkeyAction> history_;
     std::map<std::string, int> tapCount_;
     int frame_ = 0;
-    int lastInputFrame_ = 0;   // the last frame a tap would have been taken
+    int lastInputFrame_ = 0;      // the last frame a tap would have been taken
     bool sawLiveButton_ = false;  // since lastInputFrame_: something was live but covered
 };

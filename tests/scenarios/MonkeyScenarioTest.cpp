@@ -13,8 +13,8 @@ TEST(Monkey, PlaysTenThousandFramesFromTheTitleWithoutAFault) {
     MonkeyOptions options;
     options.frames = 10000;
     options.seed = 35;
-    options.saveDir = (std::filesystem::temp_directory_path() / ("sv-scenario-monkey-" + std::to_string(::getpid())))
-                          .string();
+    options.saveDir =
+        (std::filesystem::temp_directory_path() / ("sv-scenario-monkey-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(options.saveDir);
     MonkeyResult result = Monkey(options).Run();
     std::filesystem::remove_all(options.saveDir);
