@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
@@ -18,6 +19,7 @@
 #include "world/EventIconManager.h"
 #include "world/EventListing.h"
 #include "world/EventManager.h"
+#include "world/EventPan.h"
 #include "world/IconSelectManager.h"
 #include "world/MapManager.h"
 #include "world/SelectableUiManager.h"
@@ -201,7 +203,8 @@ void CityManager::SelectEvent(const EV::Event& ev) {
             if (marker) marker->SELECTEVENT = object;
             icon->SetTint(Palette::COLROR_Y);
             icon->SetBlink(true);
-            StartCoroutine(CoMoveMap(-ev.POS.x, -ev.POS.y, ev));
+            const Vector3 pan = PanFor(ev);
+            StartCoroutine(CoMoveMap(pan.x, pan.y, ev));
             if (SelectFX) SelectFX->transform()->SetParent(object->transform(), false);
             if (marker && marker->UiNEW) marker->UiNEW->SetActive(icon->NEW_FLG);
         } else {
@@ -221,12 +224,54 @@ Routine CityManager::CoMoveMap(float x, float y, EV::Event ev) {
     if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX)) marker->Clear();
     if (MAP) Tween::LocalMove(Ref<Transform>(MAP->transform()), {x, y, 0}, 0.25f).SetEase(Ease::OutCirc);
     co_await Wait(0.26f);
+    PlaceCaption();
     if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX)) marker->SetData(ev);
     co_await Wait(0.1f);
     for (const Ref<GameObject>& object : EventIconPrefabs)
         if (Ref<EventIconManager> icon = On<EventIconManager>(object)) icon->ActiveFlg = true;
     MapMoveFLG = false;
     if (MAP) MAPposBK = MAP->transform()->localPosition;
+}
+
+namespace {
+// An icon stays this far inside the view's edges: clear of the hold buttons along them and of the district's
+// name across the top.
+constexpr float kEdgeRoom = 120;
+
+CaptionBox BoxOf(const Ref<GameObject>& object, Vector3 origin) {
+    const Vector3 at = object->transform()->position() - origin;
+    RectTransform* rt = RectTransform::Of(object.get());
+    return {{at.x, at.y}, rt ? rt->size() : Vector2{}};
+}
+}  // namespace
+
+Vector3 CityManager::PanFor(const EV::Event& ev) const {
+    RectTransform* view = CityMASK ? RectTransform::Of(CityMASK.get()) : nullptr;
+    if (!view) return {-ev.POS.x, -ev.POS.y, 0};
+    std::vector<Vector3> places;
+    for (const Ref<GameObject>& object : EventIconPrefabs)
+        if (Ref<EventIconManager> icon = On<EventIconManager>(object)) places.push_back(icon->EVdata.POS);
+    const Vector2 size = view->size();
+    return EventPan(ev.POS, places, {size.x / 2 - kEdgeRoom, size.y / 2 - kEdgeRoom});
+}
+
+void CityManager::PlaceCaption() {
+    Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX);
+    RectTransform* view = CityMASK ? RectTransform::Of(CityMASK.get()) : nullptr;
+    if (!marker || !marker->SELECTEVENT || !view) return;
+    const Vector3 origin = CityMASK->transform()->position();
+    const float scale = SelectFX->transform()->localScale.x;
+    CaptionLayout layout;
+    const CaptionBox selected = BoxOf(marker->SELECTEVENT, origin);
+    layout.icon = selected.centre;
+    layout.gap = (IconSelectManager::kFrameEdge + IconSelectManager::kLineLength) * scale;
+    layout.plate = IconSelectManager::kPlate * scale;
+    layout.view = view->size();
+    for (const Ref<GameObject>& object : EventIconPrefabs)
+        if (object && object != marker->SELECTEVENT) layout.obstacles.push_back(BoxOf(object, origin));
+    for (const Ref<GameObject>& cover : MapCovers)
+        if (cover && cover->activeInHierarchy()) layout.obstacles.push_back(BoxOf(cover, origin));
+    marker->SetSide(PickCaptionSide(layout));
 }
 
 void CityManager::SetEventPanel(const EV::Event& ev, Ref<GameObject> icon) {
