@@ -1,6 +1,7 @@
 // Building the district's map: its icons and list entries by the listing rules, the selection with its pan,
 // next and previous.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -234,9 +235,10 @@ Routine CityManager::CoMoveMap(float x, float y, EV::Event ev) {
 }
 
 namespace {
-// An icon stays this far inside the view's edges: clear of the hold buttons along them and of the district's
-// name across the top.
-constexpr float kEdgeRoom = 120;
+// An icon's centre stays this far inside the view's edges: the icon clear of the hold buttons along the sides
+// and of the district's name across the top.
+constexpr Vector2 kEdgeRoom{130, 120};
+constexpr float kIconClear = 58;  // half an icon and a little
 
 CaptionBox BoxOf(const Ref<GameObject>& object, Vector3 origin) {
     const Vector3 at = object->transform()->position() - origin;
@@ -251,8 +253,21 @@ Vector3 CityManager::PanFor(const EV::Event& ev) const {
     std::vector<Vector3> places;
     for (const Ref<GameObject>& object : EventIconPrefabs)
         if (Ref<EventIconManager> icon = On<EventIconManager>(object)) places.push_back(icon->EVdata.POS);
+    // The selected event's pictures along the view's foot: the icons keep above them when they can.
+    const Vector3 origin = CityMASK->transform()->position();
+    float floor = -std::numeric_limits<float>::infinity();
+    auto keepAbove = [&](GameObject* shown) {
+        if (!shown || !shown->activeInHierarchy()) return;
+        const CaptionBox b = BoxOf(Ref<GameObject>(shown), origin);
+        floor = std::max(floor, b.centre.y + b.size.y / 2 + kIconClear);
+    };
+    for (const Ref<Image>& slot :
+         {UiEVENTIMAGE_A, UiEVENTIMAGE_B, UiEVENTIMAGE_C, UiEVENTIMAGE_D, UiEVENTIMAGE_E_L, UiEVENTIMAGE_E_R})
+        if (slot) keepAbove(slot->gameObject());
+    if (UiICONPANEL)
+        for (Transform* picture : UiICONPANEL->transform()->children()) keepAbove(picture->gameObject());
     const Vector2 size = view->size();
-    return EventPan(ev.POS, places, {size.x / 2 - kEdgeRoom, size.y / 2 - kEdgeRoom});
+    return EventPan(ev.POS, places, {size.x / 2 - kEdgeRoom.x, size.y / 2 - kEdgeRoom.y}, floor);
 }
 
 void CityManager::PlaceCaption() {

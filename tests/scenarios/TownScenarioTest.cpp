@@ -2,7 +2,7 @@
 // events as icons and entries, a first tap arms an icon and pans the map to it, a second asks through the
 // dialog, and OK runs the event: a town battle hands over to a new director, a district move wipes to the other
 // district's map. Each district's map is drawn and held to pixel probes at its icons. Whichever event is
-// selected, every icon shows whole and the caption beside it covers none of the others.
+// selected, every icon shows whole and neither the caption beside it nor its pictures cover the others.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -349,7 +349,7 @@ TEST_F(Town, EverySelectionKeepsTheIconsInViewAndItsCaptionOffTheOtherIcons) {
             const Vector3 at = object->GetComponent<EventIconManager>()->EVdata.POS;
             loX = std::min(loX, at.x), hiX = std::max(hiX, at.x), loY = std::min(loY, at.y), hiY = std::max(hiY, at.y);
         }
-        const bool fits = hiX - loX <= 820 && hiY - loY <= 480;
+        const bool fits = hiX - loX <= 800 && hiY - loY <= 480;
         for (int id : ids) {
             SCOPED_TRACE("event " + std::to_string(id));
             if (!Icon(id)->READY_FLG) {  // a second tap would ask
@@ -371,6 +371,14 @@ TEST_F(Town, EverySelectionKeepsTheIconsInViewAndItsCaptionOffTheOtherIcons) {
                 if (object == marker->SELECTEVENT || !kAuthored.contains(object->name)) continue;
                 const bool covered = std::abs(at.x - p.x) < half.x + 48 && std::abs(at.y - p.y) < half.y + 48;
                 EXPECT_FALSE(covered) << object->name << " is under the caption";
+                for (const Ref<Image>& slot : {city->UiEVENTIMAGE_A, city->UiEVENTIMAGE_B, city->UiEVENTIMAGE_C,
+                                               city->UiEVENTIMAGE_D, city->UiEVENTIMAGE_E_L, city->UiEVENTIMAGE_E_R}) {
+                    if (!slot->gameObject()->activeInHierarchy()) continue;
+                    const Vector3 q = slot->transform()->position();
+                    const Vector2 s = RectTransform::Of(slot->gameObject())->size() / 2;
+                    EXPECT_FALSE(std::abs(at.x - q.x) < s.x + 48 && std::abs(at.y - q.y) < s.y + 48)
+                        << object->name << " is under the picture " << slot->gameObject()->name;
+                }
             }
         }
         if (district == 0) {

@@ -1,5 +1,5 @@
 // The map's resting place for a selected event: centred on it unless that pushes another icon past the room
-// the view leaves, as long as every icon fits.
+// the view leaves, as long as every icon fits; above the pictures along the view's foot when they fit there.
 #include "world/EventPan.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ TEST(EventPanTest, CentresTheEventUnlessAnotherIconWouldLeaveTheView) {
         std::vector<Vector3> icons;
         Vector2 room;
         Vector3 want;
+        float floor = -1e9f;
     } const rows[] = {
         {"every icon fits with the event centred", {120, -40, 0}, district, room, {-120, 40, 0}},
         {"the move on the right would leave the view: as far left as keeps it in",
@@ -35,10 +36,17 @@ TEST(EventPanTest, CentresTheEventUnlessAnotherIconWouldLeaveTheView) {
          {0, 0, 0}},
         {"the selected icon counts even when it is not in the list", {400, 0, 0}, {{-300, 0, 0}}, room, {-110, 0, 0}},
         {"at the room's very edge the centring stands", {0, 0, 0}, {{410, 240, 0}}, room, {0, 0, 0}},
+        {"pictures along the foot: the icons keep above them", {-220, 140, 0}, district, room, {110, 28, 0}, -152},
+        {"icons that can't all keep above the pictures keep to the view",
+         {-220, 140, 0},
+         district,
+         room,
+         {110, -60, 0},
+         -100},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        const Vector3 got = EventPan(r.selected, r.icons, r.room);
+        const Vector3 got = EventPan(r.selected, r.icons, r.room, r.floor);
         EXPECT_FLOAT_EQ(got.x, r.want.x);
         EXPECT_FLOAT_EQ(got.y, r.want.y);
         EXPECT_FLOAT_EQ(got.z, 0);
