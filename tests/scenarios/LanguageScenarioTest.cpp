@@ -1,39 +1,11 @@
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/loc/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
 #include "shell/GameManager.h"
+#include "tests/ProcessLocale.h"
 #include "tests/scenarios/ScenarioFixture.h"
-
-namespace {
-// Sets the process locale for one test and puts the old one back.
-class ProcessLocale {
-public:
-    explicit ProcessLocale(const char* lang) {
-        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"}) {
-            const char* v = std::getenv(name);
-            saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
-            unsetenv(name);
-        }
-        setenv("LANG", lang, 1);
-    }
-    ~ProcessLocale() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
-}  // namespace
 
 TEST_F(Scenario, AKoreanDeviceShowsTheTitleInKoreanAndTheStartButtonSettlesKorean) {
     ProcessLocale korean("ko_KR.UTF-8");

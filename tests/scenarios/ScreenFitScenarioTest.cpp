@@ -2,11 +2,9 @@
 // plate, runs past the screen's edge or out of the view it is masked by. The title, the slot screen and the
 // new game's questions, the opening, the town with each of its icons selected, a town battle, its result and
 // its loss.
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/ScriptRunner.h"
@@ -14,36 +12,13 @@
 #include "engine/scene/GameObject.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "tests/ProcessLocale.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/ScreenTexts.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
 namespace {
-
-// The device's language for one test (the process locale), put back afterwards.
-class DeviceLanguage {
-public:
-    explicit DeviceLanguage(const char* lang) {
-        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"}) {
-            const char* v = std::getenv(name);
-            saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
-            unsetenv(name);
-        }
-        setenv("LANG", lang, 1);
-    }
-    ~DeviceLanguage() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
 
 constexpr float kEdge = 12;  // how far inside the screen's edge every text ends
 
@@ -66,7 +41,7 @@ protected:
     }
 
 private:
-    std::optional<DeviceLanguage> language_;
+    std::optional<ProcessLocale> language_;
 };
 
 TEST_P(ScreenFit, TheTitleTheSlotsTheNewGamesQuestionsAndTheOpening) {

@@ -18,13 +18,24 @@
 
 namespace {
 
-TEST_F(Scenario, ATappedEnemyBecomesTheTargetAndFillsTheInfoPanel) {
-    Boot();
-    play().RunSeconds(2);
-    std::ostringstream out, err;
-    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
-    auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-    ASSERT_GE(bm->BCHARENEMYs.size(), 2u);
+class Targets : public Scenario {
+protected:
+    // The town's first enemy event, set up with its hands dealt and at least two enemies standing.
+    void StartBattle() {
+        Boot();
+        play().RunSeconds(2);
+        std::ostringstream out, err;
+        ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
+        ASSERT_GE(Director()->BCHARENEMYs.size(), 2u);
+    }
+    static Ref<BattleManager> Director() {
+        return GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
+    }
+};
+
+TEST_F(Targets, ATappedEnemyBecomesTheTargetAndFillsTheInfoPanel) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle());
+    Ref<BattleManager> bm = Director();
     auto info = bm->Info->GetComponent<EnemyInfoManager>();
 
     // The battle starts on the enemy standing furthest right.
@@ -60,13 +71,9 @@ TEST_F(Scenario, ATappedEnemyBecomesTheTargetAndFillsTheInfoPanel) {
     EXPECT_EQ(info->C, enemy);
 }
 
-TEST_F(Scenario, HoldingTheInfoLabelOpensTheBuffPanelsOfTheLivingAndLettingGoClosesThemAll) {
-    Boot();
-    play().RunSeconds(2);
-    std::ostringstream out, err;
-    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
-    auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-    ASSERT_GE(bm->BCHARENEMYs.size(), 2u);
+TEST_F(Targets, HoldingTheInfoLabelOpensTheBuffPanelsOfTheLivingAndLettingGoClosesThemAll) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle());
+    Ref<BattleManager> bm = Director();
     ASSERT_FALSE(bm->BCHARs.empty());
     CharaData::BUFFDEBUFF weaker;
     weaker.vALUTYPE = ITEM::VALUTYPE::DEF;

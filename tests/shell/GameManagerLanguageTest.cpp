@@ -30,35 +30,11 @@
 #include "shell/GameManager.h"
 #include "shell/LanguageTable.h"
 #include "shell/TextReflesh.h"
+#include "tests/ProcessLocale.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets the process locale for one test and puts it back afterwards.
-class ProcessLocale {
-public:
-    explicit ProcessLocale(const char* lang) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* v = std::getenv(name);
-            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
-            unsetenv(name);
-        }
-        setenv("LANG", lang, 1);
-    }
-    ~ProcessLocale() {
-        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-        for (size_t i = 0; i < 3; ++i) {
-            if (saved_[i])
-                setenv(names[i], saved_[i]->c_str(), 1);
-            else
-                unsetenv(names[i]);
-        }
-    }
-
-private:
-    std::vector<std::optional<std::string>> saved_;
-};
 
 class LanguageChoice : public ::testing::Test {
 protected:
