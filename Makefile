@@ -2,11 +2,14 @@
 # make test   build with the sanitizers and run every test (the fuzz seeds included)
 # make bench  build Release and run the benchmarks
 # make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS
+# make monkey build with the sanitizers and play MONKEY_FRAMES frames at random from MONKEY_SEED
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+MONKEY_FRAMES ?= 100000
+MONKEY_SEED ?= $(shell date +%s)
 FUZZ_TARGETS := slot language soulpanel soulchain items chara enemy newgame dungeon town cutscenes gamemanager wordtables
 
-.PHONY: play test bench fuzz
+.PHONY: play test bench fuzz monkey
 
 play:
 	@tools/install-deps
@@ -25,6 +28,14 @@ bench:
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j$(JOBS) --target soulvessel soulvessel-bench
 	build/release/soulvessel-bench
+
+# The seed is printed first; a fault prints the last actions and the command that replays the run.
+monkey:
+	@tools/install-deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSV_SANITIZE=ON
+	cmake --build build/test -j$(JOBS) --target soulvessel
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  build/test/soulvessel --headless --monkey $(MONKEY_FRAMES) --seed $(MONKEY_SEED)
 
 # New inputs a run finds go to build/fuzz/corpus/<target>; the checked-in seeds in tests/fuzz/<target> are
 # only read. A crash leaves its input as build/fuzz/crash-* and stops the run.

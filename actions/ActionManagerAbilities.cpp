@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions/AbilityEffects.h"
+#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
@@ -24,16 +25,13 @@
 
 namespace {
 
+using action_lookup::Shell;
+
 using ABI = ITEM::ESOULABITYPE;
 
 Ref<BattleManager> Director() {
     Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
     return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
-}
-
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
 }
 
 bool EffectsOn(const Ref<BattleManager>& bm) { return !bm || bm->OP_FXFLG; }
@@ -68,17 +66,6 @@ Ref<GameObject> Spawn(const Template& t, const Ref<GameObject>& on, Vector3 at, 
         if (auto bm = Director(); bm && bm->SceneCanvas) fx->transform()->SetParent(bm->SceneCanvas->transform(), true);
     PlayFx(fx);
     return fx;
-}
-
-// The director's link cut-in bars: in over 0.1 s, out again after `wait` s.
-Routine LinkBars(Ref<BattleManager> bm, float wait) {
-    if (!bm || !bm->OP_FXFLG) co_return;
-    if (bm->OUGI_UP) Tween::LocalMove(bm->OUGI_UP->transform(), {10, 1026, 0}, 0.1f).SetEase(Ease::OutCirc);
-    if (bm->OUGI_DOWN) Tween::LocalMove(bm->OUGI_DOWN->transform(), {10, -750, 0}, 0.1f).SetEase(Ease::OutCirc);
-    co_await Wait(wait);
-    if (!bm) co_return;
-    if (bm->OUGI_UP) Tween::LocalMove(bm->OUGI_UP->transform(), {10, 2026, 0}, 0.1f).SetEase(Ease::InCirc);
-    if (bm->OUGI_DOWN) Tween::LocalMove(bm->OUGI_DOWN->transform(), {10, -2026, 0}, 0.1f).SetEase(Ease::InCirc);
 }
 
 Ref<BcUiManager> CardOf(const Ref<Status>& s) {
@@ -130,7 +117,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
     // The big abilities open with the link bars, the flash and a shake.
     auto fanfare = [bm] {
         if (!bm) return;
-        bm->StartCoroutine(LinkBars(bm, 0.7f));
+        bm->StartCoroutine(bm->LinkFade(0.7f));
         bm->StartCoroutine(bm->CoPPS(0.7f));
         bm->ShakeCamera(0.2f, 100, 60);
     };

@@ -30,6 +30,8 @@ std::string AppOptions::Usage() {
            "  --save-dir DIR    where the save slots live (default $XDG_DATA_HOME/soulvessel)\n"
            "  --seed N          seed of the random source\n"
            "  --size WxH        window or screenshot size in pixels (default 540x1000)\n"
+           "  --monkey FRAMES   play FRAMES frames at random from --seed, headless; prints the seed, and the last\n"
+           "                    actions when it finds a fault (exit status 1)\n"
            "  --help            this text\n";
 }
 
@@ -62,14 +64,22 @@ std::optional<std::string> AppOptions::Parse(const std::vector<std::string>& arg
         } else if (a == "--seed") {
             if (!value(v) || !ParseUnsigned(v, out.seed)) return "--seed needs a whole number";
             out.seedGiven = true;
+        } else if (a == "--monkey") {
+            uint64_t frames = 0;
+            if (!value(v) || !ParseUnsigned(v, frames) || frames == 0 || frames > 100000000)
+                return "--monkey needs a count of frames";
+            out.monkeyFrames = static_cast<int>(frames);
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, out.width, out.height)) return "--size needs WIDTHxHEIGHT, e.g. 540x1000";
         } else {
             return "unknown option " + a;
         }
     }
-    if (!out.script.empty() && !out.window) out.headless = true;
+    if (out.monkeyFrames > 0 && !out.script.empty()) return "--monkey and --script don't go together";
+    if (out.monkeyFrames > 0 && out.window) return "--monkey runs headless";
+    if ((!out.script.empty() && !out.window) || out.monkeyFrames > 0) out.headless = true;
     if (out.headless && out.window && out.script.empty()) return "--window needs --script";
-    if (out.saveDir.empty()) out.saveDir = DefaultSaveDir();
+    // The monkey plays in a fresh folder of its own unless told otherwise: never over a player's saves.
+    if (out.saveDir.empty() && out.monkeyFrames == 0) out.saveDir = DefaultSaveDir();
     return std::nullopt;
 }

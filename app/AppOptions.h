@@ -15,6 +15,7 @@ struct AppOptions {
     int width = 540;
     int height = 1000;
     bool help = false;
+    int monkeyFrames = 0;  // --monkey FRAMES: play at random from the seed instead
 
     // Parses argv; on a bad flag or value returns the message to print with the usage.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, AppOptions& out);

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/Driver.h"
 #include "app/Game.h"
+#include "app/Monkey.h"
 #include "app/ScriptRunner.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,17 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << AppOptions::Usage();
         return 0;
+    }
+
+    if (options.monkeyFrames > 0) {
+        MonkeyOptions monkey;
+        monkey.frames = options.monkeyFrames;
+        monkey.seed = options.seedGiven ? options.seed : 1;
+        monkey.saveDir = options.saveDir;
+        std::cout << "monkey: seed " << monkey.seed << ", " << monkey.frames << " frames" << std::endl;
+        MonkeyResult result = Monkey(monkey).Run();
+        (result.ok ? std::cout : std::cerr) << result.Report();
+        return result.ok ? 0 : 1;
     }
 
     Game game(options);

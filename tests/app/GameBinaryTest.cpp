@@ -86,7 +86,8 @@ TEST_F(GameBinary, UnreadableScriptIsAScriptError) {
 }
 
 TEST_F(GameBinary, BadFlagsPrintUsageAndExitTwo) {
-    for (const char* args : {"--bogus", "--seed", "--seed x", "--size 100", "--size 0x0"}) {
+    for (const char* args : {"--bogus", "--seed", "--seed x", "--size 100", "--size 0x0", "--monkey", "--monkey 0",
+                             "--monkey 10 --script s.txt"}) {
         RunResult r = Exec(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.output.find("usage: soulvessel"), std::string::npos) << args << r.output;
@@ -94,6 +95,13 @@ TEST_F(GameBinary, BadFlagsPrintUsageAndExitTwo) {
     RunResult help = Exec("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+}
+
+TEST_F(GameBinary, MonkeyPrintsItsSeedAndFramesAndPassesOnACleanRun) {
+    RunResult r = Exec("--monkey 300 --seed 9");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("monkey: seed 9, 300 frames"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("monkey: no fault"), std::string::npos) << r.output;
 }
 
 TEST_F(GameBinary, ScreenshotIsAPngOfTheRequestedSizeWithContent) {
