@@ -30,8 +30,7 @@ Routine BattleManager::ShowBattle(float wait, float scspeed, bool bgmstayloop) {
     SceneLock();
     while (ShakeFLG) co_await Wait(0.2f);
 
-    if (SceneCanvas)
-        Tween::LocalMove(Ref<Transform>(SceneCanvas->transform()), {0, 0, 0}, 1).SetEase(Ease::OutCirc);
+    if (SceneCanvas) Tween::LocalMove(Ref<Transform>(SceneCanvas->transform()), {0, 0, 0}, 1).SetEase(Ease::OutCirc);
     if (auto menu = Part<::MainManager>(MainManager); menu && menu->CanvasButton)
         menu->CanvasButton->gameObject()->SetActive(true);
     Destroy(ActiveFukidashi);
