@@ -638,6 +638,10 @@ public:
     // ---- hit frames, pop-ups and death, the director's side (actions/) ----
 
     // ---- the opening battle's hand-over from its cut scene ----
+    // The hand-over from a cut scene (or exploration) into the battle set-up: the cut's stage gives way, the
+    // battle wipe plays and the set-up starts `wait` s after it. `scspeed` is not used; `bgmstayloop` keeps
+    // the music that plays.
+    Routine ShowBattle(float wait, float scspeed, bool bgmstayloop);
 
     // ---- a whole battle played through the real loop ----
 };

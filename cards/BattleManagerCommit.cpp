@@ -10,12 +10,14 @@
 #include "cards/ActionSpeed.h"
 #include "cards/SPManager.h"
 #include "cards/records/CardKindGroups.h"
+#include "dialogs/TutorialInfoManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+#include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -220,6 +222,10 @@ void BattleManager::ActionStart() {
             for (const auto& c : s->SPPREFABs)
                 if (auto sp = CardOf(c)) sp->StopTutorialFocus();
     }
+    if (OpeningFLG_8)
+        if (auto menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>{};
+            menu && menu->UiTUTORIAL_STEPINFO)
+            if (auto banner = menu->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>()) banner->Hide();
     TOTALSEQs.clear();
     RandomSource& random = Random::Source();
     const EBATTLEMODE mode = ModeOf(*this);

@@ -5,7 +5,6 @@
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/TutorialGuide.h"
-#include "cards/records/SoulPanelObject.h"
 #include "dialogs/TutorialInfoManager.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
@@ -86,9 +85,9 @@ Routine BattleManager::ShowTutorial(float wait) {
             auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
             if (!sp) continue;
             ++number;
-            const SoulPanel* record = gm && gm->SBOBJ ? gm->SBOBJ->Find(sp->eSPID) : nullptr;
-            sp->SetTutorialFocus(
-                TutorialFocused(TurnCount, number, sp->eSPID, record ? record->SPTYPE : sp->Data.SPTYPE));
+            // The card's own record: the fixed pile deals its kicks as quick and heavy, which the catalogue's
+            // kick (a normal one) is not, and step 3 asks for exactly those two.
+            sp->SetTutorialFocus(TutorialFocused(TurnCount, number, sp->eSPID, sp->Data.SPTYPE));
         }
     }
     if (!TR_ALTANATION2_FLG) co_return;

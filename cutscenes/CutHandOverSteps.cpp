@@ -1,11 +1,13 @@
-// Hand-over and progress steps. The battle, the chase, the dungeon, the party changes, gifts and missions
-// come with their own subsystems; until then each step says so and the cut goes on at the next step.
+// Hand-over and progress steps. The chase and the dungeon come with their own subsystems; until then their
+// steps say so and the cut goes on at the next step.
 #include "battle/BattleManager.h"
+#include "battle/CharaManager.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 
@@ -37,7 +39,7 @@ void HideTapArea(BattleManager& bm) {
     if (bm.UiNEXTCUT) bm.UiNEXTCUT->SetActive(false);
 }
 
-// Until battles and the chase exist, the director is handed straight back, as their end would.
+// Until the chase exists, the director is handed straight back, as its end would.
 void HandBackAfter(BattleManager& bm, float wait) {
     Ref<BattleManager> director(bm);
     Tween::DelayedCall(
@@ -50,13 +52,36 @@ void HandBackAfter(BattleManager& bm, float wait) {
         director);
 }
 
+// The sub cut's id marks the battle it starts for the set-up's tutorial pages and guided piles.
+void MarkSubCutBattle(BattleManager& bm) {
+    if (!bm.CUTSUB_FLG || !bm.CUTDATASUB) return;
+    static constexpr struct {
+        CUT::ECUTID cut;
+        bool BattleManager::*marker;
+    } kMarkers[] = {{CUT::ECUTID::GATE01, &BattleManager::ADD_3},
+                    {CUT::ECUTID::IZUNA, &BattleManager::ADD_9},
+                    {CUT::ECUTID::ENMEY01, &BattleManager::ADD_BAD_A},
+                    {CUT::ECUTID::KAGARI, &BattleManager::ADD_BOSS},
+                    {CUT::ECUTID::ALTANATION, &BattleManager::TR_ALTANATION_FLG}};
+    for (const auto& m : kMarkers)
+        if (bm.CUTDATASUB->CID == m.cut) bm.*m.marker = true;
+    if (CutHubs::IsCleared(CUT::ECUTID::KAGARI)) bm.AddTutorial(ECONFIRM::TR_BOSS);
+}
+
 void BATTLE(BattleManager& bm, Behavior& b) {
-    NotBuilt(b);
+    if (!b.AUDIO.empty())
+        if (Ref<GameManager> gm = CutHubs::Shell())
+            gm->PlaySubBgm(EBGM::BATTLE_GATE, 1, true, AudioClip::Load(b.AUDIO, true));
     bm.CUTNOW = false;
     StepPastHandOver(bm);
+    MarkSubCutBattle(bm);
+    if (Ref<CharaManager> chara = bm.CharaManager ? bm.CharaManager->GetComponent<CharaManager>() : Ref<CharaManager>())
+        chara->SetEnemyGroup(b.ENMEYGROUPs);
+    else
+        Debug::LogError("カットのステップ BATTLE: no character hub; the battle has no enemies");
     HideCaption(bm);
     HideTapArea(bm);
-    HandBackAfter(bm, b.DURATION);
+    bm.StartCoroutine(bm.ShowBattle(b.DURATION, 0, b.LOOP));
 }
 
 void MOBILESHOOTING(BattleManager& bm, Behavior& b) {

@@ -212,13 +212,8 @@ void MakeProp(BattleManager& bm, Behavior& b) {
 void MakeEnemy(BattleManager& bm, Behavior& b) {
     Ref<GameObject> charaHolder = GameObject::Find(CharaManager::kObjectName);
     Ref<CharaManager> cm = charaHolder ? charaHolder->GetComponent<CharaManager>() : Ref<CharaManager>();
-    const Enemy* row = nullptr;
-    if (cm && cm->EnemyOBJ)
-        for (const auto& en : cm->EnemyOBJ->ENEMYs)
-            if (en.ID == b.ENEMYID) {
-                row = &en;
-                break;
-            }
+    // The hub reads its enemy sheet on first use, also when a cut shows an enemy before any battle.
+    const Enemy* row = cm ? cm->EnemyRow(b.ENEMYID) : nullptr;
     if (!row) {
         Debug::LogError("敵シートにない敵です: " + std::string(EnumName(b.ENEMYID)));
         return;

@@ -495,7 +495,13 @@ void ConfirmManager::PushClose() {
         Open(ECONFIRM::OPTION);
         return;
     }
-    if (OPENING) OPENING = false;
+    // The opening battle's step guide waits for its page to be closed.
+    if (OPENING || Opening) {
+        OPENING = false;
+        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
+        if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
+            bm->FirstTutorialInfoFlg = true;
+    }
     if (kind == ECONFIRM::NOAUTOSAVE)
         StartCoroutine(WaitDeactive(0.3f));
     else

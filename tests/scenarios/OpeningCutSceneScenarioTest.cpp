@@ -1,19 +1,18 @@
 // The new game's opening cut scene played headless inside a director: its objects, music and caption, taps
-// through its waits, the hand-over and back, and skip to its end.
+// through its waits, the hand-over to its battle and back, and skip to its end.
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
-#include "app/GameData.h"
+#include "app/ScriptHooks.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
-#include "battle/records/EnemyObject.h"
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/records/CutSceneObject.h"
-#include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -50,9 +49,14 @@ protected:
         gm->NO_ENCOUNT_DEBUG_MODE = true;                                  // shows the skip button
         record = GameObject::Find("ItemManager")->GetComponent<SoulData>();
         record->eCUTID = CUT::ECUTID::OPENING;
-        // The enemy sheet the character hub carries once battles are set up.
-        GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->EnemyOBJ =
-            Resources::Load<EnemyObject>(GameData::kEnemiesResource);
+        // The party a new game brings into play, for the cut's battle.
+        auto charas = GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>();
+        auto factory = GameObject::Find("ItemManager")->GetComponent<ItemManager>();
+        charas->MakeChara();
+        charas->MakeInitItem();
+        factory->MakeDefaultEquip(charas->charaDatas);
+        record->ITEM_INIT = true;
+        charas->MakeDeck(true);
         // The town runs the opening as a cut-scene event: the director's creation starts it.
         Ref<MainManager> menu = GameObject::Find("MainManager")->GetComponent<MainManager>();
         menu->CutSceneFLG = true;
@@ -113,8 +117,27 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     EXPECT_EQ(bm->OBJLISTs.back().OBJID, static_cast<int>(ENEMYID::Worm));
     Shot("opening-3-enemy.png");
 
-    // The battle hands back at the step after it; skip then plays out the rest up to the end step.
+    // The battle step hands over to the battle's set-up; won, the battle hands back at the step after it,
+    // and skip then plays out the rest up to the end step.
     ASSERT_TRUE(TapUntilPast(coming + 2, 10));
+    ASSERT_TRUE(play().RunUntil([this] { return !bm->BCHARs.empty(); }, 5)) << "the battle sets itself up";
+    EXPECT_FALSE(bm->CutSceneFLG);
+    EXPECT_EQ(bm->BehaviorIndexBK, coming + 3);
+    play().RunSeconds(2.5f);
+    // The battle's first page is read and closed.
+    ASSERT_TRUE(play().RunUntil(
+        [this] {
+            if (play().IsActive("UiCONFIRM")) play().Tap("UiCLOSE");
+            play().RunSeconds(0.3f);
+            return !play().IsActive("UiCONFIRM");
+        },
+        10));
+    std::string why;
+    ASSERT_TRUE(ScriptHooks::Run("battle-win", why)) << why;
+    ASSERT_TRUE(play().RunUntilActive("ResulButton", 5));
+    ASSERT_TRUE(play().Tap("ResulButton"));
+    ASSERT_TRUE(play().RunUntil([this] { return bm->CutSceneFLG; }, 3)) << "the cut takes the director back";
+    EXPECT_TRUE(bm->BCHARs.empty());
     play().RunSeconds(1);
     ASSERT_TRUE(play().RunUntilActive("SkipButton", 5));
     ASSERT_TRUE(play().Tap("SkipButton"));

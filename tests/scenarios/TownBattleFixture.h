@@ -14,6 +14,7 @@
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
@@ -56,13 +57,20 @@ protected:
     }
 
     // The opening is not the battle's business: the developers' skip button (shown in the no-encounter debug
-    // mode) plays it out to its end, which hands back to the town's map.
+    // mode) plays it out to its end, which hands back to the town's map; its guided battle is won at once.
     void PassOpening() {
         gm->NO_ENCOUNT_DEBUG_MODE = true;
         auto town = [this] { return !city->BPrefab && Icon(kTownBattleEvent); };
+        std::string guided;
         const bool reached = play().RunUntil(
             [&] {
                 if (town()) return true;
+                if (auto d = Director(); guided.empty() && d && d->OpeningFLG_8 && !d->BCHARs.empty()) {
+                    play().RunSeconds(2.5f);  // the battle's set-up and its first page
+                    OpeningGuide guide(play());
+                    guided = guide.WinAtOnce() ? "won" : guide.why();
+                    return guided != "won";
+                }
                 if (play().IsActive("SkipButton"))
                     play().Tap("SkipButton");
                 else if (play().IsActive("UiNEXTCUT"))
@@ -72,6 +80,7 @@ protected:
             },
             60);
         gm->NO_ENCOUNT_DEBUG_MODE = false;
+        ASSERT_TRUE(guided.empty() || guided == "won") << "the opening battle: " << guided;
         ASSERT_TRUE(reached) << "the opening never handed back to the town";
         play().RunSeconds(1.5f);  // the map's input lock after the hand-over
     }

@@ -1,0 +1,183 @@
+// A new game from the title: the opening cut plays, its battle step hands over to the guided opening battle,
+// whose step guide lets only the focused cards be played, and when the battle is won the cut goes on at its
+// next step and ends in the town with the main menu. Everything is done by taps but the win.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "cards/TutorialGuide.h"
+#include "dialogs/ConfirmManager.h"
+#include "dialogs/TutorialInfoManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/OpeningGuide.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "world/CityManager.h"
+
+namespace {
+
+class OpeningRoad : public Scenario {
+protected:
+    Ref<GameManager> Shell() { return GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>(); }
+    Ref<BattleManager> Director() {
+        Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
+        return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+    }
+    Ref<MainManager> Menu() { return GameObject::Find("MainManager")->GetComponent<MainManager>(); }
+
+    // Kept in the build folder (and in SV_SCENARIO_SHOTS when set) to be looked at.
+    void Shot(const std::string& name) {
+        auto dir = std::filesystem::path(SV_BINARY_DIR) / "scenario-shots";
+        std::filesystem::create_directories(dir);
+        std::string why;
+        ASSERT_TRUE(play().Screenshot((dir / name).string(), why)) << why;
+        if (const char* keep = std::getenv("SV_SCENARIO_SHOTS"))
+            std::filesystem::copy_file(dir / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Title, start, the empty first slot, the difficulty, the notice.
+    void NewGameFromTheTitle() {
+        Boot();
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+        play().RunSeconds(0.5f);
+        ASSERT_TRUE(play().Tap("UiStartButton"));
+        play().RunSeconds(0.6f);
+        ASSERT_TRUE(play().Tap("SLOT1"));
+        play().RunSeconds(0.2f);
+        auto dialog = Shell()->UiCONFIRM->GetComponent<ConfirmManager>();
+        ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::NEW);
+        ASSERT_TRUE(play().Tap("UiOK"));
+        play().RunFrames(1);
+        ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::GAMEMODE);
+        ASSERT_TRUE(play().Tap("UiOK"));
+        play().RunFrames(1);
+        ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::NOAUTOSAVE);
+        ASSERT_TRUE(play().Tap("UiCLOSE"));
+        ASSERT_TRUE(play().RunUntil([this] { return static_cast<bool>(Director()); }, 5)) << "the opening starts";
+    }
+
+    // Taps the cut's tap area (as a player taps through talk) until `done` holds.
+    template <class Pred>
+    bool TapCutUntil(Pred done, float seconds) {
+        return play().RunUntil(
+            [&] {
+                if (done()) return true;
+                if (play().IsActive("UiNEXTCUT")) play().Tap("UiNEXTCUT");
+                play().RunSeconds(0.3f);
+                return done();
+            },
+            seconds);
+    }
+
+    // The tutorial pages of a turn, read and closed (NEXT on a chained page, then CLOSE).
+    bool ClosePages(float seconds) {
+        return play().RunUntil(
+            [&] {
+                if (!play().IsActive("UiCONFIRM")) return true;
+                play().Tap("UiCLOSE");
+                play().RunSeconds(0.3f);
+                return !play().IsActive("UiCONFIRM");
+            },
+            seconds);
+    }
+
+    Ref<Status> First() {
+        auto bm = Director();
+        return bm && !bm->BCHARs.empty() && bm->BCHARs[0] ? bm->BCHARs[0]->GetComponent<Status>() : Ref<Status>();
+    }
+    std::vector<Ref<SPManager>> Hand() {
+        std::vector<Ref<SPManager>> cards;
+        if (auto s = First())
+            for (const auto& go : s->SPPREFABs)
+                if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>()) cards.push_back(sp);
+        return cards;
+    }
+    std::string Banner() {
+        auto info = Menu()->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>();
+        return info->UiSTEP->text + "|" + info->UiMESSAGE->text;
+    }
+    std::string Expected(int step) {
+        auto text = TutorialStepOf(step);
+        return Shell()->ConvT_WORD("STEP") + text->label + "|" + Shell()->ConvT_WORD(text->message);
+    }
+
+    // What a turn's step shows: its banner, the cards it focuses, and a dimmed card refusing its tap.
+    void CheckStep(int turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        if (turn <= 4) {
+            EXPECT_EQ(Banner(), Expected(turn));
+        }
+        Shot("opening-battle-step-" + std::to_string(turn) + ".png");
+        std::vector<ESPID> focused;
+        Ref<SPManager> locked;
+        for (const auto& sp : Hand()) {
+            if (!sp->TUTORIAL_LOCK_FLG)
+                focused.push_back(sp->eSPID);
+            else if (!locked)
+                locked = sp;
+        }
+        if (turn == 1) {
+            // The fixed pile's first hand: SLASH CHARGE GURD SLASH SLASH, the first three of the kinds taught.
+            EXPECT_EQ(focused, (std::vector<ESPID>{ESPID::SLASH, ESPID::CHARGE, ESPID::GURD}));
+        } else if (turn == 2) {
+            EXPECT_GE(std::ranges::count(focused, ESPID::SLASH), 2);
+            EXPECT_EQ(std::ranges::count(focused, ESPID::SLASH), static_cast<long>(focused.size()));
+        } else if (turn == 3) {
+            // The fixed pile's quick and heavy kicks, and nothing of the normal type.
+            EXPECT_EQ(focused, (std::vector<ESPID>{ESPID::KICK, ESPID::KICK}));
+        }
+        if (locked) {
+            game().events().TapObject(*locked->gameObject());
+            play().RunSeconds(0.2f);
+            EXPECT_FALSE(locked->blnSelect) << "a dimmed card refuses the tap";
+        }
+        turns.push_back(turn);
+    }
+    std::vector<int> turns;
+};
+
+TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleAndGoesOnToTheTownWhenItIsWon) {
+    NewGameFromTheTitle();
+    auto bm = Director();
+    ASSERT_TRUE(TapCutUntil([&] { return !bm->BCHARs.empty(); }, 90))
+        << "the cut reaches its battle step; it is at step " << bm->BehaviorIndex;
+    EXPECT_TRUE(bm->OpeningFLG_8);
+    const int resume = bm->BehaviorIndexBK;
+    EXPECT_EQ(bm->CUTDATA->BEHAVIORs[resume - 1].TYPE, CUT::EBHAVIORTYPE::BATTLE);
+    play().RunSeconds(2.5f);
+    Shot("opening-battle-page.png");
+
+    // The first two turns played as the guide asks; the third one's step shown, then the battle is won at once
+    // (the runner does not yet play the heavy kick that the third step asks for to its end).
+    OpeningGuide guide(play());
+    guide.onStep = [this](int turn) { CheckStep(turn); };
+    ASSERT_TRUE(guide.PlayTurn()) << guide.why();
+    ASSERT_TRUE(guide.PlayTurn()) << guide.why();
+    ASSERT_TRUE(guide.WaitForStep(30)) << guide.why();
+    CheckStep(bm->TurnCount);
+    EXPECT_EQ(turns, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(guide.WinAtOnce()) << guide.why();
+    // The cut goes on at the step after its battle and plays on to its end and the town.
+    ASSERT_TRUE(play().RunUntil([&] { return bm->CutSceneFLG && bm->BehaviorIndex > resume; }, 5));
+    Shot("opening-resumed.png");
+    ASSERT_TRUE(TapCutUntil([&] { return !bm; }, 120)) << "the cut ends";
+    auto record = GameObject::Find("ItemManager")->GetComponent<SoulData>();
+    EXPECT_NE(std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::OPENING), record->CLEAREVENTs.end());
+    play().RunSeconds(1.5f);
+    EXPECT_EQ(Menu()->STATE, MENU::ESTATE::STORY);
+    EXPECT_TRUE(play().IsActive("BACTION"));
+    Shot("opening-town.png");
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#pragma once
+// Plays a new game's guided opening battle as a player following its guide: each turn's pages are read and
+// closed, the cards the guide has focused are tapped (as many as the step asks), ACTION commits, and the
+// turn is acted out; at the end the result panel takes its tap and the cut scene goes on.
+//
+//   OpeningGuide guide(play());
+//   guide.onStep = [&](int turn) { ... };       // the guide has shown the turn's step
+//   ASSERT_TRUE(guide.Play()) << guide.why();
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BattlePlayer.h"
+#include "app/Driver.h"
+#include "app/Game.h"
+#include "app/ScriptHooks.h"
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "cards/SelectionAllowance.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+
+class OpeningGuide {
+public:
+    explicit OpeningGuide(Driver& driver) : driver_(driver), player_(driver) {}
+
+    // Called when a turn's step is on screen, before any card is tapped.
+    std::function<void(int turn)> onStep;
+
+    static Ref<BattleManager> Director() {
+        Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
+        return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+    }
+    static Ref<Status> First() {
+        auto bm = Director();
+        return bm && !bm->BCHARs.empty() && bm->BCHARs[0] ? bm->BCHARs[0]->GetComponent<Status>() : Ref<Status>();
+    }
+    // The first member's cards that the guide lets it play now.
+    static std::vector<Ref<SPManager>> Focused() {
+        std::vector<Ref<SPManager>> out;
+        if (auto s = First())
+            for (const auto& go : s->SPPREFABs)
+                if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>();
+                    sp && !sp->TUTORIAL_LOCK_FLG && !sp->blnSelect && sp->eSPID != ESPID::END &&
+                    IsCountedCard(true, sp->Data.ESPSTATUS, sp->eSPID, sp->PETRO_SUBFLG))
+                    out.push_back(sp);
+        return out;
+    }
+    // How many cards the turn's step asks for (later turns: as many as the points allow).
+    static int Asked(int turn) { return turn == 1 ? 1 : turn <= 4 ? 2 : 99; }
+
+    // Pages closed until the party may choose and the guide has applied the turn's step.
+    bool WaitForStep(float seconds) {
+        const bool ok = driver_.RunUntil(
+            [&] {
+                if (player_.Result() != BattlePlayer::Outcome::Stalled) return true;
+                if (driver_.IsActive("UiCONFIRM")) {
+                    driver_.Tap("UiCLOSE");
+                    driver_.RunSeconds(0.3f);
+                    return false;
+                }
+                auto bm = Director();
+                if (!bm || !bm->FirstTutorialInfoFlg || !player_.PartyMayChoose()) {
+                    driver_.RunFrames(1);
+                    return false;
+                }
+                driver_.RunSeconds(0.6f);  // the guide's own wait and look after the page
+                return player_.PartyMayChoose();
+            },
+            seconds);
+        if (!ok) why_ = "the turn's step never came: " + Waiting();
+        return ok;
+    }
+
+    // One guided turn: the step, the focused cards, ACTION, then the turn acted out.
+    bool PlayTurn() {
+        if (!WaitForStep(30)) return false;
+        if (player_.Result() != BattlePlayer::Outcome::Stalled) return true;
+        auto bm = Director();
+        const int turn = bm->TurnCount;
+        if (onStep) onStep(turn);
+        auto first = First();
+        auto card = first && first->BCUI ? first->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>();
+        for (int tapped = 0; tapped < Asked(turn); ++tapped) {
+            if (card && card->SELECTED >= card->SELECT) break;
+            auto focused = Focused();
+            if (focused.empty()) break;
+            driver_.game().events().TapObject(*focused.front()->gameObject());
+            driver_.RunSeconds(0.1f);
+            if (!focused.front()->blnSelect) {
+                why_ = "turn " + std::to_string(turn) + ": a focused card refused its tap";
+                return false;
+            }
+        }
+        if (!driver_.Tap(bm->BACTION->name)) {
+            why_ = "no ACTION button";
+            return false;
+        }
+        const bool on = driver_.RunUntil(
+            [&] {
+                auto d = Director();
+                return !d || d->TurnCount > turn || player_.Result() != BattlePlayer::Outcome::Stalled;
+            },
+            90);
+        if (!on)
+            why_ = "turn " + std::to_string(turn) + " never ended (" + std::to_string(card ? card->SELECTED : -1) +
+                   " of " + std::to_string(card ? card->SELECT : -1) + " points chosen, " +
+                   std::to_string(Focused().size()) + " focused cards left; hand" + HandText() + "): " + Waiting();
+        return on;
+    }
+
+    // Every turn to the result, and the result's tap.
+    bool Play(int maxTurns = 12) {
+        for (int i = 0; i < maxTurns && player_.Result() == BattlePlayer::Outcome::Stalled; ++i)
+            if (!PlayTurn()) return false;
+        if (player_.Result() == BattlePlayer::Outcome::Stalled && !player_.WaitForChoice(60 * 10)) {
+            why_ = player_.why();
+            return false;
+        }
+        if (player_.Result() != BattlePlayer::Outcome::Won) {
+            why_ = "the opening battle was not won";
+            return false;
+        }
+        driver_.RunSeconds(0.5f);
+        return driver_.Tap("ResulButton");
+    }
+
+    // Ends the battle as won (the script driver's hook), with its pages closed first, and taps the result.
+    bool WinAtOnce() {
+        driver_.RunUntil(
+            [&] {
+                if (driver_.IsActive("UiCONFIRM")) driver_.Tap("UiCLOSE");
+                driver_.RunSeconds(0.3f);
+                return !driver_.IsActive("UiCONFIRM");
+            },
+            10);
+        if (!ScriptHooks::Run("battle-win", why_)) return false;
+        if (!driver_.RunUntilActive("ResulButton", 10)) {
+            why_ = "no result panel after the win";
+            return false;
+        }
+        driver_.RunSeconds(0.5f);
+        return driver_.Tap("ResulButton");
+    }
+
+    const std::string& why() const { return why_; }
+
+private:
+    static std::string HandText() {
+        std::string out;
+        if (auto s = First())
+            for (const auto& go : s->SPPREFABs)
+                if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>())
+                    out += " " + std::string(EnumName(sp->eSPID)) + (sp->TUTORIAL_LOCK_FLG ? "-locked" : "") +
+                           (sp->blnSelect ? "-selected" : "");
+        return out;
+    }
+    std::string Waiting() {
+        player_.WaitForChoice(0);
+        return player_.why();
+    }
+
+    Driver& driver_;
+    BattlePlayer player_;
+    std::string why_;
+};
