@@ -9,7 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/render/SdlRenderBackend.h"
 
-void RunSceneFrames(benchmark::State& state, const SceneReach& reach, bool drawn) {
+void RunSceneFrames(benchmark::State& state, const SceneReach& reach, bool drawn,
+                    const std::function<void()>& betweenFrames) {
     Debug::SetEcho(false);
     auto dir = std::filesystem::temp_directory_path() / "sv-bench-scene";
     std::filesystem::remove_all(dir);
@@ -35,6 +36,11 @@ void RunSceneFrames(benchmark::State& state, const SceneReach& reach, bool drawn
                 if (logged++ == 0) firstLogged = message;
             });
             for (auto _ : state) {
+                if (betweenFrames) {
+                    state.PauseTiming();
+                    betweenFrames();
+                    state.ResumeTiming();
+                }
                 game.Frame();
                 if (backend) RenderFrame(*backend);
             }

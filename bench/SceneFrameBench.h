@@ -20,4 +20,7 @@ class Driver;
 // Drives the booted game to the moment to time; false (the benchmark is skipped) when it can't get there.
 using SceneReach = std::function<bool(Driver& play)>;
 
-void RunSceneFrames(benchmark::State& state, const SceneReach& reach, bool drawn);
+// `betweenFrames`, when given, runs before each timed frame outside the timing (a scene that must be kept
+// at its busiest, say).
+void RunSceneFrames(benchmark::State& state, const SceneReach& reach, bool drawn,
+                    const std::function<void()>& betweenFrames = {});

@@ -1,9 +1,12 @@
-// A town battle of a new game played headless from its first turn to its result, as fast as the machine
-// allows: every member plays its first damage card at the enemies each turn and the actors act out their turn in
-// the committed order. Reported: the battle's game time over its wall time (goal: above 500) and the
-// busiest frame's update against the 16.7 ms budget (goal: under 5 %). Until the turn loop and the hit
-// frames are in the game, the benchmark starts each actor itself and resolves the members' hit frames with a
-// stand-in that calls the damage formula.
+// Battles, reached as a player reaches them: a new game's town battle (the first district's, three enemies in
+// its first wave, the largest a new game meets).
+// - The whole battle from its first turn to its result, played by taps on the cards and the ACTION button
+//   through the real turn loop, headless and as fast as the machine allows: the battle's game time over its
+//   wall time (goal: above 500).
+// - Its busiest frame: the party, the full wave and a side-wide hit showing everything a hit shows (the card's
+//   banner, the hit counter, a number with its weakness caption and a debuff label over every enemy, each
+//   enemy's flinch), struck again every half second so that pop-ups are always on their way. The frame's update
+//   (goal: under 5 % of the 16.7 ms budget) and with its software drawing at 540 x 1000 (goal: under 25 %).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,183 +16,100 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "app/BattlePlayer.h"
 #include "app/Driver.h"
 #include "app/Game.h"
-#include "app/ScriptHooks.h"
 #include "battle/BattleManager.h"
-#include "battle/BcUiManager.h"
-#include "battle/CharaManager.h"
-#include "battle/Status.h"
-#include "battle/records/CData.h"
 #include "bench/BenchBudget.h"
-#include "cards/SPManager.h"
-#include "engine/anim/AnimationEventReceiver.h"
+#include "bench/SceneFrameBench.h"
+#include "bench/TownBattleReach.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "items/ItemManager.h"
-#include "shell/SoulData.h"
 
 namespace {
 
-// The members' hit frames: each Event_Effect of a card animation resolves one hit on the card's target.
-class StandInHits : public Behaviour, public AnimationEventReceiver {
-public:
-    void Awake() override {
-        OnAnimationEvent("Event_Effect", [this] { Hit(); });
-    }
-    void Hit() {
-        auto am = GetComponent<ActionManager>();
-        auto sp = am && am->SPact ? am->SPact->GetComponent<SPManager>() : Ref<SPManager>{};
-        if (!sp || sp->Data.TotalHit == am->coshit) return;
-        am->BKTURN = sp->Data.TURN;
-        if (am->KIND == KIND::DMG || am->KIND == KIND::DMG_DEBUFF) {
-            ++am->hit;
-            ++am->coshit;
-        }
-        std::string wr, debuff;
-        int type = static_cast<int>(am->DAMAGETYPE);
-        am->CalcDamage(am->FxFLG, am->FxSEQ, wr, debuff, type);
-    }
-};
-
-struct TownBattle {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "sv-bench-battle";
-    std::unique_ptr<Game> game;
-    std::unique_ptr<Driver> play;
-    Ref<BattleManager> bm;
-    std::string error;
-    double gameSeconds = 0, wallSeconds = 0, busiest = 0;
-    int turns = 0;
-
-    bool Start() {
-        AppOptions options;
-        options.headless = true;
-        options.saveDir = (dir / "saves").string();
-        game = std::make_unique<Game>(options);
-        if (!game->Boot(error)) return false;
-        play = std::make_unique<Driver>(*game);
-        if (!play->RunUntil([] { return GameObject::Exists("GameManager"); }, 3)) return Fail("no game scene");
-        Ref<GameObject> items = GameObject::Find("ItemManager");
-        auto factory = items->GetComponent<ItemManager>();
-        auto charas = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
-        charas->MakeChara();
-        charas->MakeInitItem();
-        factory->MakeDefaultEquip(charas->charaDatas);
-        items->GetComponent<SoulData>()->ITEM_INIT = true;
-        charas->MakeDeck(true);
-        if (!ScriptHooks::Run("town-event", error)) return false;
-        play->RunSeconds(3.5f);
-        Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
-        bm = d ? d->GetComponent<BattleManager>() : Ref<BattleManager>{};
-        if (!bm || bm->BCHARs.empty() || bm->BCHARENEMYs.empty()) return Fail("no battle");
-        // A new game's member deals a few points a hit; a trained one ends the battle in a handful of turns.
-        for (const auto& m : bm->BCHARs) {
-            m->AddComponent<StandInHits>();
-            if (auto s = m->GetComponent<Status>()) s->charaData->ATK += 300, s->charaData->PSY += 300;
-        }
-        return true;
-    }
-    bool Fail(std::string why) {
-        error = std::move(why);
-        return false;
-    }
-    void Frame() {
-        const auto t0 = std::chrono::steady_clock::now();
-        game->Frame();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        busiest = std::max(busiest, s);
-        wallSeconds += s;
-        gameSeconds += 1.0 / 60.0;
-    }
-    bool EnemyLives() {
-        bm->UPDLiveSEQ();
-        return !bm->LiveEnemySEQs.empty();
-    }
-    // One turn: the first damage card of each member at its first target, the commit, the actors in order.
-    bool Turn() {
-        for (size_t i = 0; i < bm->BCHARs.size(); ++i) {
-            auto s = bm->BCHARs[i]->GetComponent<Status>();
-            if (!s || s->charaData->DEATH) continue;
-            s->SELECTED = 0;
-            if (auto ui = s->BCUI->GetComponent<BcUiManager>()) {
-                ui->SELECT = std::max(ui->SELECT, 1);
-                ui->SELECTED = 0;
-            }
-            for (bool anyKind : {false, true}) {
-                for (const auto& c : s->SPPREFABs) {
-                    auto sp = c->GetComponent<SPManager>();
-                    if (!sp || sp->eSPID == ESPID::END || sp->blnUsed || sp->blnSelect || sp->GURD_FLG) continue;
-                    if (!anyKind && sp->Data.KIND != KIND::DMG && sp->Data.KIND != KIND::DMG_DEBUFF) continue;
-                    sp->TouchSoulPanel();
-                    if (sp->blnSelect) break;
-                }
-                if (s->SELECTED > 0) break;
-            }
-        }
-        bm->ActionStart();
-        int started = 0;
-        for (int f = 0; f < 60 * 60 && bm->TurnEndCharCount < bm->AllCharCount; ++f) {
-            if (bm->StartActionFlg && bm->TurnEndCharCount == started &&
-                started < static_cast<int>(bm->Action.size())) {
-                bm->StartActionFlg = false;
-                auto actor = bm->Action[started++];
-                auto s = actor->GetComponent<Status>();
-                auto am = actor->GetComponent<ActionManager>();
-                if (!s || !am || s->charaData->DEATH || !EnemyLives()) {
-                    bm->TurnEndCharCount += 1;
-                    bm->StartActionFlg = true;
-                } else if (s->charaData->TARGETFLG) {
-                    am->Go();
-                } else {
-                    am->GoE();
-                }
-            }
-            Frame();
-        }
-        for (int f = 0; f < 60; ++f) Frame();  // the last actor gets home
-        // The turn's end, as the director does it.
-        for (const auto& list : {bm->BCHARs, bm->BCHARENEMYs})
-            for (const auto& a : list)
-                if (auto am = a->GetComponent<ActionManager>()) {
-                    am->SP.clear();
-                    am->ResetAddFLG();
-                    am->BACK_FLG = true;
-                }
-        bm->UseHandClear(true);
-        // An empty pile is dealt again from the deck (the paid reload asks the player).
-        for (const auto& m : bm->BCHARs)
-            if (auto s = m->GetComponent<Status>(); s && s->TMPDECKs.empty()) s->TMPDECKs = s->charaData->DECKs;
-        bm->DeckReloadEnemy();
-        bm->ReciveHand();
-        bm->ReciveEnemyHand();
-        bm->TurnEndCharCount = 0;
-        for (int f = 0; f < 90; ++f) Frame();
-        ++turns;
-        return EnemyLives();
-    }
-    ~TownBattle() {
-        play.reset();
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
-};
+Ref<BattleManager> Director() {
+    Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
+    return d ? d->GetComponent<BattleManager>() : Ref<BattleManager>{};
+}
 
 void BM_TownBattleToItsResult(benchmark::State& state) {
     Debug::SetEcho(false);
-    TownBattle battle;
-    if (!battle.Start()) {
-        state.SkipWithError(battle.error.c_str());
-        Debug::SetEcho(true);
-        return;
+    const auto dir = std::filesystem::temp_directory_path() / "sv-bench-battle";
+    std::filesystem::remove_all(dir);
+    double gameSeconds = 0, wallSeconds = 0;
+    int turns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AppOptions options;
+        options.headless = true;
+        options.saveDir = (dir / "saves").string();
+        auto game = std::make_unique<Game>(options);
+        Driver play(*game);
+        std::string why;
+        if (!game->Boot(why) || !ReachTownBattle(play, kBenchTownBattleEvent, why)) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        BattlePlayer::Options playing;
+        playing.recordNumbers = false;  // the player's own watch for numbers is not the game's cost
+        BattlePlayer player(play, playing);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const BattlePlayer::Outcome outcome = player.Play();
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        gameSeconds += player.framesRun() / 60.0;
+        turns = player.turnsPlayed();
+        if (outcome != BattlePlayer::Outcome::Won && outcome != BattlePlayer::Outcome::Lost) {
+            state.SkipWithError(("the battle did not reach its result: " + player.why()).c_str());
+            break;
+        }
+        game.reset();
+        state.ResumeTiming();
     }
-    for (auto _ : state)
-        while (battle.turns < 40 && battle.Turn()) {}
-    if (battle.EnemyLives()) state.SkipWithError("the battle did not end");
-    state.counters["game_over_wall"] = battle.gameSeconds / std::max(battle.wallSeconds, 1e-9);
-    state.counters["busiest_frame_pct"] = battle.busiest / kFrameBudgetSeconds * 100;
-    state.counters["turns"] = battle.turns;
+    state.counters["game_over_wall"] = gameSeconds / std::max(wallSeconds, 1e-9);
+    state.counters["turns"] = turns;
+    std::filesystem::remove_all(dir);
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_TownBattleToItsResult)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TownBattleToItsResult)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A side-wide hit's show, through the same calls as a real hit's: the first member's pop-ups over every enemy.
+void SideWideHit() {
+    auto bm = Director();
+    if (!bm || bm->BCHARs.empty()) return;
+    auto striker = bm->BCHARs[0]->GetComponent<ActionManager>();
+    if (!striker) return;
+    BattleManager::MessageOptions banner;
+    bm->ShowMessage("CRIMSON WAVE", banner);
+    bm->ShowHitCounter(static_cast<int>(bm->BCHARENEMYs.size()), 3750, false, 1.5f, false);
+    for (size_t i = 0; i < bm->BCHARENEMYs.size(); ++i) {
+        ActionManager::DamagePopup hit;
+        hit.flg = false;
+        hit.seq = static_cast<int>(i);
+        hit.Dmg = std::to_string(1250 + 7 * static_cast<int>(i));
+        hit.WR = "WEAK";
+        hit.DS = "ATK DOWN";
+        striker->PopDamge(hit);
+    }
+}
+
+bool ReachBusiestBattleFrame(Driver& play) {
+    std::string why;
+    if (!ReachTownBattle(play, kBenchTownBattleEvent, why)) return false;
+    SideWideHit();
+    play.RunFrames(6);  // the pop-ups are on their way
+    return true;
+}
+
+void BM_BattleBusiestFrame(benchmark::State& state, bool drawn) {
+    int frame = 0;
+    RunSceneFrames(state, ReachBusiestBattleFrame, drawn, [&frame] {
+        if (++frame % 30 == 0) SideWideHit();
+    });
+}
+BENCHMARK_CAPTURE(BM_BattleBusiestFrame, drawn, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleBusiestFrame, not_drawn, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Save and load of a slot-sized record (about 200 KB of JSON), and of one with ten times the items, against
-// the 16.7 ms frame budget; a save includes the flush to disk and should take under a tenth of a frame.
+// The save store on a plain record of slot size: 1,400 items of seven fields (about 200 KB of JSON), and ten
+// times as many, saved with the flush to disk and loaded, against the 16.7 ms frame budget. The real slot's
+// save and load are in bench_slot.cpp.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -61,7 +62,7 @@ std::string BenchDir() {
     return dir.string();
 }
 
-void BM_SaveSlot(benchmark::State& state) {
+void BM_ItemRecordSaveWithFlush(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot(int(state.range(0)));
     for (auto _ : state)
@@ -69,9 +70,14 @@ void BM_SaveSlot(benchmark::State& state) {
     ReportBudget(state);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
 }
-BENCHMARK(BM_SaveSlot)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ItemRecordSaveWithFlush)
+    ->ArgName("items_x")
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-void BM_LoadSlot(benchmark::State& state) {
+void BM_ItemRecordLoad(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot(int(state.range(0)));
     if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
@@ -79,6 +85,6 @@ void BM_LoadSlot(benchmark::State& state) {
         if (!store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
     ReportBudget(state);
 }
-BENCHMARK(BM_LoadSlot)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ItemRecordLoad)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

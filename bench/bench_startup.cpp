@@ -1,9 +1,17 @@
-// Start-up. In a window without a graphics card (SDL's dummy video driver, so the software renderer): the
-// process from its start until the loader is on the screen and the data's load and checks behind it are done
-// (the loader shows before them, so this bounds its first frame from above; budget 400 ms), and until the
-// first frame that shows the title, after the loader's designed wait (a cold start, budget 5 s). In process: loading
-// the game scene "Main" up to its first frame drawn, text laid out and drawn (fonts stay open between iterations).
+// Start-up. In a real X window drawn by the software renderer (on an X server of the benchmark's own, Xvfb,
+// when it is installed; else SDL's dummy video driver, which leaves the window system out): the process from
+// its start until the loader is on the screen and the data's load and checks behind it are done (the loader
+// shows before them, so this bounds its first frame from above; budget 400 ms), and until the first frame that
+// shows the title, after the loader's designed wait (a cold start, budget 5 s). In process: loading the game
+// scene "Main" up to its first frame drawn, text laid out and drawn (fonts stay open between iterations).
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +32,56 @@ namespace {
 constexpr double kFirstWindowFrameSeconds = 0.4;
 constexpr double kColdStartSeconds = 5.0;
 
+// An X server for the window benchmarks, started once and stopped when the benchmarks end.
+class XServer {
+public:
+    static const XServer& Get() {
+        static const XServer server;
+        return server;
+    }
+    ~XServer() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    // The game's environment: "DISPLAY=:N" or the dummy driver.
+    std::string environment = "SDL_VIDEODRIVER=dummy";
+    std::string label = "dummy video driver";
+
+private:
+    XServer() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        // Xvfb picks a free display and writes its number to the descriptor it is given.
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x1100x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        if (spawned != 0) {
+            pid_ = 0;
+            ::close(fds[0]);
+            return;
+        }
+        std::string display;
+        pollfd wait{fds[0], POLLIN, 0};
+        char c = 0;
+        while (display.find('\n') == std::string::npos && ::poll(&wait, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1)
+            display += c;
+        ::close(fds[0]);
+        if (display.empty() || display.find('\n') == std::string::npos) return;
+        display.pop_back();
+        environment = "DISPLAY=:" + display + " SDL_VIDEODRIVER=x11";
+        label = "Xvfb window";
+    }
+    pid_t pid_ = 0;
+};
+
 // Runs the game in a window on a script whose frames end with an expectation that can't hold: the game
 // reports it as soon as the frames before it have run, so the time to that line is the time to those frames,
 // without the process's exit.
@@ -32,7 +90,8 @@ void TimeWindowStart(benchmark::State& state, const std::string& frames, double 
     std::filesystem::create_directories(dir);
     const std::string marker = "BENCH-FRAME-REACHED";
     std::ofstream(dir / "start.txt") << frames << "expect-active " << marker << "\n";
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(SV_GAME_EXE) +
+    const XServer& x = XServer::Get();
+    std::string cmd = x.environment + " SDL_AUDIODRIVER=dummy '" + std::string(SV_GAME_EXE) +
                       "' --window --save-dir '" + (dir / "saves").string() + "' --script '" +
                       (dir / "start.txt").string() + "' 2>&1";
     for (auto _ : state) {
@@ -58,6 +117,7 @@ void TimeWindowStart(benchmark::State& state, const std::string& frames, double 
         }
         state.SetIterationTime(seconds);
     }
+    state.SetLabel(x.label);
     ReportBudget(state, budget);
     std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -10,6 +12,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
+            if (auto speed = r.counters.find("game_over_wall");
+                speed != r.counters.end() && r.iterations > 0 && !r.error_occurred)
+                speeds_.push_back({r.benchmark_name(), speed->second.value});
             auto it = r.counters.find("budget_ms");
             if (it == r.counters.end() || r.iterations == 0 || r.error_occurred) continue;
             double ms = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
@@ -22,6 +27,9 @@ public:
         for (const auto& r : results_)
             std::printf("  %-60s %10.3f ms of %9.1f ms = %7.2f %%\n", r.name.c_str(), r.ms, r.budget,
                         100.0 * r.ms / r.budget);
+        if (speeds_.empty()) return;
+        std::printf("\nGame time over wall time:\n");
+        for (const auto& [name, ratio] : speeds_) std::printf("  %-60s %10.0f x\n", name.c_str(), ratio);
     }
 
 private:
@@ -30,6 +38,7 @@ private:
         double ms, budget;
     };
     std::vector<Result> results_;
+    std::vector<std::pair<std::string, double>> speeds_;
 };
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "engine/io/BackgroundWriter.h"
 #include "engine/io/IoResult.h"
 #include "engine/io/Record.h"
+#include "engine/io/RecordTextReader.h"
 #include "engine/io/RecordTextWriter.h"
 
 class SaveFile {
@@ -68,13 +69,9 @@ public:
 
     template <class T>
     IoResult Load(const std::string& key, T& value, const std::string& file = kDefaultFile) const {
-        OrderedJson node;
-        if (auto loaded = LoadJson(key, node, file); !loaded) return loaded;
-        if (auto err = ReadRecord(node, value, EnumForm::Number, PathOf(file))) {
-            PrefixField(*err, key);
-            return IoResult(std::move(*err));
-        }
-        return {};
+        std::string text;
+        if (auto read = ReadText(file, text); !read) return read;
+        return ReadRecordMember(text, key, value, EnumForm::Number, PathOf(file));
     }
 
     bool KeyExists(const std::string& key, const std::string& file = kDefaultFile) const;
@@ -92,6 +89,8 @@ public:
 
     // Reads a whole file; any failure is an error naming the file.
     IoResult ReadDocument(const std::string& file, OrderedJson& out) const;
+    // A whole file's text, unparsed (within the size limit); any failure is an error naming the file.
+    IoResult ReadText(const std::string& file, std::string& out) const;
 
     // Tests: return true to make that step of the next writes fail as a full disk or a crash would.
     std::function<bool(WriteStep)> failAt;
@@ -108,7 +107,6 @@ private:
         Stamp stamp;
         KeyTexts keys;
     };
-    static void PrefixField(RecordError& err, const std::string& key);
     std::optional<Stamp> StampOf(const std::string& path) const;
     const KeyTexts* CachedKeys(const std::string& file) const;
     IoResult ReadKeys(const std::string& file, KeyTexts& out) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,22 @@
 #include "engine/ui/FontLibrary.h"
 
 namespace {
+// Whether this machine draws without a graphics card. There SDL's accelerated renderer is OpenGL on a CPU
+// rasteriser, which takes about a third of a second to start before the first frame can show; the software
+// renderer, which the game's effects have one-pass paths for, starts at once. A renderer the user names in
+// SDL_RENDER_DRIVER is still honoured.
+bool NoGraphicsCard() {
+#ifdef __linux__
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
@@ -112,10 +129,15 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindow(const std::stri
         Debug::LogError(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
-    b->renderer_ = SDL_CreateRenderer(
-        b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    const bool noCard = NoGraphicsCard();
+    if (!noCard)
+        b->renderer_ = SDL_CreateRenderer(
+            b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!b->renderer_) {
-        Debug::LogWarning(std::string("No hardware renderer, drawing in software: ") + SDL_GetError());
+        if (!noCard) Debug::LogWarning(std::string("No hardware renderer, drawing in software: ") + SDL_GetError());
+        // The picture goes to the window as it is (shared memory on X11): no OpenGL context is made just to
+        // find out whether it would be faster.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
         b->software_ = true;
     }

@@ -1,0 +1,69 @@
+#include "bench/TownBattleReach.h"
+
+#include <utility>
+
+#include "app/BattlePlayer.h"
+#include "app/Driver.h"
+#include "battle/BattleManager.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/scene/GameObject.h"
+#include "shell/GameManager.h"
+#include "world/CityManager.h"
+#include "world/EventIconManager.h"
+
+namespace {
+template <class T>
+Ref<T> Hub(const std::string& name) {
+    Ref<GameObject> g = GameObject::Find(name);
+    return g ? g->GetComponent<T>() : Ref<T>();
+}
+
+bool Fail(std::string& why, std::string what) {
+    why = std::move(what);
+    return false;
+}
+}  // namespace
+
+bool ReachTownBattle(Driver& play, int event, std::string& why) {
+    const std::string icon = "EventIcon" + std::to_string(event);
+    if (!play.RunUntilActive("UiStartButton", 10)) return Fail(why, "no start button");
+    auto gm = Hub<GameManager>(GameManager::kObjectName);
+    auto city = Hub<CityManager>("CityManager");
+    if (!gm || !city) return Fail(why, "no game scene");
+    if (!play.Tap("UiStartButton")) return Fail(why, "the start button took no tap");
+    play.RunSeconds(0.6f);
+    if (!play.Tap("SLOT1")) return Fail(why, "no slot screen");
+    play.RunSeconds(0.2f);
+    for (const char* button : {"UiOK", "UiOK", "UiCLOSE"}) {  // new game, difficulty, the notice
+        if (!play.Tap(button)) return Fail(why, std::string("the new game's dialog has no ") + button);
+        play.RunFrames(1);
+    }
+    // The developers' skip button (shown in the no-encounter mode) plays the opening out to the town's map.
+    gm->NO_ENCOUNT_DEBUG_MODE = true;
+    const bool town = play.RunUntil(
+        [&] {
+            if (!city->BPrefab && Hub<EventIconManager>(icon)) return true;
+            if (play.IsActive("SkipButton"))
+                play.Tap("SkipButton");
+            else if (play.IsActive("UiNEXTCUT"))
+                play.Tap("UiNEXTCUT");
+            play.RunSeconds(0.25f);
+            return !city->BPrefab && Hub<EventIconManager>(icon);
+        },
+        60);
+    gm->NO_ENCOUNT_DEBUG_MODE = false;
+    if (!town) return Fail(why, "the opening never handed back to the town");
+    play.RunSeconds(1.5f);
+    if (!Hub<EventIconManager>(icon)->READY_FLG) {
+        if (!play.Tap(icon)) return Fail(why, "the event's icon took no tap");
+        play.RunSeconds(0.5f);
+    }
+    if (!play.Tap(icon)) return Fail(why, "the event's icon took no second tap");
+    play.RunSeconds(0.3f);
+    if (!play.Tap("UiOK")) return Fail(why, "the event's dialog has no OK");
+    if (!play.RunUntil([] { return GameObject::Exists(BattleManager::kObjectName); }, 3))
+        return Fail(why, "the event made no battle");
+    BattlePlayer waiter(play);
+    if (!waiter.WaitForChoice(60 * 10)) return Fail(why, waiter.why());
+    return true;
+}

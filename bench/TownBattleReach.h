@@ -1,0 +1,13 @@
+#pragma once
+// A new game's town battle reached as a player reaches it, for the battle benchmarks: the start button, a new
+// game in slot 1 (difficulty, the notice), the opening skipped to the town's map, then the event's icon tapped
+// twice and OK in the dialog, until the party may choose its first cards.
+#include <string>
+
+class Driver;
+
+// The town battle event of the first district: three enemies in its first wave, the largest a new game meets.
+inline constexpr int kBenchTownBattleEvent = 4;
+
+// False, with `why`, when a step did not happen.
+bool ReachTownBattle(Driver& play, int event, std::string& why);
