@@ -90,12 +90,10 @@ void BM_SlotLoad(benchmark::State& state) {
         return state.SkipWithError("save failed");
     SoulDataRecord live = Data().records.newGame;
     for (auto _ : state) {
-        // What the shell's slot load does: read the file's text, then read and check the record.
-        std::string text;
-        bool found = false;
-        if (!store.ReadText("SoulData1", text)) state.SkipWithError("read failed");
-        if (!ReadSoulDataMember(text, "SoulData1", live, found, store.PathOf("SoulData1"), &Data().items).empty() ||
-            !found)
+        // What the shell's slot load does: read the file, then read and check the record.
+        OrderedJson doc;
+        if (!store.ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+        if (!ReadSoulData(doc["SoulData1"], live, store.PathOf("SoulData1"), &Data().items).empty())
             state.SkipWithError("load failed");
     }
     ReportBudget(state);

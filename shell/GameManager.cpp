@@ -309,15 +309,15 @@ Routine GameManager::WhenWritten(std::vector<std::shared_ptr<const SaveFile::Wri
 bool GameManager::LoadSlotFile(int slot, SoulData& record) {
     const std::string key = SlotKey(slot);
     if (!saveFile->Occupied(key)) return false;  // never saved
-    std::string text;
-    if (auto read = saveFile->ReadText(key, text); !read) {
+    OrderedJson doc;
+    if (auto read = saveFile->ReadDocument(key, doc); !read) {
         Debug::LogError("セーブデータ読み込みエラー: " + read.Describe());
         return false;
     }
+    auto it = doc.find(key);
+    if (it == doc.end()) return false;  // deleted
     // Item ids are checked against the catalogue on every path that loads a slot.
-    bool found = false;
-    auto errors = ReadSoulDataMember(text, key, record.record(), found, saveFile->PathOf(key), Catalogue());
-    if (errors.empty() && !found) return false;  // deleted
+    auto errors = ReadSoulData(*it, record.record(), saveFile->PathOf(key), Catalogue());
     if (!errors.empty()) {
         for (const auto& e : errors) Debug::LogError("セーブデータ読み込みエラー: " + e.Describe());
         return false;

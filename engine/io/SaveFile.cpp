@@ -57,17 +57,12 @@ bool SaveFile::Occupied(const std::string& file) const {
     return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
 }
 
-IoResult SaveFile::ReadText(const std::string& file, std::string& out) const {
+IoResult SaveFile::ReadDocument(const std::string& file, OrderedJson& out) const {
     Settle(file);
     std::string path = PathOf(file);
     if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
-    return BoundedJson::ReadFile(path, out, BoundedJson::kMaxSaveBytes);
-}
-
-IoResult SaveFile::ReadDocument(const std::string& file, OrderedJson& out) const {
     std::string text;
-    if (auto read = ReadText(file, text); !read) return read;
-    const std::string path = PathOf(file);
+    if (auto read = BoundedJson::ReadFile(path, text, BoundedJson::kMaxSaveBytes); !read) return read;
     OrderedJson doc;
     if (auto parsed = BoundedJson::Parse(text, doc, path); !parsed) return parsed;
     if (!doc.is_object()) return IoResult::Fail(path, "does not hold an object of keys");
@@ -203,6 +198,15 @@ IoResult SaveFile::LoadJson(const std::string& key, OrderedJson& out, const std:
     if (it == doc.end()) return IoResult::Fail(PathOf(file), "holds no key \"" + key + "\"", key);
     out = std::move(*it);
     return {};
+}
+
+void SaveFile::PrefixField(RecordError& err, const std::string& key) {
+    std::string field = key;
+    if (!err.field.empty()) {
+        field += '.';
+        field += err.field;
+    }
+    err.field = std::move(field);
 }
 
 bool SaveFile::KeyExists(const std::string& key, const std::string& file) const {

@@ -28,7 +28,6 @@
 #include "engine/io/BackgroundWriter.h"
 #include "engine/io/IoResult.h"
 #include "engine/io/Record.h"
-#include "engine/io/RecordTextReader.h"
 #include "engine/io/RecordTextWriter.h"
 
 class SaveFile {
@@ -69,9 +68,13 @@ public:
 
     template <class T>
     IoResult Load(const std::string& key, T& value, const std::string& file = kDefaultFile) const {
-        std::string text;
-        if (auto read = ReadText(file, text); !read) return read;
-        return ReadRecordMember(text, key, value, EnumForm::Number, PathOf(file));
+        OrderedJson node;
+        if (auto loaded = LoadJson(key, node, file); !loaded) return loaded;
+        if (auto err = ReadRecord(node, value, EnumForm::Number, PathOf(file))) {
+            PrefixField(*err, key);
+            return IoResult(std::move(*err));
+        }
+        return {};
     }
 
     bool KeyExists(const std::string& key, const std::string& file = kDefaultFile) const;
@@ -89,8 +92,6 @@ public:
 
     // Reads a whole file; any failure is an error naming the file.
     IoResult ReadDocument(const std::string& file, OrderedJson& out) const;
-    // A whole file's text, unparsed (within the size limit); any failure is an error naming the file.
-    IoResult ReadText(const std::string& file, std::string& out) const;
 
     // Tests: return true to make that step of the next writes fail as a full disk or a crash would.
     std::function<bool(WriteStep)> failAt;
@@ -107,6 +108,7 @@ private:
         Stamp stamp;
         KeyTexts keys;
     };
+    static void PrefixField(RecordError& err, const std::string& key);
     std::optional<Stamp> StampOf(const std::string& path) const;
     const KeyTexts* CachedKeys(const std::string& file) const;
     IoResult ReadKeys(const std::string& file, KeyTexts& out) const;

@@ -6,7 +6,6 @@
 
 #include "battle/records/CharaObject.h"
 #include "engine/io/AssetFile.h"
-#include "engine/io/RecordTextReader.h"
 #include "engine/io/RequiredKeys.h"
 #include "items/records/ItemObjects.h"
 
@@ -245,24 +244,6 @@ std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& li
     RecordReader reader(doc, EnumForm::Number, file);
     reader.Decode(doc, read);
     if (reader.error()) return {*reader.error()};
-    auto errors = read.Validate(file, catalogue);
-    if (errors.empty()) live = std::move(read);
-    return errors;
-}
-
-std::vector<RecordError> ReadSoulDataMember(std::string_view text, std::string_view key, SoulDataRecord& live,
-                                            bool& found, const std::string& file, const ITEM::ItemObjects* catalogue) {
-    SoulDataRecord read = live;
-    std::optional<ITEM::ItemCatalogueScope> scope;
-    if (catalogue) scope.emplace(*catalogue);
-    RecordTextReader reader(text, EnumForm::Number, file);
-    found = reader.ReadMember(key, read);
-    if (!reader.syntax()) {
-        found = false;
-        return {reader.syntax().error()};
-    }
-    if (reader.error()) return {*reader.error()};
-    if (!found) return {};
     auto errors = read.Validate(file, catalogue);
     if (errors.empty()) live = std::move(read);
     return errors;

@@ -9,7 +9,6 @@
 // non-empty TALK_ITEM_MEDIC_NO switches screen effects off.
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/records/CData.h"
@@ -279,11 +278,6 @@ struct SoulDataRecord {
 // are errors; on any error `live` is left exactly as it was.
 std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& live, const std::string& file = {},
                                       const ITEM::ItemObjects* catalogue = nullptr);
-// The same for the slot under `key` of a save file's text, read without building a document. A broken text
-// is one error naming the file; a text without the key gives no error and `found` false.
-std::vector<RecordError> ReadSoulDataMember(std::string_view text, std::string_view key, SoulDataRecord& live,
-                                            bool& found, const std::string& file = {},
-                                            const ITEM::ItemObjects* catalogue = nullptr);
 
 // Reads the new-game template (the slot-0 content, assets/soul/SoulData0.json, enumerations by name) into a
 // fresh record. Besides Validate, every character record needs a row in the character template asset.
