@@ -20,6 +20,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/post/PostProcessVolume.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -734,7 +735,10 @@ Routine ActionManager::WaitBack() {
         auto cmSave = cm ? cm->GetSoulData() : Ref<SoulData>{};
         if (cmSave && cmSave->OP_PPSA) {
             bm->OnPPS = true;
-            if (bm->PostProcessVolume) bm->PostProcessVolume->SetActive(true);
+            // The volume sits on the director's own object: switching the object would stop the battle.
+            if (auto volume = bm->PostProcessVolume ? bm->PostProcessVolume->GetComponent<PostProcessVolume>()
+                                                    : Ref<PostProcessVolume>())
+                volume->SetEnabled(true);
         }
         SetAnimTrigger("LINK");
         Event_DashFX(false, EDASHTYPE::S, true, 0, 0);
@@ -742,7 +746,9 @@ Routine ActionManager::WaitBack() {
         if (auto d = Director()) d->StartCoroutine(d->WaitSlow_2(0.01f, 0.03f));
         co_await Wait(0.2f);
         if (auto d = Director()) {
-            if (d->PostProcessVolume) d->PostProcessVolume->SetActive(false);
+            if (auto volume = d->PostProcessVolume ? d->PostProcessVolume->GetComponent<PostProcessVolume>()
+                                                   : Ref<PostProcessVolume>())
+                volume->SetEnabled(false);
             d->OnPPS = false;
         }
         if (GoDashFlg) {
