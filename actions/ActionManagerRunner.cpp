@@ -735,9 +735,10 @@ Routine ActionManager::WaitBack() {
         auto cmSave = cm ? cm->GetSoulData() : Ref<SoulData>{};
         if (cmSave && cmSave->OP_PPSA) {
             bm->OnPPS = true;
-            // The volume's component, not its object: that object is the director itself.
-            if (bm->PostProcessVolume)
-                if (auto v = bm->PostProcessVolume->GetComponent<::PostProcessVolume>()) v->SetEnabled(true);
+            // The volume sits on the director's own object: switching the object would stop the battle.
+            if (auto volume = bm->PostProcessVolume ? bm->PostProcessVolume->GetComponent<PostProcessVolume>()
+                                                    : Ref<PostProcessVolume>())
+                volume->SetEnabled(true);
         }
         SetAnimTrigger("LINK");
         Event_DashFX(false, EDASHTYPE::S, true, 0, 0);
@@ -745,8 +746,9 @@ Routine ActionManager::WaitBack() {
         if (auto d = Director()) d->StartCoroutine(d->WaitSlow_2(0.01f, 0.03f));
         co_await Wait(0.2f);
         if (auto d = Director()) {
-            if (d->PostProcessVolume)
-                if (auto v = d->PostProcessVolume->GetComponent<::PostProcessVolume>()) v->SetEnabled(false);
+            if (auto volume = d->PostProcessVolume ? d->PostProcessVolume->GetComponent<PostProcessVolume>()
+                                                   : Ref<PostProcessVolume>())
+                volume->SetEnabled(false);
             d->OnPPS = false;
         }
         if (GoDashFlg) {

@@ -42,7 +42,19 @@ bool Within(const GameObject* got, const GameObject& aim) {
     return false;
 }
 
-std::string NameOf(const GameObject* g) { return g ? "\"" + g->name + "\"" : std::string("nothing"); }
+// The object that took a tap, as a report names it (a card by its kind and owner as well).
+std::string NameOf(const GameObject* g) {
+    if (!g) return "nothing";
+    std::string out = "\"" + g->name + "\"";
+    for (const Transform* t = g->transform(); t; t = t->parent())
+        if (auto sp = t->gameObject()->GetComponent<SPManager>()) {
+            out += " (the card \"" + sp->Data.NAME + "\" of actor " + std::to_string(sp->BCharaID) +
+                   (sp->BcharaFLG ? "" : " (an enemy)") + (sp->blnUsed ? ", used" : "") +
+                   (sp->blnSelect ? ", selected" : "") + ")";
+            break;
+        }
+    return out;
+}
 
 bool Damaging(const SPManager& sp) { return sp.Data.KIND == KIND::DMG || sp.Data.KIND == KIND::DMG_DEBUFF; }
 
@@ -179,6 +191,38 @@ bool BattlePlayer::TapCard(const Ref<GameObject>& card, std::string& line) {
     return true;
 }
 
+bool BattlePlayer::Reload(BcUiManager& ui, Status& s, std::string& line) {
+    if (!ui.TOUCHRELOADFX || !ui.TOUCHRELOADFX->activeInHierarchy()) {
+        why_ =
+            "the pile of " + s.charaData->NAME + " is empty and its reload prompt (\"TOUCHRELOADFX\") is not on screen";
+        return false;
+    }
+    GameObject* got = driver_.game().events().TapObject(*ui.TOUCHRELOADFX);
+    if (!Within(got, *ui.TOUCHRELOADFX)) {
+        why_ = "the tap on the reload prompt of " + s.charaData->NAME + " landed on " + NameOf(got);
+        return false;
+    }
+    line += " RELOAD";
+    // The first reload of a play-through explains itself in the dialog first; closing it reloads.
+    auto gm = On<GameManager>(GameObject::Find(GameManager::kObjectName));
+    for (int f = 0; f < kCommitFrames; ++f) {
+        Frame();
+        if (gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy()) {
+            Ref<GameObject> close = GameObject::Find("UiCLOSE");
+            if (!close) close = GameObject::Find("UiOK");
+            if (!close) {
+                why_ = "the reload's dialog has no button to close it";
+                return false;
+            }
+            driver_.game().events().TapObject(*close);
+            break;
+        }
+    }
+    for (int f = 0; f < 60 * 5 && s.SPPREFABs.empty(); ++f) Frame();
+    // The refilled hand slides in card by card.
+    return WaitForChoice(options_.maxFramesPerTurn);
+}
+
 bool BattlePlayer::ChooseAndCommit() {
     auto bm = Director();
     if (!bm) {
@@ -196,6 +240,7 @@ bool BattlePlayer::ChooseAndCommit() {
         line += std::string(first ? " " : " | ") + s->charaData->NAME;
         first = false;
         auto ui = On<BcUiManager>(s->BCUI);
+        if (Candidates(*s, options_.cards).empty() && ui && ui->RELOADFLG && !Reload(*ui, *s, line)) return false;
         int tapped = 0;
         for (const auto& sp : Candidates(*s, options_.cards)) {
             if (ui && ui->SELECTED >= ui->SELECT) break;

@@ -14,6 +14,8 @@
 #include "engine/scene/Ref.h"
 
 class BattleManager;
+class BcUiManager;
+class Status;
 class Driver;
 class GameObject;
 
@@ -69,6 +71,8 @@ private:
     void Frame();
     void WatchNumbers();
     bool TapCard(const Ref<GameObject>& card, std::string& line);
+    // A member whose pile and hand are spent taps its reload prompt (closing the first reload's page).
+    bool Reload(BcUiManager& ui, Status& s, std::string& line);
 
     Driver& driver_;
     Options options_;

@@ -53,7 +53,9 @@ void Slider::UpdateVisuals() {
     bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     int axis = vertical ? 1 : 0;
     auto setAxis = [&](Vector2& v, float x) { (axis ? v.y : v.x) = x; };
+    // The anchors move, the offsets from them stay: the fill's edges follow its anchors, not its old centre.
     if (RectTransform* f = fillRect.get()) {
+        const Vector2 offset = f->anchoredPosition();
         Vector2 lo = f->anchorMin, hi = f->anchorMax;
         if (reverse) {
             setAxis(lo, 1 - n);
@@ -64,14 +66,17 @@ void Slider::UpdateVisuals() {
         }
         f->anchorMin = lo;
         f->anchorMax = hi;
+        f->SetAnchoredPosition(offset);
     }
     if (RectTransform* h = handleRect.get()) {
+        const Vector2 offset = h->anchoredPosition();
         Vector2 lo = h->anchorMin, hi = h->anchorMax;
         float at = reverse ? 1 - n : n;
         setAxis(lo, at);
         setAxis(hi, at);
         h->anchorMin = lo;
         h->anchorMax = hi;
+        h->SetAnchoredPosition(offset);
     }
 }
 

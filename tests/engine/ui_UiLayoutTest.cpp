@@ -111,6 +111,42 @@ TEST_F(UiTest, SliderClampsRoundsAndReportsChanges) {
     EXPECT_FLOAT_EQ(s->value(), 8);  // 7.5 rounds to the even 8
 }
 
+// A stretched fill (a bar's usual one) spans the bar's left part, and a handle stands at the value.
+TEST_F(UiTest, SliderFillAndHandleFollowTheValueFromTheBarsLeftEdge) {
+    auto canvas = MakeCanvas("Canvas");
+    auto go = MakeRect("Bar", *canvas, {100, 0}, {400, 40});
+    auto fill = MakeRect("Fill", *go, {0, 0}, {0, 0});
+    auto* frt = RectTransform::Of(fill.get());
+    frt->anchorMin = {0, 0};
+    frt->anchorMax = {1, 1};
+    frt->sizeDelta = {0, 0};
+    auto handle = MakeRect("Handle", *go, {0, 0}, {20, 40});
+    auto s = go->AddComponent<Slider>();
+    s->fillRect = frt;
+    s->handleRect = RectTransform::Of(handle.get());
+    struct Case {
+        Slider::Direction direction;
+        float value, left, right, handleX;
+    };
+    // The bar spans x -100 .. 300.
+    for (const Case& c : {Case{Slider::Direction::LeftToRight, 0.25f, -100, 0, 0},
+                          Case{Slider::Direction::LeftToRight, 0.75f, -100, 200, 200},
+                          Case{Slider::Direction::LeftToRight, 0.5f, -100, 100, 100},
+                          Case{Slider::Direction::RightToLeft, 0.25f, 200, 300, 200},
+                          Case{Slider::Direction::LeftToRight, 1, -100, 300, 300}}) {
+        SCOPED_TRACE(c.value);
+        s->direction = c.direction;
+        s->SetValue(c.value);
+        s->UpdateVisuals();
+        Vector3 corners[4];
+        frt->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x, c.left, 1e-3f);
+        EXPECT_NEAR(corners[2].x, c.right, 1e-3f);
+        EXPECT_NEAR(corners[0].y, -20, 1e-3f) << "the full height";
+        EXPECT_NEAR(handle->transform()->position().x, c.handleX, 1e-3f);
+    }
+}
+
 TEST_F(UiTest, GridFillsRowsOfCells) {
     auto canvas = MakeCanvas("Canvas");
     auto grid = MakeRect("Grid", *canvas, {0, 0}, {330, 400});

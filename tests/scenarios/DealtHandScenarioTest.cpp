@@ -1,57 +1,24 @@
 // A new game's party at a town battle: each member's first hand is dealt from the pile built from its
 // equipment, one card after another, and the screen shows the cards on the party cards.
-#include "tests/scenarios/ScenarioFixture.h"
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/ScriptHooks.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
-#include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "items/ItemManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
 
-// What the main menu's start does with the items of a new game.
-void StartNewGame() {
-    Ref<GameObject> items = GameObject::Find("ItemManager");
-    auto factory = items->GetComponent<ItemManager>();
-    auto record = items->GetComponent<SoulData>();
-    auto charas = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
-    charas->MakeChara();
-    MakeItemArgs flow;
-    flow.DirectEquipPart = MAIN::EquipMenu::SB5;
-    factory->MakeItem(factory->SOULABI->item, flow);
-    charas->MakeInitItem();
-    factory->MakeDefaultEquip(charas->charaDatas);
-    record->ITEM_INIT = true;
-    charas->MakeDeck(true);
-}
-
-}  // namespace
-
-TEST_F(Scenario, ATownBattleDealsEachMembersFirstHandFromItsDeck) {
-    Boot();
-    ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
-    StartNewGame();
-    std::string why;
-    ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
-    play().RunSeconds(3.5f);
-
-    auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-    ASSERT_FALSE(bm->BCHARs.empty());
+TEST_F(TownBattle, ATownBattleDealsEachMembersFirstHandFromItsDeck) {
+    EnterTownBattle();
     for (size_t i = 0; i < bm->BCHARs.size(); ++i) {
         auto status = bm->BCHARs[i]->GetComponent<Status>();
         const CData& c = *status->charaData;
@@ -71,21 +38,12 @@ TEST_F(Scenario, ATownBattleDealsEachMembersFirstHandFromItsDeck) {
         std::snprintf(counter, sizeof counter, "x%02d", static_cast<int>(status->TMPDECKs.size()));
         EXPECT_EQ(ui->UiINFO->text, counter);
     }
-    ASSERT_TRUE(play().Screenshot((saveDir() / "dealt-hand.png").string(), why)) << why;
-    if (const char* keep = std::getenv("SV_KEEP_SCREENSHOTS"))
-        std::filesystem::copy_file(saveDir() / "dealt-hand.png", std::filesystem::path(keep) / "dealt-hand.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    Shot("dealt-hand.png");
 }
 
-TEST_F(Scenario, TappingThePromptOfAnEmptyPileReloadsIt) {
-    Boot();
-    ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
-    StartNewGame();
-    std::string why;
-    ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
-    play().RunSeconds(3.5f);
-    auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-    auto status = bm->BCHARs[0]->GetComponent<Status>();
+TEST_F(TownBattle, TappingThePromptOfAnEmptyPileReloadsIt) {
+    EnterTownBattle();
+    auto status = member;
     // Play out the pile so the prompt shows.
     for (const auto& card : status->SPPREFABs) card->GetComponent<SPManager>()->blnUsed = true;
     status->TMPDECKs.clear();
@@ -94,9 +52,6 @@ TEST_F(Scenario, TappingThePromptOfAnEmptyPileReloadsIt) {
     play().RunSeconds(0.5f);
     auto ui = status->BCUI->GetComponent<BcUiManager>();
     ASSERT_TRUE(ui->RELOADFLG) << "the prompt shows over an empty pile";
-    // Entering play opens the game canvas, which the title keeps closed.
-    auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
-    gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
     const int hp = status->charaData->HP;
 
     ASSERT_TRUE(play().Tap("TOUCHRELOADFX")) << "the prompt takes the tap";
@@ -110,3 +65,5 @@ TEST_F(Scenario, TappingThePromptOfAnEmptyPileReloadsIt) {
     EXPECT_FALSE(status->SPPREFABs.empty()) << "the reloaded pile refills the hand";
     EXPECT_FALSE(ui->RELOADFLG);
 }
+
+}  // namespace

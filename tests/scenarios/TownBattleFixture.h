@@ -2,15 +2,18 @@
 // A new game's town battle reached as a player reaches it: the start button, a new game on the slot screen
 // (difficulty, the notice), the opening scene skipped to its end in the town, then a town battle event tapped
 // on the map (select, second tap, OK in the dialog) until its battle has dealt the first hands.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
+#include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
+#include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -106,10 +109,37 @@ protected:
         member = bm->BCHARs[0]->GetComponent<Status>();
     }
 
+    // A member joins the party in its starting equipment, full of HP and SP, as a story scene's join does.
+    void JoinParty(int id) {
+        auto chara = Hub<CharaManager>(CharaManager::kObjectName);
+        std::shared_ptr<CData> joined;
+        int seq = 0;
+        for (const auto& c : record->CDats) {
+            if (c && c->ID == id) joined = c;
+            if (c && c->PARTYinFLG) seq = std::max(seq, c->PARTYSEQ + 1);
+        }
+        ASSERT_TRUE(joined) << "no member " << id;
+        joined->PARTYinFLG = true;
+        joined->PARTYSEQ = seq;
+        chara->charaDatas.clear();
+        chara->MakeChara();
+        Hub<ItemManager>("ItemManager")->MakeDefaultEquip(chara->charaDatas);
+        chara->MakeDeck(*joined, true);
+    }
+
     // A new game's town battle, its first hands dealt and the party free to choose.
-    void EnterTownBattle() {
+    // `joining` joins the lead first; `hardiness` multiplies the party's HP and attack (a party seasoned by play).
+    void EnterTownBattle(int joining = 0, int hardiness = 1) {
         EnterTownAsNewGame();
         if (HasFatalFailure()) return;
+        if (joining) JoinParty(joining);
+        if (HasFatalFailure()) return;
+        for (const auto& c : record->CDats)
+            if (c && c->PARTYinFLG) {
+                c->MAXHP *= hardiness;
+                c->HP = c->MAXHP + c->HPX;
+                c->ATK *= hardiness;
+            }
         StartTownBattle();
     }
 

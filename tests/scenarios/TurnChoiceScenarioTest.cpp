@@ -1,59 +1,20 @@
 // A new game's town battle, one turn of choices: the player taps cards up to the action points (one more
 // tap is refused with its sound), steps the enemy target, and ACTION hands every actor its cards in the
 // order of the rolled speeds.
-#include "tests/scenarios/ScenarioFixture.h"
-
 #include <algorithm>
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "app/ScriptHooks.h"
-#include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
-#include "battle/CharaManager.h"
-#include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/SelectionAllowance.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "items/ItemManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoulData.h"
+#include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
 
-void StartNewGame() {
-    Ref<GameObject> items = GameObject::Find("ItemManager");
-    auto factory = items->GetComponent<ItemManager>();
-    auto record = items->GetComponent<SoulData>();
-    auto charas = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
-    charas->MakeChara();
-    MakeItemArgs flow;
-    flow.DirectEquipPart = MAIN::EquipMenu::SB5;
-    factory->MakeItem(factory->SOULABI->item, flow);
-    charas->MakeInitItem();
-    factory->MakeDefaultEquip(charas->charaDatas);
-    record->ITEM_INIT = true;
-    charas->MakeDeck(true);
-}
-
-}  // namespace
-
-TEST_F(Scenario, OneTurnOfChoicesEndsInTheActorsOrderedBySpeed) {
-    Boot();
-    ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
-    StartNewGame();
-    std::string why;
-    ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
-    play().RunSeconds(3.5f);
-    auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
-    gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
-
-    auto bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-    ASSERT_FALSE(bm->BCHARs.empty());
-    ASSERT_FALSE(bm->BCHARENEMYs.empty());
-    auto member = bm->BCHARs[0]->GetComponent<Status>();
+TEST_F(TownBattle, OneTurnOfChoicesEndsInTheActorsOrderedBySpeed) {
+    EnterTownBattle();
     auto card = member->BCUI->GetComponent<BcUiManager>();
     card->SELECT = 2;  // this turn's allowance
 
@@ -84,7 +45,7 @@ TEST_F(Scenario, OneTurnOfChoicesEndsInTheActorsOrderedBySpeed) {
         EXPECT_NE(bm->CTEnemySEQ, before);
     }
 
-    bm->TouchAction(false, false);
+    ASSERT_TRUE(play().Tap("BACTION"));
     play().RunSeconds(0.5f);
     ASSERT_TRUE(bm->ActionStartFLG);
     ASSERT_FALSE(bm->TOTALSEQs.empty());
@@ -100,3 +61,5 @@ TEST_F(Scenario, OneTurnOfChoicesEndsInTheActorsOrderedBySpeed) {
     EXPECT_EQ(queue[1], counted[1]->gameObject());
     EXPECT_EQ(queue[2]->GetComponent<SPManager>()->eSPID, ESPID::END);
 }
+
+}  // namespace

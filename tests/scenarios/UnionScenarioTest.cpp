@@ -1,78 +1,33 @@
 // A new game's town battle with an art: the main character's starting arts offer a union as soon as its
 // pieces are selected, ACTION fuses them into the art card, and the cut-in shows over the battle.
-#include "tests/scenarios/ScenarioFixture.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "app/ScriptHooks.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
-#include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/UnionInfoManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "items/ItemManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
+#include "tests/scenarios/TownBattleFixture.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
 namespace {
 
-void StartNewGame() {
-    Ref<GameObject> items = GameObject::Find("ItemManager");
-    auto factory = items->GetComponent<ItemManager>();
-    auto record = items->GetComponent<SoulData>();
-    auto charas = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
-    charas->MakeChara();
-    MakeItemArgs flow;
-    flow.DirectEquipPart = MAIN::EquipMenu::SB5;
-    factory->MakeItem(factory->SOULABI->item, flow);
-    charas->MakeInitItem();
-    factory->MakeDefaultEquip(charas->charaDatas);
-    record->ITEM_INIT = true;
-    charas->MakeDeck(true);
-}
-
-class UnionScenario : public Scenario {
-protected:
-    void StartBattle() {
-        Boot();
-        ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
-        StartNewGame();
-        std::string why;
-        ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
-        play().RunSeconds(3.5f);
-        gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
-        gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
-        bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-        ASSERT_FALSE(bm->BCHARs.empty());
-        member = bm->BCHARs[0]->GetComponent<Status>();
-    }
-    void Shot(const std::string& name) {
-        std::string why;
-        ASSERT_TRUE(play().Screenshot((saveDir() / name).string(), why)) << why;
-        if (const char* keep = std::getenv("SV_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(saveDir() / name, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
-    Ref<GameManager> gm;
-    Ref<BattleManager> bm;
-    Ref<Status> member;
-};
+using UnionScenario = TownBattle;
 
 TEST_F(UnionScenario, SelectedPiecesOfAStartingArtFuseIntoItsCardAtAction) {
-    StartBattle();
+    EnterTownBattle();
     Ref<GameObject> items = GameObject::Find("ItemManager");
     const auto& owned = items->GetComponent<SoulData>()->itemDatas;
     const int id = member->charaData->ID;
@@ -102,7 +57,7 @@ TEST_F(UnionScenario, SelectedPiecesOfAStartingArtFuseIntoItsCardAtAction) {
     EXPECT_EQ(chooser->UiNAME->text, gm->ConvT_SBName(ESPID::UTSUSEMIXFIRE));
     Shot("union-chooser.png");
 
-    bm->TouchAction(false, false);
+    ASSERT_TRUE(play().Tap("BACTION"));
     play().RunSeconds(0.5f);
     ASSERT_FALSE(bm->TOTALSEQs.empty());
     auto& queue = bm->BCHARs[0]->GetComponent<ActionManager>()->SP;
@@ -123,7 +78,7 @@ TEST_F(UnionScenario, SelectedPiecesOfAStartingArtFuseIntoItsCardAtAction) {
 }
 
 TEST_F(UnionScenario, TheScriptDriverUsesTheFirstMembersAbilities) {
-    StartBattle();
+    EnterTownBattle();
     std::ostringstream out, err;
     const int hp = member->charaData->HP;
     ASSERT_EQ(ScriptRunner::RunText("hook ability-overclock\nwait 0.6\nhook ability-decoy\nwait 0.4\n", "abi.txt",

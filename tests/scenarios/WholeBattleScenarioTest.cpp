@@ -1,6 +1,6 @@
 // Whole town battles in the real game, from a new game's town: the event tapped on the map, every turn chosen by
 // taps on the cards and ACTION, acted out by the turn loop, the runner and the hit frames, to the result. A won
-// battle's result tap returns to the town with the automatic save.
+// battle's result tap returns to the town with the automatic save; an escape returns to the town.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,6 +44,23 @@ TEST_F(WholeBattle, AWonTownBattleReturnsToTheTownWithTheAutomaticSave) {
     EXPECT_FALSE(city->BPrefab);
     EXPECT_TRUE(Icon(kTownBattleEvent)) << "the town's map is back";
     EXPECT_TRUE(std::filesystem::exists(SlotFile(9))) << "the town's automatic save";
+    EXPECT_FALSE(gm->TITLE_FLG);
+}
+
+TEST_F(WholeBattle, EscapingReturnsToTheTown) {
+    EnterTownBattle();
+    BattlePlayer player(play());
+    bool left = false;
+    for (int tries = 0; tries < 10 && !left; ++tries) {
+        left = player.Escape();
+        if (!left) {
+            ASSERT_EQ(player.why(), "the escape failed") << Joined(player.log());
+        }
+    }
+    ASSERT_TRUE(left) << Joined(player.log());
+    play().RunSeconds(1.5f);
+    EXPECT_FALSE(city->BPrefab);
+    EXPECT_TRUE(Icon(kTownBattleEvent)) << "the town's map is back";
     EXPECT_FALSE(gm->TITLE_FLG);
 }
 
