@@ -99,6 +99,10 @@ std::string MonkeyResult::Report() const {
         << " distinct objects tapped:";
     for (const std::string& name : tapped) out << " " << name;
     out << "\n";
+    if (!errors.empty()) {
+        out << "monkey: " << errors.size() << " distinct error or warning lines in the log:\n";
+        for (const std::string& e : errors) out << "  " << e << "\n";
+    }
     if (ok) {
         out << "monkey: no fault\n";
         return out.str();
@@ -170,16 +174,13 @@ bool Monkey::StartGame() {
         Fail("the game did not boot: " + error);
         return false;
     }
-    driver_ = std::make_unique<Driver>(*game_);
+    if (options_.onStart) options_.onStart(*game_);
     lastInputFrame_ = frame_;
     sawLiveButton_ = false;
     return true;
 }
 
-void Monkey::StopGame() {
-    driver_.reset();
-    game_.reset();
-}
+void Monkey::StopGame() { game_.reset(); }
 
 MonkeyResult Monkey::Run() {
     result_ = MonkeyResult{};
@@ -202,6 +203,10 @@ MonkeyResult Monkey::Run() {
     SetHandlerFaultHook([this](const std::string& message) { Fail("a handler failed: " + message); });
 
     Debug::SetEcho(false);
+    logCallback_ = Debug::AddLogCallback([this](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Log || result_.errors.size() >= 50) return;
+        result_.errors.insert(message.substr(0, 300));
+    });
     if (StartGame()) {
         while (frame_ < options_.frames && result_.ok) {
             if (game_->quitRequested()) {
@@ -218,6 +223,7 @@ MonkeyResult Monkey::Run() {
     StopGame();
 
     SetHandlerFaultHook(nullptr);
+    Debug::RemoveLogCallback(logCallback_);
     Debug::SetEcho(true);
 #ifdef SV_MONKEY_SANITIZED
     // Whatever is unreachable once the game is gone was lost during the run.
@@ -312,7 +318,7 @@ void Monkey::Act() {
         else
             events.Release(events.pointer().position);
         settle(1 + Roll(10));
-    } else if (roll < 84) {
+    } else if (roll < 84 && options_.backKey) {
         Note("back");
         Input::PressBack();
         settle(1 + Roll(20));
