@@ -70,17 +70,6 @@ Ref<GameObject> Spawn(const Template& t, const Ref<GameObject>& on, Vector3 at, 
     return fx;
 }
 
-// The director's link cut-in bars: in over 0.1 s, out again after `wait` s.
-Routine LinkBars(Ref<BattleManager> bm, float wait) {
-    if (!bm || !bm->OP_FXFLG) co_return;
-    if (bm->OUGI_UP) Tween::LocalMove(bm->OUGI_UP->transform(), {10, 1026, 0}, 0.1f).SetEase(Ease::OutCirc);
-    if (bm->OUGI_DOWN) Tween::LocalMove(bm->OUGI_DOWN->transform(), {10, -750, 0}, 0.1f).SetEase(Ease::OutCirc);
-    co_await Wait(wait);
-    if (!bm) co_return;
-    if (bm->OUGI_UP) Tween::LocalMove(bm->OUGI_UP->transform(), {10, 2026, 0}, 0.1f).SetEase(Ease::InCirc);
-    if (bm->OUGI_DOWN) Tween::LocalMove(bm->OUGI_DOWN->transform(), {10, -2026, 0}, 0.1f).SetEase(Ease::InCirc);
-}
-
 Ref<BcUiManager> CardOf(const Ref<Status>& s) {
     return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
 }
@@ -130,7 +119,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
     // The big abilities open with the link bars, the flash and a shake.
     auto fanfare = [bm] {
         if (!bm) return;
-        bm->StartCoroutine(LinkBars(bm, 0.7f));
+        bm->StartCoroutine(bm->LinkFade(0.7f));
         bm->StartCoroutine(bm->CoPPS(0.7f));
         bm->ShakeCamera(0.2f, 100, 60);
     };

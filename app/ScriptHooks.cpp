@@ -216,6 +216,34 @@ bool UseFromStorage(ITEM::ESOULABITYPE kind, bool driver, bool item, std::string
     return true;
 }
 
+// What the battle storage does with a soul-drive item (level 1) for the first member: the drive starts, then
+// the item's effect plays.
+bool StartSoulDrive(std::string& why) {
+    auto bm = Director();
+    if (!bm || bm->BCHARs.empty() || !bm->BCHARs[0]) {
+        why = "no battle is running";
+        return false;
+    }
+    if (bm->SOULDRIVEflg) {
+        why = "a soul drive runs already";
+        return false;
+    }
+    auto actor = bm->BCHARs[0]->GetComponent<ActionManager>();
+    auto status = bm->BCHARs[0]->GetComponent<Status>();
+    if (!actor || !status || !status->charaData || status->charaData->DEATH) {
+        why = "the first member can't drive";
+        return false;
+    }
+    ITEM::ItemData used;
+    used.NAME = "SOULDRIVE";
+    used.LV = 1;
+    used.SOULDRIVEFLG = true;
+    used.SOULABILITY.ESOULABITYPE = ITEM::ESOULABITYPE::SOULDRIVE;
+    bm->SDFade(true, status->charaData->PARTYSEQ, used.LV, 1, false);
+    actor->UseAbiRAP(used, 0.25f);
+    return true;
+}
+
 const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
         {"town-event", TownEvent},
@@ -224,8 +252,7 @@ const std::map<std::string, std::function<bool(std::string&)>>& Table() {
         {"battle-win", BattleWin},
         {"battle-lose", BattleLose},
         {"enter-play", EnterPlay},
-        {"ability-soul-drive",
-         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::SOULDRIVE, true, false, w); }},
+        {"ability-soul-drive", StartSoulDrive},
         {"ability-decoy", [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::DECOY, false, false, w); }},
         {"ability-alternate",
          [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::ALTANATE, false, false, w); }},

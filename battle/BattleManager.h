@@ -553,9 +553,30 @@ private:
     void ShowDebugLabels(bool on);
 
 public:
-    // A soul drive starts (FADEFLG) or ends for the party member in slot SEQ.
+    // A soul drive starts (FADEFLG, lasting by the item's level LV) or ends for the party member in slot SEQ;
+    // loseflg: the lost battle's end, which only takes the driver out of the drive. A start while a drive runs
+    // is refused, and so is an end while none runs. `wait` is not read.
     void SDFade(bool FADEFLG, int SEQ, int LV, float wait, bool loseflg);
+    // The drive's end (or start) now, then `wait` seconds.
+    Routine WaitSDFade(bool FADEFLG, int SEQ, int LV, float wait);
+    // The driver steps to its record's stage position (the drive slot, or home again) with its animation.
+    Routine MoveSD(Ref<GameObject> C, bool Fade);
+    // Selects every card of the driver's hand and commits.
+    Routine SDAuto();
+    // The armed soul limit counts down between drives (the drive's end starts it); at zero the party goes.
+    Routine SoulLimitCountDown();
+    Routine SoulOver();
 
+private:
+    void StartSoulDrive(int SEQ, int LV);
+    void EndSoulDrive(int SEQ, bool loseflg);
+    void SoulDriveLook(bool on);
+    // The backdrop layers BGB and BGF (and their sub layers) in one colour; or their own colours again.
+    void PaintBackdrop(Color color, bool subLayers);
+    void RestoreBackdrop();
+    RoutineHandle soulLimitCount_;
+
+public:
     // ---- barks, the action-name banner and credits (battle/BattleManagerBarks.cpp, cutscenes/) ----
     // The credit rolls of the opening and ending steps: captions one after another over the running scene,
     // held while CreditFLG is clear, all removed when the roll ends.

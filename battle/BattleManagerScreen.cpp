@@ -10,6 +10,7 @@
 #include "battle/HitManager.h"
 #include "battle/LoseManager.h"
 #include "battle/PDamage.h"
+#include "battle/UtsuwaManager.h"
 #include "cutscenes/CutSceneStage.h"
 #include "cutscenes/MessageManger.h"
 #include "engine/audio/AudioClip.h"
@@ -124,6 +125,10 @@ Ref<GameObject> BuildEventCopy() {
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     bm->UiENEMYDATAS = enemies.object();
     bm->UiSLCOUNTDOWN = Label(canvas, "UiSLCOUNTDOWN", "", {0, 640, 0}, {300, 60}, 40, Color::white())->gameObject();
+    // The vessel's soul gauge, shown by the battle set-up (a cut scene has none).
+    bm->CanvasUtsuwa = MakeBattleSoulGauge(canvas.transform());
+    bm->CanvasUtsuwa->transform()->localPosition = {-380, 650, 0};
+    bm->CanvasUtsuwa->SetActive(false);
     bm->UiINFO = Label(canvas, "UiINFO", "INFO", {440, -200, 0}, {140, 50}, 26, kGold);
     bm->UiINFO->raycastTarget = false;
     AddBattleWidgets(canvas, bm);

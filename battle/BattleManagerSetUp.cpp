@@ -143,11 +143,8 @@ Routine BattleManager::AwakeBattle(float wait) {
         BATTLEUTSUWA->name = "BATTLEUTSUWA";
         BATTLEUTSUWA->transform()->SetParent(transform(), false);
         if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->charaData = vessel;
-        BATTLEUTSUWA->AddComponent<UtsuwaManager>();
+        BATTLEUTSUWA->AddComponent<UtsuwaManager>()->SetBattleData();
         if (auto target = BATTLEUTSUWA->GetComponent<TargetManager>()) target->No = true;
-        Debug::Log(
-            "BattleManager.AwakeBattle: the soul gauge's battle binding (UtsuwaManager.SetBattleData) is not "
-            "built yet");
         SetAnimation(BATTLEUTSUWA, false, false, "", false);
         Vector3 slot = pos.GetPOS(EPOS::UTSUWA, false);
         Vector3 at{slot.x, slot.y + 80, 0};

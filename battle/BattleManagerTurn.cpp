@@ -95,14 +95,13 @@ void BattleManager::Update() {
         if (auto s = StatusOf(SDC)) {
             SceneLock();
             StartCoroutine(SceneWaitOpen(0.2f, true, 9, false, false));
-            Debug::Log("BattleManager.WaitSDFade (the soul drive's end) is not built yet: SDFade ends it");
-            SDFade(false, s->charaData ? s->charaData->PARTYSEQ : 0, 1, 0.2f, false);
+            StartCoroutine(WaitSDFade(false, s->charaData ? s->charaData->PARTYSEQ : 0, 1, 0.2f));
         }
     }
     if (!SOULDRIVEflg && ActionFin && SLZEROFLG) {
         SLZEROFLG = false;
         SceneLock();
-        Debug::Log("BattleManager.SoulOver (the soul-limit defeat) would start here; it is not built yet");
+        StartCoroutine(SoulOver());
     }
 
     if (StartActionFlg && TurnEndCharCount == CosCount && CosCount < AllCharCount) {

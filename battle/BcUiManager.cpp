@@ -417,6 +417,6 @@ Routine BcUiManager::SDCountDown() {
     SDflg = false;
     SetText(label, "00:00");
     Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
-    if (bm && bm->SOULDRIVEflg && !bm->RestartFLG && !bm->StartActionFlg)
-        Debug::Log("BcUiManager.SDCountDown: the turn commit (TouchAction) is not built yet");
+    // The drive's time is up: the turn is committed as if ACTION had been tapped.
+    if (bm && bm->SOULDRIVEflg && !bm->RestartFLG && !bm->StartActionFlg) bm->TouchAction(true, false);
 }

@@ -47,6 +47,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     card.Active(false);  // its creation runs once every part is wired, inside a template build or not
     RectTransform::Of(card.object().get())->SetSize({340, 290});
     card.Add<Image>()->color = kPlate;
+    card.Add<CanvasGroup>();  // a soul drive makes the other members' cards let taps through
     card.Add<AudioSource>();
     auto ui = card.Add<BcUiManager>();
     ui->FLG = true;
@@ -122,6 +123,10 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiSDCOUNTDOWN =
         Label(card, "UiSDCOUNTDOWN", "", {-95, 125, 0}, {140, 36}, 28, TextAnchor::MiddleCenter, kGold)->gameObject();
     ui->UiSDCOUNTDOWN->SetActive(false);
+    ui->UiSOULDRIVETEXT = Label(card, "UiSOULDRIVETEXT", "SOUL DRIVE", {60, 125, 0}, {190, 36}, 26,
+                                TextAnchor::MiddleCenter, Palette::COLROR_ALERT)
+                              ->gameObject();
+    ui->UiSOULDRIVETEXT->SetActive(false);
 
     auto reload = Box(card, "TOUCHRELOADFX", {0, -124, 0}, {320, 34});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;

@@ -199,8 +199,14 @@ void BattleManager::ActionStart() {
             if (s && a && a->SDFLG && HoldsSelected(*s)) any = true;
         }
         if (!any) {
+            // Refused: nothing was committed, so a later ACTION (or the safety commit) may commit again.
+            ActionStartFLG = false;
             StartCoroutine(SEPlayNoBS());
             StartCoroutine(SceneWaitOpen(0.1f, true, 0));
+            if (auto s = StatusOf(SDC); s && s->charaData)
+                if (auto card = s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+                    card && card->SDCOUNT == 0)
+                    SDFade(false, s->charaData->PARTYSEQ, 1, 0, false);
             return;
         }
     }

@@ -77,7 +77,35 @@ TEST_F(SampleWorld, ANewGameFindsItsOpeningAsAForcedTownEvent) {
     EXPECT_EQ(opening->TYPE, EV::EVENTTYPE::FORCECUTSECEN);
     ASSERT_NE(cuts.Find(opening->ECUTID), nullptr);
     EXPECT_EQ(opening->ECUTID, CUT::ECUTID::OPENING);
-    EXPECT_EQ(cuts.CSs.size(), 3u);
+    EXPECT_EQ(cuts.CSs.size(), 4u);
+}
+
+// The rest button opens once IZUNA is cleared: a town event plays it, listed once the station's story is seen.
+TEST_F(SampleWorld, TheCutThatOpensRestIsATownStoryEvent) {
+    const EV::Event* izuna = nullptr;
+    for (const auto& m : town.MAPs)
+        for (const auto& e : m.Events)
+            if (e.TYPE == EV::EVENTTYPE::CUTSECEN && e.ECUTID == CUT::ECUTID::IZUNA) izuna = &e;
+    ASSERT_NE(izuna, nullptr);
+    EXPECT_EQ(izuna->CLEARCUTID, CUT::ECUTID::SOULCONTACT);
+    EXPECT_NE(cuts.Find(CUT::ECUTID::IZUNA), nullptr);
+}
+
+TEST_F(SampleWorld, OneTownBattleHasTwoWavesAndAnotherABoss) {
+    EnemyObject sheet;
+    ASSERT_TRUE(LoadEnemyObject((assets / "enemy/EnemyObject.json").string(), items, sheet).empty());
+    bool twoWaves = false, boss = false;
+    for (const auto& m : town.MAPs)
+        for (const auto& e : m.Events) {
+            if (e.ENMEYGROUPs.size() >= 2) twoWaves = true;
+            for (const auto& wave : e.ENMEYGROUPs)
+                for (const auto& enemy : wave.ENEMYs)
+                    if (const Enemy* row = sheet.Find(enemy.ENEMYID);
+                        row && EnumName(row->TYPE).starts_with("ENEMY_BOSS"))
+                        boss = true;
+        }
+    EXPECT_TRUE(twoWaves);
+    EXPECT_TRUE(boss);
 }
 
 namespace {
@@ -94,8 +122,13 @@ TEST_F(SampleWorld, DistrictsListTheirEventsByProgress) {
     EXPECT_EQ(ids(0, {}), (P{{3, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
     EXPECT_EQ(ids(0, {CUT::ECUTID::OPENING}),
               (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
+    EXPECT_EQ(ids(0, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
+              (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}, {8, true}}));
     EXPECT_EQ(ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
-              (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}, {15, false}}));
+              (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}, {15, false}, {17, false}}));
+    EXPECT_EQ(
+        ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::IZUNA}),
+        (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}, {15, false}, {16, true}, {17, false}}));
 }
 
 }  // namespace
