@@ -212,13 +212,8 @@ void MakeProp(BattleManager& bm, Behavior& b) {
 void MakeEnemy(BattleManager& bm, Behavior& b) {
     Ref<GameObject> charaHolder = GameObject::Find(CharaManager::kObjectName);
     Ref<CharaManager> cm = charaHolder ? charaHolder->GetComponent<CharaManager>() : Ref<CharaManager>();
-    const Enemy* row = nullptr;
-    if (cm && cm->EnemyOBJ)
-        for (const auto& en : cm->EnemyOBJ->ENEMYs)
-            if (en.ID == b.ENEMYID) {
-                row = &en;
-                break;
-            }
+    // The sheet loads on first use: a cut can show an enemy before any battle has read it.
+    const Enemy* row = cm ? cm->EnemyRow(b.ENEMYID) : nullptr;
     if (!row) {
         Debug::LogError("敵シートにない敵です: " + std::string(EnumName(b.ENEMYID)));
         return;
