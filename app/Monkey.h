@@ -57,6 +57,7 @@ struct MonkeyResult {
     std::vector<MonkeyAction> lastActions;
     std::set<std::string> tapped;  // every named object tapped or pressed
     std::set<std::string> errors;  // distinct error and warning lines of the log (not faults by themselves)
+    std::map<std::string, float> longestLocks;  // each of the game's input locks: its longest hold (seconds)
     uint64_t seed = 0;
 
     // The seed, the failure and the last actions, for a person to replay it.
@@ -84,6 +85,7 @@ private:
     void Note(std::string what);
     void Act();
     void CheckInput();
+    void CheckLocks();
     std::string DescribeScreen() const;
     int Roll(int n);
     GameObject* Pick(const std::vector<GameObject*>& live);
@@ -96,6 +98,8 @@ private:
     MonkeyResult result_;
     std::deque<MonkeyAction> history_;
     std::map<std::string, int> tapCount_;
+    // Frames each of the game's input locks has been held without a break.
+    std::map<std::string, int> lockHeld_;
     int logCallback_ = -1;
     int frame_ = 0;
     int lastInputFrame_ = 0;      // the last frame a tap would have been taken
