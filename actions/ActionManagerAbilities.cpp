@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions/AbilityEffects.h"
+#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
@@ -24,16 +25,13 @@
 
 namespace {
 
+using action_lookup::Shell;
+
 using ABI = ITEM::ESOULABITYPE;
 
 Ref<BattleManager> Director() {
     Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
     return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
-}
-
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
 }
 
 bool EffectsOn(const Ref<BattleManager>& bm) { return !bm || bm->OP_FXFLG; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/BadStatusDamage.h"
 #include "actions/CardModifiers.h"
@@ -33,17 +34,12 @@
 
 namespace {
 
+using action_lookup::CardOf;
+using action_lookup::IsIn;
+using action_lookup::Shell;
+using action_lookup::Word;
+
 using V = ITEM::VALUTYPE;
-
-Ref<SPManager> CardOf(const Ref<GameObject>& go) { return go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; }
-
-Ref<GameManager> Shell(const Ref<GameObject>& link) {
-    if (link) return link->GetComponent<GameManager>();
-    auto go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
-
-std::string Word(const Ref<GameManager>& gm, std::string_view w) { return gm ? gm->ConvT_WORD(w) : std::string(w); }
 
 // A popup word "DEF-": the word translated, its sign kept.
 std::string SignedWord(const Ref<GameManager>& gm, const std::string& word) {
@@ -52,8 +48,6 @@ std::string SignedWord(const Ref<GameManager>& gm, const std::string& word) {
     if (sign != '+' && sign != '-') return Word(gm, word);
     return Word(gm, word.substr(0, word.size() - 1)) + sign;
 }
-
-bool IsIn(ESPID k, std::initializer_list<ESPID> ks) { return std::find(ks.begin(), ks.end(), k) != ks.end(); }
 
 bool IsGuardCard(ESPID k) {
     using enum ESPID;

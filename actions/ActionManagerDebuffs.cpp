@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/BuffDebuffList.h"
 #include "actions/DamageFormula.h"
@@ -21,19 +22,12 @@
 
 namespace {
 
+using action_lookup::CardOf;
+using action_lookup::IsIn;
+using action_lookup::Shell;
+using action_lookup::Word;
+
 using V = ITEM::VALUTYPE;
-
-Ref<SPManager> CardOf(const Ref<GameObject>& go) { return go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; }
-
-Ref<GameManager> Shell(const Ref<GameObject>& link) {
-    if (link) return link->GetComponent<GameManager>();
-    auto go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
-
-std::string Word(const Ref<GameManager>& gm, std::string_view w) { return gm ? gm->ConvT_WORD(w) : std::string(w); }
-
-bool IsIn(ESPID k, std::initializer_list<ESPID> ks) { return std::find(ks.begin(), ks.end(), k) != ks.end(); }
 
 void SortBySelection(std::vector<Ref<GameObject>>& queue) {
     std::stable_sort(queue.begin(), queue.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {

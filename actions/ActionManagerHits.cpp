@@ -3,6 +3,7 @@
 // hit stop. A party member's hits are animation events; an enemy's hit routine is started by the runner.
 #include <algorithm>
 
+#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/EffectPlacement.h"
 #include "actions/HitPresentation.h"
@@ -24,12 +25,8 @@
 
 namespace {
 
-Ref<SPManager> CardOf(const Ref<GameObject>& sp) { return sp ? sp->GetComponent<SPManager>() : Ref<SPManager>{}; }
-
-bool Dead(const Ref<GameObject>& actor) {
-    auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
-    return !s || !s->charaData || s->charaData->DEATH;
-}
+using action_lookup::CardOf;
+using action_lookup::Dead;
 
 float HeightOf(const Ref<GameObject>& go) {
     if (auto rt = go ? RectTransform::Of(go.get()) : nullptr) return rt->size().y;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 
 #include "battle/BattleManager.h"
@@ -24,11 +25,7 @@
 
 namespace {
 
-Ref<GameManager> Shell(const Ref<GameObject>& link) {
-    if (link) return link->GetComponent<GameManager>();
-    auto go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
+using action_lookup::Shell;
 
 Ref<SpriteRenderer> SpriteOf(const Ref<GameObject>& go) {
     return go ? go->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>{};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/ActionMoveRules.h"
 #include "actions/ActionTargetRules.h"
@@ -27,22 +28,13 @@
 
 namespace {
 
-Ref<SPManager> CardOf(const Ref<GameObject>& go) { return go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; }
-Ref<Status> StatusOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Status>() : Ref<Status>{}; }
-Ref<ActionManager> ActorOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<ActionManager>() : Ref<ActionManager>{};
-}
-bool IsEnd(const Ref<SPManager>& sp) { return sp && sp->eSPID == ESPID::END; }
-bool Dead(const Ref<GameObject>& go) {
-    auto s = StatusOf(go);
-    return !s || !s->charaData || s->charaData->DEATH;
-}
+using action_lookup::ActorOf;
+using action_lookup::CardOf;
+using action_lookup::Dead;
+using action_lookup::Shell;
+using action_lookup::StatusOf;
 
-Ref<GameManager> Shell(const Ref<GameObject>& link) {
-    if (link) return link->GetComponent<GameManager>();
-    auto go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
+bool IsEnd(const Ref<SPManager>& sp) { return sp && sp->eSPID == ESPID::END; }
 
 // The trigger of a card whose record names none: a one-hit support clip, so the walk goes on.
 constexpr const char* kNoActTrigger = "BUFF";

@@ -49,8 +49,22 @@ Ref<GameObject> MakeBattleActor() {
     b.Add<Animator>()->SetController(AnimatorController::Load(BattleActorTemplates::kController));
     b.Add<AudioSource>();
     b.Add<Status>();
-    WireHitPresentation(*b.Add<ActionManager>());
+    Ref<ActionManager> actions = b.Add<ActionManager>();
+    WireHitPresentation(*actions);
     b.Add<EnemyManager>();
+    // An enemy's buff/debuff panel above its head, shown while the info label is held.
+    auto buffs = b.Child<RectTransform>("UiBUFFDEBUFFPANEL").At({0, 190, 0}).Active(false);
+    UiKit::SetSize(buffs, {230, 220});
+    Ref<Image> plate = buffs.Add<Image>();
+    plate->color = Color(Palette::COLROR_DB.r, Palette::COLROR_DB.g, Palette::COLROR_DB.b, 0.85f);
+    plate->raycastTarget = false;
+    Ref<Text> buffText = UiKit::AddLabel(buffs, "UiBUFFDEBUFFPANEL_TEXT", "", 22, {0, 0, 0}, {210, 204});
+    buffText->color = Color::white();
+    buffText->resizeTextForBestFit = true;
+    buffText->resizeTextMinSize = 12;
+    buffText->resizeTextMaxSize = 22;
+    actions->UiBUFFDEBUFFPANEL = buffs.object();
+    actions->UiBUFFDEBUFFPANEL_TEXT = Ref<GameObject>(buffText->gameObject());
     // A tap anywhere on the actor targets it (or opens its arts page); the cursor plays where it stands.
     auto touch = b.Child<RectTransform>("TouchArea");
     UiKit::Stretch(touch);

@@ -1,6 +1,7 @@
 // The wave's sync-rate factor, the info label's buff panels and the party's opening barks.
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
@@ -54,16 +55,16 @@ void BattleManager::EnterINFO() {
             if (auto card = Part<BcUiManager>(s->BCUI)) card->ShowBUFFDEBUFF();
     for (const auto& e : BCHARENEMYs)
         if (auto s = Part<Status>(e); s && s->charaData && !s->charaData->DEATH)
-            Debug::Log(
-                "BattleManager.EnterINFO: an enemy's buff panel (ActionManager.ShowBUFFDEBUFF) is not built yet");
+            if (auto actor = Part<ActionManager>(e)) actor->ShowBUFFDEBUFF();
 }
 
 void BattleManager::LeaveINFO() {
     for (const auto& a : BCHARs)
         if (auto s = Part<Status>(a); s && s->charaData && s->charaData->PARTYinFLG)
             if (auto card = Part<BcUiManager>(s->BCUI)) card->CloseBUFFDEBUFF();
-    if (!BCHARENEMYs.empty())
-        Debug::Log("BattleManager.LeaveINFO: an enemy's buff panel (ActionManager.CloseBUFFDEBUFF) is not built yet");
+    // Fallen enemies too: one that fell while the panels were open would otherwise keep its panel.
+    for (const auto& e : BCHARENEMYs)
+        if (auto actor = Part<ActionManager>(e)) actor->CloseBUFFDEBUFF();
 }
 
 namespace {

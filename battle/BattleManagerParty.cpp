@@ -6,6 +6,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaDP.h"
+#include "battle/CharaFace.h"
 #include "battle/CharaManager.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
@@ -105,7 +106,7 @@ void BattleManager::SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i
         if (factory && factory->COBJ)
             for (const auto& r : factory->COBJ->Charas)
                 if (r.ID == c->ID) row = &r;
-        if (face) face->sprite = row && !row->FACE.empty() ? Sprite::Load(row->FACE) : nullptr;
+        if (face) face->sprite = CharaFace(row, card->UiNAME ? card->UiNAME->text : c->NAME, {84, 84});
         if (!row) Debug::LogWarning("BattleManager.SetChara: no character template for " + std::to_string(c->ID));
     }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -130,7 +131,17 @@ Ref<GameObject> BuildEventCopy() {
     bm->CanvasUtsuwa->transform()->localPosition = {-380, 650, 0};
     bm->CanvasUtsuwa->SetActive(false);
     bm->UiINFO = Label(canvas, "UiINFO", "INFO", {440, -200, 0}, {140, 50}, 26, kGold);
-    bm->UiINFO->raycastTarget = false;
+    bm->UiINFO->raycastTarget = false;  // takes touches once the set-up is done
+    {
+        Ref<EventTrigger> held = bm->UiINFO->gameObject()->AddComponent<EventTrigger>();
+        Ref<BattleManager> self = bm;
+        held->AddListener(EventTriggerType::PointerDown, [self](PointerEventData&) {
+            if (self) self->EnterINFO();
+        });
+        held->AddListener(EventTriggerType::PointerUp, [self](PointerEventData&) {
+            if (self) self->LeaveINFO();
+        });
+    }
     AddBattleWidgets(canvas, bm);
 
     auto cards = canvas.Child<RectTransform>("BCUI");

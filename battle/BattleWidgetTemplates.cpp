@@ -44,7 +44,8 @@ Ref<WRIIconManager> WeakIcon(ObjectBuilder& parent, const char* name, const char
     plate->color = Color(1, 1, 1, 0.5f);
     plate->raycastTarget = false;
     Label(b, "Letter", letter, {0, 0, 0}, {44, 44}, 20, Palette::COLROR_DB);
-    auto mark = Label(b, "VolumeIcon", "", {16, 14, 0}, {30, 30}, 28, Color(0.9f, 0.7f, 0, 1));
+    // Room for the mark's whole line at its size, so it is not cut.
+    auto mark = Label(b, "VolumeIcon", "", {16, 14, 0}, {40, 40}, 28, Color(0.9f, 0.7f, 0, 1));
     auto wri = b.Add<WRIIconManager>();
     wri->VolumeIcon = Ref<GameObject>(mark->gameObject());
     return wri;

@@ -55,6 +55,9 @@ Routine BattleManager::Aligment() {
     for (const auto& go : BCHARs) {
         auto s = StatusOf(go);
         if (Dead(s)) continue;
+        // A quick commit may have sent the member off already: a move home would take over its dash, whose
+        // end starts its cards, and the turn would wait for it for ever.
+        if (auto a = go->GetComponent<ActionManager>(); a && !a->BACK_FLG) continue;
         Tween::LocalMove(go->transform(), s->charaData->BATTLEPOS, 0.1f);
     }
 }

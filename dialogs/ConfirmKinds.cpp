@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/CharaFace.h"
 #include "battle/records/CharaObject.h"
 #include "dialogs/TutorialSoulBits.h"
 #include "engine/render/Sprite.h"
@@ -353,7 +354,7 @@ void ArtsPage(M& d, const Ctx& c) {
     }
     if (d.UiFACE && d.COBJ) {
         for (const auto& chara : d.COBJ->Charas)
-            if (chara.ID == c.ARTSLERANID) d.UiFACE->sprite = Sprite::Load(chara.FACE);
+            if (chara.ID == c.ARTSLERANID) d.UiFACE->sprite = CharaFace(&chara, d.Word(chara.NAME), {200, 200});
     }
     Show(d.UiTRARTS);
     SoulData* record = d.Record();

@@ -1,5 +1,7 @@
 #include "dialogs/SaveSlotFaceAndDriverManager.h"
 
+#include "battle/CharaFace.h"
+
 #include "engine/core/NumberFormat.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -24,7 +26,7 @@ void SaveSlotFaceAndDriverManager::SetData(const CData& c) {
         Debug::LogError("キャラ画像、ドライバー読み込み時エラー: no character " + std::to_string(c.ID));
         return;
     }
-    if (UiFACE) UiFACE->sprite = Sprite::Load(chara->FACE);
+    if (UiFACE) UiFACE->sprite = CharaFace(chara, gm->ConvT_WORD(c.NAME), {56, 56});
     const ITEM::Item* driver = IOBJ ? IOBJ->FindItem(c.ACCE_2.ITEMID) : nullptr;
     if (!driver) {
         Debug::LogError("キャラ画像、ドライバー読み込み時エラー: no driver " + std::to_string(c.ACCE_2.ITEMID));

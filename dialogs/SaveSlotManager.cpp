@@ -422,8 +422,9 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     slot->UiRFICON = Icon(b, "UiRFICON", {-200, -115, 0});
     slot->UiRF = Words(b, "UiRF", {-90, -115, 0}, {160, 44}, 28);
     slot->UiYENICON = Icon(b, "UiYENICON", {20, -115, 0});
-    slot->UiYEN = Words(b, "UiYEN", {150, -115, 0}, {220, 44}, 28);
-    slot->UiPLAYTIME = Words(b, "UiPLAYTIME", {400, -100, 0}, {200, 80}, 24, TextAnchor::MiddleRight);
+    // Each figure starts a little past its icon, and the play time ends short of the plate's edge.
+    slot->UiYEN = Words(b, "UiYEN", {162, -115, 0}, {220, 44}, 28);
+    slot->UiPLAYTIME = Words(b, "UiPLAYTIME", {385, -100, 0}, {200, 80}, 24, TextAnchor::MiddleRight);
     slot->UiCHARA = Words(b, "UiCHARA", {0, -45, 0}, {10, 10}, 10);
     return b.object();
 }

@@ -49,7 +49,8 @@ Ref<GameObject> MakeYenManager(Transform* parent) {
     auto root = ObjectBuilder::With<RectTransform>(YenManager::kObjectName, parent).At(YenManager::kHiddenPosition);
     RectTransform::Of(root.object().get())->SetSize({300, 70});
     Ref<YenManager> yen = root.Add<YenManager>();
-    auto label = root.Child<RectTransform>("YenData");
+    // The figure ends short of the counter's right edge, which lies only 9 units inside the screen's.
+    auto label = root.Child<RectTransform>("YenData").At({-24, 0, 0});
     RectTransform::Of(label.object().get())->SetSize({300, 70});
     Ref<Text> text = label.Add<Text>();
     text->fontSize = 46;

@@ -8,6 +8,7 @@
 //   MainManagerScreen.cpp       the timed input locks, the fade, the title bars, the card moves
 //   MainManagerProgress.cpp     cleared cuts, tutorials, the mission lamp and the navi window
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct CData;
 struct CharaObject;
 class Sprite;
 class GameManager;
+class ItemStorageManager;
 class SoulData;
 class Text;
 
@@ -188,6 +190,8 @@ private:
     void PlaceCards();
     void ShowCounters(bool on);
     void SetDungeonAside(bool moveScene);
+    void SetDungeonAsideForStorage(bool moveScene);
+    void OpenShopScreen(const std::function<void(ItemStorageManager&)>& fill);
     void BringDungeonBack();
     bool ReserveScan();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/CharaFace.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "battle/UtsuwaManager.h"
@@ -68,8 +69,8 @@ std::shared_ptr<Sprite> MainManager::FaceOf(int ID) {
     if (!COBJ)
         if (Ref<::ItemManager> factory = On<::ItemManager>(ItemManager)) COBJ = factory->COBJ;
     const Chara* row = COBJ ? COBJ->Find(ID) : nullptr;
-    if (!row || row->FACE.empty()) return {};
-    return Sprite::Load(row->FACE);
+    if (!row) return {};
+    return CharaFace(row, Word(row->NAME), {86, 86});
 }
 
 // ---- building the cards ----

@@ -1,5 +1,6 @@
 // The menu's state changes: each does its common part, then the part for the state it finds (a state it does
 // not handle keeps its common part only); and the bottom bar's locks.
+#include <functional>
 #include <string>
 
 #include "battle/BattleManager.h"
@@ -87,6 +88,28 @@ void MainManager::BringDungeonBack() {
     if (d.scene) d.scene->transform()->localPosition = {0, 0, 0};
 }
 
+// The dungeon's screen set aside under a storage screen, with the party's cards and counters brought up to date.
+void MainManager::SetDungeonAsideForStorage(bool moveScene) {
+    SetDungeonAside(moveScene);
+    if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
+        for (const auto& c : charas->charaDatas) UpdateStatus(c);
+    UpdateStatusU();
+    ShowCounters(true);
+    StartCoroutine(DownDungeonStorage());
+}
+
+// A fresh shop or gear-box screen: filled while it is still closed and deaf, then opened.
+void MainManager::OpenShopScreen(const std::function<void(ItemStorageManager&)>& fill) {
+    if (ItemStroage) Destroy(ItemStroage);
+    ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
+    if (!ItemStroage) return;
+    ItemStroage->transform()->localPosition = kStorageClosed;
+    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
+    if (Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage)) fill(*storage);
+    ItemStroage->transform()->localPosition = kShopOpen;
+    OkStorage();
+}
+
 bool MainManager::ReserveScan() {
     bool reserve = false;
     if (::SoulData* record = Record())
@@ -127,12 +150,7 @@ void MainManager::ShowStorage() {
         for (const Ref<GameObject>& c : McUiPrefabs)
             if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownStorage(card->SEQ);
     } else if (from == S::DUNGEON) {
-        SetDungeonAside(true);
-        if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
-            for (const auto& c : charas->charaDatas) UpdateStatus(c);
-        UpdateStatusU();
-        ShowCounters(true);
-        StartCoroutine(DownDungeonStorage());
+        SetDungeonAsideForStorage(true);
     }
     STATE = MenuStates::After(Change::ShowStorage, from);
 
@@ -166,12 +184,7 @@ void MainManager::ShowShop(const std::vector<int>& items, bool sellflg) {
             for (const Ref<GameObject>& c : McUiPrefabs)
                 if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownStorage(card->SEQ);
         } else {
-            SetDungeonAside(false);
-            if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
-                for (const auto& c : charas->charaDatas) UpdateStatus(c);
-            UpdateStatusU();
-            ShowCounters(true);
-            StartCoroutine(DownDungeonStorage());
+            SetDungeonAsideForStorage(false);
         }
         if (UcUi) UcUi->SetActive(false);
         for (const Ref<GameObject>& c : McUiPrefabs)
@@ -179,16 +192,10 @@ void MainManager::ShowShop(const std::vector<int>& items, bool sellflg) {
     }
     STATE = MenuStates::After(Change::ShowShop, from);
 
-    if (ItemStroage) Destroy(ItemStroage);
-    ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
-    if (!ItemStroage) return;
-    Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage);
-    if (storage) storage->SetShop(items, sellflg);
-    ItemStroage->transform()->localPosition = kStorageClosed;
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
-    if (storage) storage->TouchShopDefault();
-    ItemStroage->transform()->localPosition = kShopOpen;
-    OkStorage();
+    OpenShopScreen([&items, sellflg](ItemStorageManager& storage) {
+        storage.SetShop(items, sellflg);
+        storage.TouchShopDefault();
+    });
 }
 
 void MainManager::ShowBox() {
@@ -199,26 +206,15 @@ void MainManager::ShowBox() {
     LockStorageButton(false);
     StartCoroutine(WaitEvent(0.2f));
     STATE = MenuStates::After(Change::ShowBox, STATE);
-    SetDungeonAside(false);
-    if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
-        for (const auto& c : charas->charaDatas) UpdateStatus(c);
-    UpdateStatusU();
-    ShowCounters(true);
-    StartCoroutine(DownDungeonStorage());
+    SetDungeonAsideForStorage(false);
     if (UcUi) UcUi->SetActive(false);
     for (const Ref<GameObject>& c : McUiPrefabs)
         if (c) c->SetActive(false);
 
-    if (ItemStroage) Destroy(ItemStroage);
-    ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
-    if (!ItemStroage) return;
-    Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage);
-    if (storage) storage->SetBox();
-    ItemStroage->transform()->localPosition = kStorageClosed;
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
-    if (storage) storage->TouchBoxDefault();
-    ItemStroage->transform()->localPosition = kShopOpen;
-    OkStorage();
+    OpenShopScreen([](ItemStorageManager& storage) {
+        storage.SetBox();
+        storage.TouchBoxDefault();
+    });
 }
 
 void MainManager::CloseStorage() {

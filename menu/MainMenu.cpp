@@ -27,6 +27,8 @@
 #include "shell/CanvasScaleManager.h"
 #include "shell/MainCanvas.h"
 #include "shell/Palette.h"
+#include "world/CityManager.h"
+#include "world/EventManager.h"
 
 namespace {
 constexpr Vector2 kButtonSize{330, 120};
@@ -139,6 +141,12 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     Ref<ButtonManager> hub = On<ButtonManager>(GameObject::Find("ButtonManager"));
     equip.button->onClick.AddListener([hub] {
         if (hub) hub->TouchEquip_Story();
+    });
+    // The middle button is the town's SAVE and the battle's ACTION: the selected-event panel tells which.
+    action.button->onClick.AddListener([] {
+        Ref<CityManager> city = On<CityManager>(GameObject::Find("CityManager"));
+        if (Ref<EventManager> panel = city ? On<EventManager>(city->EventData) : Ref<EventManager>())
+            panel->TouchSelect();
     });
     storage.button->onClick.AddListener([hub] {
         if (hub) hub->TouchStorage();

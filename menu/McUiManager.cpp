@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
+#include "menu/MenuCardKit.h"
 #include "menu/SliderManager.h"
 #include "menu/StatusLabelManager.h"
 #include "menu/StatusManager.h"
@@ -21,6 +22,10 @@
 #include "shell/Palette.h"
 
 namespace {
+using MenuCardKit::CatchTouches;
+using MenuCardKit::SetAlpha;
+using MenuCardKit::ShowFrame;
+
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
     return object ? object->GetComponent<T>() : Ref<T>();
@@ -29,10 +34,6 @@ Ref<T> On(const Ref<GameObject>& object) {
 constexpr float kDimmed = 0.2f;
 constexpr float kLeftX = -395, kRightX = 1100;
 
-void SetAlpha(const Ref<GameObject>& piece, float alpha) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(piece)) group->alpha = alpha;
-}
-
 // Alpha and touches of a part together.
 void SetOpen(const Ref<GameObject>& piece, float alpha, bool input) {
     if (Ref<CanvasGroup> group = On<CanvasGroup>(piece)) {
@@ -40,20 +41,6 @@ void SetOpen(const Ref<GameObject>& piece, float alpha, bool input) {
         group->interactable = input;
         group->blocksRaycasts = input;
     }
-}
-
-void CatchTouches(const Ref<GameObject>& button, bool on) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(button)) {
-        group->interactable = on;
-        group->blocksRaycasts = on;
-    }
-}
-
-// A frame picture: drawn when it has art; its size gives the frame's outline either way.
-void ShowFrame(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
-    if (!image || !sprite) return;
-    if (!sprite->placeholder()) image->sprite = sprite;
-    if (RectTransform* rt = image->rectTransform()) rt->SetSize(sprite->size());
 }
 
 void Recolour(const Ref<Slider>& bar) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UiKit.h"
 #include "items/ItemButtonManager.h"
 #include "menu/McUiManager.h"
+#include "menu/MenuCardKit.h"
 #include "menu/SliderManager.h"
 #include "shell/Palette.h"
 
@@ -27,8 +28,16 @@ constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};
 
+using MenuCardKit::Tab;
+using MenuCardKit::TabLabel;
 using UiKit::Box;
 using UiKit::Label;
+
+// A slot button of the card, which takes touches from the start.
+Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at,
+                           std::function<void()> touch) {
+    return MenuCardKit::SlotButton(parent, std::move(name), caption, at, {116, 64}, std::move(touch), false);
+}
 
 Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor, bool alert) {
     auto bar = Box(parent, std::move(name), at, size);
@@ -52,47 +61,6 @@ Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 siz
         colouring->ALERTFLG = true;
     }
     return slider;
-}
-
-// A frame picture hanging from the card's top edge.
-Ref<Image> Frame(ObjectBuilder& parent, std::string name, Vector2 size, float grow, Color color) {
-    auto f = parent.Child<RectTransform>(std::move(name)).At({0, kTop + grow / 2, 0});
-    RectTransform* rt = RectTransform::Of(f.object().get());
-    rt->pivot = {0.5f, 1};
-    rt->SetSize({size.x + grow, size.y + grow});
-    Ref<Image> image = f.Add<Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at,
-                           std::function<void()> touch) {
-    auto b = Box(parent, name, at, {116, 64});
-    b.Add<Image>()->color = Palette::COLROR_DBA;
-    b.Add<CanvasGroup>();
-    b.Add<Button>()->onClick.AddListener(std::move(touch));
-    Label(b, "Caption", caption, {0, 20, 0}, {110, 20}, 15, TextAnchor::MiddleCenter, kGold);
-    auto entry = b.Add<ItemButtonManager>();
-    entry->UiNAME = Label(b, "UiNAME", "-", {0, -8, 0}, {110, 40}, 17, TextAnchor::MiddleCenter, kWhite);
-    entry->UiNAME->resizeTextForBestFit = true;
-    entry->UiNAME->resizeTextMinSize = 12;
-    entry->UiNAME->resizeTextMaxSize = 17;
-    return b.object();
-}
-
-Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
-    auto t = Box(parent, std::move(name), at, size);
-    t.Add<Image>()->color = kGold;
-    t.Add<CanvasGroup>();
-    return t.object();
-}
-
-Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at) {
-    auto l = Box(parent, std::move(name), at, {200, 30});
-    l.Add<CanvasGroup>();
-    Label(l, "Text", std::move(text), {0, 0, 0}, {200, 30}, 20, TextAnchor::MiddleLeft, kGold);
-    return l.object();
 }
 
 Ref<GameObject> TextButton(ObjectBuilder& parent, std::string name, std::string text, Vector3 at, Vector2 size,
@@ -122,8 +90,8 @@ Ref<GameObject> MakeMcUi() {
     card->ShortViewBase = Sprite::Placeholder("McUi_ShortBase", kShort);
     card->LongViewLine = Sprite::Placeholder("McUi_LongLine", {kLong.x + 6, kLong.y + 6});
     card->LongViewBase = Sprite::Placeholder("McUi_LongBase", kLong);
-    card->Line = Frame(root, "Line", kShort, 6, Palette::COLROR_WY);
-    card->Base = Frame(root, "Base", kShort, 0, Palette::COLROR_DB);
+    card->Line = MenuCardKit::Frame(root, "Line", kTop, kShort, 6, Palette::COLROR_WY);
+    card->Base = MenuCardKit::Frame(root, "Base", kTop, kShort, 0, Palette::COLROR_DB);
 
     // ---- the short view ----
     auto status = Box(root, "StatusCanvas", {0, 0, 0}, kShort);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "battle/CharaFace.h"
 #include "battle/Status.h"
 #include "battle/records/CharaObject.h"
 #include "engine/core/Debug.h"
@@ -69,9 +70,8 @@ void SsrResultManager::SetData(Ref<Status> C, float total, int exp) {
     float t = menu ? menu->GetSyncRate(chara.ACCE_2.UID, chara.ID) : 0;
     if (UiSYNCRATESlider) UiSYNCRATESlider->SetValue(t / 100);
     if (UiTOTALSYNCRATE) UiTOTALSYNCRATE->text = Percent(t);
-    if (factory && factory->COBJ)
-        if (const Chara* row = factory->COBJ->Find(chara.ID))
-            if (UiFACE) UiFACE->sprite = Sprite::Load(row->FACE);
+    const Chara* row = factory && factory->COBJ ? factory->COBJ->Find(chara.ID) : nullptr;
+    if (UiFACE) UiFACE->sprite = CharaFace(row, gm ? gm->ConvT_WORD(chara.NAME) : chara.NAME, {96, 96});
     if (factory && factory->IOBJ)
         if (const ITEM::Item* driver = factory->IOBJ->FindItem(chara.ACCE_2.ITEMID))
             if (UiICON) UiICON->sprite = Sprite::Load(driver->SPRITE);

@@ -11,12 +11,17 @@
 #include "engine/ui/Text.h"
 #include "items/ItemButtonManager.h"
 #include "menu/MainManager.h"
+#include "menu/MenuCardKit.h"
 #include "menu/PlayTimeText.h"
 #include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
 namespace {
+using MenuCardKit::CatchTouches;
+using MenuCardKit::SetAlpha;
+using MenuCardKit::ShowFrame;
+
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
     return object ? object->GetComponent<T>() : Ref<T>();
@@ -24,23 +29,6 @@ Ref<T> On(const Ref<GameObject>& object) {
 
 constexpr float kDimmed = 0.2f;
 constexpr float kVehicleShortY = 573.8f, kVehicleLongY = 100;
-
-void SetAlpha(const Ref<GameObject>& piece, float alpha) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(piece)) group->alpha = alpha;
-}
-
-void CatchTouches(const Ref<GameObject>& button, bool on) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(button)) {
-        group->interactable = on;
-        group->blocksRaycasts = on;
-    }
-}
-
-void ShowFrame(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
-    if (!image || !sprite) return;
-    if (!sprite->placeholder()) image->sprite = sprite;
-    if (RectTransform* rt = image->rectTransform()) rt->SetSize(sprite->size());
-}
 
 void SetY(const Ref<GameObject>& piece, float y) {
     if (piece) piece->transform()->localPosition.y = y;

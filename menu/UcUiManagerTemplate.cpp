@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "items/ItemButtonManager.h"
+#include "menu/MenuCardKit.h"
 #include "menu/UcUiManager.h"
 #include "shell/Palette.h"
 
@@ -27,50 +28,20 @@ constexpr Color kShade{0, 0, 0, 0.5f};
 // (573.8) and just under it (100).
 constexpr float kVehicleAnchorY = -189.5f, kVehicleScale = 0.4f;
 
+using MenuCardKit::TabLabel;
 using UiKit::Box;
 using UiKit::Label;
 
-Ref<Image> Frame(ObjectBuilder& parent, std::string name, float grow, Color color) {
-    auto f = parent.Child<RectTransform>(std::move(name)).At({0, kTop + grow / 2, 0});
-    RectTransform* rt = RectTransform::Of(f.object().get());
-    rt->pivot = {0.5f, 1};
-    rt->SetSize({kShort.x + grow, kShort.y + grow});
-    Ref<Image> image = f.Add<Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
+// The vessel card's slot buttons are deaf until the card expands.
 Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at, Vector2 size,
                            std::function<void()> touch) {
-    auto b = Box(parent, name, at, size);
-    b.Add<Image>()->color = Palette::COLROR_DBA;
-    Ref<CanvasGroup> group = b.Add<CanvasGroup>();
-    group->interactable = false;  // deaf until the card expands
-    group->blocksRaycasts = false;
-    b.Add<Button>()->onClick.AddListener(std::move(touch));
-    Label(b, "Caption", caption, {0, 20, 0}, {size.x - 6, 20}, 15, TextAnchor::MiddleCenter, kGold);
-    auto entry = b.Add<ItemButtonManager>();
-    entry->UiNAME = Label(b, "UiNAME", "-", {0, -8, 0}, {size.x - 6, 40}, 17, TextAnchor::MiddleCenter, kWhite);
-    entry->UiNAME->resizeTextForBestFit = true;
-    entry->UiNAME->resizeTextMinSize = 12;
-    entry->UiNAME->resizeTextMaxSize = 17;
-    return b.object();
+    return MenuCardKit::SlotButton(parent, std::move(name), caption, at, size, std::move(touch), true);
 }
 
 Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at) {
-    auto t = Box(parent, std::move(name), at, {6, 26});
-    t.Add<Image>()->color = kGold;
-    t.Add<CanvasGroup>();
-    return t.object();
+    return MenuCardKit::Tab(parent, std::move(name), at, {6, 26});
 }
 
-Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at) {
-    auto l = Box(parent, std::move(name), at, {200, 30});
-    l.Add<CanvasGroup>();
-    Label(l, "Text", std::move(text), {0, 0, 0}, {200, 30}, 20, TextAnchor::MiddleLeft, kGold);
-    return l.object();
-}
 }  // namespace
 
 Ref<GameObject> MakeUcUi() {
@@ -97,8 +68,8 @@ Ref<GameObject> MakeUcUi() {
     card->ShorWidetViewBase = Sprite::Placeholder("UcUi_ShortWideBase", {kShort.x + 262, kShort.y});
     card->LongWideViewLine = Sprite::Placeholder("UcUi_LongWideLine", {kLong.x + 268, kLong.y + 6});
     card->LongWideViewBase = Sprite::Placeholder("UcUi_LongWideBase", {kLong.x + 262, kLong.y});
-    card->Line = Frame(root, "Line", 6, Palette::COLROR_WY);
-    card->Base = Frame(root, "Base", 0, Palette::COLROR_DB);
+    card->Line = MenuCardKit::Frame(root, "Line", kTop, kShort, 6, Palette::COLROR_WY);
+    card->Base = MenuCardKit::Frame(root, "Base", kTop, kShort, 0, Palette::COLROR_DB);
 
     // ---- the short view ----
     Label(root, "PlayTimeCaption", "TIME", {-62, 138, 0}, {110, 34}, 22, TextAnchor::MiddleLeft, kGold);

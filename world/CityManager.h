@@ -72,7 +72,8 @@ public:
     Ref<GameObject> CityMASK;
     Ref<Image> UiEVENTIMAGE_A, UiEVENTIMAGE_B, UiEVENTIMAGE_C, UiEVENTIMAGE_D, UiEVENTIMAGE_E_L, UiEVENTIMAGE_E_R;
     Ref<GameObject> UiICONPANEL;
-    Vector3 MAPposBK{0, 0, 0};  // the map's resting place
+    Vector3 MAPposBK{0, 0, 0};               // the map's resting place
+    std::vector<Ref<GameObject>> MapCovers;  // the buttons and captions laid over the map's view
     float PrevWait = 0;
 
     void Awake() override;
@@ -93,6 +94,10 @@ public:
     void MakeEvent(bool selectseflg);
     void SelectEvent(const EV::Event& ev);
     Routine CoMoveMap(float x, float y, EV::Event ev);
+    // Where the map rests with `ev` selected, so that every icon it can show stays clear of the view's edges.
+    Vector3 PanFor(const EV::Event& ev) const;
+    // Turns the marker's caption to the side of the selected icon where it covers nothing.
+    void PlaceCaption();
     Routine CoSelect(Ref<GameObject> icon, bool selectseflg);
     void SetEventPanel(const EV::Event& ev, Ref<GameObject> icon);
     void SetNextEvent(const EV::Event& ev);

@@ -1,6 +1,7 @@
 // Building the district's map: its icons and list entries by the listing rules, the selection with its pan,
 // next and previous.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
@@ -18,6 +20,7 @@
 #include "world/EventIconManager.h"
 #include "world/EventListing.h"
 #include "world/EventManager.h"
+#include "world/EventPan.h"
 #include "world/IconSelectManager.h"
 #include "world/MapManager.h"
 #include "world/SelectableUiManager.h"
@@ -201,7 +204,8 @@ void CityManager::SelectEvent(const EV::Event& ev) {
             if (marker) marker->SELECTEVENT = object;
             icon->SetTint(Palette::COLROR_Y);
             icon->SetBlink(true);
-            StartCoroutine(CoMoveMap(-ev.POS.x, -ev.POS.y, ev));
+            const Vector3 pan = PanFor(ev);
+            StartCoroutine(CoMoveMap(pan.x, pan.y, ev));
             if (SelectFX) SelectFX->transform()->SetParent(object->transform(), false);
             if (marker && marker->UiNEW) marker->UiNEW->SetActive(icon->NEW_FLG);
         } else {
@@ -221,12 +225,68 @@ Routine CityManager::CoMoveMap(float x, float y, EV::Event ev) {
     if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX)) marker->Clear();
     if (MAP) Tween::LocalMove(Ref<Transform>(MAP->transform()), {x, y, 0}, 0.25f).SetEase(Ease::OutCirc);
     co_await Wait(0.26f);
+    PlaceCaption();
     if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX)) marker->SetData(ev);
     co_await Wait(0.1f);
     for (const Ref<GameObject>& object : EventIconPrefabs)
         if (Ref<EventIconManager> icon = On<EventIconManager>(object)) icon->ActiveFlg = true;
     MapMoveFLG = false;
     if (MAP) MAPposBK = MAP->transform()->localPosition;
+}
+
+namespace {
+// An icon's centre stays this far inside the view's edges: the icon clear of the hold buttons along the sides
+// and of the district's name across the top.
+constexpr Vector2 kEdgeRoom{130, 120};
+constexpr float kIconClear = 58;  // half an icon and a little
+
+CaptionBox BoxOf(const Ref<GameObject>& object, Vector3 origin) {
+    const Vector3 at = object->transform()->position() - origin;
+    RectTransform* rt = RectTransform::Of(object.get());
+    return {{at.x, at.y}, rt ? rt->size() : Vector2{}};
+}
+}  // namespace
+
+Vector3 CityManager::PanFor(const EV::Event& ev) const {
+    RectTransform* view = CityMASK ? RectTransform::Of(CityMASK.get()) : nullptr;
+    if (!view) return {-ev.POS.x, -ev.POS.y, 0};
+    std::vector<Vector3> places;
+    for (const Ref<GameObject>& object : EventIconPrefabs)
+        if (Ref<EventIconManager> icon = On<EventIconManager>(object)) places.push_back(icon->EVdata.POS);
+    // The selected event's pictures along the view's foot: the icons keep above them when they can.
+    const Vector3 origin = CityMASK->transform()->position();
+    float floor = -std::numeric_limits<float>::infinity();
+    auto keepAbove = [&](GameObject* shown) {
+        if (!shown || !shown->activeInHierarchy()) return;
+        const CaptionBox b = BoxOf(Ref<GameObject>(shown), origin);
+        floor = std::max(floor, b.centre.y + b.size.y / 2 + kIconClear);
+    };
+    for (const Ref<Image>& slot :
+         {UiEVENTIMAGE_A, UiEVENTIMAGE_B, UiEVENTIMAGE_C, UiEVENTIMAGE_D, UiEVENTIMAGE_E_L, UiEVENTIMAGE_E_R})
+        if (slot) keepAbove(slot->gameObject());
+    if (UiICONPANEL)
+        for (Transform* picture : UiICONPANEL->transform()->children()) keepAbove(picture->gameObject());
+    const Vector2 size = view->size();
+    return EventPan(ev.POS, places, {size.x / 2 - kEdgeRoom.x, size.y / 2 - kEdgeRoom.y}, floor);
+}
+
+void CityManager::PlaceCaption() {
+    Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX);
+    RectTransform* view = CityMASK ? RectTransform::Of(CityMASK.get()) : nullptr;
+    if (!marker || !marker->SELECTEVENT || !view) return;
+    const Vector3 origin = CityMASK->transform()->position();
+    const float scale = SelectFX->transform()->localScale.x;
+    CaptionLayout layout;
+    const CaptionBox selected = BoxOf(marker->SELECTEVENT, origin);
+    layout.icon = selected.centre;
+    layout.gap = (IconSelectManager::kFrameEdge + IconSelectManager::kLineLength) * scale;
+    layout.plate = IconSelectManager::kPlate * scale;
+    layout.view = view->size();
+    for (const Ref<GameObject>& object : EventIconPrefabs)
+        if (object && object != marker->SELECTEVENT) layout.obstacles.push_back(BoxOf(object, origin));
+    for (const Ref<GameObject>& cover : MapCovers)
+        if (cover && cover->activeInHierarchy()) layout.obstacles.push_back(BoxOf(cover, origin));
+    marker->SetSide(PickCaptionSide(layout));
 }
 
 void CityManager::SetEventPanel(const EV::Event& ev, Ref<GameObject> icon) {

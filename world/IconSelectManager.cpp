@@ -77,11 +77,34 @@ void IconSelectManager::Clear() {
         SetSlider(bar, 0);
         if (bar) bar->SetActive(false);
     }
-    Place(UiALLOW, {20, -0.6f, 0});
+    PlaceArrow(20);
     if (Ref<CanvasGroup> group = On<CanvasGroup>(UiALLOW)) group->alpha = 0;
     if (UiALLOW) UiALLOW->SetActive(false);
     Place(UiUPALLOW, {-2.2f, 60, 0});
     Place(UiDOWNALLOW, {2.3f, -60, 0});
+}
+
+void IconSelectManager::SetSide(CaptionSide s) {
+    side = s;
+    const Vector2 dir = Direction();
+    const float reach = kFrameEdge + kLineLength / 2;
+    Place(UiLINE, {dir.x * reach, dir.y * reach, 0});
+    if (RectTransform* line = UiLINE ? RectTransform::Of(UiLINE.get()) : nullptr)
+        line->SetSize(dir.x != 0 ? Vector2{kLineLength, 6} : Vector2{6, kLineLength});
+    const Vector2 at = CaptionOffset(s, kFrameEdge + kLineLength, kPlate);
+    Place(UiDISCRIPTIONBASE, {at.x, at.y, 0});
+    // The line grows away from the icon, the plate from its near end across.
+    if (Ref<Image> image = On<Image>(UiLINE)) {
+        image->fillMethod = dir.x != 0 ? Image::FillMethod::Horizontal : Image::FillMethod::Vertical;
+        image->fillOrigin = dir.x < 0 || dir.y < 0 ? 1 : 0;
+    }
+    if (Ref<Image> image = On<Image>(UiDISCRIPTIONBASE)) image->fillOrigin = dir.x < 0 ? 1 : 0;
+    PlaceArrow(20);
+}
+
+void IconSelectManager::PlaceArrow(float reach) {
+    const Vector2 dir = Direction();
+    Place(UiALLOW, {dir.x * reach, dir.y * reach - 0.6f, 0});
 }
 
 void IconSelectManager::SetData(const EV::Event& ev) {
@@ -119,8 +142,14 @@ Routine IconSelectManager::Description() {
         UiALLOW->SetActive(true);
         Ref<CanvasGroup> group = On<CanvasGroup>(UiALLOW);
         if (group) group->alpha = 0;
-        Place(UiALLOW, {20, -0.6f, 0});
-        Tween::LocalMoveX(Ref<Transform>(UiALLOW->transform()), 50, 0.2f).SetEase(Ease::OutCirc);
+        PlaceArrow(20);
+        // 30 further towards the caption.
+        const Vector2 dir = Direction();
+        Ref<Transform> arrow(UiALLOW->transform());
+        if (dir.x != 0)
+            Tween::LocalMoveX(arrow, 50 * dir.x, 0.2f).SetEase(Ease::OutCirc);
+        else
+            Tween::LocalMoveY(arrow, 50 * dir.y - 0.6f, 0.2f).SetEase(Ease::OutCirc);
         if (group)
             Tween::To<float>(
                 Ref<Object>(group), [group] { return group ? group->alpha : 0.0f; },
@@ -159,21 +188,34 @@ void RegisterEventSelectTemplate() {
         marker->UiDOWNALLOW = down.object();
 
         // The line from the icon to the caption, and the caption's plate.
-        auto line = root.Child<RectTransform>("UiLINE").At({100, 0, 0});
-        UiKit::SetSize(line, {80, 6});
+        constexpr float kLineAt = IconSelectManager::kFrameEdge + IconSelectManager::kLineLength / 2;
+        auto line = root.Child<RectTransform>("UiLINE").At({kLineAt, 0, 0});
+        UiKit::SetSize(line, {IconSelectManager::kLineLength, 6});
         FilledBar(line, Palette::COLROR_Y);
         marker->UiLINE = line.object();
 
-        auto base = root.Child<RectTransform>("UiDISCRIPTIONBASE").At({290, 0, 0});
-        UiKit::SetSize(base, {300, 120});
+        constexpr Vector2 kPlate = IconSelectManager::kPlate;
+        constexpr float kPlateAt = IconSelectManager::kFrameEdge + IconSelectManager::kLineLength + kPlate.x / 2;
+        auto base = root.Child<RectTransform>("UiDISCRIPTIONBASE").At({kPlateAt, 0, 0});
+        UiKit::SetSize(base, kPlate);
         FilledBar(base, Palette::COLROR_DB);
         marker->UiDISCRIPTIONBASE = base.object();
-        marker->UiNAME = UiKit::AddLabel(base, "UiNAME", "", 32, {0, 30, 0}, {290, 44});
+        // A long name takes two lines and a smaller size rather than running out of the plate.
+        const float inner = kPlate.x - 16;
+        marker->UiNAME = UiKit::AddLabel(base, "UiNAME", "", 28, {0, 24, 0}, {inner, 50});
         marker->UiNAME->color = Color::white();
-        marker->UiADDRESS = UiKit::AddLabel(base, "UiADDRESS", "", 22, {0, -4, 0}, {290, 30});
+        marker->UiNAME->resizeTextForBestFit = true;
+        marker->UiNAME->resizeTextMinSize = 12;
+        marker->UiNAME->resizeTextMaxSize = 28;
+        marker->UiADDRESS = UiKit::AddLabel(base, "UiADDRESS", "", 20, {0, -12, 0}, {inner, 26});
         marker->UiADDRESS->color = Palette::COLROR_WY;
-        marker->UiDISCRIPTION = UiKit::AddLabel(base, "UiDISCRIPTION", "", 22, {0, -36, 0}, {290, 30});
+        marker->UiDISCRIPTION = UiKit::AddLabel(base, "UiDISCRIPTION", "", 20, {0, -38, 0}, {inner, 26});
         marker->UiDISCRIPTION->color = Palette::COLROR_Y;
+        for (const Ref<Text>& t : {marker->UiADDRESS, marker->UiDISCRIPTION}) {
+            t->resizeTextForBestFit = true;
+            t->resizeTextMinSize = 12;
+            t->resizeTextMaxSize = 20;
+        }
 
         auto arrow = root.Child<RectTransform>("UiALLOW");
         UiKit::SetSize(arrow, {24, 24});

@@ -1,7 +1,9 @@
 #pragma once
 // The selection marker: it sits on the selected icon and, once the map has panned there, types the event's name,
 // its place and "TAP TO ENTER" beside it, with a line and a pointing arrow.
+#include "engine/core/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "world/CaptionSide.h"
 #include "world/records/Event.h"
 
 class Text;
@@ -21,7 +23,17 @@ public:
     void SetData(const EV::Event& ev);
     void SetIcon() {}
 
+    // The caption's layout in the marker's units: the line leaves the frame's edge, the plate follows it.
+    static constexpr float kFrameEdge = 60, kLineLength = 20;
+    static constexpr Vector2 kPlate{220, 110};
+    CaptionSide side = CaptionSide::Right;
+    // Lays the line, the plate and the arrow out on `s` of the icon.
+    void SetSide(CaptionSide s);
+
 private:
+    Vector2 Direction() const { return CaptionDirection(side); }
+    // The arrow `reach` units from the icon's centre towards the caption.
+    void PlaceArrow(float reach);
     Routine Line();
     Routine Description();
 };

@@ -61,6 +61,12 @@ void RegisterSelectableEventUITemplate() {
         entry->UiCATEGORY = UiKit::AddLabel(root, "UiCATEGORY", "", 24, {340, 0, 0}, {220, 40});
         entry->UiCATEGORY->color = Palette::COLROR_WY;
         entry->UiCATEGORY->alignment = TextAnchor::MiddleLeft;
+        // Names and words run longer in some languages: they shrink to their columns.
+        for (const Ref<Text>& t : {entry->UiNAME, entry->UiCATEGORY}) {
+            t->resizeTextForBestFit = true;
+            t->resizeTextMinSize = 16;
+            t->resizeTextMaxSize = t->fontSize;
+        }
 
         auto lamp = root.Child<RectTransform>("UiSELECTABLELAMP").At({480, 24, 0}).Active(false);
         UiKit::SetSize(lamp, {20, 20});

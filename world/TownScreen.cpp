@@ -79,6 +79,7 @@ Ref<GameObject> MakeDistrictMap(ObjectBuilder& mask, const EV::TownMap& authored
 void AddHoldButton(ObjectBuilder& parent, Ref<CityManager> city, const std::string& name, Vector3 at,
                    const std::string& arrow, void (MapJoyStickManager::*down)(), void (MapJoyStickManager::*up)()) {
     Ref<Button> b = AddButton(parent, name, at, {70, 70}, arrow, 40);
+    city->MapCovers.push_back(Ref<GameObject>(b->gameObject()));
     auto stick = [city]() -> Ref<MapJoyStickManager> {
         return city && city->MAP ? city->MAP->GetComponent<MapJoyStickManager>() : Ref<MapJoyStickManager>();
     };
@@ -183,6 +184,11 @@ void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObj
     eventPanel->Name->color = Color::white();
     eventPanel->Category = UiKit::AddLabel(events, "Category", "", 22, {0, -30, 0}, {760, 32});
     eventPanel->Category->color = Palette::COLROR_WY;
+    for (const Ref<Text>& t : {eventPanel->Name, eventPanel->Category}) {
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = 16;
+        t->resizeTextMaxSize = t->fontSize;
+    }
     eventPanel->audioSource = events.Add<AudioSource>();
     eventPanel->NPSE = AudioClip::Load("SE/town_step");
     Ref<EventManager> p = eventPanel;
@@ -209,6 +215,10 @@ void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObj
     city->UiEVENTIMAGE_E_L = PictureSlot(panel, "UiEVENTIMAGE_E_L", {60, kFoot + 110, 0});
     city->UiEVENTIMAGE_E_R = PictureSlot(panel, "UiEVENTIMAGE_E_R", {390, kFoot + 110, 0});
     city->ContentDetail = UiKit::AddLabel(panel, "ContentDetail", "", 24, {-250, kFoot + 20, 0}, {440, 40});
+    for (const Ref<Image>& slot : {city->UiEVENTIMAGE_A, city->UiEVENTIMAGE_B, city->UiEVENTIMAGE_C,
+                                   city->UiEVENTIMAGE_D, city->UiEVENTIMAGE_E_L, city->UiEVENTIMAGE_E_R})
+        city->MapCovers.push_back(Ref<GameObject>(slot->gameObject()));
+    city->MapCovers.push_back(Ref<GameObject>(city->SELECTEVENTTEXT->gameObject()));
 
     auto rest = panel.Child<RectTransform>("UiREST").At({-420, -497, 0}).Active(false);
     UiKit::SetSize(rest, {200, 80});

@@ -37,6 +37,14 @@ protected:
         driver_ = std::make_unique<Driver>(*game_);
     }
 
+    // Ends the running game and empties the save folder, so a second Boot starts afresh (a determinism check).
+    void ShutDown() {
+        driver_.reset();
+        game_.reset();
+        std::filesystem::remove_all(saveDir_);
+        Debug::ClearCaptured();
+    }
+
     Game& game() { return *game_; }
     Driver& play() { return *driver_; }
     const std::filesystem::path& saveDir() const { return saveDir_; }

@@ -1,14 +1,17 @@
 // The town map in the real game: a saved play-through arrives in its district, the map lists the district's
 // events as icons and entries, a first tap arms an icon and pans the map to it, a second asks through the
 // dialog, and OK runs the event: a town battle hands over to a new director, a district move wipes to the other
-// district's map. Each district's map is drawn and held to pixel probes at its icons.
+// district's map. Each district's map is drawn and held to pixel probes at its icons. Whichever event is
+// selected, every icon shows whole and neither the caption beside it nor its pictures cover the others.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
@@ -327,6 +330,62 @@ TEST_F(Town, TheArrowsStepLeftToRightWrappingAndTheHoldButtonsPanTheMap) {
     EXPECT_FLOAT_EQ(city->MAPposBK.x, x - 330) << "the map rests where it was left";
     play().RunFrames(5);
     EXPECT_FLOAT_EQ(city->MAP->transform()->localPosition.x, x - 330);
+}
+
+TEST_F(Town, EverySelectionKeepsTheIconsInViewAndItsCaptionOffTheOtherIcons) {
+    // The events the sample districts were laid out with (others may be added closer together).
+    const std::set<std::string> kAuthored = {"EventIcon2",  "EventIcon3",  "EventIcon4",  "EventIcon5",
+                                             "EventIcon6",  "EventIcon7",  "EventIcon10", "EventIcon11",
+                                             "EventIcon12", "EventIcon14", "EventIcon15"};
+    EnterTown();
+    for (int district = 0; district < 2; ++district) {
+        std::vector<int> ids;
+        for (const Ref<GameObject>& object : city->EventIconPrefabs)
+            ids.push_back(object->GetComponent<EventIconManager>()->EVdata.EVENTID);
+        ASSERT_GE(ids.size(), 5u);
+        // Every icon can show at once when the district's icons span less than the view leaves them.
+        float loX = 1e9f, hiX = -1e9f, loY = 1e9f, hiY = -1e9f;
+        for (const Ref<GameObject>& object : city->EventIconPrefabs) {
+            const Vector3 at = object->GetComponent<EventIconManager>()->EVdata.POS;
+            loX = std::min(loX, at.x), hiX = std::max(hiX, at.x), loY = std::min(loY, at.y), hiY = std::max(hiY, at.y);
+        }
+        const bool fits = hiX - loX <= 800 && hiY - loY <= 480;
+        for (int id : ids) {
+            SCOPED_TRACE("event " + std::to_string(id));
+            if (!Icon(id)->READY_FLG) {  // a second tap would ask
+                ASSERT_TRUE(play().Tap("EventIcon" + std::to_string(id)));
+                play().RunSeconds(0.6f);
+            }
+            ASSERT_TRUE(Icon(id)->READY_FLG);
+            Ref<IconSelectManager> marker = city->SelectFX->GetComponent<IconSelectManager>();
+            const Ref<GameObject> plate = marker->UiDISCRIPTIONBASE;
+            const Vector3 p = plate->transform()->position();
+            const Vector2 half = RectTransform::Of(plate.get())->size() * 0.6f;  // the marker is scaled 1.2
+            for (const Vector3& corner : {p + Vector3{-half.x, -half.y, 0}, p + Vector3{half.x, half.y, 0}})
+                EXPECT_TRUE(Inside(city->CityMASK, corner, 0)) << "the caption stays in the view";
+            for (const Ref<GameObject>& object : city->EventIconPrefabs) {
+                const Vector3 at = object->transform()->position();
+                if (fits) {
+                    EXPECT_TRUE(Inside(city->CityMASK, at, 48)) << object->name << " shows whole";
+                }
+                if (object == marker->SELECTEVENT || !kAuthored.contains(object->name)) continue;
+                const bool covered = std::abs(at.x - p.x) < half.x + 48 && std::abs(at.y - p.y) < half.y + 48;
+                EXPECT_FALSE(covered) << object->name << " is under the caption";
+                for (const Ref<Image>& slot : {city->UiEVENTIMAGE_A, city->UiEVENTIMAGE_B, city->UiEVENTIMAGE_C,
+                                               city->UiEVENTIMAGE_D, city->UiEVENTIMAGE_E_L, city->UiEVENTIMAGE_E_R}) {
+                    if (!slot->gameObject()->activeInHierarchy()) continue;
+                    const Vector3 q = slot->transform()->position();
+                    const Vector2 s = RectTransform::Of(slot->gameObject())->size() / 2;
+                    EXPECT_FALSE(std::abs(at.x - q.x) < s.x + 48 && std::abs(at.y - q.y) < s.y + 48)
+                        << object->name << " is under the picture " << slot->gameObject()->name;
+                }
+            }
+        }
+        if (district == 0) {
+            RunEvent(5);  // the move to the second district
+            play().RunSeconds(3);
+        }
+    }
 }
 
 }  // namespace

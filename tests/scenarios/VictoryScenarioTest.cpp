@@ -108,6 +108,10 @@ TEST_F(Scenario, AWonTownBattlePaysOutAndItsResultTapReturnsToTheTownWithTheAuto
     EXPECT_TRUE(row->HIGH_FLG);
     EXPECT_TRUE(row->UP_FLG);
     EXPECT_NE(row->UiADDRATE->text.find('+'), std::string::npos);
+    // Without its portrait's picture the face is the placeholder named after the member, not after the file.
+    ASSERT_TRUE(row->UiFACE->sprite);
+    const std::string& shown = row->UiNAME->text;
+    EXPECT_EQ(row->UiFACE->sprite->name, shown.substr(0, shown.find(':')));
 
     std::string shot = (saveDir() / "result.png").string();
     std::string why;

@@ -1,0 +1,258 @@
+#include "app/BattlePlayer.h"
+
+#include <algorithm>
+
+#include "actions/ActionManager.h"
+#include "app/Driver.h"
+#include "app/Game.h"
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/CharaManager.h"
+#include "battle/PDamage.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "cards/SelectionAllowance.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+// The party may choose once the screen has stood open this long with the hands unchanged (the last cards of a
+// refill slide in one after another).
+constexpr int kSettleFrames = 12;
+// Frames after a card's tap (its sound and shine) and after ACTION before the lock is looked at.
+constexpr int kTapFrames = 3;
+constexpr int kCommitFrames = 20;
+
+template <class T>
+Ref<T> On(const Ref<GameObject>& g) {
+    return g ? g->GetComponent<T>() : Ref<T>();
+}
+
+bool Living(const Ref<Status>& s) { return s && s->charaData && !s->charaData->DEATH; }
+
+// Whether the object that took a tap is the one aimed at or a part of it.
+bool Within(const GameObject* got, const GameObject& aim) {
+    for (const Transform* t = got ? got->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &aim) return true;
+    return false;
+}
+
+std::string NameOf(const GameObject* g) { return g ? "\"" + g->name + "\"" : std::string("nothing"); }
+
+bool Damaging(const SPManager& sp) { return sp.Data.KIND == KIND::DMG || sp.Data.KIND == KIND::DMG_DEBUFF; }
+
+// The hand's cards a member may still tap for its action points, in the order the player taps them.
+std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards policy) {
+    std::vector<Ref<SPManager>> out;
+    for (const auto& go : s.SPPREFABs) {
+        auto sp = On<SPManager>(go);
+        if (!sp || !go->activeInHierarchy() || sp->blnSelect || sp->blnUsed || sp->eSPID == ESPID::END || sp->BREAK_FLG)
+            continue;
+        if (sp->DEBUFF_LOCK || sp->PETRO_FLG || sp->TUTORIAL_LOCK_FLG) continue;
+        if (!IsCountedCard(true, sp->Data.ESPSTATUS, sp->eSPID, sp->PETRO_SUBFLG)) continue;
+        if (policy == BattlePlayer::Cards::NeverDamaging && Damaging(*sp)) continue;
+        out.push_back(sp);
+    }
+    if (policy == BattlePlayer::Cards::DamagingFirst)
+        std::stable_partition(out.begin(), out.end(), [](const Ref<SPManager>& sp) { return Damaging(*sp); });
+    return out;
+}
+
+size_t HandSizes(const BattleManager& bm) {
+    size_t n = 0;
+    for (const auto& actor : bm.BCHARs)
+        if (auto s = On<Status>(actor)) n = n * 31 + s->SPPREFABs.size();
+    return n;
+}
+
+}  // namespace
+
+BattlePlayer::BattlePlayer(Driver& driver) : BattlePlayer(driver, Options{}) {}
+
+BattlePlayer::BattlePlayer(Driver& driver, Options options) : driver_(driver), options_(options) {}
+
+Ref<BattleManager> BattlePlayer::Director() const {
+    return On<BattleManager>(GameObject::Find(BattleManager::kObjectName));
+}
+
+void BattlePlayer::Frame() {
+    driver_.RunFrames(1);
+    ++frames_;
+    if (options_.recordNumbers) WatchNumbers();
+}
+
+void BattlePlayer::WatchNumbers() {
+    for (const auto& pop : GameObject::FindObjectsOfType<PDamage>()) {
+        if (!pop || pop->gameObject()->name != "PopDamge") continue;
+        if (!seenNumbers_.insert(pop->id().Packed()).second) continue;
+        numbers_.push_back(pop->PopupString);
+        log_.push_back("  " + pop->PopupString);
+    }
+}
+
+BattlePlayer::Outcome BattlePlayer::Result() const {
+    auto bm = Director();
+    if (!bm) return Outcome::Left;
+    if (bm->LOSE) return Outcome::Lost;
+    if (bm->ResulButton && bm->ResulButton->activeInHierarchy()) return Outcome::Won;
+    return Outcome::Stalled;
+}
+
+std::string BattlePlayer::Waiting() const {
+    auto bm = Director();
+    if (!bm) return "no battle director (\"BattleManager\") is up";
+    if (bm->WINFLG) return "the battle is won and its result panel (ResulButton) is not up yet";
+    if (bm->LoseFLG) return "the battle is lost and its lose panel is not up yet";
+    if (bm->ActionStartFLG || !bm->Action.empty()) {
+        std::string who = "?";
+        if (bm->TurnEndCharCount < static_cast<int>(bm->Action.size())) {
+            const Ref<GameObject>& actor = bm->Action[bm->TurnEndCharCount];
+            if (auto s = On<Status>(actor); s && s->charaData) who = s->charaData->NAME;
+            if (auto a = On<ActionManager>(actor)) {
+                auto card =
+                    a->ActionI < static_cast<int>(a->SP.size()) ? On<SPManager>(a->SP[a->ActionI]) : Ref<SPManager>();
+                who += ": card " + std::to_string(a->ActionI) + " of " + std::to_string(a->SP.size()) + " (" +
+                       (card ? card->Data.NAME : std::string("none")) + "), target " +
+                       (a->PrevFLG ? "party " : "enemy ") + std::to_string(a->PrevSEQ) + ", at home " +
+                       std::to_string(a->BACK_FLG);
+            }
+            if (auto anim = On<Animator>(actor))
+                who += ", in the animation state \"" + std::string(anim->currentState()) + "\"";
+        }
+        return "the turn is being acted out (ActionStartFLG " + std::to_string(bm->ActionStartFLG) + ", actor " +
+               std::to_string(bm->TurnEndCharCount) + " of " + std::to_string(bm->Action.size()) + " (" + who +
+               "), CosCount " + std::to_string(bm->CosCount) + ", AllCharCount " + std::to_string(bm->AllCharCount) +
+               ", StartActionFlg " + std::to_string(bm->StartActionFlg) + ", RestartFLG " +
+               std::to_string(bm->RestartFLG) + ")";
+    }
+    if (auto group = On<CanvasGroup>(bm->SceneCanvas); group && !(group->interactable && group->blocksRaycasts))
+        return "the battle canvas (\"SceneCanvas\") is locked";
+    if (!bm->BACTION || !bm->BACTION->activeInHierarchy()) return "the ACTION button is not on screen";
+    if (auto b = On<Button>(bm->BACTION); !b || !b->IsInteractable())
+        return "the ACTION button (\"" + bm->BACTION->name + "\") does not take taps";
+    if (auto gm = On<GameManager>(GameObject::Find(GameManager::kObjectName));
+        gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy())
+        return "the dialog (\"UiCONFIRM\") is open";
+    bool anyone = false;
+    for (const auto& actor : bm->BCHARs) anyone = anyone || Living(On<Status>(actor));
+    if (!anyone) return "no party member stands";
+    return "";
+}
+
+bool BattlePlayer::PartyMayChoose() const { return Waiting().empty(); }
+
+bool BattlePlayer::WaitForChoice(int maxFrames) {
+    int settled = 0;
+    size_t hands = 0;
+    for (int f = 0; f <= maxFrames; ++f) {
+        if (Result() != Outcome::Stalled) return true;
+        auto bm = Director();
+        if (PartyMayChoose()) {
+            const size_t now = HandSizes(*bm);
+            settled = now == hands ? settled + 1 : 0;
+            hands = now;
+            if (settled >= kSettleFrames) return true;
+        } else {
+            settled = 0;
+        }
+        if (f < maxFrames) Frame();
+    }
+    why_ = "after " + std::to_string(maxFrames) + " frames the party still may not choose: " + Waiting();
+    return false;
+}
+
+bool BattlePlayer::TapCard(const Ref<GameObject>& card, std::string& line) {
+    auto sp = On<SPManager>(card);
+    GameObject* got = driver_.game().events().TapObject(*card);
+    if (!Within(got, *card)) {
+        why_ = "the tap on the card \"" + sp->Data.NAME + "\" landed on " + NameOf(got);
+        return false;
+    }
+    for (int i = 0; i < kTapFrames; ++i) Frame();
+    line += " " + (sp->Data.NAME.empty() ? std::string("?") : sp->Data.NAME);
+    if (!sp->blnSelect) line += "(refused)";
+    return true;
+}
+
+bool BattlePlayer::ChooseAndCommit() {
+    auto bm = Director();
+    if (!bm) {
+        why_ = "no battle to choose in";
+        return false;
+    }
+    ++turns_;
+    auto chara = On<CharaManager>(GameObject::Find(CharaManager::kObjectName));
+    std::string line =
+        "turn " + std::to_string(bm->TotalTurnCount) + " wave " + std::to_string(chara ? chara->Wave : 0) + ":";
+    bool first = true;
+    for (const auto& actor : bm->BCHARs) {
+        auto s = On<Status>(actor);
+        if (!Living(s)) continue;
+        line += std::string(first ? " " : " | ") + s->charaData->NAME;
+        first = false;
+        auto ui = On<BcUiManager>(s->BCUI);
+        int tapped = 0;
+        for (const auto& sp : Candidates(*s, options_.cards)) {
+            if (ui && ui->SELECTED >= ui->SELECT) break;
+            if (!ui && s->SELECTED >= s->SELECT) break;
+            if (!TapCard(sp->gameObject(), line)) return false;
+            ++tapped;
+            if (!(bm = Director())) break;
+        }
+        if (tapped == 0) line += " -";
+    }
+    log_.push_back(line);
+    if (!bm) {
+        why_ = "the battle went away while its cards were chosen";
+        return false;
+    }
+
+    GameObject* got = driver_.game().events().TapObject(*bm->BACTION);
+    if (!Within(got, *bm->BACTION)) {
+        why_ = "the tap on ACTION (\"" + bm->BACTION->name + "\") landed on " + NameOf(got);
+        return false;
+    }
+    for (int i = 0; i < kCommitFrames; ++i) Frame();
+    if (bm && PartyMayChoose()) {
+        why_ = "ACTION was tapped and nothing happened: the turn did not start";
+        return false;
+    }
+    return true;
+}
+
+bool BattlePlayer::Escape() {
+    if (!WaitForChoice(options_.maxFramesPerTurn)) return false;
+    if (Result() != Outcome::Stalled) {
+        why_ = "the battle has a result: nothing to escape from";
+        return false;
+    }
+    auto bm = Director();
+    log_.push_back("turn " + std::to_string(bm->TotalTurnCount) + ": ESCAPE");
+    GameObject* got = driver_.game().events().TapObject(*bm->UiESCAPE);
+    if (!Within(got, *bm->UiESCAPE)) {
+        why_ = "the tap on the escape button landed on " + NameOf(got);
+        return false;
+    }
+    for (int i = 0; i < kCommitFrames; ++i) Frame();
+    if (!WaitForChoice(options_.maxFramesPerTurn)) return false;
+    if (Result() == Outcome::Left) return true;
+    why_ = "the escape failed";
+    return false;
+}
+
+BattlePlayer::Outcome BattlePlayer::Play() {
+    for (;;) {
+        if (!WaitForChoice(options_.maxFramesPerTurn)) return Outcome::Stalled;
+        if (const Outcome r = Result(); r != Outcome::Stalled) return r;
+        if (turns_ >= options_.maxTurns) {
+            why_ = "no result after " + std::to_string(turns_) + " turns";
+            return Outcome::Stalled;
+        }
+        if (!ChooseAndCommit()) return Outcome::Stalled;
+    }
+}

@@ -1,0 +1,79 @@
+#include "menu/MenuCardKit.h"
+
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
+#include "items/ItemButtonManager.h"
+#include "shell/Palette.h"
+
+namespace MenuCardKit {
+
+using UiKit::Box;
+using UiKit::Label;
+
+Ref<Image> Frame(ObjectBuilder& parent, std::string name, float top, Vector2 size, float grow, Color color) {
+    auto f = parent.Child<RectTransform>(std::move(name)).At({0, top + grow / 2, 0});
+    RectTransform* rt = RectTransform::Of(f.object().get());
+    rt->pivot = {0.5f, 1};
+    rt->SetSize({size.x + grow, size.y + grow});
+    Ref<Image> image = f.Add<Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at, Vector2 size,
+                           std::function<void()> touch, bool deaf) {
+    auto b = Box(parent, std::move(name), at, size);
+    b.Add<Image>()->color = Palette::COLROR_DBA;
+    Ref<CanvasGroup> group = b.Add<CanvasGroup>();
+    if (deaf) {
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
+    b.Add<Button>()->onClick.AddListener(std::move(touch));
+    Label(b, "Caption", caption, {0, 20, 0}, {size.x - 6, 20}, 15, TextAnchor::MiddleCenter, Palette::COLROR_Y);
+    auto entry = b.Add<ItemButtonManager>();
+    entry->UiNAME = Label(b, "UiNAME", "-", {0, -8, 0}, {size.x - 6, 40}, 17, TextAnchor::MiddleCenter, Color::white());
+    entry->UiNAME->resizeTextForBestFit = true;
+    entry->UiNAME->resizeTextMinSize = 12;
+    entry->UiNAME->resizeTextMaxSize = 17;
+    return b.object();
+}
+
+Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
+    auto t = Box(parent, std::move(name), at, size);
+    t.Add<Image>()->color = Palette::COLROR_Y;
+    t.Add<CanvasGroup>();
+    return t.object();
+}
+
+Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at) {
+    auto l = Box(parent, std::move(name), at, {200, 30});
+    l.Add<CanvasGroup>();
+    Label(l, "Text", std::move(text), {0, 0, 0}, {200, 30}, 20, TextAnchor::MiddleLeft, Palette::COLROR_Y);
+    return l.object();
+}
+
+void SetAlpha(const Ref<GameObject>& piece, float alpha) {
+    if (Ref<CanvasGroup> group = piece ? piece->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) group->alpha = alpha;
+}
+
+void CatchTouches(const Ref<GameObject>& piece, bool on) {
+    if (Ref<CanvasGroup> group = piece ? piece->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+        group->interactable = on;
+        group->blocksRaycasts = on;
+    }
+}
+
+void ShowFrame(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
+    if (!image || !sprite) return;
+    if (!sprite->placeholder()) image->sprite = sprite;
+    if (RectTransform* rt = image->rectTransform()) rt->SetSize(sprite->size());
+}
+
+}  // namespace MenuCardKit

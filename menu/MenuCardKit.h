@@ -1,0 +1,35 @@
+#pragma once
+// The pieces the party cards and the vessel card both build and drive: the frame hanging from the card's top
+// edge, the slot buttons with their caption and item name, the section tabs; and the steps their behaviours
+// take on those pieces (alpha, touches, frame pictures).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Image.h"
+
+namespace MenuCardKit {
+
+// A frame picture whose top edge lies at `top` of the card, `grow` larger than `size` each way.
+Ref<Image> Frame(ObjectBuilder& parent, std::string name, float top, Vector2 size, float grow, Color color);
+// A slot button: its caption over the name of what the slot holds. A deaf one takes no touches until the card
+// lets it (the vessel card's, until it expands).
+Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at, Vector2 size,
+                           std::function<void()> touch, bool deaf);
+// A section's gold tab and its caption.
+Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size);
+Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at);
+
+// The alpha of a piece's canvas group.
+void SetAlpha(const Ref<GameObject>& piece, float alpha);
+// Whether a piece's canvas group takes touches.
+void CatchTouches(const Ref<GameObject>& piece, bool on);
+// A frame picture: drawn when it has art; its size gives the frame's outline either way.
+void ShowFrame(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite);
+
+}  // namespace MenuCardKit

@@ -1,0 +1,133 @@
+// Every built screen at the phone's size, in Japanese and in English: no text a player sees is cut short by its
+// plate, runs past the screen's edge or out of the view it is masked by. The title, the slot screen and the
+// new game's questions, the opening, the town with each of its icons selected, a town battle, its result and
+// its loss.
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "battle/CharaManager.h"
+#include "engine/scene/GameObject.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/ScreenTexts.h"
+#include "world/CityManager.h"
+#include "world/EventIconManager.h"
+
+namespace {
+
+// The device's language for one test (the process locale), put back afterwards.
+class DeviceLanguage {
+public:
+    explicit DeviceLanguage(const char* lang) {
+        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"}) {
+            const char* v = std::getenv(name);
+            saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+            unsetenv(name);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~DeviceLanguage() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+constexpr float kEdge = 12;  // how far inside the screen's edge every text ends
+
+class ScreenFit : public Scenario, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        Scenario::SetUp();
+        language_.emplace(GetParam());
+    }
+    void TearDown() override {
+        Scenario::TearDown();
+        language_.reset();
+    }
+    void ExpectFits(const char* screen) {
+        EXPECT_EQ(screen_texts::Lines(screen_texts::Misfits(kEdge)), "") << "on " << screen;
+    }
+    void Run(const std::string& script) {
+        std::ostringstream out, err;
+        ASSERT_EQ(ScriptRunner::RunText(script, "screen.txt", play(), out, err), 0) << err.str();
+    }
+
+private:
+    std::optional<DeviceLanguage> language_;
+};
+
+TEST_P(ScreenFit, TheTitleTheSlotsTheNewGamesQuestionsAndTheOpening) {
+    Boot();
+    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+    ExpectFits("the title");
+    Run("tap UiStartButton\nwait 0.8\n");
+    ExpectFits("the slot screen");
+    Run("tap SLOT1\nwait 0.3\n");
+    ExpectFits("the new game's question");
+    Run("tap UiOK\nwait 0.3\n");
+    ExpectFits("the difficulty");
+    Run("tap UiOK\nwait 0.3\n");
+    ExpectFits("the no-autosave notice");
+    Run("tap UiCLOSE\nwait 5\n");
+    ExpectFits("the opening");
+}
+
+TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {
+    Boot();
+    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+    ASSERT_TRUE(play().Tap("UiStartButton"));
+    auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
+    SoulData* record = gm->Record();
+    record->ITEM_INIT = true;  // a saved play-through past the opening
+    record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
+    GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->SetSoulDatas();
+    gm->StartCoroutine(gm->WaitMain());
+    play().RunSeconds(2.5f);
+    ExpectFits("the town");
+    auto city = GameObject::Find("CityManager")->GetComponent<CityManager>();
+    std::vector<std::string> icons;
+    for (const Ref<GameObject>& icon : city->EventIconPrefabs) icons.push_back(icon->name);
+    for (const std::string& icon : icons) {
+        ASSERT_TRUE(play().Tap(icon)) << icon;
+        play().RunSeconds(0.8f);
+        ExpectFits(icon.c_str());
+    }
+}
+
+TEST_P(ScreenFit, ATownBattleItsResultAndItsLoss) {
+    Boot();
+    play().RunSeconds(2);
+    Run("hook town-event\nwait 4\n");
+    ExpectFits("the battle");
+    Run("press UiINFO\nframes 2\n");
+    ExpectFits("the battle's buff panels");
+    Run("release UiINFO\nhook battle-win\nwait 3\n");
+    ExpectFits("the result");
+}
+
+TEST_P(ScreenFit, ALostTownBattle) {
+    Boot();
+    play().RunSeconds(2);
+    Run("hook town-event\nwait 4\nhook battle-lose\nwait 2\n");
+    ExpectFits("the loss");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::Values("ja_JP.UTF-8", "en_US.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2) == "ja" ? "Japanese" : "English";
+                         });
+
+}  // namespace

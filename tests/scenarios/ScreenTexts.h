@@ -1,0 +1,89 @@
+#pragma once
+// The texts a player sees on the screen that don't fit: cut short by their own rectangle, or drawn past the
+// screen's edge or past the mask they sit in (scrolling lists excepted, which cut their entries on purpose).
+// Texts that are clear, hidden, or wholly off the screen (panels parked outside it) are not looked at.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace screen_texts {
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Within(const Box& o, float margin) const {
+        return x0 >= o.x0 + margin && x1 <= o.x1 - margin && y0 >= o.y0 + margin && y1 <= o.y1 - margin;
+    }
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+inline Box WorldBox(GameObject* go) {
+    RectTransform* rt = RectTransform::Of(go);
+    const Rect r = rt ? rt->rect() : Rect();
+    const Vector3 a = go->transform()->TransformPoint({r.xMin(), r.y, 0});
+    const Vector3 b = go->transform()->TransformPoint({r.xMax(), r.y + r.height, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The part of the text's rectangle its glyphs take, by its alignment.
+inline Box GlyphBox(Text& t) {
+    const Box box = WorldBox(t.gameObject());
+    const float sx = (box.x1 - box.x0) / std::max(1.0f, RectTransform::Of(t.gameObject())->width());
+    const float w = std::min(box.x1 - box.x0, t.preferredWidth() * sx);
+    const float h = std::min(box.y1 - box.y0, t.preferredHeight() * sx);
+    const int a = static_cast<int>(t.alignment);
+    const int column = a % 3, row = a / 3;  // left, centre, right; upper, middle, lower
+    const float x0 = column == 0 ? box.x0 : column == 1 ? (box.x0 + box.x1 - w) / 2 : box.x1 - w;
+    const float y1 = row == 0 ? box.y1 : row == 1 ? (box.y0 + box.y1 + h) / 2 : box.y0 + h;
+    return {x0, y1 - h, x0 + w, y1};
+}
+
+inline std::string Describe(Text& t, const std::string& why) {
+    std::string path = t.gameObject()->name;
+    for (Transform* p = t.gameObject()->transform()->parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
+    return path + " \"" + t.text + "\": " + why;
+}
+
+// `margin` is how far inside the screen's edge a text must end, in canvas units.
+inline std::vector<std::string> Misfits(float margin) {
+    const Viewport& vp = SceneRenderer::viewport();
+    const Vector2 lo = vp.ToUnits({0, float(vp.pixelHeight)}), hi = vp.ToUnits({float(vp.pixelWidth), 0});
+    const Box screen{lo.x, lo.y, hi.x, hi.y};
+    std::vector<std::string> out;
+    for (const Ref<Text>& ref : GameObject::FindObjectsOfType<Text>()) {
+        Text& t = *ref;
+        if (!t.isActiveAndEnabled() || t.color.a < 0.05f) continue;
+        if (t.text.find_first_not_of(" \n") == std::string::npos) continue;
+        if (CanvasGroup::EffectiveAlpha(t.gameObject()) < 0.05f) continue;
+        const Box glyphs = GlyphBox(t);
+        if (!glyphs.Meets(screen)) continue;
+        if (t.isTruncated()) out.push_back(Describe(t, "cut short by its rectangle"));
+        if (!glyphs.Within(screen, margin)) out.push_back(Describe(t, "past the screen's edge"));
+        for (Transform* p = t.gameObject()->transform()->parent(); p; p = p->parent()) {
+            GameObject* holder = p->gameObject();
+            if (holder->GetComponent<ScrollRect>()) break;
+            if (Ref<Mask> mask = holder->GetComponent<Mask>(); mask && mask->isActiveAndEnabled()) {
+                if (!glyphs.Within(WorldBox(holder), 0)) out.push_back(Describe(t, "past its mask " + holder->name));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+inline std::string Lines(const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& line : v) s += "\n  " + line;
+    return s;
+}
+
+}  // namespace screen_texts

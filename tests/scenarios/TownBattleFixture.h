@@ -1,0 +1,123 @@
+#pragma once
+// A new game's town battle reached as a player reaches it: the start button, a new game on the slot screen
+// (difficulty, the notice), the opening scene skipped to its end in the town, then a town battle event tapped
+// on the map (select, second tap, OK in the dialog) until its battle has dealt the first hands.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/BattlePlayer.h"
+#include "battle/BattleManager.h"
+#include "battle/Status.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/scene/GameObject.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "world/CityManager.h"
+#include "world/EventIconManager.h"
+
+class TownBattle : public Scenario {
+protected:
+    // The town battle event of the first district whose enemies suit a new game's party.
+    static constexpr int kTownBattleEvent = 4;
+
+    template <class T>
+    static Ref<T> Hub(const char* name) {
+        Ref<GameObject> g = GameObject::Find(name);
+        return g ? g->GetComponent<T>() : Ref<T>();
+    }
+    static Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
+    static Ref<EventIconManager> Icon(int id) {
+        return Hub<EventIconManager>(("EventIcon" + std::to_string(id)).c_str());
+    }
+
+    // Title, slot screen, a new game in slot 1, and the opening played through to the town's map.
+    void EnterTownAsNewGame() {
+        Boot();
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
+        gm = Hub<GameManager>(GameManager::kObjectName);
+        city = Hub<CityManager>("CityManager");
+        ASSERT_TRUE(gm && city);
+        ASSERT_TRUE(play().Tap("UiStartButton"));
+        play().RunSeconds(0.6f);
+        ASSERT_TRUE(play().Tap("SLOT1"));
+        play().RunSeconds(0.2f);
+        auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+        for (auto [kind, button] : {std::pair{ECONFIRM::NEW, "UiOK"}, std::pair{ECONFIRM::GAMEMODE, "UiOK"},
+                                    std::pair{ECONFIRM::NOAUTOSAVE, "UiCLOSE"}}) {
+            ASSERT_EQ(dialog->eCONFIRM, kind);
+            ASSERT_TRUE(play().Tap(button)) << button;
+            play().RunFrames(1);
+        }
+        record = gm->Record();
+        PassOpening();
+    }
+
+    // The opening is not the battle's business: the developers' skip button (shown in the no-encounter debug
+    // mode) plays it out to its end, which hands back to the town's map.
+    void PassOpening() {
+        gm->NO_ENCOUNT_DEBUG_MODE = true;
+        auto town = [this] { return !city->BPrefab && Icon(kTownBattleEvent); };
+        const bool reached = play().RunUntil(
+            [&] {
+                if (town()) return true;
+                if (play().IsActive("SkipButton"))
+                    play().Tap("SkipButton");
+                else if (play().IsActive("UiNEXTCUT"))
+                    play().Tap("UiNEXTCUT");
+                play().RunSeconds(0.25f);
+                return town();
+            },
+            60);
+        gm->NO_ENCOUNT_DEBUG_MODE = false;
+        ASSERT_TRUE(reached) << "the opening never handed back to the town";
+        play().RunSeconds(1.5f);  // the map's input lock after the hand-over
+    }
+
+    // The event's icon tapped to select it, tapped again, and OK in the dialog; then the battle's set-up.
+    void StartTownBattle(int event = kTownBattleEvent) {
+        ASSERT_TRUE(Icon(event)) << "event " << event << " is not on the map";
+        if (!Icon(event)->READY_FLG) {
+            ASSERT_TRUE(play().Tap("EventIcon" + std::to_string(event)));
+            play().RunSeconds(0.5f);
+        }
+        ASSERT_TRUE(Icon(event)->READY_FLG);
+        ASSERT_TRUE(play().Tap("EventIcon" + std::to_string(event)));
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+        ASSERT_TRUE(play().Tap("UiOK"));
+        ASSERT_TRUE(play().RunUntil([] { return bool(Director()); }, 3)) << "the event made no director";
+        bm = Director();
+        BattlePlayer waiter(play());
+        ASSERT_TRUE(waiter.WaitForChoice(60 * 10)) << waiter.why();
+        ASSERT_FALSE(bm->BCHARs.empty());
+        ASSERT_FALSE(bm->BCHARENEMYs.empty());
+        member = bm->BCHARs[0]->GetComponent<Status>();
+    }
+
+    // A new game's town battle, its first hands dealt and the party free to choose.
+    void EnterTownBattle() {
+        EnterTownAsNewGame();
+        if (HasFatalFailure()) return;
+        StartTownBattle();
+    }
+
+    // A picture at 540 x 1000 in the save folder; SV_KEEP_SCREENSHOTS names a folder that keeps a copy.
+    void Shot(const std::string& name) {
+        std::string why;
+        ASSERT_TRUE(play().Screenshot((saveDir() / name).string(), why)) << why;
+        if (const char* keep = std::getenv("SV_KEEP_SCREENSHOTS"))
+            std::filesystem::copy_file(saveDir() / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    std::filesystem::path SlotFile(int slot) const { return saveDir() / (GameManager::SlotKey(slot) + ".json"); }
+
+    Ref<GameManager> gm;
+    Ref<CityManager> city;
+    Ref<BattleManager> bm;
+    Ref<Status> member;
+    SoulData* record = nullptr;
+};

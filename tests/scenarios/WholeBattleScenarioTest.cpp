@@ -1,0 +1,50 @@
+// Whole town battles in the real game, from a new game's town: the event tapped on the map, every turn chosen by
+// taps on the cards and ACTION, acted out by the turn loop, the runner and the hit frames, to the result. A won
+// battle's result tap returns to the town with the automatic save.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/BattlePlayer.h"
+#include "battle/CharaManager.h"
+#include "battle/EncounterManager.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/ui/Text.h"
+#include "tests/scenarios/TownBattleFixture.h"
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+class WholeBattle : public TownBattle {};
+
+TEST_F(WholeBattle, AWonTownBattleReturnsToTheTownWithTheAutomaticSave) {
+    EnterTownBattle();
+    std::filesystem::remove(SlotFile(9));
+    const int yen = record->YEN;
+
+    BattlePlayer player(play());
+    // The first turn by hand, for a look at the battle while it is acted out.
+    ASSERT_TRUE(player.ChooseAndCommit()) << player.why();
+    play().RunSeconds(1.2f);
+    Shot("whole-battle-turn.png");
+    ASSERT_EQ(player.Play(), BattlePlayer::Outcome::Won) << player.why() << "\n" << Joined(player.log());
+    EXPECT_GE(player.turnsPlayed(), 1);
+    EXPECT_FALSE(player.numbers().empty()) << "the hits showed their numbers";
+    Shot("whole-battle-result.png");
+    EXPECT_GE(record->YEN, yen);
+
+    ASSERT_TRUE(play().Tap("ResulButton"));
+    ASSERT_TRUE(play().RunUntil([] { return !Director(); }, 5)) << "the result tap ends the battle";
+    play().RunSeconds(1.5f);
+    EXPECT_FALSE(city->BPrefab);
+    EXPECT_TRUE(Icon(kTownBattleEvent)) << "the town's map is back";
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(9))) << "the town's automatic save";
+    EXPECT_FALSE(gm->TITLE_FLG);
+}
+
+}  // namespace
