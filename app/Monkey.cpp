@@ -9,6 +9,7 @@
 
 #include "app/Driver.h"
 #include "app/Game.h"
+#include "battle/BattleManager.h"
 #include "battle/TargetManager.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -81,6 +84,43 @@ bool Reachable(const GameObject& g) {
     return false;
 }
 
+bool GroupLocks(const Ref<GameObject>& canvas) {
+    if (!canvas || !canvas->activeInHierarchy()) return false;
+    Ref<CanvasGroup> group = canvas->GetComponent<CanvasGroup>();
+    return group && group->enabled() && (!group->interactable || !group->blocksRaycasts);
+}
+
+template <class T>
+Ref<T> Hub(const char* name) {
+    Ref<GameObject> g = GameObject::Find(name);
+    return g ? g->GetComponent<T>() : Ref<T>();
+}
+
+// The game's own input locks, each held or not now.
+struct InputLock {
+    const char* name;
+    bool (*held)();
+};
+const InputLock kInputLocks[] = {
+    {"the event system is gone", [] { return EventSystem::current() == nullptr; }},
+    {"the battle's input lock (BattleManager SceneCanvas)",
+     [] {
+         for (const Ref<BattleManager>& bm : GameObject::FindObjectsOfType<BattleManager>())
+             if (bm->enabled() && GroupLocks(bm->SceneCanvas)) return true;
+         return false;
+     }},
+    {"the main menu's input lock (MainManager SceneCanvas)",
+     [] {
+         Ref<MainManager> mm = Hub<MainManager>(MainManager::kObjectName);
+         return mm && GroupLocks(mm->SceneCanvas);
+     }},
+    {"the touch wall (GameManager UiTOUCHWALL)",
+     [] {
+         Ref<GameManager> gm = Hub<GameManager>(GameManager::kObjectName);
+         return gm && gm->UiTOUCHWALL && gm->UiTOUCHWALL->activeInHierarchy();
+     }},
+};
+
 // The screen's size in canvas units, from the first root canvas fixed to the screen.
 Vector2 ScreenSize() {
     for (GameObject* g : GameObject::AllObjects()) {
@@ -99,6 +139,17 @@ std::string MonkeyResult::Report() const {
         << " distinct objects tapped:";
     for (const std::string& name : tapped) out << " " << name;
     out << "\n";
+    out << "monkey: the longest hold of each input lock:";
+    for (const auto& [name, seconds] : longestLocks) {
+        char secs[32];
+        std::snprintf(secs, sizeof secs, " %.1f s", seconds);
+        out << "\n  " << name << secs;
+    }
+    out << "\n";
+    if (!errors.empty()) {
+        out << "monkey: " << errors.size() << " distinct error or warning lines in the log:\n";
+        for (const std::string& e : errors) out << "  " << e << "\n";
+    }
     if (ok) {
         out << "monkey: no fault\n";
         return out.str();
@@ -170,16 +221,14 @@ bool Monkey::StartGame() {
         Fail("the game did not boot: " + error);
         return false;
     }
-    driver_ = std::make_unique<Driver>(*game_);
+    if (options_.onStart) options_.onStart(*game_);
     lastInputFrame_ = frame_;
     sawLiveButton_ = false;
+    lockHeld_.clear();
     return true;
 }
 
-void Monkey::StopGame() {
-    driver_.reset();
-    game_.reset();
-}
+void Monkey::StopGame() { game_.reset(); }
 
 MonkeyResult Monkey::Run() {
     result_ = MonkeyResult{};
@@ -202,6 +251,10 @@ MonkeyResult Monkey::Run() {
     SetHandlerFaultHook([this](const std::string& message) { Fail("a handler failed: " + message); });
 
     Debug::SetEcho(false);
+    logCallback_ = Debug::AddLogCallback([this](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Log || result_.errors.size() >= 50) return;
+        result_.errors.insert(message.substr(0, 300));
+    });
     if (StartGame()) {
         while (frame_ < options_.frames && result_.ok) {
             if (game_->quitRequested()) {
@@ -218,6 +271,7 @@ MonkeyResult Monkey::Run() {
     StopGame();
 
     SetHandlerFaultHook(nullptr);
+    Debug::RemoveLogCallback(logCallback_);
     Debug::SetEcho(true);
 #ifdef SV_MONKEY_SANITIZED
     // Whatever is unreachable once the game is gone was lost during the run.
@@ -235,7 +289,25 @@ void Monkey::Step() {
     game_->Frame();
     ++frame_;
     result_.framesRun = frame_;
-    if (frame_ % 10 == 0) CheckInput();
+    if (frame_ % 10 == 0) {
+        CheckInput();
+        CheckLocks();
+    }
+}
+
+void Monkey::CheckLocks() {
+    if (game_->quitRequested()) return;
+    for (const InputLock& lock : kInputLocks) {
+        int& held = lockHeld_[lock.name];
+        held = lock.held() ? held + 10 : 0;
+        float& longest = result_.longestLocks[lock.name];
+        longest = std::max(longest, static_cast<float>(held) / 60.0f);
+        if (held >= Driver::FramesFor(options_.lockSeconds)) {
+            char secs[32];
+            std::snprintf(secs, sizeof secs, "%g", options_.lockSeconds);
+            Fail(std::string("stuck input lock: ") + lock.name + " has been held for " + secs + " s of game time");
+        }
+    }
 }
 
 void Monkey::CheckInput() {
@@ -312,7 +384,7 @@ void Monkey::Act() {
         else
             events.Release(events.pointer().position);
         settle(1 + Roll(10));
-    } else if (roll < 84) {
+    } else if (roll < 84 && options_.backKey) {
         Note("back");
         Input::PressBack();
         settle(1 + Roll(20));

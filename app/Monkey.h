@@ -13,6 +13,7 @@
 //   if (!r.ok) std::cerr << r.Report();
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -23,7 +24,6 @@
 #include "app/AppOptions.h"
 #include "engine/scene/Ref.h"
 
-class Driver;
 class Game;
 class GameObject;
 
@@ -38,6 +38,10 @@ struct MonkeyOptions {
     int history = 40;
     // A leak check over the whole run once the game is gone (needs the leak sanitizer).
     bool checkLeaks = true;
+    // Off: the back key is never pressed (and the title never quits).
+    bool backKey = true;
+    // Called on each start of the game once it has booted (tests plant faults with it).
+    std::function<void(Game&)> onStart;
 };
 
 struct MonkeyAction {
@@ -52,6 +56,8 @@ struct MonkeyResult {
     int restarts = 0;
     std::vector<MonkeyAction> lastActions;
     std::set<std::string> tapped;  // every named object tapped or pressed
+    std::set<std::string> errors;  // distinct error and warning lines of the log (not faults by themselves)
+    std::map<std::string, float> longestLocks;  // each of the game's input locks: its longest hold (seconds)
     uint64_t seed = 0;
 
     // The seed, the failure and the last actions, for a person to replay it.
@@ -79,6 +85,7 @@ private:
     void Note(std::string what);
     void Act();
     void CheckInput();
+    void CheckLocks();
     std::string DescribeScreen() const;
     int Roll(int n);
     GameObject* Pick(const std::vector<GameObject*>& live);
@@ -87,11 +94,13 @@ private:
     AppOptions appOptions_;
     std::string ownSaveDir_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<Driver> driver_;
     std::mt19937_64 rng_;
     MonkeyResult result_;
     std::deque<MonkeyAction> history_;
     std::map<std::string, int> tapCount_;
+    // Frames each of the game's input locks has been held without a break.
+    std::map<std::string, int> lockHeld_;
+    int logCallback_ = -1;
     int frame_ = 0;
     int lastInputFrame_ = 0;      // the last frame a tap would have been taken
     bool sawLiveButton_ = false;  // since lastInputFrame_: something was live but covered

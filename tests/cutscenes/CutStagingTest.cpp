@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CutSceneTestStage.h"
+#include "battle/CharaManager.h"
 #include "cutscenes/CutBackdropLayers.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"
@@ -306,3 +307,16 @@ TEST_F(CutStagingTest, PassageOfTimeAdvancesWholeHoursAndMinutes) {
 }
 
 }  // namespace
+
+TEST_F(CutStagingTest, AnEnemyShowsBeforeAnyBattleHasReadTheEnemySheet) {
+    // A fresh roster: the enemy sheet is only read on first use.
+    Ref<CharaManager> roster = GameObject::Create(CharaManager::kObjectName)->AddComponent<CharaManager>();
+    ASSERT_FALSE(roster->EnemyOBJ);
+    CUT::Behavior enemy = Step(K::INSTANTIATE);
+    enemy.INSTANTOBJ = "CutEnemy";
+    enemy.ENEMYID = ENEMYID::Worm;
+    Play(enemy);
+    ASSERT_EQ(bm->OBJLISTs.size(), 1u);
+    EXPECT_TRUE(bm->OBJLISTs.back().OBJ);
+    EXPECT_FALSE(Debug::CapturedContains("敵シートにない敵です"));
+}
