@@ -644,6 +644,18 @@ public:
     Routine ShowBattle(float wait, float scspeed, bool bgmstayloop);
 
     // ---- a whole battle played through the real loop ----
+
+    // ---- the guided opening battle played by taps ----
+
+    // ---- the battle loop's ends of turn and wave, and repeatable battles ----
+
+    // ---- the card table's targets and the battles' balance ----
+
+    // ---- drawing speed ----
+
+    // ---- update speed ----
+
+    // ---- the whole road from the title and back ----
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,
