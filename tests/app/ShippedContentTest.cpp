@@ -13,6 +13,7 @@
 
 #include "app/GameData.h"
 #include "battle/records/Pos.h"
+#include "cards/TutorialGuide.h"
 #include "cards/records/SoulPanelObject.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "items/records/ItemObjects.h"
@@ -152,6 +153,11 @@ TEST_F(ShippedContent, EveryShownLineAndNameHasItsEnglishWord) {
         EXPECT_NE(WordLookup::Word(words.CCHANGEs, ELANG::FRENCH, word), word) << word;
     EXPECT_EQ(WordLookup::Word(words.CCHANGEs, ELANG::ENGLISH, "メインイベント"), "MAIN EVENT");
     EXPECT_EQ(WordLookup::Word(words.CCHANGEs, ELANG::ENGLISH, "TAP TO ENTER"), "TAP TO ENTER");
+    // The guided opening battle's step banner.
+    for (int step : {1, 2, 3, 4, kAlternateFormStep})
+        if (auto text = TutorialStepOf(step)) {
+            EXPECT_TRUE(english(words.CCHANGEs, text->message)) << "step " << step << ": " << text->message;
+        }
 }
 
 TEST_F(ShippedContent, EveryWavePutsEachEnemyOnASlotOfItsOwnOnTheEnemySide) {
