@@ -140,9 +140,7 @@ protected:
     }
 
     // Whether the town's map is up and takes taps: no event running, the main menu back.
-    bool InTown() const {
-        return city && !city->BPrefab && TownEventIcon(4) && mm && mm->STATE == MENU::ESTATE::STORY;
-    }
+    bool InTown() const { return city && !city->BPrefab && TownEventIcon(4) && mm && mm->STATE == MENU::ESTATE::STORY; }
 
     // Taps the cut scene's tap area until `done`, or the time runs out.
     bool TapThrough(const std::function<bool()>& done, float seconds) {
@@ -261,6 +259,7 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
         SCOPED_TRACE("the town as the opening hands over");  // no black cover left over the map
         Shot("road-06-handover.png");
     }
+    EXPECT_EQ(mm->BACTIONtext->text, gm->ConvT_WORD("SAVE")) << "the battle inside the cut gave the bar back";
     play().RunSeconds(1.5f);
     EXPECT_NE(std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::OPENING), record->CLEAREVENTs.end());
     {
@@ -313,6 +312,7 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
     play().RunSeconds(1.5f);
     EXPECT_TRUE(std::filesystem::exists(saveDir() / (GameManager::SlotKey(9) + SaveFile::kExtension)))
         << "the town's automatic save";
+    EXPECT_EQ(mm->BACTIONtext->text, gm->ConvT_WORD("SAVE")) << "the bar is the town's again";
     {
         SCOPED_TRACE("the town after the battle");
         Shot("road-10-town-again.png");
