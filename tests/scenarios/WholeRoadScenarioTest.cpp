@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
@@ -137,6 +139,13 @@ protected:
         ASSERT_EQ(dialog->eCONFIRM, kind);
         ASSERT_TRUE(play().Tap(button)) << button;
         play().RunSeconds(0.3f);
+    }
+
+    // Whether two objects' rectangles (unscaled, in canvas units) cover each other.
+    static bool Overlap(const Ref<GameObject>& a, const Ref<GameObject>& b) {
+        const Vector3 p = a->transform()->position(), q = b->transform()->position();
+        const Vector2 s = RectTransform::Of(a.get())->size(), t = RectTransform::Of(b.get())->size();
+        return std::abs(p.x - q.x) < (s.x + t.x) / 2 && std::abs(p.y - q.y) < (s.y + t.y) / 2;
     }
 
     // Whether the town's map is up and takes taps: no event running, the main menu back.
@@ -298,6 +307,10 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
         auto bm = Director();
         ASSERT_FALSE(bm->BCHARENEMYs.empty());
         EXPECT_TRUE(battle.GoldAlong(bm->BACTION, 120)) << "the ACTION button's label";
+        // The battle's buttons keep clear of the main menu's, which stay up.
+        for (const Ref<GameObject>& own : {bm->UiLOGBUTTON, bm->UiESCAPE})
+            for (const Ref<GameObject>& menu : {mm->BOPTION, mm->UiMISSION_BUTTON})
+                EXPECT_FALSE(Overlap(own, menu)) << own->name << " and " << menu->name;
     }
     ASSERT_EQ(player.Play(), BattlePlayer::Outcome::Won) << player.why();
     play().RunSeconds(2.0f);  // the result's rows count up
