@@ -185,6 +185,17 @@ TEST_F(VictoryScene, TheResultTapReturnsToTheTownWithTheFallenAtOneHP) {
     EXPECT_FALSE(copy);
 }
 
+TEST_F(VictoryScene, TheGuidesStepBannerGoesWithItsBattle) {
+    // Won before the guide took it down (the guide hides it at each commit), it would stay over the town's map.
+    menu->UiTUTORIAL_STEPINFO =
+        GameObject::Create<RectTransform>("UiTUTORIAL_STEPINFO", menu->SceneCanvas->transform());
+    PartyMember(0, 50, 0);
+    Enemy();
+    bm->OpeningFLG_8 = true;
+    bm->TerminateBattle(false, false);
+    EXPECT_FALSE(menu->UiTUTORIAL_STEPINFO->activeSelf());
+}
+
 TEST_F(VictoryScene, ASoulLimitDefeatTidiesEverythingButStaysOnTheBattle) {
     Ref<GameObject> fallen = PartyMember(0, 0, 0);
     Enemy();
