@@ -402,13 +402,32 @@ void SdlRenderBackend::SetClip(const ClipRect& clip) {
         r = out;
     }
     if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-10, -10, 1, 1};
+    clipX_ = r.x;
+    clipY_ = r.y;
+    clipW_ = r.w;
+    clipH_ = r.h;
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderBackend::Unseen(const SDL_FPoint* p, float extraRight) const {
+    // Two pixels of room for the roundings of the copies.
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
+    }
+    return x1 + extraRight + 2 < float(clipX_) || x0 - 2 > float(clipX_ + clipW_) || y1 + 2 < float(clipY_) ||
+           y0 - 2 > float(clipY_ + clipH_);
 }
 
 void SdlRenderBackend::DrawText(const DrawCommand& c) {
     if (!c.text || c.text->empty() || c.boxHeight <= 0) return;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    // Wholly outside the clip: nothing to make or copy (a string may come out wider than its box).
+    if (Unseen(p, Dist(p[0], p[3]))) return;
     float pixH = Dist(p[0], p[1]);
     int size = std::clamp(int(std::lround(c.fontSize * pixH / c.boxHeight)), 1, 512);
     if (pixH < 1.0f) return;
@@ -482,6 +501,7 @@ void SdlRenderBackend::DrawPlaceholderShape(const DrawCommand& c, const SDL_FPoi
 void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    if (Unseen(p)) return;
     float w = Dist(p[0], p[3]), h = Dist(p[0], p[1]);
     if (w < 1 || h < 1 || c.tint.a <= 0.001f) return;
     // Drawn once into a texture of its pixel size, then copied (tinted, turned, flipped) every frame.
@@ -560,6 +580,7 @@ void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& c, SDL
         const DrawVertex* v = &list.vertices[size_t(c.firstVertex + q)];
         SDL_FPoint p[4];
         for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, v[i].position);
+        if (Unseen(p)) continue;
         bool upright = Upright(p);
         bool flat = v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
         bool uvUpright = std::fabs(v[0].uv.x - v[1].uv.x) < 1e-6f && std::fabs(v[1].uv.y - v[2].uv.y) < 1e-6f;

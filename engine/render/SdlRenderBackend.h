@@ -76,6 +76,8 @@ private:
     void FilterPixels(const DrawList& list, int shift);
     void HoldFrameRate();
     void SetClip(const struct ClipRect& clip);
+    // Whether a quad (pixels) lies wholly outside the clip set last, `extraRight` pixels wider to the right.
+    bool Unseen(const struct SDL_FPoint* p, float extraRight = 0) const;
     void TrimCaches();
 
     SDL_Window* window_ = nullptr;
@@ -97,6 +99,7 @@ private:
     bool vsync_ = false;        // presenting waits for the display
     uint64_t nextPresent_ = 0;  // without it: when the next frame may show (performance counter)
     Viewport frameVp_;
+    int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip set last, in pixels
     int64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     std::unordered_map<std::string, TextTex> textCache_;
