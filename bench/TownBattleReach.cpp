@@ -4,6 +4,7 @@
 
 #include "app/BattlePlayer.h"
 #include "app/Driver.h"
+#include "app/ScriptHooks.h"
 #include "battle/BattleManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,22 @@ Ref<T> Hub(const std::string& name) {
 bool Fail(std::string& why, std::string what) {
     why = std::move(what);
     return false;
+}
+
+// Its first pages closed, the battle won through the script driver's hook, and the result panel tapped.
+bool WinGuidedBattle(Driver& play, std::string& why) {
+    play.RunSeconds(2.5f);  // the battle's set-up and its first page
+    play.RunUntil(
+        [&] {
+            if (play.IsActive("UiCONFIRM")) play.Tap("UiCLOSE");
+            play.RunSeconds(0.3f);
+            return !play.IsActive("UiCONFIRM");
+        },
+        10);
+    if (!ScriptHooks::Run("battle-win", why)) return false;
+    if (!play.RunUntilActive("ResulButton", 10)) return Fail(why, "no result panel after the win");
+    play.RunSeconds(0.5f);
+    return play.Tap("ResulButton") || Fail(why, "the result panel took no tap");
 }
 }  // namespace
 
@@ -40,9 +57,16 @@ bool ReachTownBattle(Driver& play, int event, std::string& why) {
     }
     // The developers' skip button (shown in the no-encounter mode) plays the opening out to the town's map.
     gm->NO_ENCOUNT_DEBUG_MODE = true;
+    bool guided = false, guidedWon = false;  // the opening's guided battle, won at once by the developers' hook
     const bool town = play.RunUntil(
         [&] {
             if (!city->BPrefab && Hub<EventIconManager>(icon)) return true;
+            if (auto bm = Hub<BattleManager>(BattleManager::kObjectName);
+                !guided && bm && bm->OpeningFLG_8 && !bm->BCHARs.empty()) {
+                guided = true;
+                guidedWon = WinGuidedBattle(play, why);
+                return !guidedWon;
+            }
             if (play.IsActive("SkipButton"))
                 play.Tap("SkipButton");
             else if (play.IsActive("UiNEXTCUT"))
@@ -52,6 +76,7 @@ bool ReachTownBattle(Driver& play, int event, std::string& why) {
         },
         60);
     gm->NO_ENCOUNT_DEBUG_MODE = false;
+    if (guided && !guidedWon) return Fail(why, "the opening's guided battle was not won: " + why);
     if (!town) return Fail(why, "the opening never handed back to the town");
     play.RunSeconds(1.5f);
     if (!Hub<EventIconManager>(icon)->READY_FLG) {

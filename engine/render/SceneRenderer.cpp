@@ -1,8 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
-#include <typeindex>
-#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ChromaticAberration.h"
@@ -45,8 +43,8 @@ ClipRect Bounds(const Vector2 c[4]) {
 }
 
 // What a component is to the walk: its part in the structure (first pass over an object) and in what is
-// drawn (second pass). Worked out once per component type: the walk meets the same few types thousands of
-// times a frame, and testing each against every drawing class cost more than the rest of the walk.
+// drawn (second pass). Worked out once per component and kept on it: the walk meets the same components
+// every frame, and testing each against every drawing class cost more than the rest of the walk.
 enum class StructureRole : uint8_t { None, Canvas, Group, Mask };
 enum class ContentRole : uint8_t { None, Graphic, Shine, Sprite, Line, Light, SpriteMask };
 
@@ -80,10 +78,13 @@ Roles Classify(Component* c) {
 }
 
 Roles RolesOf(Component* c) {
-    static std::unordered_map<std::type_index, Roles> known;
-    auto [it, added] = known.try_emplace(std::type_index(typeid(*c)));
-    if (added) it->second = Classify(c);
-    return it->second;
+    // Kept as 0x80 | structure << 4 | content.
+    uint8_t& kept = c->walkRole(Component::Walk::Draw);
+    if (kept == 0) {
+        const Roles r = Classify(c);
+        kept = uint8_t(0x80 | (uint8_t(r.structure) << 4) | uint8_t(r.content));
+    }
+    return {StructureRole((kept >> 4) & 7), ContentRole(kept & 15)};
 }
 
 class Walker {

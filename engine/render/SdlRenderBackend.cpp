@@ -107,6 +107,7 @@ SdlRenderBackend::~SdlRenderBackend() {
             if (t.tinted) SDL_DestroyTexture(t.tinted);
         }
     if (glow_) SDL_DestroyTexture(glow_);
+    if (glowInColour_.tinted) SDL_DestroyTexture(glowInColour_.tinted);
     if (vignette_) SDL_DestroyTexture(vignette_);
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
     if (filterTexture_) SDL_DestroyTexture(filterTexture_);
@@ -265,52 +266,85 @@ void DropUnused(Cache& cache, size_t limit, int64_t frame) {
 }  // namespace
 
 SDL_Texture* SdlRenderBackend::InColour(TextTex& t, SDL_Color colour, bool& modulate) {
-    // In software a copy under a colour leaves the renderer's fast path (several times slower), so a picture
-    // drawn in the same colour frame after frame gets a copy of its own in that colour. While the colour
-    // moves (a tween) it is modulated as before.
+    // In software a copy under a colour or an alpha leaves the renderer's fast path (several times slower),
+    // so a picture drawn in the same colour and alpha frame after frame gets a copy of its own in them.
+    // While they move (a tween) it is modulated as before.
     modulate = false;
-    const uint32_t rgb = (uint32_t(colour.r) << 16) | (uint32_t(colour.g) << 8) | colour.b;
-    if (rgb == 0xFFFFFF) return t.tex;
+    const uint32_t rgba =
+        (uint32_t(colour.a) << 24) | (uint32_t(colour.r) << 16) | (uint32_t(colour.g) << 8) | colour.b;
+    if (rgba == 0xFFFFFFFF) return t.tex;
     modulate = true;
     if (!software_) return t.tex;
-    if (rgb != t.tint) {
+    if (rgba != t.tint) {
         if (t.tinted) SDL_DestroyTexture(t.tinted);
         t.tinted = nullptr;
-        t.tint = rgb;
+        t.tint = rgba;
         t.tintSince = frame_;
         return t.tex;
     }
     if (!t.tinted && t.tintSince < frame_) {
         t.tinted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
         if (!t.tinted) return t.tex;
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer_, &clip);
-        bool clipped = SDL_RenderIsClipEnabled(renderer_);
-        SDL_SetRenderTarget(renderer_, t.tinted);
-        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_BlendMode blend;
         SDL_GetTextureBlendMode(t.tex, &blend);
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(t.tex, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(t.tex, 255);
-        SDL_RenderCopy(renderer_, t.tex, nullptr, nullptr);
+        SDL_SetTextureAlphaMod(t.tex, colour.a);
+        CopyInto(t.tinted, t.tex);
         SDL_SetTextureColorMod(t.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.tex, 255);
         SDL_SetTextureBlendMode(t.tex, blend);
-        SDL_SetRenderTarget(renderer_, previous);
-        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
         SDL_SetTextureBlendMode(t.tinted, blend);
-        SDL_SetTextureScaleMode(t.tinted, SDL_ScaleModeLinear);
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(t.tex, &scale);
+        SDL_SetTextureScaleMode(t.tinted, scale);
     }
     if (!t.tinted) return t.tex;
     modulate = false;
     return t.tinted;
 }
 
+void SdlRenderBackend::CopyInto(SDL_Texture* target, SDL_Texture* source) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+}
+
+SdlRenderBackend::TextTex* SdlRenderBackend::Stretched(const TextTex& base, int width) {
+    // The string as the layout measured it, stretched once instead of on every copy (a stretched copy is
+    // a slow path in software). The scratch key still names the string.
+    keyScratch_ += '\x01';  // no text holds it
+    keyScratch_ += std::to_string(width);
+    auto it = textCache_.find(keyScratch_);
+    if (it == textCache_.end()) {
+        TextTex t;
+        t.w = width;
+        t.h = base.h;
+        t.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+        if (t.tex) {
+            SDL_SetTextureBlendMode(base.tex, SDL_BLENDMODE_NONE);
+            CopyInto(t.tex, base.tex);
+            SDL_SetTextureBlendMode(base.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+        it = textCache_.emplace(keyScratch_, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.tex ? &it->second : nullptr;
+}
+
 void SdlRenderBackend::TrimCaches() {
     // A busy screen redraws the same strings every frame; what it drew least recently goes.
     DropUnused(textCache_, 3000, frame_);
     DropUnused(placeholderCache_, 1000, frame_);
+
     if (textures_.size() > 1024) {
         for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
         textures_.clear();
@@ -339,7 +373,7 @@ SDL_Texture* RadialTexture(SDL_Renderer* renderer, int n, SDL_BlendMode blend, S
 
 SDL_Texture* SdlRenderBackend::GlowTexture() {
     if (!glow_)
-        glow_ = RadialTexture(renderer_, 64, SDL_BLENDMODE_ADD, [](float d) {
+        glow_ = RadialTexture(renderer_, kGlowSize, SDL_BLENDMODE_ADD, [](float d) {
             float k = std::clamp(1 - d, 0.0f, 1.0f);
             Uint8 v = Uint8(k * k * 255);
             // Additive: the colour carries the strength (alpha unused by the add blend).
@@ -368,13 +402,32 @@ void SdlRenderBackend::SetClip(const ClipRect& clip) {
         r = out;
     }
     if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-10, -10, 1, 1};
+    clipX_ = r.x;
+    clipY_ = r.y;
+    clipW_ = r.w;
+    clipH_ = r.h;
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderBackend::Unseen(const SDL_FPoint* p, float extraRight) const {
+    // Two pixels of room for the roundings of the copies.
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
+    }
+    return x1 + extraRight + 2 < float(clipX_) || x0 - 2 > float(clipX_ + clipW_) || y1 + 2 < float(clipY_) ||
+           y0 - 2 > float(clipY_ + clipH_);
 }
 
 void SdlRenderBackend::DrawText(const DrawCommand& c) {
     if (!c.text || c.text->empty() || c.boxHeight <= 0) return;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    // Wholly outside the clip: nothing to make or copy (a string may come out wider than its box).
+    if (Unseen(p, Dist(p[0], p[3]))) return;
     float pixH = Dist(p[0], p[1]);
     int size = std::clamp(int(std::lround(c.fontSize * pixH / c.boxHeight)), 1, 512);
     if (pixH < 1.0f) return;
@@ -385,16 +438,23 @@ void SdlRenderBackend::DrawText(const DrawCommand& c) {
         std::fabs(p[0].x - p[1].x) < 0.01f && std::fabs(p[1].y - p[2].y) < 0.01f && p[2].x > p[1].x && p[0].y > p[1].y;
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
     if (upright) {
-        // Pixel-exact: the string's own size at the box's top-left corner.
-        bool modulate = false;
-        SDL_Texture* tex = InColour(*t, col, modulate);
-        if (modulate) SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
         // At the box's top-left corner, as wide as the layout measured it (the pixel size is a rounded
         // scale of the layout size, so the two differ by a few per cent at most).
         float boxW = p[2].x - p[1].x;
         float w = std::fabs(boxW - float(t->w)) <= std::max(2.0f, 0.06f * boxW) ? boxW : float(t->w);
-        SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), std::round(w), float(t->h)};
+        const int width = int(std::round(w));
+        if (width != t->w && software_) {
+            TextTex* stretched = Stretched(*t, width);
+            if (!stretched) return;
+            t = stretched;
+        }
+        bool modulate = false;
+        SDL_Texture* tex = InColour(*t, col, modulate);
+        if (modulate) {
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+        }
+        SDL_FRect dst{std::round(p[1].x), std::round(p[1].y), float(width), float(t->h)};
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
@@ -441,6 +501,7 @@ void SdlRenderBackend::DrawPlaceholderShape(const DrawCommand& c, const SDL_FPoi
 void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    if (Unseen(p)) return;
     float w = Dist(p[0], p[3]), h = Dist(p[0], p[1]);
     if (w < 1 || h < 1 || c.tint.a <= 0.001f) return;
     // Drawn once into a texture of its pixel size, then copied (tinted, turned, flipped) every frame.
@@ -454,6 +515,8 @@ void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
     keyScratch_ += char(base.b);
     auto it = placeholderCache_.find(keyScratch_);
     if (it == placeholderCache_.end()) {
+        std::string key = keyScratch_;  // the name's text below reuses the scratch key
+        ++placeholdersMade_;
         TextTex t;
         t.w = iw;
         t.h = ih;
@@ -474,7 +537,7 @@ void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
             SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         }
-        it = placeholderCache_.emplace(keyScratch_, t).first;
+        it = placeholderCache_.emplace(std::move(key), t).first;
     }
     it->second.lastUsed = frame_;
     if (!it->second.tex) {
@@ -484,19 +547,25 @@ void SdlRenderBackend::DrawPlaceholder(const DrawCommand& c) {
     SDL_Color tint = ToSdl(c.tint);
     bool modulate = false;
     SDL_Texture* tex = InColour(it->second, tint, modulate);
-    if (modulate) SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
+    if (modulate) {
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+    }
     // Turn and flips from the corners: lower-left -> lower-right is the picture's x axis, lower -> upper its y.
     SDL_FPoint ctr = QuadPoint(p, 0.5f, 0.5f);
     float ax = p[3].x - p[0].x, ay = p[3].y - p[0].y;
     float bx = p[1].x - p[0].x, by = p[1].y - p[0].y;
     double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979;
     bool mirrored = ax * by - ay * bx > 0;  // y up on the screen means a negative cross product
-    SDL_FRect dst{ctr.x - w * 0.5f, ctr.y - h * 0.5f, w, h};
-    if (std::fabs(angle) < 0.01 && !mirrored)
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    else
+    if (std::fabs(angle) < 0.01 && !mirrored) {
+        // At the picture's own size: a copy that needs no scaling stays on the renderer's plain blit. The
+        // corner is where the renderer puts a copy of the exact size (it drops the fraction).
+        SDL_Rect dst{int(ctr.x - w * 0.5f), int(ctr.y - h * 0.5f), iw, ih};
+        SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    } else {
+        SDL_FRect dst{ctr.x - w * 0.5f, ctr.y - h * 0.5f, w, h};
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
 }
@@ -511,6 +580,7 @@ void SdlRenderBackend::DrawQuads(const DrawList& list, const DrawCommand& c, SDL
         const DrawVertex* v = &list.vertices[size_t(c.firstVertex + q)];
         SDL_FPoint p[4];
         for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, v[i].position);
+        if (Unseen(p)) continue;
         bool upright = Upright(p);
         bool flat = v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
         bool uvUpright = std::fabs(v[0].uv.x - v[1].uv.x) < 1e-6f && std::fabs(v[1].uv.y - v[2].uv.y) < 1e-6f;
@@ -563,11 +633,17 @@ void SdlRenderBackend::DrawGlow(const DrawCommand& c) {
     for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
     if (Upright(p)) {
         // One tinted copy: in software several times cheaper than the same square as triangles.
-        SDL_SetTextureColorMod(g, col.r, col.g, col.b);
+        // The light's colour holds while its size flickers: the glow is kept in that colour, and the
+        // stretched copy is then an add without a colour applied per pixel.
+        glowInColour_.tex = g;
+        glowInColour_.w = glowInColour_.h = kGlowSize;
+        bool modulate = false;
+        SDL_Texture* tex = InColour(glowInColour_, col, modulate);
+        if (modulate) SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
                       std::fabs(p[2].y - p[0].y)};
-        SDL_RenderCopyF(renderer_, g, nullptr, &dst);
-        SDL_SetTextureColorMod(g, 255, 255, 255);
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
         return;
     }
     SDL_Vertex v[4] = {{p[0], col, {0, 1}}, {p[1], col, {0, 0}}, {p[2], col, {1, 0}}, {p[3], col, {1, 1}}};
@@ -659,9 +735,18 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     int x, y, w, h;
     frameVp_.ViewPixels(x, y, w, h);
+    if (software_) {
+        // Only the bars around the view go black: a whole-picture clear before the view's fill costs a
+        // full-screen write in software.
+        const int pw = frameVp_.pixelWidth, ph = frameVp_.pixelHeight;
+        const SDL_Rect bars[4] = {{0, 0, pw, y}, {0, y + h, pw, ph - y - h}, {0, y, x, h}, {x + w, y, pw - x - w, h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     SDL_Color bg = ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_Rect view{x, y, w, h};

@@ -40,6 +40,8 @@ public:
     static bool SaveScreenshot(const std::string& path, int width = 540, int height = 1000, std::string* why = nullptr);
 
     size_t cachedTextTextures() const { return textCache_.size(); }
+    // How many placeholder pictures (a name's shape at one size) were drawn into textures so far.
+    size_t placeholdersMade() const { return placeholdersMade_; }
 
 private:
     SdlRenderBackend() = default;
@@ -49,13 +51,18 @@ private:
         int64_t lastUsed = 0;
         // The same picture under the colour it was last drawn with, once that colour held for two frames.
         SDL_Texture* tinted = nullptr;
-        uint32_t tint = 0xFFFFFF;
+        uint32_t tint = 0xFFFFFFFF;  // alpha, red, green, blue
         int64_t tintSince = 0;
     };
     SDL_Texture* TextureFor(const class Texture* t);
     TextTex* TextFor(int face, int size, int style, const std::string& text);
-    // The texture to copy for `t` under `colour`, and whether the copy still needs the colour applied.
+    // The texture to copy for `t` under `colour` (alpha included), and whether the copy still needs the
+    // colour and alpha applied.
     SDL_Texture* InColour(TextTex& t, SDL_Color colour, bool& modulate);
+    // The string last looked up by TextFor (its key still in keyScratch_), stretched to `width` pixels.
+    TextTex* Stretched(const TextTex& base, int width);
+    // `source` copied over the whole of `target` as the source is set up (blend, colour, alpha).
+    void CopyInto(SDL_Texture* target, SDL_Texture* source);
     SDL_Texture* GlowTexture();
     SDL_Texture* VignetteTexture();
     void DrawCommandList(const DrawList& list);
@@ -69,6 +76,8 @@ private:
     void FilterPixels(const DrawList& list, int shift);
     void HoldFrameRate();
     void SetClip(const struct ClipRect& clip);
+    // Whether a quad (pixels) lies wholly outside the clip set last, `extraRight` pixels wider to the right.
+    bool Unseen(const struct SDL_FPoint* p, float extraRight = 0) const;
     void TrimCaches();
 
     SDL_Window* window_ = nullptr;
@@ -77,6 +86,8 @@ private:
     SDL_Texture* frameTarget_ = nullptr;
     int frameTargetW_ = 0, frameTargetH_ = 0;
     SDL_Texture* glow_ = nullptr;
+    static constexpr int kGlowSize = 64;
+    TextTex glowInColour_;  // the glow (not owned) and its copy in the colour it is drawn in
     SDL_Texture* vignette_ = nullptr;
     SDL_Texture* filterTexture_ = nullptr;  // the filtered picture on its way back
     int filterW_ = 0, filterH_ = 0;
@@ -88,9 +99,11 @@ private:
     bool vsync_ = false;        // presenting waits for the display
     uint64_t nextPresent_ = 0;  // without it: when the next frame may show (performance counter)
     Viewport frameVp_;
+    int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip set last, in pixels
     int64_t frame_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     std::unordered_map<std::string, TextTex> textCache_;
     std::unordered_map<std::string, TextTex> placeholderCache_;  // drawn once per name, size and colour
     std::string keyScratch_;
+    size_t placeholdersMade_ = 0;
 };

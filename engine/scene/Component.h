@@ -3,6 +3,7 @@
 // template's factory) and destroyed with Destroy(component) or with their object.
 // A component's constructor runs before it is attached: use Awake for set-up that needs gameObject().
 // The Get* templates are defined in GameObject.h; include that (or Behaviour.h) to use them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,11 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // What a walk over the whole scene every frame (drawing, layout) found this component's type to be,
+    // kept here so that it is worked out once rather than by type tests on every frame; 0 until then.
+    enum class Walk { Draw, Layout };
+    uint8_t& walkRole(Walk w) const { return walkRoles_[static_cast<int>(w)]; }
+
 protected:
     Component() = default;
 
@@ -47,6 +53,7 @@ private:
     friend class Transform;
     GameObject* owner_ = nullptr;
     bool destroyPending_ = false;
+    mutable uint8_t walkRoles_[2] = {0, 0};
 };
 
 // Keeps a component's memory alive while a routine of it runs (see Routine.h).

@@ -57,8 +57,11 @@ public:
     // A direct child by name, or a path "a/b/c" of names below this one; nullptr when missing.
     // Inactive children are found too.
     Transform* Find(std::string_view nameOrPath) const;
+    // Whether this is a RectTransform (asked up the parents on every rectangle read: cheaper than a cast).
+    bool isRect() const { return isRect_; }
 
 protected:
+    bool isRect_ = false;  // set by RectTransform
     // Called after this transform's parent changed (already re-linked).
     virtual void OnParentChanged() {}
     // Called on the parent after its child list changed (added, removed or reordered).

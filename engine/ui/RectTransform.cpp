@@ -6,14 +6,12 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
-RectTransform* RectTransform::Of(const GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
-}
+RectTransform* RectTransform::Of(const GameObject* go) { return go ? Of(go->transform()) : nullptr; }
 
 RectTransform* RectTransform::Of(const Component* c) { return c ? Of(c->gameObject()) : nullptr; }
 
 Rect RectTransform::parentRect() const {
-    const auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = Of(parent());
     return p ? p->rect() : Rect();
 }
 
@@ -49,7 +47,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     FollowParent();
-    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+    hadRectParent_ = parent() && parent()->isRect();
     Vector2 lp = AnchorReference(followed_) + p;
     localPosition.x = lp.x;
     localPosition.y = lp.y;
@@ -84,7 +82,7 @@ void RectTransform::FollowParent() {
     if (!hasFollowed_) {
         followed_ = pr;
         hasFollowed_ = true;
-        hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+        hadRectParent_ = parent() && parent()->isRect();
         return;
     }
     if (pr == followed_) return;
@@ -107,12 +105,12 @@ void RectTransform::OnParentChanged() {
     }
     followed_ = pr;
     hasFollowed_ = true;
-    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+    hadRectParent_ = parent() && parent()->isRect();
 }
 
 void RectTransform::CopyPlacementFrom(const Transform& other) {
     Transform::CopyPlacementFrom(other);
     followed_ = parentRect();
     hasFollowed_ = true;
-    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+    hadRectParent_ = parent() && parent()->isRect();
 }

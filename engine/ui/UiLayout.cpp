@@ -10,16 +10,28 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
+// A component's part in the layout, worked out once and kept on it (the pass meets every component of the
+// scene every frame): bit 1 a layout controller, bit 2 a behaviour, bit 0 known.
+constexpr uint8_t kKnown = 1, kController = 2, kBehaviour = 4;
+
+uint8_t LayoutRole(Component* c) {
+    uint8_t& kept = c->walkRole(Component::Walk::Layout);
+    if (kept == 0)
+        kept = uint8_t(kKnown | (dynamic_cast<LayoutController*>(c) ? kController : 0) |
+                       (dynamic_cast<Behaviour*>(c) ? kBehaviour : 0));
+    return kept;
+}
+
 void Visit(GameObject* g) {
     if (!g->activeInHierarchy() || g->destroyPending()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(g->transform())) rt->FollowParent();
+    if (RectTransform* rt = RectTransform::Of(g->transform())) rt->FollowParent();
     LayoutController* ctrls[8];
     int n = 0;
     for (const auto& c : g->components()) {
-        auto* lc = dynamic_cast<LayoutController*>(c.get());
-        if (!lc) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-        if (n < 8) ctrls[n++] = lc;
+        const uint8_t role = LayoutRole(c.get());
+        if (!(role & kController)) continue;
+        if ((role & kBehaviour) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
+        if (n < 8) ctrls[n++] = dynamic_cast<LayoutController*>(c.get());
     }
     std::stable_sort(ctrls, ctrls + n, [](LayoutController* a, LayoutController* b) {
         return a->layoutPriority() < b->layoutPriority();
