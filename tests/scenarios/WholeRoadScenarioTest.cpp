@@ -249,7 +249,7 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
         EXPECT_TRUE(battle.GoldAlong(Director()->BACTION, 120)) << "the ACTION button's label";
     }
     OpeningGuide guide(play());
-    ASSERT_TRUE(guide.WinAtOnce()) << guide.why();
+    ASSERT_TRUE(guide.WinByTaps()) << guide.why();
 
     // The cut goes on after the battle, to its end in the town; every frame of the hand-over shows something.
     ASSERT_TRUE(TapThrough([this] { return !city->BPrefab; }, 120)) << "the opening never ended";
