@@ -120,7 +120,8 @@ void BattleManager::OpenStorage(int seq, bool abi) {
         title->text = gm ? gm->ConvT_WORD(abi ? "ABILITY" : "ITEM") : std::string(abi ? "ABILITY" : "ITEM");
         title->fontSize = abi ? 54 : 52;
     }
-    if (storage->UiTOUCHCLOSE) storage->UiTOUCHCLOSE->transform()->localPosition = {-280, -380, 0};
+    // The close button sits at the plate's foot: 100 units lower it would lie over the ACTION button.
+    if (storage->UiTOUCHCLOSE) storage->UiTOUCHCLOSE->transform()->localPosition = {-280, -280, 0};
     if (SceneCanvas) ItemStorage->transform()->SetParent(SceneCanvas->transform(), false);
     ItemStorage->transform()->localPosition = {500, -480, 0};
     ItemStorage->transform()->SetAsLastSibling();  // drawn over the battle canvas's other parts

@@ -142,9 +142,10 @@ Ref<GameObject> MakeBattleStorage() {
     root.Add<CanvasGroup>();
     Ref<ItemStorageManager> storage = root.Add<ItemStorageManager>();
 
-    // The plate lies left of the window's anchor, over the lower half of the battle scene.
-    auto plate = Box(root, "UiABIWINDOW", {-330, 0, 0}, {640, 560});
-    plate.Add<Image>()->color = Palette::COLROR_DBA;
+    // The plate lies left of the window's anchor, over the lower half of the battle scene, the close button
+    // inside it.
+    auto plate = Box(root, "UiABIWINDOW", {-330, -20, 0}, {640, 620});
+    plate.Add<Image>()->color = Palette::COLROR_DB;
     plate.Add<CanvasGroup>();
     storage->UiABIWINDOW = plate.object();
 
@@ -174,7 +175,7 @@ Ref<GameObject> MakeBattleStorage() {
         Label(root, "UiERROR", "", {-339, 283, 0}, {600, 40}, 22, TextAnchor::MiddleLeft, Palette::COLROR_ALERT);
     storage->UiERROR->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
 
-    auto close = Box(root, "UiTOUCHCLOSE", {-280, -380, 0}, {200, 64});
+    auto close = Box(root, "UiTOUCHCLOSE", {-280, -280, 0}, {200, 64});
     close.Add<Image>()->color = Palette::COLROR_B;
     close.Add<Button>()->onClick.AddListener([storage] {
         if (storage) storage->TouchCloseBattleStorage();
@@ -182,7 +183,7 @@ Ref<GameObject> MakeBattleStorage() {
     Label(close, "Text", "CLOSE", {0, 0, 0}, {200, 64}, 28, TextAnchor::MiddleCenter, Palette::COLROR_Y);
     storage->UiTOUCHCLOSE = close.object();
 
-    auto cancel = Box(root, "UiABICLOSEPANEL", {-330, 0, 0}, {640, 560});
+    auto cancel = Box(root, "UiABICLOSEPANEL", {-330, -20, 0}, {640, 620});
     storage->UiABICLOSEPANEL = cancel.Add<Image>();
     storage->UiABICLOSEPANEL->color = Color(0, 0, 0, 0);
     storage->UiABICLOSEPANEL->raycastTarget = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/ConfirmManager.h"
+#include "engine/ui/Button.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "tests/cards/CardTable.h"
@@ -154,6 +155,38 @@ TEST_F(AbilityWindow, TheFirstOpeningShowsTheAbilityPageInstead) {
     member->charaData->DEATH = true;
     bm->ShowStorage(0, true);
     engine.RunSeconds(0.3f);
+    EXPECT_FALSE(bm->ItemStorage);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AbilityWindow, TheAlternationTutorialsSecondStageOffersOnlyTheAlternation) {
+    const int id = member->charaData->ID;
+    Own(2000, 4006, ABI::ADD, 10, id);
+    Own(2001, 4007, ABI::ALTANATE, 20, id);
+    member->charaData->MAXHP = member->charaData->HP = 100;  // full HP: the stage lifts the HP rule
+    bm->TR_ALTANATION_FLG = bm->TR_ALTANATION2_FLG = bm->HIGHWAYRAMP_CLEAR_FLG = true;
+    bm->ShowStorage(0, true);
+    engine.RunSeconds(0.3f);
+    ASSERT_EQ(Listed(), (std::vector<int>{4006, 4007}));
+    auto heat = Window()->Items[0], alternation = Window()->Items[1];
+    EXPECT_FALSE(heat->GetComponent<Button>()->interactable) << "only the alternation takes taps";
+    // The close button keeps the window open at this stage.
+    Window()->TouchCloseBattleStorage();
+    EXPECT_TRUE(bm->StorageOpenFLG);
+
+    auto entry = alternation->GetComponent<ItemButtonUseManager>();
+    entry->TouchItem();  // selects it
+    EXPECT_TRUE(bm->StorageOpenFLG);
+    entry->TouchItem();  // uses it
+    engine.RunSeconds(2.5f);
+    EXPECT_TRUE(member->GetComponent<ActionManager>()->ALT_FLG);
+    EXPECT_EQ(member->charaData->SP, 10);
+    EXPECT_EQ(member->charaData->ALT_COUNT, 1);
+    EXPECT_TRUE(bm->TR_ALTANATION3_FLG);
+    EXPECT_FALSE(bm->StorageOpenFLG);
     EXPECT_FALSE(bm->ItemStorage);
 }
 

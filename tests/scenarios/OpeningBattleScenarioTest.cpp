@@ -187,12 +187,6 @@ TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleWonByTapsAndGoesOnToTheTown)
     // Every turn played as the guide asks, the fourth one's ability from the ability window, to the win.
     OpeningGuide guide(play());
     guide.onStep = [this](int turn) { CheckStep(turn); };
-    // The first step takes any of its three cards: this player charges.
-    guide.choose = [](int turn, const std::vector<Ref<SPManager>>& focused) {
-        for (const auto& sp : focused)
-            if (turn == 1 && sp->eSPID == ESPID::CHARGE) return sp;
-        return focused.front();
-    };
     guide.onAbilityWindow = [this](int turn) { Shot("opening-battle-step-" + std::to_string(turn) + "-window.png"); };
     guide.onAbilityUsed = [this](int turn) { CheckLoaded(turn); };
     ASSERT_TRUE(guide.WinByTaps()) << guide.why();
