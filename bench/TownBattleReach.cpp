@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
 #include "shell/GameManager.h"
+#include "tests/scenarios/OpeningGuide.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
@@ -40,9 +41,18 @@ bool ReachTownBattle(Driver& play, int event, std::string& why) {
     }
     // The developers' skip button (shown in the no-encounter mode) plays the opening out to the town's map.
     gm->NO_ENCOUNT_DEBUG_MODE = true;
+    // Its guided battle is not the benchmark's business: it is won at once, as the town battles' scenarios do.
+    std::string guided;
     const bool town = play.RunUntil(
         [&] {
             if (!city->BPrefab && Hub<EventIconManager>(icon)) return true;
+            if (auto d = Hub<BattleManager>(BattleManager::kObjectName);
+                guided.empty() && d && d->OpeningFLG_8 && !d->BCHARs.empty()) {
+                play.RunSeconds(2.5f);  // the battle's set-up and its first page
+                OpeningGuide guide(play);
+                guided = guide.WinAtOnce() ? "won" : guide.why();
+                return guided != "won";
+            }
             if (play.IsActive("SkipButton"))
                 play.Tap("SkipButton");
             else if (play.IsActive("UiNEXTCUT"))
@@ -52,6 +62,7 @@ bool ReachTownBattle(Driver& play, int event, std::string& why) {
         },
         60);
     gm->NO_ENCOUNT_DEBUG_MODE = false;
+    if (!guided.empty() && guided != "won") return Fail(why, "the opening battle: " + guided);
     if (!town) return Fail(why, "the opening never handed back to the town");
     play.RunSeconds(1.5f);
     if (!Hub<EventIconManager>(icon)->READY_FLG) {

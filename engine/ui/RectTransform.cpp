@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -7,19 +8,21 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 RectTransform* RectTransform::Of(const GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    return go ? ComponentCast<RectTransform>(go->transform()) : nullptr;
 }
 
 RectTransform* RectTransform::Of(const Component* c) { return c ? Of(c->gameObject()) : nullptr; }
 
 Rect RectTransform::parentRect() const {
-    const auto* p = dynamic_cast<const RectTransform*>(parent());
+    const auto* p = ComponentCast<RectTransform>(parent());
     return p ? p->rect() : Rect();
 }
 
 Rect RectTransform::rect() const {
-    Vector2 ps = parentRect().size();
-    Vector2 s = Mul(ps, anchorMax - anchorMin) + sizeDelta;
+    // Anchors that meet take nothing from the parent's size: the walk up the chain is skipped.
+    const Vector2 spread = anchorMax - anchorMin;
+    Vector2 ps = spread.x == 0 && spread.y == 0 ? Vector2() : parentRect().size();
+    Vector2 s = Mul(ps, spread) + sizeDelta;
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
@@ -49,7 +52,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     FollowParent();
-    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+    hadRectParent_ = ComponentCast<RectTransform>(parent()) != nullptr;
     Vector2 lp = AnchorReference(followed_) + p;
     localPosition.x = lp.x;
     localPosition.y = lp.y;
@@ -84,7 +87,7 @@ void RectTransform::FollowParent() {
     if (!hasFollowed_) {
         followed_ = pr;
         hasFollowed_ = true;
-        hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+        hadRectParent_ = ComponentCast<RectTransform>(parent()) != nullptr;
         return;
     }
     if (pr == followed_) return;
@@ -107,12 +110,12 @@ void RectTransform::OnParentChanged() {
     }
     followed_ = pr;
     hasFollowed_ = true;
-    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+    hadRectParent_ = ComponentCast<RectTransform>(parent()) != nullptr;
 }
 
 void RectTransform::CopyPlacementFrom(const Transform& other) {
     Transform::CopyPlacementFrom(other);
     followed_ = parentRect();
     hasFollowed_ = true;
-    hadRectParent_ = dynamic_cast<const RectTransform*>(parent()) != nullptr;
+    hadRectParent_ = ComponentCast<RectTransform>(parent()) != nullptr;
 }

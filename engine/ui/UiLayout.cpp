@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutController.h"
@@ -12,18 +13,19 @@
 namespace {
 void Visit(GameObject* g) {
     if (!g->activeInHierarchy() || g->destroyPending()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(g->transform())) rt->FollowParent();
+    if (auto* rt = ComponentCast<RectTransform>(g->transform())) rt->FollowParent();
     LayoutController* ctrls[8];
     int n = 0;
     for (const auto& c : g->components()) {
-        auto* lc = dynamic_cast<LayoutController*>(c.get());
+        auto* lc = ComponentCast<LayoutController>(c.get());
         if (!lc) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->enabled()) continue;
         if (n < 8) ctrls[n++] = lc;
     }
-    std::stable_sort(ctrls, ctrls + n, [](LayoutController* a, LayoutController* b) {
-        return a->layoutPriority() < b->layoutPriority();
-    });
+    if (n > 1)
+        std::stable_sort(ctrls, ctrls + n, [](LayoutController* a, LayoutController* b) {
+            return a->layoutPriority() < b->layoutPriority();
+        });
     for (int i = 0; i < n; ++i) ctrls[i]->ApplyLayout();
     for (Transform* ch : g->transform()->children()) Visit(ch->gameObject());
 }
