@@ -286,6 +286,9 @@ private:
     void SettleTarget(bool atStart);
     void PartyActionEvent();
     void EnemyActionEvent();
+    // No enemy is left: the member's END motion (its END cards consumed) ends the action, its return
+    // counting it finished.
+    void EndWithNoEnemyLeft();
     void ComputeTargetPos();
     // A move of the actor's body to a local position, ease-in sine, that calls `done` when it ends.
     void MoveThen(Vector3 to, float seconds, void (ActionManager::*done)());

@@ -94,7 +94,7 @@ Routine ActionManager::CoCountDown(bool enemy, float step) {
         co_await Wait(step);
     }
     if (!enemy) PlayTargetLineFX(TargetOBJ);
-    StandByTime = DateTime::Now();
+    StandByTime = DateTime::Stamp();
     StandByFLG = true;
     CountDownFLG = false;
     DebugUpdateStandby(true);
@@ -139,7 +139,7 @@ Routine ActionManager::CoForceCountDown(bool enemy, float wait, bool finish) {
         if (UiAutoActionSlider) UiAutoActionSlider->SetValue(value);
         co_await Wait(wait);
     }
-    StandByTime = DateTime::Now();
+    StandByTime = DateTime::Stamp();
     StandByFLG = true;
     CountDownFLG = false;
     if (!enemy) ForceCountDownFLG = false;

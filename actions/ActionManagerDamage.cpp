@@ -531,6 +531,9 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
         if (bm->LiveEnemySEQs.empty() && (!cm || cm->Wave == cm->WaveALL)) {
             bm->StartCoroutine(bm->WaitSlow(true, 0.1f, 0.2f));
             SetAnimTrigger("READY");
+            // The ready pose cuts the card's motion short, and with it the action event at its end: a member
+            // still acting ends its action here, so its return lets the director start the win.
+            if (PartyActor() && acting_) EndWithNoEnemyLeft();
         }
     }
     return dodged ? Word(gm, "かいひ") : text;

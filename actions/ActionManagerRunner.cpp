@@ -391,14 +391,18 @@ void ActionManager::Update() {
     }
 }
 
+void ActionManager::EndWithNoEnemyLeft() {
+    SetAnimTrigger("END");
+    for (const auto& c : SP)
+        if (auto sp = CardOf(c); IsEnd(sp)) sp->UsePanel(false, false);
+}
+
 void ActionManager::PartyActionEvent() {
     auto bm = Director();
     if (!bm) return;
     SettleTarget(false);
     if (!EnemyLives()) {
-        SetAnimTrigger("END");
-        for (const auto& c : SP)
-            if (auto sp = CardOf(c); IsEnd(sp)) sp->UsePanel(false, false);
+        EndWithNoEnemyLeft();
         return;
     }
     ComputeTargetPos();

@@ -12,6 +12,7 @@
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/SelectionAllowance.h"
+#include "cards/records/CardKindGroups.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,24 @@ std::string NameOf(const GameObject* g) {
 
 bool Damaging(const SPManager& sp) { return sp.Data.KIND == KIND::DMG || sp.Data.KIND == KIND::DMG_DEBUFF; }
 
+// A careful member below this share of its HP heals and guards before it strikes.
+constexpr float kCarefulHPShare = 0.6f;
+
+float HPShare(const Status& s) {
+    const CData& c = *s.charaData;
+    const int max = c.MAXHP + c.HPX;
+    return max > 0 ? static_cast<float>(c.HP) / static_cast<float>(max) : 1.0f;
+}
+
+// The order a careful member taps its cards in: low on HP, heals, then guards, then the rest; otherwise the
+// damaging ones first.
+int CarefulRank(const SPManager& sp, bool hurt) {
+    const bool heal = sp.Data.KIND == KIND::HEAL;
+    const bool guard = CardKindGroups::IsGuard(sp.eSPID);
+    if (hurt) return heal ? 0 : guard ? 1 : Damaging(sp) ? 2 : 3;
+    return Damaging(sp) ? 0 : guard ? 1 : heal ? 2 : 3;
+}
+
 // The hand's cards a member may still tap for its action points, in the order the player taps them.
 std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards policy) {
     std::vector<Ref<SPManager>> out;
@@ -72,6 +91,12 @@ std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards poli
     }
     if (policy == BattlePlayer::Cards::DamagingFirst)
         std::stable_partition(out.begin(), out.end(), [](const Ref<SPManager>& sp) { return Damaging(*sp); });
+    if (policy == BattlePlayer::Cards::Careful) {
+        const bool hurt = HPShare(s) < kCarefulHPShare;
+        std::stable_sort(out.begin(), out.end(), [hurt](const Ref<SPManager>& a, const Ref<SPManager>& b) {
+            return CarefulRank(*a, hurt) < CarefulRank(*b, hurt);
+        });
+    }
     return out;
 }
 
@@ -192,6 +217,27 @@ bool BattlePlayer::TapCard(const Ref<GameObject>& card, std::string& line) {
     return true;
 }
 
+bool BattlePlayer::AimAtTheWeakest(BattleManager& bm, std::string& line) {
+    Ref<GameObject> weakest;
+    int least = 0;
+    for (const auto& actor : bm.BCHARENEMYs) {
+        auto s = On<Status>(actor);
+        if (!Living(s) || !actor->activeInHierarchy()) continue;
+        if (!weakest || s->charaData->HP < least) weakest = actor, least = s->charaData->HP;
+    }
+    if (!weakest) return true;
+    const int seq = On<Status>(weakest)->charaData->PARTYSEQ;
+    if (!bm.CurrentTargetFlg && bm.CTEnemySEQ == seq) return true;
+    GameObject* got = driver_.game().events().TapObject(*weakest);
+    if (!Within(got, *weakest)) {
+        why_ = "the tap on the enemy \"" + weakest->name + "\" landed on " + NameOf(got);
+        return false;
+    }
+    for (int i = 0; i < kTapFrames; ++i) Frame();
+    line += " @" + On<Status>(weakest)->charaData->NAME;
+    return true;
+}
+
 bool BattlePlayer::Reload(BcUiManager& ui, Status& s, std::string& line) {
     if (!ui.TOUCHRELOADFX || !ui.TOUCHRELOADFX->activeInHierarchy()) {
         why_ =
@@ -235,6 +281,7 @@ bool BattlePlayer::ChooseAndCommit() {
     std::string line =
         "turn " + std::to_string(bm->TotalTurnCount) + " wave " + std::to_string(chara ? chara->Wave : 0) + ":";
     bool first = true;
+    if (options_.cards == Cards::Careful && !AimAtTheWeakest(*bm, line)) return false;
     for (const auto& actor : bm->BCHARs) {
         auto s = On<Status>(actor);
         if (!Living(s)) continue;

@@ -1,9 +1,9 @@
 #pragma once
-// Plays the running battle as a careful player would, through the real event system on the real objects:
-// whenever the party may choose, each living member taps cards from its hand up to its action points, then
-// the ACTION button commits, and frames run until the next choice or the result. It keeps a log of every
-// turn (who chose which cards) and every number the battle showed, for a determinism check to compare, and
-// gives up after a cap of turns or frames saying what it was waiting for. Tests and benchmarks both use it.
+// Plays the running battle as a player would (carefully or not, see Cards), through the real event system on the real
+// objects: whenever the party may choose, each living member taps cards from its hand up to its action points, then the
+// ACTION button commits, and frames run until the next choice or the result. It keeps a log of every turn (who chose
+// which cards) and every number the battle showed, for a determinism check to compare, and gives up after a cap of
+// turns or frames saying what it was waiting for. Tests and benchmarks both use it.
 //
 //   BattlePlayer player(driver);
 //   if (player.Play() != BattlePlayer::Outcome::Won) FAIL() << player.why();
@@ -27,9 +27,12 @@ public:
         Left,     // the battle is over and its director gone (an escape, or an end by other means)
         Stalled,  // a cap was reached, or a tap did not land: why() says what was waiting
     };
-    // Which of a member's cards it taps: the damaging ones first (the party fights), or never a damaging
-    // one (the party only guards, heals and waits, so the enemies win in the end).
-    enum class Cards { DamagingFirst, NeverDamaging };
+    // Which of a member's cards it taps and where it aims them:
+    // - Careful: the party strikes the weakest enemy together, and a member low on HP heals and guards
+    //   before it strikes;
+    // - DamagingFirst: the damaging cards first at whatever the cursor stands on, HP never minded (careless);
+    // - NeverDamaging: never a damaging card (the party only guards, heals and waits, so the enemies win).
+    enum class Cards { Careful, DamagingFirst, NeverDamaging };
     struct Options {
         Cards cards = Cards::DamagingFirst;
         int maxTurns = 60;
@@ -72,6 +75,8 @@ private:
     void Frame();
     void WatchNumbers();
     bool TapCard(const Ref<GameObject>& card, std::string& line);
+    // The careful player's aim: the living enemy with the least HP left, tapped unless the cursor is on it.
+    bool AimAtTheWeakest(BattleManager& bm, std::string& line);
     // A member whose pile and hand are spent taps its reload prompt (closing the first reload's page).
     bool Reload(BcUiManager& ui, Status& s, std::string& line);
 

@@ -167,6 +167,12 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
             AddCleared(*record, CUT::ECUTID::C_CLEARFLG);
         gm->OpenSAVESLOT(true, true);
     } else if (menu) {
+        // The cut's cover routines run on this director and end with it: a black cover one of them left up
+        // (a MEITEN returns it) would hide the town for good.
+        if (Ref<CanvasGroup> cover = menu->UiFADE) {
+            Tween::Kill(Ref<Object>(cover));
+            cover->alpha = 0;
+        }
         menu->MainShow(false, true, false);
     }
 

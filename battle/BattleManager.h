@@ -646,6 +646,30 @@ public:
     // ---- a whole battle played through the real loop ----
 
     // ---- the guided opening battle played by taps ----
+    // The battle storage window over the battle scene: one member's abilities (or battle items) to use.
+    Template ItemStoragePrefab{"Canvas_BattleStorage"};
+    bool ABI = false;            // the open window is in ability mode
+    bool storageabiflg = false;  // the mode last asked for
+    float waitDestroy = 0;       // seconds between the closing slide's end and the window's destruction
+    // A member's storage or ability button: the window, or the first time its tutorial page first.
+    void ShowStorage(int seq, bool abi);
+    void OpenStorage(int seq, bool abi);
+    // The opening slide's end: the window takes taps and shows the selected entry's description.
+    void OkStorage();
+    // `use`: something was used; in ability mode `wait` delays the window's destruction.
+    void CloseStorage(bool use, float wait);
+    void DestroyStorage();
+
+private:
+    Routine StorageDescription();
+    Routine DestroyStorageAfter(Ref<GameObject> window, float wait);
+
+public:
+    // The member pays `cost` SP after `wait` s.
+    void UseSPRAP(int seq, int cost, float wait);
+    // Up to `itemcount` cards drawn from the top of the member's pile into its hand, 0.1 s apart.
+    void ReciveHandItem(int seq, int itemcount);
+    Routine InitItemSoulPanelOne(int seq, int itemcount);
 
     // ---- the battle loop's ends of turn and wave, and repeatable battles ----
 

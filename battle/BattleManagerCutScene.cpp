@@ -58,6 +58,12 @@ void BattleManager::AwakeCutScene() {
         for (const auto& button : {mm->BOPTION, mm->BEQUIPMENTSTORY, mm->BACTION, mm->BSTORAGE})
             if (auto b = button ? button->GetComponent<Button>() : Ref<Button>()) b->interactable = false;
         Show(mm->UiMISSION_BUTTON, false);
+        // A battle inside the cut lent the bar its target and action labels: the town's come back.
+        Ref<::GameManager> gm = CutHubs::Shell();
+        auto word = [&gm](const char* w) { return gm ? gm->ConvT_WORD(w) : std::string(w); };
+        if (mm->BEQUIPMENTSTORYtext) mm->BEQUIPMENTSTORYtext->text = word("EQUIP");
+        if (mm->BACTIONtext) mm->BACTIONtext->text = word("SAVE");
+        if (mm->BSTORAGEtext) mm->BSTORAGEtext->text = word("ITEM");
     }
 
     if (MainTitle)

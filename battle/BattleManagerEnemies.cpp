@@ -1,11 +1,13 @@
 // The wave's enemy actors: sheet values into their battle state, their cards, size, home, look and entry.
 #include <string>
+#include <vector>
 
 #include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaDP.h"
 #include "battle/CharaManager.h"
+#include "battle/EnemyStillSizes.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
@@ -52,6 +54,8 @@ void BattleManager::CharaInitEnemy() {
     if (!chara) return;
     int i = 0;
     auto records = chara->charaDatas;
+    std::vector<EnemyStill> stills;
+    std::vector<Ref<SpriteRenderer>> stillRenderers;
     for (const auto& c : records) {
         if (!c || c->TARGETFLG) continue;
         const Enemy* row = chara->EnemyRow(static_cast<ENEMYID>(c->ID));
@@ -99,8 +103,15 @@ void BattleManager::CharaInitEnemy() {
         } else {
             // No art ships: the sheet's still is the engine's named placeholder at the actor's size.
             auto still = Sprite::Load(row->SPRITE);
+            const bool placeholder = !still || !still->texture;
             if (!still) still = Sprite::Placeholder(c->FIRSTNAME, rt ? rt->size() : Vector2{150, 150});
-            if (auto sr = actor->GetComponent<SpriteRenderer>()) sr->sprite = still;
+            if (auto sr = actor->GetComponent<SpriteRenderer>()) {
+                sr->sprite = still;
+                if (placeholder) {
+                    stills.push_back({{status->BATTLEPOS_LIVE.x, status->BATTLEPOS_LIVE.y}, c->SIZE});
+                    stillRenderers.push_back(sr);
+                }
+            }
             if (auto img = actor->GetComponent<Image>()) img->sprite = still;
         }
         if (auto card = Part<BcUiManager>(status->BCUI)) {
@@ -134,6 +145,10 @@ void BattleManager::CharaInitEnemy() {
         ++i;
         AllCharCount += 1;
     }
+    // The placeholders are drawn at a body size of their own, so a full wave's stand apart.
+    const std::vector<Vector2> sizes = EnemyStillSizes(stills);
+    for (size_t k = 0; k < stillRenderers.size(); ++k)
+        if (stillRenderers[k]) stillRenderers[k]->size = sizes[k];
 }
 
 void BattleManager::InitBcUiEnemyCanvas(int i) {

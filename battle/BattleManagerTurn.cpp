@@ -78,7 +78,9 @@ void BattleManager::Update() {
         else
             EndTurn();
     } else if (StartActionFlg && RestartFLG) {
-        // The last enemy fell during the turn: whoever has not acted yet does not act.
+        // The last enemy fell during the turn: whoever has not acted yet does not act. The turn is over, so the
+        // countdown modes' safety commit may commit in the next wave.
+        ActionStartFLG = false;
         restartWave();
     } else if (NobodyActsFLG) {
         NobodyActsFLG = false;

@@ -61,6 +61,9 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     SGATE_FLG = ALLBATTLEFLG = ADD_9 = ADD_BAD_A = ADD_3 = BGMSTAYLOOP_FLG = ADD_BOSS = false;
     TR_ALTANATION_FLG = TR_ALTANATION2_FLG = TR_ALTANATION3_FLG = false;
     if (OpeningFLG_8) CreditFLG = true;
+    // The guide's step banner goes with its battle: left up, it would cover the top of the town's map and take
+    // the taps meant for the icons there.
+    if (menu && menu->UiTUTORIAL_STEPINFO) menu->UiTUTORIAL_STEPINFO->SetActive(false);
 
     // 5., 6. A won gate stays open; its disaster's cut counts as cleared.
     if (GATEBATTLE_FLG) {

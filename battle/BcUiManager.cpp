@@ -197,8 +197,8 @@ void BcUiManager::SetUSE(bool flag) {
 
 void BcUiManager::TouchAbi() {
     Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
-    if (bm && bm->SOULDRIVEflg) return;
-    Debug::Log("BcUiManager.TouchAbi: the ability window is not built yet");
+    if (!bm || bm->SOULDRIVEflg) return;
+    bm->ShowStorage(SEQ, true);
 }
 
 void BcUiManager::ShowArts() {

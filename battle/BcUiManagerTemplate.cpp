@@ -108,10 +108,19 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
 
     auto abi = Box(card, "UiABI", {138, -86, 0}, {52, 36});
     abi.Add<Image>()->color = kShade;
-    abi.Add<Button>();
+    abi.Add<Button>()->onClick.AddListener([ui] {
+        if (ui) ui->TouchAbi();
+    });
     ui->UiABI = abi.object();
     ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {52, 30}, 18, TextAnchor::MiddleCenter, kGold);
     ui->ABI_TEXT = ui->ABI_LABEL;
+    // The guide's marker on the ability button: a frame around it that lets taps through.
+    auto focus = Box(card, "UiABIFOCUS", {138, -86, 0}, {64, 48}).Active(false);
+    auto frame = focus.Add<Image>();
+    frame->color = Palette::COLROR_BLUE;
+    frame->raycastTarget = false;
+    focus.object()->transform()->SetSiblingIndex(abi.object()->transform()->GetSiblingIndex());
+    ui->UiABIFOCUS = focus.object();
 
     // The deck strip: the deck widget with the pile counter over it, and the incoming bad-status count.
     ui->UiDECK = MakeDeckManager(card.transform());

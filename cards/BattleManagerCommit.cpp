@@ -178,7 +178,7 @@ void BattleManager::CheckAutoAction(bool) {
 
 Routine BattleManager::CoActionStart() {
     if (StorageOpenFLG) {
-        Debug::Log("BattleManager.CloseStorage is not built yet");
+        CloseStorage(false, 0);
         co_await Wait(0.2f);
     }
     co_await Wait(0.1f);

@@ -85,6 +85,12 @@ Routine BattleManager::ShowTutorial(float wait) {
             auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
             if (!sp) continue;
             ++number;
+            // Past the last step the guide lets go of the hand: a hand held dimmed and locked could never
+            // finish the battle.
+            if (TurnCount > 4) {
+                sp->StopTutorialFocus();
+                continue;
+            }
             // The card's own record: the fixed pile deals its kicks as quick and heavy, which the catalogue's
             // kick (a normal one) is not, and step 3 asks for exactly those two.
             sp->SetTutorialFocus(TutorialFocused(TurnCount, number, sp->eSPID, sp->Data.SPTYPE));

@@ -118,7 +118,7 @@ void SPManager::TouchSoulPanel() {
     Shine(SBFRONT, true);
     Shine(SBTYPEBACK, true, true);
     TintImage(SBTYPEBACK, GetColor(true));
-    timeSelectedTime = DateTime::Now();
+    timeSelectedTime = DateTime::Stamp();
 
     // Forced targets: the hand's enemy-aimed cards follow the cursor; this card's own rule wins last.
     if (bm && owner) {
@@ -170,7 +170,7 @@ void SPManager::TouchSoulPanelUnion() {
     battleManager = GameObject::Find(BattleManager::kObjectName);
     blnSelect = true;
     TintImage(SBTYPEBACK, GetColor(true));
-    timeSelectedTime = DateTime::Now();
+    timeSelectedTime = DateTime::Stamp();
     StartCoroutine(SEPlaySelectSoulPanel());
     if (auto bm = DirectorOf(battleManager)) bm->StartCoroutine(bm->SoulPanelInfoWrite(BCharaID));
 }
@@ -188,7 +188,7 @@ void SPManager::TouchSoulPanelEnemy() {
     }
     blnSelect = true;
     if (auto image = GetComponent<Image>()) image->color = Color(1, 1, 1, 1);
-    timeSelectedTime = DateTime::Now();
+    timeSelectedTime = DateTime::Stamp();
     auto bm = DirectorOf(battleManager);
     if (!bm) return;
     TargetFlg = bm->CurrentTargetFlg;

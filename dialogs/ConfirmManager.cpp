@@ -489,7 +489,14 @@ void ConfirmManager::PushClose() {
                 if (auto deck = card->UiDECK->GetComponent<DeckManager>()) deck->TouchDeckTR();
         FirstReload = false;
     }
-    if (FirstAbi || FirstItem || FirstFlow)
+    if (FirstAbi) {
+        // The ability page of a member's first ability tap: now the window opens.
+        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
+        if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
+            bm->OpenStorage(Seq, true);
+        FirstAbi = false;
+    }
+    if (FirstItem || FirstFlow)
         Debug::Log("ConfirmManager.PushClose: the battle tutorial follow-ups are not built yet");
     if (Backop) {
         Open(ECONFIRM::OPTION);

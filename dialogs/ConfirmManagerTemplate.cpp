@@ -206,6 +206,15 @@ Ref<GameObject> MakeConfirmManager() {
 
     // ---- panels of other screens ----
     d->UiOPTIONUI = Panel(root, "UiOPTIONUI", {0, 60, 0}, {980, 1500});
+    {
+        // The way back to the title, above the options' CLOSE.
+        ObjectBuilder options(d->UiOPTIONUI);
+        Ref<Text> label;
+        Push(options, "UiOPT_TITLE", {0, -560, 0}, Palette::COLROR_B, label, Palette::COLROR_Y, [self] {
+            if (self) self->TouchTitle();
+        });
+        label->text = "TITLE";
+    }
     d->UiOPT_BATTLEMODE = Panel(root, "UiOPT_BATTLEMODE", {0, 500, 0}, {900, 120});
     d->UiSCREENADJUSTSLIDER = Panel(root, "UiSCREENADJUSTSLIDER", {0, -500, 0}, {900, 60});
     // Without pictures a mark reads by its colour: gold when on, dark when off.

@@ -110,6 +110,24 @@ void RegisterItemButtonTemplates() {
         m->UiLAMP = p.lamp;
         m->UiNAME = p.name;
         m->UiOVER = p.over;
+        // The plate inside the entry's frame (drawn first, under the texts), the cost at the right and the
+        // selection frame around it all.
+        ObjectBuilder entry(p.root);
+        auto base = UiKit::Box(entry, "ButtonBase", {0, 0, 0}, {292, 56});
+        base.Add<Image>()->color = Palette::COLROR_DB;
+        base.Add<CanvasGroup>()->alpha = 0.1f;
+        base.object()->transform()->SetAsFirstSibling();
+        m->ButtonBase = base.object();
+        m->Ammount =
+            UiKit::Label(entry, "Ammount", "", {96, 0, 0}, {100, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
+        p.name->rectTransform()->SetSize({180, 60});
+        p.name->gameObject()->transform()->localPosition = {-40, 0, 0};
+        auto frame = UiKit::Box(entry, "UiSELECT", {-156, 0, 0}, {8, 64}).Active(false);
+        frame.Add<Image>()->color = Palette::COLROR_Y;
+        m->UiSELECT = frame.object();
+        p.root->GetComponent<Button>()->onClick.AddListener([m] {
+            if (m) m->TouchItem();
+        });
         return p.root;
     });
     Templates::Register(ItemButtonManager::kTemplateName, [] {

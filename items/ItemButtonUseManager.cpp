@@ -1,8 +1,160 @@
 #include "items/ItemButtonUseManager.h"
 
+#include <cstdio>
+
+#include "actions/ActionManager.h"
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "battle/records/CData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/ui/CanvasGroup.h"
+#include "items/AbilityUseRules.h"
+#include "items/ItemStorageManager.h"
+#include "shell/GameManager.h"
+#include "shell/Palette.h"
+#include "shell/SoulData.h"
+
+namespace {
+
+using ABI = ITEM::ESOULABITYPE;
+
+Ref<GameManager> Shell() {
+    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
+    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+}
+
+Ref<BattleManager> Director() {
+    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
+    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+}
+
+Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq) {
+    return bm && seq >= 0 && seq < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[seq] : Ref<GameObject>{};
+}
+
+void Alpha(GameObject& go, float a) {
+    if (auto g = go.GetComponent<CanvasGroup>()) g->alpha = a;
+}
+
+}  // namespace
 
 void ItemButtonUseManager::RetrunChoiceSB(bool clearhand) {
     Debug::Log(std::string("ItemButtonUseManager.RetrunChoiceSB is not built yet (clear hand: ") +
                (clearhand ? "yes" : "no") + ")");
+}
+
+void ItemButtonUseManager::SetData(std::int64_t uid) {
+    UID = uid;
+    for (const auto& t : {UiNAME, Ammount})
+        if (t) t->text.clear();
+    Alpha(*gameObject(), 1);
+    if (uid < 1) return;
+    auto gm = Shell();
+    SoulData* record = gm ? gm->Record() : nullptr;
+    const ITEM::ItemData* owned = record ? ITEM::FindByUID(record->itemDatas, uid) : nullptr;
+    if (!owned) return;
+    Item_ = *owned;
+    if (UiNAME) UiNAME->text = gm->ConvT_ItemName(Item_.ITEMID);
+    using T = ITEM::EITEMTYPE;
+    if ((Item_.TYPE == T::USE || Item_.TYPE == T::USE_BATTLE || Item_.TYPE == T::OTHER || Item_.TYPE == T::ENHANCE) &&
+        Ammount)
+        Ammount->text = "x" + std::to_string(Item_.AMOUNT);
+    if (Item_.TYPE != T::SOULFUL) return;
+    const int cost = AbilityCost(Item_);
+    if (Ammount) Ammount->text = gm->ConvT_WORD("SP") + " " + std::to_string(cost);
+    auto bm = Director();
+    auto member = Member(bm, Storage ? Storage->SEQ : 0);
+    auto status = member ? member->GetComponent<Status>() : Ref<Status>{};
+    if (!status || !status->charaData) return;
+    const CData& c = *status->charaData;
+    if (ABIFLG && c.SP < cost) Alpha(*gameObject(), 0.7f);
+    if (Item_.SOULABILITY.ESOULABITYPE != ABI::ALTANATE) return;
+    // The alternation shows its cool-down instead of its cost, and stays dim until HP has fallen low enough.
+    if (c.ALT_COOLTIME_MINUTE > 0) {
+        Alpha(*gameObject(), 0.7f);
+        char left[16];
+        std::snprintf(left, sizeof left, "%02d:%02d", c.ALT_COOLTIME_MINUTE / 60, c.ALT_COOLTIME_MINUTE % 60);
+        if (Ammount) Ammount->text = left;
+    } else if (Ammount) {
+        Ammount->text.clear();
+    }
+    auto actor = member->GetComponent<ActionManager>();
+    const bool alt = actor && actor->ALT_FLG;
+    const double x = static_cast<double>(c.HP) / std::max(1, c.MAXHP + c.HPX);
+    if (gm->DEBUG_MODE ? (alt || c.ALT_COOLTIME_MINUTE > 0) : (x >= 0.4 || alt)) Alpha(*gameObject(), 0.7f);
+}
+
+void ItemButtonUseManager::TouchItem() {
+    if (!Storage) return;
+    auto gm = Shell();
+    if (!Select) {
+        if (gm) gm->PlaySE(ESE::SELECT, 1, true);
+        if (BFLG) ClearError();
+        if (UID < 1) return;
+        Storage->SetDetails(Item_, false, gameObject());
+        return;
+    }
+    if (!BFLG || !ABIFLG) return;
+    ClearError();
+    if (gm) gm->PlaySE(ESE::SELECT, 1, true);
+    auto bm = Director();
+    auto member = Member(bm, Storage->SEQ);
+    auto status = member ? member->GetComponent<Status>() : Ref<Status>{};
+    if (!status || !status->charaData) return;
+    const CData& c = *status->charaData;
+    AbilityUser user;
+    user.SP = c.SP;
+    user.HP = c.HP;
+    user.MAXHP = c.MAXHP + c.HPX;
+    if (auto actor = member->GetComponent<ActionManager>()) {
+        user.ALT_FLG = actor->ALT_FLG;
+        user.ANTI_ALT = actor->ANTI_ALT;
+    }
+    user.ALT_COOLTIME_MINUTE = c.ALT_COOLTIME_MINUTE;
+    user.OVERCLOCK = status->OVERCLOCK;
+    user.REINFORCE = status->REINFORCE;
+    if (auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{})
+        user.SELECT = card->SELECT;
+    for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i) {
+        auto other = bm->BCHARs[i] ? bm->BCHARs[i]->GetComponent<Status>() : Ref<Status>{};
+        if (i != Storage->SEQ && other && other->charaData && other->charaData->DEATH) user.otherMemberDown = true;
+    }
+    user.debug = gm && gm->DEBUG_MODE;
+    user.alternationStage2 = bm->TR_ALTANATION2_FLG;
+    if (auto no = AbilityRefusal(Item_, user, Item_.NAME)) {
+        ShowError(gm ? gm->ConvT_WORD(no->message, no->A, no->B) : no->message);
+        return;
+    }
+    OpenAbi(Storage->SEQ);
+}
+
+void ItemButtonUseManager::SelectOn() {
+    if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_Y;
+    if (UiNAME) UiNAME->color = Palette::COLROR_Y;
+    if (ButtonBase) Alpha(*ButtonBase, 0.9f);
+}
+
+void ItemButtonUseManager::SelectOff() {
+    if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_B;
+    if (UiNAME) UiNAME->color = Palette::COLROR_Y;
+    if (ButtonBase) Alpha(*ButtonBase, 0.1f);
+}
+
+void ItemButtonUseManager::ShowError(const std::string& s) {
+    auto gm = Shell();
+    if (auto source = GetComponent<AudioSource>(); source && nocostSE)
+        source->PlayOneShot(nocostSE, gm ? gm->GetVolume(1) : 1);
+    if (!Storage || !Storage->UiERROR) return;
+    Storage->UiERROR->gameObject()->transform()->localPosition = {-339, 283, 0};
+    Alpha(*Storage->UiERROR->gameObject(), 1);
+    Storage->UiERROR->text = s;
+}
+
+void ItemButtonUseManager::ClearError() {
+    if (!Storage || !Storage->UiERROR) return;
+    Storage->UiERROR->gameObject()->transform()->localPosition = {-339, 283, 0};
+    Alpha(*Storage->UiERROR->gameObject(), 0);
+    Storage->UiERROR->text.clear();
 }

@@ -12,10 +12,6 @@
 
 void ItemStorageManager::TouchCancelChoiceSB() { Debug::Log("ItemStorageManager.TouchCancelChoiceSB: no storage yet"); }
 
-void ItemStorageManager::TouchCloseBattleStorage() {
-    Debug::Log("ItemStorageManager.TouchCloseBattleStorage: no storage yet");
-}
-
 void ItemStorageManager::TouchUSE() { Debug::Log("ItemStorageManager.TouchUSE: the item list is not built yet"); }
 
 void ItemStorageManager::SetShop(const std::vector<int>& items, bool sellflg) {

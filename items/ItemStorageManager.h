@@ -1,6 +1,6 @@
 #pragma once
-// The item storage window (item list, shop, gear box). Declared so far with what the back key and the main
-// menu reach; its operations log and do nothing until the storage is built.
+// The item storage window (item list, shop, gear box, battle storage). Built so far: the battle storage's
+// ability list; the other lists log and do nothing until the storage is built.
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "items/records/ItemData.h"
 
 namespace ITEM {
@@ -46,7 +47,26 @@ public:
     void ShowSelectedAmount(int amount);
     // The display name of a stat kind, as item texts write it.
     static std::string ChangeStatusString(ITEM::VALUTYPE kind);
+
+    // ---- the battle storage window: one member's abilities over the battle scene ----
+    Ref<GameObject> UiTOUCHCLOSE;          // close button
+    Ref<GameObject> UiBATTLE_DESCRIPTION;  // description panel of the selected entry
+    Ref<Text> DESCRIPTION;                 // its text
+    Ref<Text> UiERROR;                     // error line (its object carries a canvas group)
+    Ref<GameObject> ItemContent;           // the list's entries are its children
+    Ref<GameObject> textNODATA;            // shown over an empty list
+    std::vector<Ref<GameObject>> Items;    // the list's entries
+    bool BFLG = false;                     // the battle-item list is shown
+    // The abilities the window's member (SEQ) has learned and set, as ability entries, the first one selected.
+    void TouchUSE_ABI();
+    // Shows `item` in the details and makes `entry` the selected entry.
+    void SetDetails(const ITEM::ItemData& item, bool enhance, Ref<GameObject> entry);
 };
 
 // The storage template "ItemStorage": an empty plate until the storage is built.
 Ref<GameObject> MakeItemStorage();
+// The battle storage window's template "Canvas_BattleStorage": title, list, description panel, error line,
+// close button and the soul-bit choice's title and close panel.
+Ref<GameObject> MakeBattleStorage();
+// Registers "Canvas_BattleStorage" (idempotent).
+void RegisterBattleStorageTemplate();

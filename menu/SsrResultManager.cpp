@@ -172,7 +172,8 @@ Ref<GameObject> MakeRow() {
     m->UiICON = icon.Add<Image>();
     m->UiICON->sprite = Sprite::Placeholder("DRIVER", {72, 72});
 
-    m->UiNAME = UiKit::AddLabel(row, "UiNAME", "", 28, {-15, 26, 0}, {500, 44});
+    // The name leaves the right of its line to the NEW BONUS caption.
+    m->UiNAME = UiKit::AddLabel(row, "UiNAME", "", 28, {-115, 26, 0}, {300, 44});
     m->UiNAME->alignment = TextAnchor::MiddleLeft;
     m->UiNAME->color = Palette::COLROR_Y;
     m->UiNAME->resizeTextForBestFit = true;
@@ -200,10 +201,10 @@ Ref<GameObject> MakeRow() {
     m->UiADDRATE->color = Palette::COLROR_BLUE;
     m->UiADDRATE->supportRichText = true;
 
-    auto bonus = row.Child<RectTransform>("NEWBONUS").At({130, 52, 0});
-    UiKit::SetSize(bonus, {260, 40});
+    auto bonus = row.Child<RectTransform>("NEWBONUS").At({145, 26, 0});
+    UiKit::SetSize(bonus, {180, 40});
     bonus.Add<Image>()->color = Palette::COLROR_ALERT;
-    Ref<Text> caption = UiKit::AddLabel(bonus, "Text", "", 26, {0, 0, 0}, {250, 40});
+    Ref<Text> caption = UiKit::AddLabel(bonus, "Text", "", 26, {0, 0, 0}, {170, 40});
     caption->color = Color::white();
     caption->resizeTextForBestFit = true;
     caption->resizeTextMinSize = 14;

@@ -104,6 +104,14 @@ DateTime DateTime::Now() {
                     static_cast<int>(ms < 0 ? ms + 1000 : ms));
 }
 
+DateTime DateTime::Stamp() {
+    static DateTime last = MinValue();
+    DateTime now = Now();
+    if (!(last < now)) now = last.AddTicks(1);
+    last = now;
+    return now;
+}
+
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     // Trim spaces.
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

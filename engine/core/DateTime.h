@@ -34,6 +34,9 @@ public:
     // so a headless run can replay with fixed dates).
     static DateTime Now();
     static void SetNowSource(std::function<DateTime()> source);  // empty restores the system clock
+    // Now, but later than every earlier stamp: what is stamped within one tick of the clock keeps the order
+    // of its stamping (the order of selected cards, of actors getting ready).
+    static DateTime Stamp();
 
     // "2998/12/31", "2998-12-31", optionally followed by " HH:mm" or " HH:mm:ss" (and ".fff").
     static std::optional<DateTime> TryParse(std::string_view text);

@@ -119,6 +119,30 @@ TEST_F(Runner, ADeadTargetIsReplacedByTheFirstLiveEnemy) {
     EXPECT_EQ(am->FxSEQ, 1);
 }
 
+TEST_F(Runner, AMemberWhoseFirstCardFellsTheLastEnemyEndsItsActionAndHandsTheTurnOn) {
+    auto member = Member(60, {-300, -100, 0});
+    auto enemy = Enemy(1, {300, 100, 0});
+    Deal();
+    Select(member, {0, 1});
+    auto second = member->SPPREFABs[1]->GetComponent<SPManager>();
+    bm->ActionStart();
+    auto am = Actor(member);
+    bm->TurnEndCharCount = 0;
+    bm->StartActionFlg = false;
+
+    am->Go();
+    ASSERT_TRUE(engine.RunUntil([&] { return bm->RestartFLG; }, 600)) << "the first card's hit fells the enemy";
+    EXPECT_TRUE(enemy->charaData->DEATH);
+    // The fall of the last enemy on the last wave puts the member in its ready pose mid-card; its END motion
+    // still ends the action, which counts it finished, and the director takes the turn on to the win.
+    ASSERT_TRUE(engine.RunUntil([&] { return !bm->RestartFLG; }, 600))
+        << "the member never reported back (animation state \"" << member->GetComponent<Animator>()->currentState()
+        << "\")";
+    EXPECT_FALSE(second->blnUsed) << "the card after the kill is not played";
+    EXPECT_EQ(am->hit, 1);
+    EXPECT_FALSE(am->BACK_FLG) << "on the last wave the member stays where it is";
+}
+
 TEST_F(Runner, AQueueStartingWithEndMakesNoMoveAndReturns) {
     auto member = Member(60, {-300, -100, 0});
     Enemy(500, {300, 100, 0});

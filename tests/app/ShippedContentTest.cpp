@@ -1,7 +1,7 @@
 // What the shipped story, town and battles name beyond what start-up already checks: the figures a cut scene
 // talks through are on its stage and have character records, every shown line and name has its English
-// word, every wave's enemies stand on slots of their own on the enemy side, and a district's icons don't
-// cover each other.
+// word, every wave's enemies stand on slots of their own on the enemy side, a district's icons don't
+// cover each other, and the cards aim where they act: an attack at the other side, a support card at its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +13,10 @@
 
 #include "app/GameData.h"
 #include "battle/records/Pos.h"
+#include "cards/TutorialGuide.h"
+#include "cards/records/SoulPanelObject.h"
 #include "cutscenes/records/CutSceneObject.h"
+#include "items/records/ItemObjects.h"
 #include "shell/ShellAssets.h"
 #include "shell/WordLookup.h"
 #include "shell/records/SoulDataAssets.h"
@@ -84,6 +87,12 @@ bool Addresses(const Behavior& b) {
     }
 }
 
+// A card that acts on the other side: damage, damage with a debuff, or a debuff not turned on its user.
+bool Offensive(const SoulPanel& sp) {
+    if (sp.SPID == ESPID::END) return false;
+    return sp.KIND == KIND::DMG || sp.KIND == KIND::DMG_DEBUFF || (sp.KIND == KIND::DEBUFF && !sp.Self);
+}
+
 }  // namespace
 
 TEST_F(ShippedContent, EveryFigureATownCutTalksThroughIsOnItsStageFirst) {
@@ -144,6 +153,11 @@ TEST_F(ShippedContent, EveryShownLineAndNameHasItsEnglishWord) {
         EXPECT_NE(WordLookup::Word(words.CCHANGEs, ELANG::FRENCH, word), word) << word;
     EXPECT_EQ(WordLookup::Word(words.CCHANGEs, ELANG::ENGLISH, "メインイベント"), "MAIN EVENT");
     EXPECT_EQ(WordLookup::Word(words.CCHANGEs, ELANG::ENGLISH, "TAP TO ENTER"), "TAP TO ENTER");
+    // The guided opening battle's step banner.
+    for (int step : {1, 2, 3, 4, kAlternateFormStep})
+        if (auto text = TutorialStepOf(step)) {
+            EXPECT_TRUE(english(words.CCHANGEs, text->message)) << "step " << step << ": " << text->message;
+        }
 }
 
 TEST_F(ShippedContent, EveryWavePutsEachEnemyOnASlotOfItsOwnOnTheEnemySide) {
@@ -183,4 +197,35 @@ TEST_F(ShippedContent, NoTwoIconsOfADistrictCoverEachOther) {
                 const bool apart = std::abs(a.POS.x - b.POS.x) >= kIcon || std::abs(a.POS.y - b.POS.y) >= kIcon;
                 EXPECT_TRUE(apart) << EnumName(m.aDRESS) << ": events " << a.EVENTID << " and " << b.EVENTID;
             }
+}
+
+// An enemy's card aims where its forced target sends it (an unforced card takes the player's cursor, which
+// stands on the enemies): without the flag an enemy strikes its own side and never hurts the party.
+TEST_F(ShippedContent, EveryAttackAnEnemyDealsAimsAtTheParty) {
+    for (const auto& enemy : data->records->enemies.ENEMYs) {
+        if (!enemy.WEAPON_M) continue;
+        for (const auto& entry : enemy.WEAPON_M->item.SPDATAs) {
+            const SoulPanel* card = data->cards->Find(entry.ESPID);
+            ASSERT_TRUE(card) << EnumName(enemy.ID) << ": no card " << EnumName(entry.ESPID);
+            if (!Offensive(*card)) continue;
+            // A later forced target wins over the party one.
+            EXPECT_TRUE(card->FORCEENEMYTARGET && !card->FORCEPARTYTARGET && !card->FORCESELFTARGET)
+                << EnumName(enemy.ID) << " deals " << EnumName(card->SPID) << ", which does not aim at the party";
+        }
+    }
+}
+
+TEST_F(ShippedContent, EveryCardIsForcedToTheSideItActsOn) {
+    for (const SoulPanel& sp : data->cards->SPs) {
+        if (sp.SPID == ESPID::END) continue;
+        const std::string name(EnumName(sp.SPID));
+        if (Offensive(sp)) {
+            EXPECT_TRUE(sp.FORCEENEMYTARGET) << name << " attacks without aiming at the other side";
+            EXPECT_FALSE(sp.FORCEPARTYTARGET || sp.FORCESELFTARGET) << name << " attacks its own side";
+        } else {
+            EXPECT_FALSE(sp.FORCEENEMYTARGET) << name << " supports the other side";
+            // A support card left to the cursor lands on an enemy whenever the cursor stands there.
+            EXPECT_TRUE(sp.Self ? sp.FORCESELFTARGET : sp.FORCEPARTYTARGET) << name << " does not aim at its side";
+        }
+    }
 }

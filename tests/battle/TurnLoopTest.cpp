@@ -149,6 +149,7 @@ TEST_F(TurnLoop, TheLastEnemyFallingMidTurnSkipsTheRestAndChangesTheWave) {
     ReportBack();
     engine.RunFrames(1);
     EXPECT_FALSE(bm->RestartFLG);
+    EXPECT_FALSE(bm->ActionStartFLG) << "the turn is over: the next wave's commit may come";
     EXPECT_EQ(bm->CosCount, 0);
     EXPECT_EQ(bm->TurnEndCharCount, 0);
     EXPECT_TRUE(bm->BCHARENEMYs.empty()) << "the cleared wave's actors are gone";

@@ -185,6 +185,17 @@ TEST_F(VictoryScene, TheResultTapReturnsToTheTownWithTheFallenAtOneHP) {
     EXPECT_FALSE(copy);
 }
 
+TEST_F(VictoryScene, TheGuidesStepBannerGoesWithItsBattle) {
+    // Won before the guide took it down (the guide hides it at each commit), it would stay over the town's map.
+    menu->UiTUTORIAL_STEPINFO =
+        GameObject::Create<RectTransform>("UiTUTORIAL_STEPINFO", menu->SceneCanvas->transform());
+    PartyMember(0, 50, 0);
+    Enemy();
+    bm->OpeningFLG_8 = true;
+    bm->TerminateBattle(false, false);
+    EXPECT_FALSE(menu->UiTUTORIAL_STEPINFO->activeSelf());
+}
+
 TEST_F(VictoryScene, ASoulLimitDefeatTidiesEverythingButStaysOnTheBattle) {
     Ref<GameObject> fallen = PartyMember(0, 0, 0);
     Enemy();
@@ -272,6 +283,25 @@ TEST_F(VictoryScene, ABonusReachedByTheGainIsAnnounced) {
     EXPECT_EQ(row->UiADDRATE->text, "+4.00%");  // x4 from 16: 20 is reached exactly, so it opens
     ASSERT_TRUE(row->NEWBONUS->activeSelf());
     EXPECT_EQ(row->NEWBONUS->GetComponentInChildren<Text>()->text, "NEW BONUS!");
+    // The caption sits inside its row, clear of the row's name, bar, rates and pictures.
+    engine.RunSeconds(1.0f);  // its jump is over
+    auto box = [](const Ref<GameObject>& g) {
+        const Vector3 c = g->transform()->localPosition;
+        const Vector2 s = RectTransform::Of(g.get())->size();
+        return Rect(c.x - s.x / 2, c.y - s.y / 2, s.x, s.y);
+    };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    const Rect caption = box(row->NEWBONUS);
+    const Rect plate = Rect(-480, -60, 960, 120);
+    EXPECT_TRUE(caption.xMin() >= plate.xMin() && caption.xMax() <= plate.xMax() && caption.yMin() >= plate.yMin() &&
+                caption.yMax() <= plate.yMax());
+    for (const Ref<GameObject>& part :
+         {Ref<GameObject>(row->UiNAME->gameObject()), Ref<GameObject>(row->UiTOTALSYNCRATE->gameObject()),
+          Ref<GameObject>(row->UiADDRATE->gameObject()), Ref<GameObject>(row->UiSYNCRATESlider->gameObject()),
+          Ref<GameObject>(row->UiICON->gameObject()), Ref<GameObject>(row->UiFACE_MASK->gameObject())})
+        EXPECT_FALSE(overlap(caption, box(part))) << part->name;
 }
 }  // namespace
 namespace {

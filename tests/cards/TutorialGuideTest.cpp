@@ -61,11 +61,17 @@ TEST_F(Guide, TheOpeningBattleDealsItsFixedPileAndFocusesOnceThePageCloses) {
     bm->StartCoroutine(bm->ShowTutorial(0.3f));
     engine.RunSeconds(0.5f);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Card(member, i)->TUTORIAL_LOCK_FLG, Card(member, i)->eSPID != K::SLASH) << i;
-    // From turn 5 on every card is dimmed.
+    // From turn 5 on the steps are over: every card is released, undimmed and takes its tap again.
     bm->TurnCount = 5;
     bm->StartCoroutine(bm->ShowTutorial(0.3f));
     engine.RunSeconds(0.5f);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Card(member, i)->TUTORIAL_LOCK_FLG) << i;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(Card(member, i)->TUTORIAL_LOCK_FLG) << i;
+        EXPECT_FALSE(Card(member, i)->UiTUTORIAL_FOCUT && Card(member, i)->UiTUTORIAL_FOCUT->activeSelf()) << i;
+    }
+    Bcui(0)->SELECT = 3;
+    Card(member, 4)->TouchSoulPanel();
+    EXPECT_TRUE(Card(member, 4)->blnSelect) << "a released card takes the tap";
 }
 
 }  // namespace

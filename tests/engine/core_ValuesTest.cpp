@@ -63,6 +63,20 @@ TEST(DateTimeValue, NowComesFromTheReplaceableClock) {
     EXPECT_GT(DateTime::Now(), DateTime(2020, 1, 1));
 }
 
+TEST(DateTimeValue, StampsWithinOneTickOfTheClockKeepTheirOrder) {
+    DateTime clock(2030, 5, 6, 7, 8, 9);
+    DateTime::SetNowSource([&clock] { return clock; });
+    const DateTime first = DateTime::Stamp();
+    const DateTime second = DateTime::Stamp();
+    const DateTime third = DateTime::Stamp();
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_LT(third, clock.AddMilliseconds(1)) << "a stamp stays within the clock's tick";
+    clock = clock.AddSeconds(1);
+    EXPECT_EQ(DateTime::Stamp(), clock) << "a later clock is taken as it is";
+    DateTime::SetNowSource(nullptr);
+}
+
 TEST(NumberText, CustomPatternsRoundHalvesAwayFromZero) {
     struct Case {
         double v;

@@ -1,6 +1,7 @@
 // A new game from the title: the opening cut plays, its battle step hands over to the guided opening battle,
-// whose step guide lets only the focused cards be played, and when the battle is won the cut goes on at its
-// next step and ends in the town with the main menu. Everything is done by taps but the win.
+// whose step guide lets only the focused cards be played (and at its fourth step the ability it names, from
+// the member's ability window), the battle is won by taps, the cut goes on at its next step and ends in the
+// town with the main menu. Everything is done by taps.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +137,15 @@ protected:
         } else if (turn == 3) {
             // The fixed pile's quick and heavy kicks, and nothing of the normal type.
             EXPECT_EQ(focused, (std::vector<ESPID>{ESPID::KICK, ESPID::KICK}));
+        } else if (turn == 4) {
+            // Only heat cards, and the ability button marked for the ability that loads more of them.
+            EXPECT_EQ(std::ranges::count(focused, ESPID::HEAT), static_cast<long>(focused.size()));
+            auto card = First()->BCUI->GetComponent<BcUiManager>();
+            EXPECT_TRUE(card->UiABIFOCUS && card->UiABIFOCUS->activeSelf());
+            EXPECT_TRUE(card->UiABI->GetComponent<Button>()->interactable);
+        } else {
+            // The steps are over: the whole hand plays.
+            EXPECT_EQ(focused.size(), Hand().size());
         }
         if (locked) {
             game().events().TapObject(*locked->gameObject());
@@ -144,10 +154,26 @@ protected:
         }
         turns.push_back(turn);
     }
-    std::vector<int> turns;
+    // After the fourth step's ability: what it loaded.
+    void CheckLoaded(int turn) {
+        // The heat cards the ability loaded are in the hand and focused; the ability button's marker is gone.
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        Shot("opening-battle-step-" + std::to_string(turn) + "-loaded.png");
+        long loaded = 0;
+        for (const auto& sp : Hand())
+            if (sp->ABILITY_BORN_SB) {
+                ++loaded;
+                EXPECT_EQ(sp->eSPID, ESPID::HEAT);
+                EXPECT_FALSE(sp->TUTORIAL_LOCK_FLG);
+            }
+        EXPECT_GE(loaded, 1);
+        EXPECT_FALSE(First()->BCUI->GetComponent<BcUiManager>()->UiABIFOCUS->activeSelf());
+        abilityTurns.push_back(turn);
+    }
+    std::vector<int> turns, abilityTurns;
 };
 
-TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleAndGoesOnToTheTownWhenItIsWon) {
+TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleWonByTapsAndGoesOnToTheTown) {
     NewGameFromTheTitle();
     auto bm = Director();
     ASSERT_TRUE(TapCutUntil([&] { return !bm->BCHARs.empty(); }, 90))
@@ -158,16 +184,20 @@ TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleAndGoesOnToTheTownWhenItIsWo
     play().RunSeconds(2.5f);
     Shot("opening-battle-page.png");
 
-    // The first two turns played as the guide asks; the third one's step shown, then the battle is won at once
-    // (the runner does not yet play the heavy kick that the third step asks for to its end).
+    // Every turn played as the guide asks, the fourth one's ability from the ability window, to the win.
     OpeningGuide guide(play());
     guide.onStep = [this](int turn) { CheckStep(turn); };
-    ASSERT_TRUE(guide.PlayTurn()) << guide.why();
-    ASSERT_TRUE(guide.PlayTurn()) << guide.why();
-    ASSERT_TRUE(guide.WaitForStep(30)) << guide.why();
-    CheckStep(bm->TurnCount);
-    EXPECT_EQ(turns, (std::vector<int>{1, 2, 3}));
-    ASSERT_TRUE(guide.WinAtOnce()) << guide.why();
+    // The first step takes any of its three cards: this player charges.
+    guide.choose = [](int turn, const std::vector<Ref<SPManager>>& focused) {
+        for (const auto& sp : focused)
+            if (turn == 1 && sp->eSPID == ESPID::CHARGE) return sp;
+        return focused.front();
+    };
+    guide.onAbilityWindow = [this](int turn) { Shot("opening-battle-step-" + std::to_string(turn) + "-window.png"); };
+    guide.onAbilityUsed = [this](int turn) { CheckLoaded(turn); };
+    ASSERT_TRUE(guide.WinByTaps()) << guide.why();
+    ASSERT_GE(turns.size(), 3u);
+    EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 3), (std::vector<int>{1, 2, 3}));
     // The cut goes on at the step after its battle and plays on to its end and the town.
     ASSERT_TRUE(play().RunUntil([&] { return bm->CutSceneFLG && bm->BehaviorIndex > resume; }, 5));
     Shot("opening-resumed.png");
@@ -178,6 +208,31 @@ TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleAndGoesOnToTheTownWhenItIsWo
     EXPECT_EQ(Menu()->STATE, MENU::ESTATE::STORY);
     EXPECT_TRUE(play().IsActive("BACTION"));
     Shot("opening-town.png");
+}
+
+}  // namespace
+
+namespace {
+
+// A creature hardy enough to outlast the guide (the shipped one falls at the third step): the fourth step's ability is
+// used from the ability window, its heat cards played, and from the fifth turn on the whole hand plays.
+TEST_F(OpeningRoad, EveryStepOfTheGuideIsPlayedByTapsWhenTheCreatureLastsLongEnough) {
+    NewGameFromTheTitle();
+    auto bm = Director();
+    ASSERT_TRUE(TapCutUntil([&] { return !bm->BCHARs.empty() && !bm->BCHARENEMYs.empty(); }, 90));
+    play().RunSeconds(2.5f);
+    auto worm = bm->BCHARENEMYs[0]->GetComponent<Status>();
+    worm->charaData->MAXHP = worm->charaData->HP = 2000;
+    First()->SELECT = std::max(First()->SELECT, 2);  // and a member sure of the two points each step asks for
+    OpeningGuide guide(play());
+    guide.onStep = [this](int turn) { CheckStep(turn); };
+    guide.onAbilityWindow = [this](int turn) { Shot("opening-battle-step-" + std::to_string(turn) + "-window.png"); };
+    guide.onAbilityUsed = [this](int turn) { CheckLoaded(turn); };
+    for (int turn = 1; turn <= 4; ++turn) ASSERT_TRUE(guide.PlayTurn()) << guide.why();
+    ASSERT_TRUE(guide.WaitForStep(30)) << guide.why();
+    CheckStep(bm->TurnCount);
+    EXPECT_EQ(turns, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(abilityTurns, (std::vector<int>{4}));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // Plays a new game's guided opening battle as a player following its guide: each turn's pages are read and
-// closed, the cards the guide has focused are tapped (as many as the step asks), ACTION commits, and the
-// turn is acted out; at the end the result panel takes its tap and the cut scene goes on.
+// closed, the ability the step names is used from the member's ability window, the cards the guide has
+// focused are tapped (as many as the step asks), ACTION commits, and the turn is acted out; at the end the
+// result panel takes its tap and the cut scene goes on.
 //
 //   OpeningGuide guide(play());
 //   guide.onStep = [&](int turn) { ... };       // the guide has shown the turn's step
-//   ASSERT_TRUE(guide.Play()) << guide.why();
+//   ASSERT_TRUE(guide.WinByTaps()) << guide.why();
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,8 +20,11 @@
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/SelectionAllowance.h"
+#include "cards/TutorialGuide.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemStorageManager.h"
 
 class OpeningGuide {
 public:
@@ -28,6 +32,8 @@ public:
 
     // Called when a turn's step is on screen, before any card is tapped.
     std::function<void(int turn)> onStep;
+    // Which of the focused cards to tap next (by default the first).
+    std::function<Ref<SPManager>(int turn, const std::vector<Ref<SPManager>>& focused)> choose;
 
     static Ref<BattleManager> Director() {
         Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
@@ -81,15 +87,17 @@ public:
         auto bm = Director();
         const int turn = bm->TurnCount;
         if (onStep) onStep(turn);
+        if (!UseNamedAbility(turn)) return false;
         auto first = First();
         auto card = first && first->BCUI ? first->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>();
         for (int tapped = 0; tapped < Asked(turn); ++tapped) {
             if (card && card->SELECTED >= card->SELECT) break;
             auto focused = Focused();
             if (focused.empty()) break;
-            driver_.game().events().TapObject(*focused.front()->gameObject());
+            auto pick = choose ? choose(turn, focused) : focused.front();
+            driver_.game().events().TapObject(*pick->gameObject());
             driver_.RunSeconds(0.1f);
-            if (!focused.front()->blnSelect) {
+            if (!pick->blnSelect) {
                 why_ = "turn " + std::to_string(turn) + ": a focused card refused its tap";
                 return false;
             }
@@ -126,6 +134,68 @@ public:
         driver_.RunSeconds(0.5f);
         return driver_.Tap("ResulButton");
     }
+
+    // The guided battle played by taps from its first turn to the result, and the result's tap.
+    bool WinByTaps(int maxTurns = 12) { return Play(maxTurns); }
+
+    // The ability named in the turn's step (between 「 and 」): the member's ability button, its first-time
+    // page closed, then the named entry of the window tapped until the window closes and the cards it loads
+    // are in the hand. A step naming no ability does nothing.
+    bool UseNamedAbility(int turn) {
+        auto step = TutorialStepOf(turn);
+        const std::string open = "「", close = "」";
+        const auto from = step ? step->message.find(open) : std::string::npos;
+        const auto to = from == std::string::npos ? from : step->message.find(close, from);
+        if (to == std::string::npos) return true;
+        const std::string name = step->message.substr(from + open.size(), to - from - open.size());
+        auto bm = Director();
+        auto first = First();
+        auto card = first && first->BCUI ? first->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>();
+        if (!card || !card->UiABI) {
+            why_ = "turn " + std::to_string(turn) + ": no ability button";
+            return false;
+        }
+        driver_.game().events().TapObject(*card->UiABI);
+        const bool opened = driver_.RunUntil(
+            [&] {
+                if (driver_.IsActive("UiCONFIRM")) {
+                    driver_.Tap("UiCLOSE");
+                    driver_.RunSeconds(0.3f);
+                }
+                return bm->StorageOpenFLG && bm->ItemStorage && !driver_.IsActive("UiCONFIRM");
+            },
+            10);
+        if (!opened) {
+            why_ = "turn " + std::to_string(turn) + ": the ability window never opened";
+            return false;
+        }
+        driver_.RunSeconds(0.3f);
+        if (onAbilityWindow) onAbilityWindow(turn);
+        auto storage = bm->ItemStorage->GetComponent<ItemStorageManager>();
+        Ref<GameObject> entry;
+        for (const auto& go : storage->Items)
+            if (auto e = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>();
+                e && e->Item_.NAME == name)
+                entry = go;
+        if (!entry) {
+            why_ = "turn " + std::to_string(turn) + ": the window lists no " + name;
+            return false;
+        }
+        // A first tap selects the entry, the tap on the selected entry uses it.
+        for (int tap = 0; tap < 2 && bm->StorageOpenFLG; ++tap) {
+            driver_.game().events().TapObject(*entry);
+            driver_.RunSeconds(0.3f);
+        }
+        if (bm->StorageOpenFLG) {
+            why_ = "turn " + std::to_string(turn) + ": " + name + " was refused: " + storage->UiERROR->text;
+            return false;
+        }
+        driver_.RunSeconds(1.2f);  // the loaded cards drawn, the buttons open again
+        if (onAbilityUsed) onAbilityUsed(turn);
+        return true;
+    }
+    // Called when the ability window is open, before its entry is tapped, and once the ability was used.
+    std::function<void(int turn)> onAbilityWindow, onAbilityUsed;
 
     // Ends the battle as won (the script driver's hook), with its pages closed first, and taps the result.
     bool WinAtOnce() {

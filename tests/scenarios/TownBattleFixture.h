@@ -19,6 +19,7 @@
 #include "shell/SoulData.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
@@ -33,9 +34,7 @@ protected:
         return g ? g->GetComponent<T>() : Ref<T>();
     }
     static Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
-    static Ref<EventIconManager> Icon(int id) {
-        return Hub<EventIconManager>(("EventIcon" + std::to_string(id)).c_str());
-    }
+    static Ref<EventIconManager> Icon(int id) { return TownEventIcon(id); }
 
     // Title, slot screen, a new game in slot 1, and the opening played through to the town's map.
     void EnterTownAsNewGame() {
@@ -90,16 +89,7 @@ protected:
 
     // The event's icon tapped to select it, tapped again, and OK in the dialog; then the battle's set-up.
     void StartTownBattle(int event = kTownBattleEvent) {
-        ASSERT_TRUE(Icon(event)) << "event " << event << " is not on the map";
-        if (!Icon(event)->READY_FLG) {
-            ASSERT_TRUE(play().Tap("EventIcon" + std::to_string(event)));
-            play().RunSeconds(0.5f);
-        }
-        ASSERT_TRUE(Icon(event)->READY_FLG);
-        ASSERT_TRUE(play().Tap("EventIcon" + std::to_string(event)));
-        play().RunSeconds(0.3f);
-        ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-        ASSERT_TRUE(play().Tap("UiOK"));
+        ASSERT_TRUE(RunTownEvent(play(), event));
         ASSERT_TRUE(play().RunUntil([] { return bool(Director()); }, 3)) << "the event made no director";
         bm = Director();
         BattlePlayer waiter(play());

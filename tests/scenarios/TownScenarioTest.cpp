@@ -24,6 +24,7 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 #include "world/EventManager.h"
@@ -38,7 +39,7 @@ Ref<T> Hub(const char* name) {
     return g ? g->GetComponent<T>() : Ref<T>();
 }
 
-Ref<EventIconManager> Icon(int id) { return Hub<EventIconManager>(("EventIcon" + std::to_string(id)).c_str()); }
+Ref<EventIconManager> Icon(int id) { return TownEventIcon(id); }
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -63,17 +64,7 @@ protected:
     }
 
     // Arms the icon unless it is armed, taps it again and answers the question with OK.
-    void RunEvent(int id) {
-        if (!Icon(id)->READY_FLG) {
-            ASSERT_TRUE(play().Tap("EventIcon" + std::to_string(id)));
-            play().RunSeconds(0.5f);
-        }
-        ASSERT_TRUE(Icon(id)->READY_FLG);
-        ASSERT_TRUE(play().Tap("EventIcon" + std::to_string(id)));
-        play().RunSeconds(0.3f);
-        ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-        ASSERT_TRUE(play().Tap("UiOK"));
-    }
+    void RunEvent(int id) { ASSERT_TRUE(RunTownEvent(play(), id)); }
 
     // The screenshot's colour at an object's place (plus an offset in canvas units).
     Rgb PixelAt(const std::string& png, const Ref<GameObject>& object, Vector2 offset) {

@@ -22,8 +22,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 class WholeBattle : public TownBattle {};
 
-// Off until a member acting when the last enemy falls comes home: the turn never ends then.
-TEST_F(WholeBattle, DISABLED_AWonTownBattleReturnsToTheTownWithTheAutomaticSave) {
+TEST_F(WholeBattle, AWonTownBattleReturnsToTheTownWithTheAutomaticSave) {
     EnterTownBattle();
     std::filesystem::remove(SlotFile(9));
     const int yen = record->YEN;
@@ -46,6 +45,36 @@ TEST_F(WholeBattle, DISABLED_AWonTownBattleReturnsToTheTownWithTheAutomaticSave)
     EXPECT_TRUE(Icon(kTownBattleEvent)) << "the town's map is back";
     EXPECT_TRUE(std::filesystem::exists(SlotFile(9))) << "the town's automatic save";
     EXPECT_FALSE(gm->TITLE_FLG);
+}
+
+// Two boots with the same seed play the same battle: the same cards chosen, the same numbers shown in the same
+// order, the same result and rewards. A seasoned party keeps the battle short.
+TEST_F(WholeBattle, TheSameSeedPlaysTheSameBattle) {
+    struct Run {
+        BattlePlayer::Outcome outcome = BattlePlayer::Outcome::Stalled;
+        std::vector<std::string> log;
+        std::string rewards;
+    };
+    auto once = [this](Run& run) {
+        EnterTownBattle(0, 3);
+        if (HasFatalFailure()) return;
+        BattlePlayer player(play());
+        run.outcome = player.Play();
+        run.log = player.log();
+        ASSERT_EQ(run.outcome, BattlePlayer::Outcome::Won) << player.why() << "\n" << Joined(run.log);
+        run.rewards = "exp " + std::to_string(bm->DROP_EXP_TOTAL) + ", yen " + std::to_string(bm->DROP_YEN_TOTAL) +
+                      ", soul fragments " + std::to_string(bm->DROP_SF_TOTAL) + ", items " +
+                      std::to_string(bm->DROP_ITEMs_TOTAL.size()) + ", turns " + std::to_string(bm->TotalTurnCount) +
+                      ", lead's HP " + std::to_string(member->charaData->HP);
+    };
+    Run first, second;
+    once(first);
+    if (HasFatalFailure()) return;
+    ShutDown();
+    once(second);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Joined(first.log), Joined(second.log));
+    EXPECT_EQ(first.rewards, second.rewards);
 }
 
 TEST_F(WholeBattle, EscapingReturnsToTheTown) {

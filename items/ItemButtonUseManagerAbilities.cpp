@@ -1,0 +1,196 @@
+// An ability used from the battle storage window, once its refusals passed: the dispatch by its kind, the
+// alternation, and the soul bits an ability loads onto the member's pile and into its hand.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "actions/ActionManager.h"
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "battle/records/CData.h"
+#include "cards/DeckManager.h"
+#include "cards/SPManager.h"
+#include "dialogs/TutorialInfoManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/time/Wait.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "items/AbilityUseRules.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemStorageManager.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using ABI = ITEM::ESOULABITYPE;
+
+Ref<GameManager> Shell() {
+    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
+    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+}
+
+Ref<BattleManager> Director() {
+    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
+    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+}
+
+Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq) {
+    return bm && seq >= 0 && seq < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[seq] : Ref<GameObject>{};
+}
+
+Ref<BcUiManager> CardOf(const Ref<Status>& s) {
+    return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+}
+
+void Trigger(const Ref<GameObject>& member, std::string_view name) {
+    if (auto animator = member ? member->GetComponent<Animator>() : Ref<Animator>{}) animator->SetTrigger(name);
+}
+
+// The label over the deck icon for each loaded soul bit, 0.4 s apart.
+Routine PopLater(Ref<DeckManager> deck, std::string text, float delay, float y) {
+    co_await Wait(delay);
+    if (deck) deck->PanelMessagePOPLAP(std::move(text), Color(0.925f, 0.7f, 0, 1), y);
+}
+
+// Kinds whose dispatch belongs to the card choosers, not built yet.
+void ChooserNotBuilt(const char* what) {
+    Debug::Log(std::string("ItemButtonUseManager.") + what + " is not built yet");
+}
+
+}  // namespace
+
+void ItemButtonUseManager::OpenAbi(int member) {
+    if (Storage) Storage->CHOICEITEM = gameObject();
+    ClearError();
+    auto bm = Director();
+    auto user = Member(bm, member);
+    auto actor = user ? user->GetComponent<ActionManager>() : Ref<ActionManager>{};
+    if (!bm || !actor) return;
+    const ITEM::ItemData item = Item_;
+    const int cost = AbilityCost(item);
+    // The plain abilities: their pose, the actor's use, the SP paid, and the window closed after 1 s.
+    auto plain = [&](const char* pose, float wait) {
+        Trigger(user, pose);
+        actor->UseAbiRAP(item, wait);
+        bm->UseSPRAP(member, cost, 0.6f);
+        bm->CloseStorage(true, 1);
+    };
+    const std::map<ABI, std::function<void()>> handlers = {
+        {ABI::ADD,
+         [&] {
+             StartCoroutine(OpenItemToSB(member, 0));
+             Trigger(user, "USE_ABI");
+             actor->UseAbiRAP(item, 0.25f);
+             bm->UseSPRAP(member, cost, 0.6f);
+         }},
+        {ABI::ALTANATE, [&] { StartALTANATE(member); }},
+        {ABI::SOULDRIVE,
+         [&] {
+             auto status = user->GetComponent<Status>();
+             bm->SDFade(true, status && status->charaData ? status->charaData->PARTYSEQ : member, item.LV, 1, false);
+             StartCoroutine(OpenItemToSB(member, 0));
+             actor->UseAbiRAP(item, 0.25f);
+             bm->UseSPRAP(member, item.SOULABILITY.SPCOST, 0.6f);
+         }},
+        {ABI::DECOY, [&] { plain("USE_ABI", 0.25f); }},
+        {ABI::BAILOUT,
+         [&] {
+             actor->PlayALTSTART();
+             if (auto fx =
+                     actor->ALTSTART_FX ? actor->ALTSTART_FX->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{})
+                 fx->Play();
+             plain("USE_ABI_ALT", 0);
+         }},
+        {ABI::OVERCLOCK, [&] { plain("USE_ABI_ALT", 0); }},
+        {ABI::CHANGE, [] { ChooserNotBuilt("ChangeSB"); }},
+        {ABI::RANGE, [] { ChooserNotBuilt("ChoiceSB"); }},
+        {ABI::REMOVE_DEBUFF, [] { ChooserNotBuilt("ChoiceSB"); }},
+        {ABI::REPLACE, [] { ChooserNotBuilt("ChoiceSB"); }},
+        {ABI::REMOVE, [] { ChooserNotBuilt("ChoiceSB"); }},
+        {ABI::REPLACE_AP, [] { ChooserNotBuilt("ChoiceSB"); }},
+        {ABI::REINFORCE, [] { ChooserNotBuilt("ChoiceSBOther"); }},
+    };
+    // Any other kind does nothing: no cost, and the window stays.
+    if (auto h = handlers.find(item.SOULABILITY.ESOULABITYPE); h != handlers.end()) h->second();
+}
+
+void ItemButtonUseManager::StartALTANATE(int member) {
+    auto bm = Director();
+    auto user = Member(bm, member);
+    auto actor = user ? user->GetComponent<ActionManager>() : Ref<ActionManager>{};
+    auto status = user ? user->GetComponent<Status>() : Ref<Status>{};
+    if (!bm || !actor || !status) return;
+    StartCoroutine(OpenItemToSB(member, 1));
+    actor->PlayALTSTART();
+    if (auto fx = actor->ALTSTART_FX ? actor->ALTSTART_FX->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{})
+        fx->Play();
+    Trigger(user, "USE_ABI_ALT");
+    actor->UseAbiRAP(Item_, 0);
+    bm->UseSPRAP(member, Item_.SOULABILITY.SPCOST, 0.6f);
+    if (status->charaData) ++status->charaData->ALT_COUNT;
+    if (!bm->TR_ALTANATION_FLG) return;
+    actor->ChangeABIandSOTRAGE_ALT(true);
+    for (const auto& go : status->SPPREFABs)
+        if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{}) sp->StopTutorialFocus();
+    auto menuObject = GameObject::Find(MainManager::kObjectName);
+    auto menu = menuObject ? menuObject->GetComponent<MainManager>() : Ref<MainManager>{};
+    if (auto info = menu && menu->UiTUTORIAL_STEPINFO ? menu->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>()
+                                                      : Ref<TutorialInfoManager>{})
+        info->Hide();
+    if (auto b = bm->UiSOULABI_BUTTON ? bm->UiSOULABI_BUTTON->GetComponent<Button>() : Ref<Button>{})
+        b->interactable = true;
+    bm->TR_ALTANATION3_FLG = true;
+    if (!bm->BCHARs.empty())
+        if (auto first = CardOf(bm->BCHARs[0] ? bm->BCHARs[0]->GetComponent<Status>() : Ref<Status>{});
+            first && first->UiABIFOCUS)
+            first->UiABIFOCUS->SetActive(false);
+}
+
+Routine ItemButtonUseManager::OpenItemToSB(int member, float wait) {
+    auto bm = Director();
+    auto user = Member(bm, member);
+    auto status = user ? user->GetComponent<Status>() : Ref<Status>{};
+    if (!bm || !status) co_return;
+    if (auto group = Storage ? Storage->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) group->interactable = false;
+    auto gm = Shell();
+    auto card = CardOf(status);
+    auto deck = card && card->UiDECK ? card->UiDECK->GetComponent<DeckManager>() : Ref<DeckManager>{};
+    // A soul bit given with an HP or SP effect carries the last such effect's value.
+    int value = 0;
+    for (const auto& up : Item_.STATUSUPs)
+        if (up.vALUTYPE == ITEM::VALUTYPE::HP || up.vALUTYPE == ITEM::VALUTYPE::SP) value = up.VALUE;
+    int count = 0;
+    for (const auto& sb : Item_.SPDATAs)
+        for (int k = 0; k < sb.COUNT; ++k) {
+            ++count;
+            SPOWData entry(sb.ESPID, sb.LV, sb.ESPTYPE);
+            entry.ETARGETTYPE = sb.ETARGETTYPE;
+            entry.ABIFLG = true;
+            entry.VALUE = value;
+            status->TMPDECKs.insert(status->TMPDECKs.begin(), entry);
+            const std::string name = gm ? gm->ConvT_SBName(sb.ESPID) : std::string(EnumName(sb.ESPID));
+            bm->StartCoroutine(
+                PopLater(deck, "+" + name, static_cast<float>(count - 1) * 0.4f, static_cast<float>(count * 20 - 20)));
+        }
+    if (card && card->UiINFO)
+        Tween::PunchScale(card->UiINFO->gameObject()->transform(), {10, 10, 0}, 0.2f, 1, 1).SetEase(Ease::OutQuart);
+    bm->SoulPanelInfo(member);
+    bm->SBInfoShake(member);
+    if (deck) deck->AddItem();
+    if (status->charaData) bm->SetBs(member, status->charaData->BS, false);
+    co_await Wait(0.1f);
+    bm = Director();
+    if (!bm) co_return;
+    bm->CloseStorage(true, wait);
+    status = Member(bm, member) ? Member(bm, member)->GetComponent<Status>() : Ref<Status>{};
+    if (status && status->charaData && BattleManager::GetSBCount(status->SPPREFABs) < status->charaData->MAXHAND)
+        bm->ReciveHandItem(member, count);
+    co_await Wait(0.1f);
+    if (status && status->charaData && BattleManager::GetSBCount(status->SPPREFABs) >= status->charaData->MAXHAND)
+        if (auto c = CardOf(status)) c->StopTOUCHRELOAD();
+}

@@ -1,0 +1,197 @@
+// The battle storage window's ability list: which abilities a member may use, the selected entry's
+// description, the close button; and the window's template.
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "battle/records/CData.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemStorageManager.h"
+#include "shell/GameManager.h"
+#include "shell/Palette.h"
+#include "shell/SoulData.h"
+
+namespace {
+
+using ABI = ITEM::ESOULABITYPE;
+
+Ref<BattleManager> Director() {
+    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
+    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+}
+
+Ref<GameManager> Shell() {
+    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
+    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+}
+
+bool Passive(ABI kind) {
+    return kind == ABI::PASSIVE || kind == ABI::PASSIVE_AWAKE || kind == ABI::PASSIVE_AWAKE_STATUS ||
+           kind == ABI::PASSIVE_AWAKE_AP || kind == ABI::PASSIVE_AWAKE_SB_BONUS;
+}
+
+// Whether the window's member lists the ability: learned by it, set on it, not passive, and the alternation
+// only once the game allows it.
+bool Listed(const ITEM::ItemData& item, const BattleManager& bm, int memberID) {
+    const ABI kind = item.SOULABILITY.ESOULABITYPE;
+    if (bm.TR_ALTANATION_FLG && !bm.TR_ALTANATION2_FLG && kind == ABI::ALTANATE) return false;
+    if (!bm.HIGHWAYRAMP_CLEAR_FLG && kind == ABI::ALTANATE) return false;
+    return item.TYPE == ITEM::EITEMTYPE::SOULFUL && item.LEARNINGID == memberID && !Passive(kind) && item.UNIONSWITCH;
+}
+
+void Alpha(const Ref<GameObject>& go, float a) {
+    if (auto g = go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) g->alpha = a;
+}
+
+}  // namespace
+
+void ItemStorageManager::TouchCloseBattleStorage() {
+    auto bm = Director();
+    if (!bm || (bm->TR_ALTANATION2_FLG && !bm->TR_ALTANATION3_FLG)) return;
+    for (const auto& actor : bm->BCHARs) {
+        auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+        if (auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) card->SetUSE(false);
+    }
+    if (auto gm = Shell()) gm->PlaySE(ESE::CANCEL, 1, false);
+    if (UiERROR) UiERROR->text.clear();
+    bm->CloseStorage(false, 0);
+}
+
+void ItemStorageManager::TouchUSE_ABI() {
+    auto gm = Shell();
+    if (gm) gm->PlaySE(ESE::SELECT, 1, true);
+    for (const auto& entry : Items)
+        if (entry) Destroy(entry);
+    Items.clear();
+    SELECTEDBUTTON = {};
+    SelectiveButton = {};
+    auto bm = Director();
+    SoulData* record = gm ? gm->Record() : nullptr;
+    auto member = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()) && bm->BCHARs[SEQ]
+                      ? bm->BCHARs[SEQ]->GetComponent<Status>()
+                      : Ref<Status>{};
+    if (record && member && member->charaData) {
+        std::vector<const ITEM::ItemData*> owned;
+        for (const auto& item : record->itemDatas)
+            if (item.AMOUNT >= 1) owned.push_back(&item);
+        std::stable_sort(owned.begin(), owned.end(),
+                         [](const auto* a, const auto* b) { return a->TOTALMAG < b->TOTALMAG; });
+        RegisterItemButtonTemplates();
+        const bool stage2 = bm->TR_ALTANATION2_FLG && !bm->TR_ALTANATION3_FLG;
+        for (const ITEM::ItemData* item : owned) {
+            if (!Listed(*item, *bm, member->charaData->ID)) continue;
+            auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
+                                  ItemContent ? ItemContent->transform() : transform());
+            auto entry = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{};
+            if (!entry) continue;
+            go->transform()->localPosition = {0, -76.0f * static_cast<float>(Items.size()), 0};
+            entry->Storage = GetComponent<ItemStorageManager>();
+            entry->BFLG = true;
+            entry->ABIFLG = true;
+            entry->SetData(item->UID);
+            if (stage2 && item->SOULABILITY.ESOULABITYPE != ABI::ALTANATE) {
+                Alpha(go, 0.2f);
+                if (auto b = go->GetComponent<Button>()) b->interactable = false;
+            }
+            Items.push_back(go);
+        }
+    }
+    if (textNODATA) textNODATA->SetActive(Items.empty());
+    if (Items.empty()) {
+        SELECTITEM.reset();
+        return;
+    }
+    auto first = Items.front()->GetComponent<ItemButtonUseManager>();
+    SetDetails(first->Item_, false, Items.front());
+    SelectiveButton = Items.front();
+}
+
+void ItemStorageManager::SetDetails(const ITEM::ItemData& item, bool, Ref<GameObject> entry) {
+    SELECTEDBUTTON = entry;
+    SELECTITEM = item;
+    for (const auto& go : Items) {
+        auto e = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{};
+        if (!e) continue;
+        const bool selected = e->UID == item.UID;
+        if (e->UiSELECT) e->UiSELECT->SetActive(selected);
+        e->Select = selected;
+        if (selected)
+            e->SelectOn();
+        else
+            e->SelectOff();
+    }
+    if (DESCRIPTION) {
+        auto gm = Shell();
+        DESCRIPTION->text = gm ? gm->ConvT_ItemDescA(item.ITEMID) : std::string();
+        if (DESCRIPTION->text.empty()) DESCRIPTION->text = gm ? gm->ConvT_ItemName(item.ITEMID) : item.NAME;
+    }
+}
+
+Ref<GameObject> MakeBattleStorage() {
+    using UiKit::Box;
+    using UiKit::Label;
+    auto root = ObjectBuilder::With<RectTransform>("Canvas_BattleStorage");
+    UiKit::SetSize(root, {10, 10});
+    root.Add<CanvasGroup>();
+    Ref<ItemStorageManager> storage = root.Add<ItemStorageManager>();
+
+    // The plate lies left of the window's anchor, over the lower half of the battle scene.
+    auto plate = Box(root, "UiABIWINDOW", {-330, 0, 0}, {640, 560});
+    plate.Add<Image>()->color = Palette::COLROR_DBA;
+    plate.Add<CanvasGroup>();
+    storage->UiABIWINDOW = plate.object();
+
+    auto title = Box(root, "Title", {-330, 240, 0}, {600, 64});
+    title.Add<CanvasGroup>();
+    Label(title, "Text", "ABILITY", {0, 0, 0}, {600, 64}, 54, TextAnchor::MiddleLeft, Palette::COLROR_Y);
+    storage->Title = title.object();
+    auto choice = Box(root, "TilteSELECTSB", {-330, 240, 0}, {600, 64});
+    choice.Add<CanvasGroup>()->alpha = 0;
+    Label(choice, "Text", "", {0, 0, 0}, {600, 64}, 26, TextAnchor::MiddleLeft, Palette::COLROR_Y);
+    storage->TilteSELECTSB = choice.object();
+
+    storage->ItemContent = Box(root, "ItemContent", {-470, 160, 0}, {300, 400}).object();
+    storage->textNODATA =
+        Label(root, "textNODATA", "NO DATA", {-470, 100, 0}, {300, 60}, 28, TextAnchor::MiddleCenter, Palette::COLROR_B)
+            ->gameObject();
+    storage->textNODATA->SetActive(false);
+
+    auto description = Box(root, "UiBATTLE_DESCRIPTION", {-170, 40, 0}, {300, 300});
+    description.Add<Image>()->color = Palette::COLROR_DB;
+    description.Add<CanvasGroup>()->alpha = 0;
+    storage->UiBATTLE_DESCRIPTION = description.object();
+    storage->DESCRIPTION =
+        Label(description, "DESCRIPTION", "", {0, 0, 0}, {280, 280}, 24, TextAnchor::UpperLeft, Color::white());
+
+    storage->UiERROR =
+        Label(root, "UiERROR", "", {-339, 283, 0}, {600, 40}, 22, TextAnchor::MiddleLeft, Palette::COLROR_ALERT);
+    storage->UiERROR->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+
+    auto close = Box(root, "UiTOUCHCLOSE", {-280, -380, 0}, {200, 64});
+    close.Add<Image>()->color = Palette::COLROR_B;
+    close.Add<Button>()->onClick.AddListener([storage] {
+        if (storage) storage->TouchCloseBattleStorage();
+    });
+    Label(close, "Text", "CLOSE", {0, 0, 0}, {200, 64}, 28, TextAnchor::MiddleCenter, Palette::COLROR_Y);
+    storage->UiTOUCHCLOSE = close.object();
+
+    auto cancel = Box(root, "UiABICLOSEPANEL", {-330, 0, 0}, {640, 560});
+    storage->UiABICLOSEPANEL = cancel.Add<Image>();
+    storage->UiABICLOSEPANEL->color = Color(0, 0, 0, 0);
+    storage->UiABICLOSEPANEL->raycastTarget = false;
+    return root.object();
+}
+
+void RegisterBattleStorageTemplate() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Templates::Register("Canvas_BattleStorage", MakeBattleStorage);
+}
