@@ -140,9 +140,7 @@ protected:
     }
 
     // Whether the town's map is up and takes taps: no event running, the main menu back.
-    bool InTown() const {
-        return city && !city->BPrefab && TownEventIcon(4) && mm && mm->STATE == MENU::ESTATE::STORY;
-    }
+    bool InTown() const { return city && !city->BPrefab && TownEventIcon(4) && mm && mm->STATE == MENU::ESTATE::STORY; }
 
     // Taps the cut scene's tap area until `done`, or the time runs out.
     bool TapThrough(const std::function<bool()>& done, float seconds) {
