@@ -160,10 +160,11 @@ Ref<GameObject> BuildEventCopy() {
     log.Add<CanvasGroup>()->blocksRaycasts = false;  // hidden at alpha 0: the cards under it take the taps
     bm->UiLOGWINDOW = log.object();
     bm->UiLOGTEXT = Label(log, "UiLOGTEXT", "", {0, 0, 0}, {920, 860}, 26, Color::white())->gameObject();
-    auto logButton = Box(canvas, "UiLOGBUTTON", {470, 880, 0}, {120, 60});
+    // Across from ESCAPE, under the main menu's OPTION (which stays up in a battle).
+    auto logButton = Box(canvas, "UiLOGBUTTON", {455, 800, 0}, {140, 50});
     logButton.Add<Image>()->color = kPlate;
     Ref<Button> logTap = logButton.Add<Button>();
-    Label(logButton, "Text", "LOG", {0, 0, 0}, {120, 60}, 26, kGold);
+    Label(logButton, "Text", "LOG", {0, 0, 0}, {140, 50}, 24, kGold);
     bm->UiLOGBUTTON = logButton.object();
     Ref<BattleManager> director_ = bm;
     logTap->onClick.AddListener([director_] {

@@ -139,15 +139,16 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiSOULDRIVETEXT = driveTag.object();
     ui->UiSOULDRIVETEXT->SetActive(false);
 
-    auto reload = Box(card, "TOUCHRELOADFX", {0, -124, 0}, {320, 34});
+    // The reload prompt stands beside the hand's row, right of its last slot: the cards below stack 170 apart,
+    // so the next member's plate and hand cover this card's lower part. A tap on it is a tap on the deck.
+    auto reload = Box(card, "TOUCHRELOADFX", {390, 0, 0}, {260, 34});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
-    // The prompt lies over the deck strip: a tap on it is a tap on the deck.
     Ref<DeckManager> deck = ui->UiDECK->GetComponent<DeckManager>();
     reload.Add<Button>()->onClick.AddListener([deck] {
         if (deck) deck->TouchDeck();
     });
-    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {320, 34}, 22, TextAnchor::MiddleCenter, kWhite);
+    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {260, 34}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->TOUCHRELOADFX = reload.object();
 
     auto buffs = Box(card, "UiBUFFDEBUFFPANEL", {0, 290, 0}, {320, 280});

@@ -78,6 +78,10 @@ void MainManager::StartMain() {
     ButtonManager = GameObject::Find("ButtonManager");
     if (Ref<::ButtonManager> buttons = On<::ButtonManager>(ButtonManager)) buttons->Storyflg = true;
     if (MenuTitle) MenuTitle->text = Word("STORY");
+    // A battle lent the bar its target and action labels: the town's come back with the town.
+    if (BEQUIPMENTSTORYtext) BEQUIPMENTSTORYtext->text = Word("EQUIP");
+    if (BACTIONtext) BACTIONtext->text = Word("SAVE");
+    if (BSTORAGEtext) BSTORAGEtext->text = Word("ITEM");
     StartCoroutine(WaitEvent(0.2f));
 
     if (!StatusWideView) StatusWideView = GameObject::Find("StatusWideView");
@@ -131,6 +135,10 @@ void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
         UiDATETIME->transform()->localPosition = {209, -407, 0};
     }
     if (MenuTitle) MenuTitle->text = Word("STORY");
+    // A battle lent the bar its target and action labels: the town's come back with the town.
+    if (BEQUIPMENTSTORYtext) BEQUIPMENTSTORYtext->text = Word("EQUIP");
+    if (BACTIONtext) BACTIONtext->text = Word("SAVE");
+    if (BSTORAGEtext) BSTORAGEtext->text = Word("ITEM");
     StartCoroutine(WaitEvent(0.2f));
     PlaceCards();
     ShowCounters(true);

@@ -112,7 +112,7 @@ void IconSelectManager::SetData(const EV::Event& ev) {
     CurrentEV = ev;
     Ref<::GameManager> gm = On<::GameManager>(GameManager);
     TypeInto(UiNAME, gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME, 0.1f, Easing::Default);
-    TypeInto(UiADDRESS, ev.PLACE, 0.2f, Easing::Default);
+    TypeInto(UiADDRESS, gm ? gm->ConvT_EVENT(ev.PLACE) : ev.PLACE, 0.2f, Easing::Default);
     TypeInto(UiDISCRIPTION, gm ? gm->ConvT_WORD("TAP TO ENTER") : std::string("TAP TO ENTER"), 0.3f, Ease::OutCubic);
     StartCoroutine(Line());
     StartCoroutine(Description());

@@ -143,6 +143,32 @@ TEST_F(Runner, AMemberWhoseFirstCardFellsTheLastEnemyEndsItsActionAndHandsTheTur
     EXPECT_FALSE(am->BACK_FLG) << "on the last wave the member stays where it is";
 }
 
+TEST_F(Runner, AStruckMemberAtHomeFlinchesByTheBlowAndAFallenOneStaysDown) {
+    auto member = Member(60, {-300, -100, 0});
+    Enemy(500, {300, 100, 0});
+    auto am = Actor(member);
+    auto anim = member->GetComponent<Animator>();
+    const struct {
+        EDAMGETYPE type;
+        const char* state;  // the pose the blow shows; IDLE when it shows none
+    } cases[] = {{EDAMGETYPE::NOMAL, "DAMAGE"},    {EDAMGETYPE::MIDDLE, "DAMAGE_MID"}, {EDAMGETYPE::DOWN, "DOWN"},
+                 {EDAMGETYPE::SHAGAMI, "SHAGAMI"}, {EDAMGETYPE::FUTTOBI, "FUTTOBI"},   {EDAMGETYPE::KIRIMOMI, "DAMAGE"},
+                 {EDAMGETYPE::SHOOTING, "IDLE"},   {EDAMGETYPE::DEBUFF, "IDLE"}};
+    for (const auto& c : cases) {
+        am->OnDamageEffect(c.type, 0.2f, ECRACKTYPE::NO);
+        engine.RunFrames(1);
+        EXPECT_EQ(anim->currentState(), c.state) << static_cast<int>(c.type);
+        engine.RunSeconds(0.7f);
+        EXPECT_EQ(anim->currentState(), "IDLE") << "the flinch ends in the ready pose";
+    }
+    EXPECT_EQ(LogCount("no trigger parameter"), 0) << "every flinch has its pose";
+
+    member->charaData->HP = 0;
+    am->DoDeath(false, false, false);
+    engine.RunSeconds(1);
+    EXPECT_EQ(anim->currentState(), "DEATH") << "a fallen member stays down";
+}
+
 TEST_F(Runner, AQueueStartingWithEndMakesNoMoveAndReturns) {
     auto member = Member(60, {-300, -100, 0});
     Enemy(500, {300, 100, 0});

@@ -27,7 +27,9 @@ TEST_F(WholeBattle, AWonTownBattleReturnsToTheTownWithTheAutomaticSave) {
     std::filesystem::remove(SlotFile(9));
     const int yen = record->YEN;
 
-    BattlePlayer player(play());
+    BattlePlayer::Options careful;
+    careful.cards = BattlePlayer::Cards::Careful;
+    BattlePlayer player(play(), careful);
     // The first turn by hand, for a look at the battle while it is acted out.
     ASSERT_TRUE(player.ChooseAndCommit()) << player.why();
     play().RunSeconds(1.2f);

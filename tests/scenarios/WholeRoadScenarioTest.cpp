@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
@@ -139,6 +141,13 @@ protected:
         play().RunSeconds(0.3f);
     }
 
+    // Whether two objects' rectangles (unscaled, in canvas units) cover each other.
+    static bool Overlap(const Ref<GameObject>& a, const Ref<GameObject>& b) {
+        const Vector3 p = a->transform()->position(), q = b->transform()->position();
+        const Vector2 s = RectTransform::Of(a.get())->size(), t = RectTransform::Of(b.get())->size();
+        return std::abs(p.x - q.x) < (s.x + t.x) / 2 && std::abs(p.y - q.y) < (s.y + t.y) / 2;
+    }
+
     // Whether the town's map is up and takes taps: no event running, the main menu back.
     bool InTown() const { return city && !city->BPrefab && TownEventIcon(4) && mm && mm->STATE == MENU::ESTATE::STORY; }
 
@@ -249,7 +258,7 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
         EXPECT_TRUE(battle.GoldAlong(Director()->BACTION, 120)) << "the ACTION button's label";
     }
     OpeningGuide guide(play());
-    ASSERT_TRUE(guide.WinAtOnce()) << guide.why();
+    ASSERT_TRUE(guide.WinByTaps()) << guide.why();
 
     // The cut goes on after the battle, to its end in the town; every frame of the hand-over shows something.
     ASSERT_TRUE(TapThrough([this] { return !city->BPrefab; }, 120)) << "the opening never ended";
@@ -259,6 +268,7 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
         SCOPED_TRACE("the town as the opening hands over");  // no black cover left over the map
         Shot("road-06-handover.png");
     }
+    EXPECT_EQ(mm->BACTIONtext->text, gm->ConvT_WORD("SAVE")) << "the battle inside the cut gave the bar back";
     play().RunSeconds(1.5f);
     EXPECT_NE(std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::OPENING), record->CLEAREVENTs.end());
     {
@@ -297,6 +307,10 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
         auto bm = Director();
         ASSERT_FALSE(bm->BCHARENEMYs.empty());
         EXPECT_TRUE(battle.GoldAlong(bm->BACTION, 120)) << "the ACTION button's label";
+        // The battle's buttons keep clear of the main menu's, which stay up.
+        for (const Ref<GameObject>& own : {bm->UiLOGBUTTON, bm->UiESCAPE})
+            for (const Ref<GameObject>& menu : {mm->BOPTION, mm->UiMISSION_BUTTON})
+                EXPECT_FALSE(Overlap(own, menu)) << own->name << " and " << menu->name;
     }
     ASSERT_EQ(player.Play(), BattlePlayer::Outcome::Won) << player.why();
     play().RunSeconds(2.0f);  // the result's rows count up
@@ -311,6 +325,7 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
     play().RunSeconds(1.5f);
     EXPECT_TRUE(std::filesystem::exists(saveDir() / (GameManager::SlotKey(9) + SaveFile::kExtension)))
         << "the town's automatic save";
+    EXPECT_EQ(mm->BACTIONtext->text, gm->ConvT_WORD("SAVE")) << "the bar is the town's again";
     {
         SCOPED_TRACE("the town after the battle");
         Shot("road-10-town-again.png");
