@@ -140,12 +140,13 @@ BattlePlayer::Outcome BattlePlayer::Result() const {
     return Outcome::Stalled;
 }
 
-std::string BattlePlayer::Waiting() const {
+std::string BattlePlayer::Waiting(bool explain) const {
     auto bm = Director();
     if (!bm) return "no battle director (\"BattleManager\") is up";
     if (bm->WINFLG) return "the battle is won and its result panel (ResulButton) is not up yet";
     if (bm->LoseFLG) return "the battle is lost and its lose panel is not up yet";
     if (bm->ActionStartFLG || !bm->Action.empty()) {
+        if (!explain) return "the turn is being acted out";  // asked every frame of a turn: no details
         std::string who = "?";
         if (bm->TurnEndCharCount < static_cast<int>(bm->Action.size())) {
             const Ref<GameObject>& actor = bm->Action[bm->TurnEndCharCount];
@@ -181,7 +182,7 @@ std::string BattlePlayer::Waiting() const {
     return "";
 }
 
-bool BattlePlayer::PartyMayChoose() const { return Waiting().empty(); }
+bool BattlePlayer::PartyMayChoose() const { return Waiting(false).empty(); }
 
 bool BattlePlayer::WaitForChoice(int maxFrames) {
     int settled = 0;

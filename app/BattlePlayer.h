@@ -69,8 +69,9 @@ public:
 
 private:
     Ref<BattleManager> Director() const;
-    // Why the party may not choose now: the first object or flag in the way ("" when it may).
-    std::string Waiting() const;
+    // Why the party may not choose now: the first object or flag in the way ("" when it may); the turn's
+    // state in detail when `explain`.
+    std::string Waiting(bool explain = true) const;
     void Frame();
     void WatchNumbers();
     bool TapCard(const Ref<GameObject>& card, std::string& line);

@@ -1,7 +1,8 @@
 #pragma once
 // A new game's town battle reached as a player reaches it, for the battle benchmarks: the start button, a new
 // game in slot 1 (difficulty, the notice), the opening skipped to the town's map, then the event's icon tapped
-// twice and OK in the dialog, until the party may choose its first cards.
+// twice and OK in the dialog, until the party may choose its first cards. The opening's guided battle is won at
+// once on the way.
 #include <string>
 
 class Driver;

@@ -63,7 +63,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     state_ = -1;
     time_ = 0;
     sprite_.clear();
+    clipOf_.clear();
     if (!controller_) return;
+    // Each state's clip, found once: the controller is shared and never changes.
+    for (const auto& st : controller_->states) clipOf_.push_back(controller_->ClipOf(st));
     for (const auto& p : controller_->parameters)
         parameters_.push_back(
             {p.name, p.type, p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
@@ -133,8 +136,8 @@ void Animator::Enter(int state) {
     state_ = state;
     time_ = 0;
     entered_ = true;
-    if (const AnimatorStateDef* s = State())
-        if (const AnimationClipDef* clip = controller_->ClipOf(*s)) ShowFrame(*clip);
+    if (State())
+        if (const AnimationClipDef* clip = ClipOfState()) ShowFrame(*clip);
 }
 
 bool Animator::TakeTrigger(const std::string& trigger) {
@@ -146,9 +149,17 @@ bool Animator::TakeTrigger(const std::string& trigger) {
     return false;
 }
 
+const AnimationClipDef* Animator::ClipOfState() const {
+    return state_ >= 0 && static_cast<size_t>(state_) < clipOf_.size() ? clipOf_[static_cast<size_t>(state_)] : nullptr;
+}
+
 bool Animator::TriggerTransition() {
     const AnimatorStateDef* cur = State();
     if (!cur) return false;
+    // Most frames no trigger is set, and then no transition can take one.
+    bool armed = false;
+    for (const auto& p : parameters_) armed = armed || (p.type == AnimatorParameterType::Trigger && p.boolValue);
+    if (!armed) return false;
     // Transitions from any state come first, then the current state's, each in authored order.
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& t : controller_->transitions) {
@@ -177,7 +188,7 @@ void Animator::Advance(float dt) {
     if (!State()) return;
     TriggerTransition();
     const AnimatorStateDef* s = State();
-    const AnimationClipDef* clip = controller_->ClipOf(*s);
+    const AnimationClipDef* clip = ClipOfState();
     if (!clip) return;
 
     float rate = s->speed;

@@ -72,10 +72,12 @@ private:
     void Fire(const AnimationEventDef& e);
     void ShowFrame(const AnimationClipDef& clip);
     const AnimatorStateDef* State() const;
+    const AnimationClipDef* ClipOfState() const;
     static void UpdateAll();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Parameter> parameters_;
+    std::vector<const AnimationClipDef*> clipOf_;  // by state index
     int state_ = -1;
     double time_ = 0;
     bool entered_ = false;  // the state's first step is still to come

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 std::string Errno() { return std::strerror(errno); }
@@ -53,6 +54,110 @@ size_t SkipValue(std::string_view t, size_t i) {
         ++i;
     return i;
 }
+
+// Builds the document from the library's parse events. The library's own builder inserts every member into
+// the order-keeping object as it comes, and each time that object's storage grows it copies every member
+// deeply (its keys are const, so nothing can move); here an object's members are gathered first and placed
+// once. The depth limit is kept on the way, so no second pass over the text is needed.
+class DocumentBuilder {
+public:
+    using Json = OrderedJson;
+    explicit DocumentBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool v) { return Put(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(Json(v)); }
+    bool string(Json::string_t& v) { return Put(Json(std::move(v))); }
+    bool binary(Json::binary_t& v) { return Put(Json::binary(v)); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool key(Json::string_t& k) {
+        levels_[depth_ - 1].key = std::move(k);
+        return true;
+    }
+    bool end_object() {
+        Level& l = levels_[--depth_];
+        Json obj(nlohmann::json::value_t::object);
+        auto& members = obj.get_ref<Json::object_t&>();
+        if (Repeats(l.members)) {
+            // A key given twice keeps its first place and its last value, as the library's builder does.
+            for (auto& [k, v] : l.members) obj[k] = std::move(v);
+        } else {
+            members.reserve(l.members.size());
+            for (auto& [k, v] : l.members) members.emplace_back(std::move(k), std::move(v));
+        }
+        l.members.clear();
+        return Put(std::move(obj));
+    }
+    bool end_array() {
+        Level& l = levels_[--depth_];
+        Json arr(nlohmann::json::value_t::array);
+        arr.get_ref<Json::array_t&>() = std::move(l.items);
+        l.items.clear();
+        return Put(std::move(arr));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+    const std::string& error() const { return error_; }
+    Json& root() { return root_; }
+
+private:
+    struct Level {
+        bool object = false;
+        std::string key;
+        std::vector<std::pair<std::string, Json>> members;
+        Json::array_t items;
+    };
+
+    bool Open(bool object) {
+        if (depth_ >= maxDepth_) {
+            tooDeep_ = true;
+            return false;
+        }
+        if (static_cast<size_t>(depth_) == levels_.size()) levels_.emplace_back();
+        levels_[depth_++].object = object;
+        return true;
+    }
+    bool Put(Json&& v) {
+        if (depth_ == 0) {
+            root_ = std::move(v);
+            return true;
+        }
+        Level& l = levels_[depth_ - 1];
+        if (l.object)
+            l.members.emplace_back(std::move(l.key), std::move(v));
+        else
+            l.items.push_back(std::move(v));
+        return true;
+    }
+    bool Repeats(const std::vector<std::pair<std::string, Json>>& members) {
+        if (members.size() < 2) return false;
+        if (members.size() <= 16) {
+            for (size_t i = 1; i < members.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (members[i].first == members[j].first) return true;
+            return false;
+        }
+        seen_.clear();
+        for (const auto& m : members)
+            if (!seen_.insert(m.first).second) return true;
+        return false;
+    }
+
+    int maxDepth_;
+    int depth_ = 0;
+    std::vector<Level> levels_;  // kept between siblings, so their lists keep their room
+    std::unordered_set<std::string_view> seen_;
+    Json root_;
+    bool tooDeep_ = false;
+    std::string error_;
+};
 }  // namespace
 
 IoResult BoundedJson::ReadFile(const std::string& path, std::string& out, std::size_t maxBytes) {
@@ -123,13 +228,17 @@ IoResult BoundedJson::Check(std::string_view text, const std::string& file, int 
 }
 
 IoResult BoundedJson::Parse(std::string_view text, OrderedJson& out, const std::string& file, int maxDepth) {
-    if (!WithinDepth(text, maxDepth))
-        return IoResult::Fail(file, "is not valid JSON: nested deeper than " + std::to_string(maxDepth) + " levels");
+    DocumentBuilder builder(maxDepth);
+    bool parsed = false;
     try {
-        out = OrderedJson::parse(text);
+        parsed = OrderedJson::sax_parse(text, &builder);
     } catch (const std::exception& e) {
         return IoResult::Fail(file, std::string("is not valid JSON: ") + e.what());
     }
+    if (builder.tooDeep())
+        return IoResult::Fail(file, "is not valid JSON: nested deeper than " + std::to_string(maxDepth) + " levels");
+    if (!parsed) return IoResult::Fail(file, "is not valid JSON: " + builder.error());
+    out = std::move(builder.root());
     return {};
 }
 

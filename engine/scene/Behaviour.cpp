@@ -15,6 +15,10 @@ void Behaviour::SetEnabled(bool on) {
 
 bool Behaviour::isActiveAndEnabled() const { return onEnableDelivered_; }
 
+void Behaviour::Update() { emptyCallbackRan_ = this; }
+
+void Behaviour::LateUpdate() { emptyCallbackRan_ = this; }
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (!routine.valid()) return {};
     Engine& e = Engine::Current();

@@ -30,8 +30,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty Update and LateUpdate say so when called, and the engine stops calling them on that
+    // object (an override never calls them).
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -54,5 +56,8 @@ private:
     bool started_ = false;
     bool onEnableDelivered_ = false;  // OnEnable ran and OnDisable hasn't yet
     int updateIndex_ = -1;            // slot in the engine's update list
+    bool emptyUpdate_ = false;        // its class keeps the empty Update: it is not called
+    bool emptyLateUpdate_ = false;
+    static inline const Behaviour* emptyCallbackRan_ = nullptr;
     std::vector<std::pair<std::string, std::function<Routine()>>> namedRoutines_;
 };

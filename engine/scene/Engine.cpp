@@ -148,16 +148,25 @@ void Engine::UpdatePass(bool late) {
                 continue;
             }
             b->started_ = true;
+            if (b->updateIndex_ >= 0 && static_cast<size_t>(b->updateIndex_) < updateList_.size() &&
+                updateList_[static_cast<size_t>(b->updateIndex_)] == b)
+                updateSkips_[static_cast<size_t>(b->updateIndex_)] &= ~kNotStarted;
             RunHandler("Start", b, [b] { b->Start(); });
         }
     }
+    const uint8_t skip = kNotStarted | (late ? kNoLateUpdate : kNoUpdate);
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        if (updateSkips_[i] & skip) continue;
         Behaviour* b = updateList_[i];
-        if (!b || !b->started_) continue;
+        if (!b) continue;
+        Behaviour::emptyCallbackRan_ = nullptr;
         if (late)
             RunHandler("LateUpdate", b, [b] { b->LateUpdate(); });
         else
             RunHandler("Update", b, [b] { b->Update(); });
+        if (Behaviour::emptyCallbackRan_ != b) continue;
+        (late ? b->emptyLateUpdate_ : b->emptyUpdate_) = true;
+        updateSkips_[i] |= late ? kNoLateUpdate : kNoUpdate;
     }
     inUpdatePass_ = false;
 }
@@ -169,9 +178,11 @@ void Engine::Compact() {
             Behaviour* b = updateList_[r];
             if (!b) continue;
             b->updateIndex_ = static_cast<int>(w);
+            updateSkips_[w] = updateSkips_[r];
             updateList_[w++] = b;
         }
         updateList_.resize(w);
+        updateSkips_.resize(w);
         removedFromUpdate_ = false;
     }
     systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),
@@ -253,6 +264,8 @@ void Engine::Enable(Behaviour* b) {
     b->onEnableDelivered_ = true;
     b->updateIndex_ = static_cast<int>(updateList_.size());
     updateList_.push_back(b);
+    updateSkips_.push_back(static_cast<uint8_t>((b->started_ ? 0 : kNotStarted) | (b->emptyUpdate_ ? kNoUpdate : 0) |
+                                                (b->emptyLateUpdate_ ? kNoLateUpdate : 0)));
     if (!b->started_) startQueue_.push_back(b);
     RunHandler("OnEnable", b, [b] { b->OnEnable(); });
 }

@@ -129,6 +129,9 @@ private:
     Engine* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> updateList_;  // enabled and active, in enable order; null after removal
+    // Beside each entry, what the update passes skip for it, so that they read no behaviour they don't call.
+    enum Skip : uint8_t { kNotStarted = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+    std::vector<uint8_t> updateSkips_;
     std::vector<Behaviour*> startQueue_;
     std::vector<System> systems_;
     int nextSystemId_ = 1;

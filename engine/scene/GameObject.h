@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -138,7 +139,7 @@ Ref<T> GameObject::AddComponent(A&&... args) {
 template <class T>
 Ref<T> GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
+        if (auto* p = ComponentCast<T>(c.get())) return Ref<T>(p);
     return {};
 }
 
@@ -146,7 +147,7 @@ template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : components_)
-        if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
+        if (auto* p = ComponentCast<T>(c.get())) out.emplace_back(p);
     return out;
 }
 
@@ -164,7 +165,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (auto* p = dynamic_cast<T*>(c.get())) {
+        if (auto* p = ComponentCast<T>(c.get())) {
             out.emplace_back(p);
             if (firstOnly) return;
         }
@@ -195,7 +196,7 @@ std::vector<Ref<T>> GameObject::FindObjectsOfType(bool includeInactive) {
     for (GameObject* g : AllObjects()) {
         if (!includeInactive && !g->activeInHierarchy_) continue;
         for (const auto& c : g->components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
+            if (auto* p = ComponentCast<T>(c.get())) out.emplace_back(p);
     }
     return out;
 }
@@ -205,7 +206,7 @@ Ref<T> GameObject::FindObjectOfType(bool includeInactive) {
     for (GameObject* g : AllObjects()) {
         if (!includeInactive && !g->activeInHierarchy_) continue;
         for (const auto& c : g->components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
+            if (auto* p = ComponentCast<T>(c.get())) return Ref<T>(p);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -7,8 +8,10 @@ template <class F>
 void ForEachGroup(const GameObject* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (auto& g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        // Looked at every frame for every button: no list is built.
+        for (const auto& c : t->gameObject()->components()) {
+            const CanvasGroup* g = ComponentCast<CanvasGroup>(c.get());
+            if (!g || !g->enabled()) continue;
             f(*g);
             stop = stop || g->ignoreParentGroups;
         }

@@ -16,8 +16,10 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 ps = parentRect().size();
-    Vector2 s = Mul(ps, anchorMax - anchorMin) + sizeDelta;
+    // Anchors that meet take nothing from the parent's size: the walk up the chain is skipped.
+    const Vector2 spread = anchorMax - anchorMin;
+    Vector2 ps = spread.x == 0 && spread.y == 0 ? Vector2() : parentRect().size();
+    Vector2 s = Mul(ps, spread) + sizeDelta;
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 

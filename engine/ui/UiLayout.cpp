@@ -33,9 +33,10 @@ void Visit(GameObject* g) {
         if ((role & kBehaviour) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
         if (n < 8) ctrls[n++] = dynamic_cast<LayoutController*>(c.get());
     }
-    std::stable_sort(ctrls, ctrls + n, [](LayoutController* a, LayoutController* b) {
-        return a->layoutPriority() < b->layoutPriority();
-    });
+    if (n > 1)
+        std::stable_sort(ctrls, ctrls + n, [](LayoutController* a, LayoutController* b) {
+            return a->layoutPriority() < b->layoutPriority();
+        });
     for (int i = 0; i < n; ++i) ctrls[i]->ApplyLayout();
     for (Transform* ch : g->transform()->children()) Visit(ch->gameObject());
 }

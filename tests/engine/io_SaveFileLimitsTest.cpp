@@ -165,6 +165,45 @@ TEST_F(SaveFileLimits, KeptKeysAreCopiedAsTheyStandAndTheWrittenKeyIsTheRecordTe
     EXPECT_EQ(other["a"], "\xC3\xA9");
 }
 
+TEST(BoundedJsonTest, ParsesDocumentsAsTheLibraryDoesKeepingTheirOrder) {
+    const struct {
+        const char* text;
+        const char* expected;  // the document printed, or the start of the error
+    } cases[] = {
+        {R"({"z": 1, "a": [true, null, -2, 3.5, "s"], "m": {"y": {}, "x": []}})",
+         R"({"z":1,"a":[true,null,-2,3.5,"s"],"m":{"y":{},"x":[]}})"},
+        {R"({"a": 1, "b": 2, "a": {"c": 3}})", R"({"a":{"c":3},"b":2})"},  // first place, last value
+        {R"([{"k": 1, "k": 2}, 18446744073709551615, -9223372036854775808])",
+         R"([{"k":2},18446744073709551615,-9223372036854775808])"},
+        {"\"\u00e9\"", "\"\u00e9\""},
+        {"[1, 2", "is not valid JSON: [json.exception.parse_error"},
+        {"{\"a\": 1e400}", "is not valid JSON: [json.exception.out_of_range"},
+        {"", "is not valid JSON: [json.exception.parse_error"},
+    };
+    for (const auto& c : cases) {
+        OrderedJson doc;
+        auto parsed = BoundedJson::Parse(c.text, doc, "t.json");
+        if (parsed) {
+            EXPECT_EQ(doc.dump(-1, ' ', false), c.expected) << c.text;
+            EXPECT_EQ(doc, OrderedJson::parse(c.text)) << c.text;
+        } else {
+            EXPECT_EQ(parsed.Describe().rfind(std::string("t.json: ") + c.expected, 0), 0u)
+                << c.text << " gave " << parsed.Describe();
+        }
+    }
+    std::string wide = "{";
+    for (int i = 40; i > 0; --i) wide += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    wide += "\"k7\": \"again\"}";
+    OrderedJson doc;
+    ASSERT_TRUE(BoundedJson::Parse(wide, doc, "t.json"));
+    EXPECT_EQ(doc, OrderedJson::parse(wide)) << "a long object with a repeated key";
+    EXPECT_EQ(doc.begin().key(), "k40");
+    ASSERT_TRUE(BoundedJson::Parse(Nested(64), doc, "t.json"));
+    auto deep = BoundedJson::Parse(Nested(65), doc, "t.json");
+    ASSERT_FALSE(deep);
+    EXPECT_NE(deep.Describe().find("nested deeper than 64 levels"), std::string::npos);
+}
+
 TEST(BoundedJsonTest, SplitsTopLevelMembersWithoutReadingTheirValues) {
     const std::string text = R"( { "a" : [1, {"x": "]}\""}], "b\"q": "s,}", "c": -1.5e3, "a": null } )";
     ASSERT_TRUE(BoundedJson::Check(text, "t"));

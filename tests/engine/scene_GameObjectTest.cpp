@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -332,6 +333,65 @@ TEST_F(SceneObjects, ComponentsAreFoundUpAndDownTheHierarchy) {
     EXPECT_EQ(top->GetComponentsInChildren<Marker>(true).size(), 2u);
     EXPECT_EQ(GameObject::FindObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+// Interfaces beside the component classes, as the layout pass and the event receivers use them.
+struct Sized {
+    virtual ~Sized() = default;
+    virtual int size() const = 0;
+};
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tagValue = 7;
+};
+struct Plain : Behaviour {};
+struct SizedPlain : Behaviour, Sized {
+    int size() const override { return 3; }
+};
+struct TaggedSized : Tagged, SizedPlain {
+    int size() const override { return 5; }
+};
+
+TEST_F(SceneObjects, ComponentLookUpsGiveWhatACastGivesHoweverOftenTheyAreAsked) {
+    auto g = GameObject::Create("G");
+    std::vector<Component*> parts = {g->transform(), g->AddComponent<Plain>().get(),
+                                     g->AddComponent<SizedPlain>().get(), g->AddComponent<TaggedSized>().get()};
+    for (int round = 0; round < 3; ++round)  // the first asks the cast, the later ones read the answer back
+        for (Component* c : parts) {
+            EXPECT_EQ(ComponentCast<Sized>(c), dynamic_cast<Sized*>(c));
+            EXPECT_EQ(ComponentCast<Tagged>(c), dynamic_cast<Tagged*>(c));
+            EXPECT_EQ(ComponentCast<Behaviour>(c), dynamic_cast<Behaviour*>(c));
+            EXPECT_EQ(ComponentCast<SizedPlain>(c), dynamic_cast<SizedPlain*>(c));
+            EXPECT_EQ(ComponentCast<Component>(c), c);
+        }
+    EXPECT_EQ(ComponentCast<Sized>(parts[3])->size(), 5);
+    EXPECT_EQ(ComponentCast<Tagged>(parts[3])->tagValue, 7);
+    EXPECT_EQ(ComponentCast<Sized>(static_cast<Component*>(nullptr)), nullptr);
+    EXPECT_EQ(g->GetComponent<SizedPlain>().get(), parts[2]);
+    EXPECT_EQ(g->GetComponents<SizedPlain>().size(), 2u);
+}
+
+TEST_F(SceneObjects, UpdatesKeepTheirOrderWhileBehavioursWithoutThemAreLeftOut) {
+    struct Quiet : Behaviour {
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    auto g = GameObject::Create("G");
+    AddProbe(g, "a");
+    auto quiet = g->AddComponent<Quiet>();
+    g->AddComponent<Plain>();
+    auto b = AddProbe(g, "b");
+    for (int i = 0; i < 3; ++i) engine.Step();
+    events.clear();
+    quiet->SetEnabled(false);
+    b->SetEnabled(false);
+    engine.Step();
+    quiet->SetEnabled(true);
+    b->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"b.OnDisable", "a.Update", "a.LateUpdate", "b.OnEnable", "a.Update",
+                                                "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(quiet->late, 4) << "a behaviour with only a LateUpdate gets it every frame it is enabled";
 }
 
 TEST_F(SceneObjects, ATransformSubclassReplacesThePlainTransformInPlace) {

@@ -1,0 +1,49 @@
+#pragma once
+// dynamic_cast for the per-frame look-ups (GetComponent<T>, the layout pass, canvas groups up a chain),
+// remembered per class: a component's class never changes, and where a class's T part sits inside it is the
+// same for every object of that class, so the cast is asked once per class and then answered from a small
+// table. The answer is always the one dynamic_cast gives. Scene objects live on the game thread only.
+//
+//   if (auto* lc = ComponentCast<LayoutController>(component)) lc->ApplyLayout();
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+
+#include "engine/scene/Component.h"
+
+namespace component_cast_detail {
+struct Entry {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool is = false;
+};
+inline constexpr std::size_t kSlots = 64;
+inline std::size_t SlotOf(const std::type_info* type) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58);
+}
+template <class T>
+inline Entry table[kSlots];
+}  // namespace component_cast_detail
+
+template <class T>
+T* ComponentCast(const Component* c) {
+    using namespace component_cast_detail;
+    static_assert(!std::is_const_v<T>);
+    if (!c) return nullptr;
+    auto* self = const_cast<Component*>(c);
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return self;
+    } else {
+        const std::type_info* type = &typeid(*self);
+        Entry& e = table<T>[SlotOf(type)];
+        if (e.type != type) {
+            T* p = dynamic_cast<T*>(self);
+            e.type = type;
+            e.is = p != nullptr;
+            e.offset = p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(self) : 0;
+            return p;
+        }
+        return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(self) + e.offset) : nullptr;
+    }
+}
