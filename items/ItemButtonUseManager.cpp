@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "items/AbilityUseRules.h"
+#include "items/BattleLookups.h"
 #include "items/ItemStorageManager.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
@@ -18,21 +19,11 @@
 
 namespace {
 
+using battle_lookup::Director;
+using battle_lookup::Member;
+using battle_lookup::Shell;
+
 using ABI = ITEM::ESOULABITYPE;
-
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
-}
-
-Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq) {
-    return bm && seq >= 0 && seq < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[seq] : Ref<GameObject>{};
-}
 
 void Alpha(GameObject& go, float a) {
     if (auto g = go.GetComponent<CanvasGroup>()) g->alpha = a;

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "items/AbilityUseRules.h"
+#include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "menu/MainManager.h"
@@ -27,21 +28,11 @@
 
 namespace {
 
+using battle_lookup::Director;
+using battle_lookup::Member;
+using battle_lookup::Shell;
+
 using ABI = ITEM::ESOULABITYPE;
-
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
-}
-
-Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq) {
-    return bm && seq >= 0 && seq < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[seq] : Ref<GameObject>{};
-}
 
 Ref<BcUiManager> CardOf(const Ref<Status>& s) {
     return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
+#include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "shell/GameManager.h"
@@ -20,17 +21,10 @@
 
 namespace {
 
+using battle_lookup::Director;
+using battle_lookup::Shell;
+
 using ABI = ITEM::ESOULABITYPE;
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
-}
-
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
 
 bool Passive(ABI kind) {
     return kind == ABI::PASSIVE || kind == ABI::PASSIVE_AWAKE || kind == ABI::PASSIVE_AWAKE_STATUS ||

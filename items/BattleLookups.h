@@ -1,0 +1,23 @@
+#pragma once
+// Lookups the battle's item and ability files share: the shell, the director and a party member by its place.
+#include "battle/BattleManager.h"
+#include "engine/scene/GameObject.h"
+#include "shell/GameManager.h"
+
+namespace battle_lookup {
+
+inline Ref<GameManager> Shell() {
+    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
+    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+}
+
+inline Ref<BattleManager> Director() {
+    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
+    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+}
+
+inline Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq) {
+    return bm && seq >= 0 && seq < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[seq] : Ref<GameObject>{};
+}
+
+}  // namespace battle_lookup
