@@ -671,15 +671,15 @@ public:
     void ReciveHandItem(int seq, int itemcount);
     Routine InitItemSoulPanelOne(int seq, int itemcount);
 
-    // ---- the battle loop's ends of turn and wave, and repeatable battles ----
+    // ---- the guided opening battle's content and steps ----
 
-    // ---- the card table's targets and the battles' balance ----
+    // ---- battle update speed ----
 
-    // ---- drawing speed ----
+    // ---- careless and careful play ----
 
-    // ---- update speed ----
+    // ---- start-up time ----
 
-    // ---- the whole road from the title and back ----
+    // ---- the road's layout and text ----
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,
