@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bench/BenchBudget.h"
@@ -72,6 +73,41 @@ void BM_SlotSave(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
 }
 BENCHMARK(BM_SlotSave)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first save of a session over the slot a previous session wrote. A store that hasn't read or written
+// the file reads and checks it for the keys it keeps beside the slot, on the frame; after the session's load
+// of that slot it has them already.
+void BM_SlotFirstSave(benchmark::State& state, bool afterItsLoad) {
+    if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");
+    const SoulDataRecord slot = SlotWith(static_cast<int>(state.range(0)));
+    if (!SaveFile(BenchDir()).Save("SoulData1", slot, "SoulData1")) return state.SkipWithError("save failed");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SaveFile>(BenchDir());
+        FlatJson doc;
+        if (afterItsLoad && !store->ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+        state.ResumeTiming();
+        auto ticket = store->SaveInBackground("SoulData1", slot, "SoulData1");
+        state.PauseTiming();
+        store->WaitForWrites("SoulData1");
+        if (!ticket->result.ok()) state.SkipWithError("save failed");
+        store.reset();
+        state.ResumeTiming();
+    }
+    ReportBudget(state);
+}
+BENCHMARK_CAPTURE(BM_SlotFirstSave, over_old_file, false)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgName("copies")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SlotFirstSave, after_its_load, true)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgName("copies")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_SlotSaveToDisk(benchmark::State& state) {
     if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");

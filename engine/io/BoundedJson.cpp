@@ -229,12 +229,13 @@ public:
 private:
     struct Level {
         std::size_t at;
+        bool array;
         std::uint32_t count;
         std::uint64_t keys[4];  // hash bits of the keys seen
     };
 
     FlatJson::Entry& Put(Kind kind) {
-        if (!open_.empty() && entries_[open_.back().at].kind == Kind::Array) ++open_.back().count;
+        if (!open_.empty() && open_.back().array) ++open_.back().count;
         entries_.emplace_back();
         entries_.back().kind = kind;
         return entries_.back();
@@ -250,7 +251,7 @@ private:
             return false;
         }
         Put(kind);
-        open_.push_back({entries_.size() - 1, 0, {0, 0, 0, 0}});
+        open_.push_back({entries_.size() - 1, kind == Kind::Array, 0, {0, 0, 0, 0}});
         return true;
     }
     bool Close() {
@@ -260,10 +261,13 @@ private:
         open_.pop_back();
         return true;
     }
+    // Only a filter: a few of the key's bytes and its length tell most field names apart.
     static std::uint32_t Hash(std::string_view k) {
-        std::uint32_t h = 2166136261u;
-        for (unsigned char c : k) h = (h ^ c) * 16777619u;
-        return h ^ (h >> 16);
+        if (k.empty()) return 0;
+        const auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(k[i])); };
+        const std::uint32_t h = (static_cast<std::uint32_t>(k.size()) * 0x9E3779B1u) ^ (at(0) * 0x85EBCA6Bu) ^
+                                (at(k.size() - 1) * 0xC2B2AE35u) ^ (at(k.size() / 2) * 0x27D4EB2Fu);
+        return h ^ (h >> 15);
     }
     // Whether the object opened at `at` already has the key `k`.
     bool Given(std::size_t at, std::string_view k) const {

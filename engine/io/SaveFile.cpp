@@ -32,7 +32,7 @@ void SaveFile::Settle(const std::string& file) const {
     const std::string path = PathOf(file);
     writer_->WaitFor(path);
     if (it->second.ticket->result.replaced)
-        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(it->second.keys)};
+        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(it->second.keys), {}};
     pending_.erase(it);
 }
 
@@ -82,7 +82,16 @@ IoResult SaveFile::ReadDocument(const std::string& file, FlatJson& out) const {
     Settle(file);
     std::string path = PathOf(file);
     if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
-    return ParseWhole(path, out, [](const FlatJson& doc) { return doc.root().is_object(); });
+    const std::optional<Stamp> before = StampOf(path);
+    std::string text;
+    if (auto read = BoundedJson::ReadFile(path, text, BoundedJson::kMaxSaveBytes); !read) return read;
+    FlatJson doc;
+    if (auto parsed = BoundedJson::Parse(text, doc, path); !parsed) return parsed;
+    if (!doc.root().is_object()) return IoResult::Fail(path, "does not hold an object of keys");
+    out = std::move(doc);
+    // The text just checked serves the next save's other keys, unless the file changed while it was read.
+    if (before && before == StampOf(path)) cache_[file] = Cached{*before, {}, std::move(text)};
+    return {};
 }
 
 std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) const {
@@ -101,7 +110,18 @@ const SaveFile::KeyTexts* SaveFile::CachedKeys(const std::string& file) const {
         cache_.erase(it);  // changed behind our back
         return nullptr;
     }
-    return &it->second.keys;
+    Cached& cached = it->second;
+    if (!cached.unsplit.empty()) {
+        BoundedJson::Members members;
+        if (!BoundedJson::SplitObject(cached.unsplit, members, PathOf(file))) {
+            cache_.erase(it);
+            return nullptr;
+        }
+        cached.keys.reserve(members.size());
+        for (auto& [key, value] : members) cached.keys.emplace_back(std::move(key), std::string(value));
+        std::string().swap(cached.unsplit);
+    }
+    return &cached.keys;
 }
 
 IoResult SaveFile::ReadKeys(const std::string& file, KeyTexts& out) const {
@@ -149,7 +169,7 @@ IoResult SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
     std::filesystem::create_directories(folder_, ec);
     AtomicFile::Result written = AtomicFile::Replace(path, text, failAt);
     if (written.replaced)
-        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(keys)};
+        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(keys), {}};
     if (!written.ok()) return IoResult::Fail(path, written.error);
     return {};
 }

@@ -107,10 +107,12 @@ private:
         long long mtimeSec = 0, mtimeNsec = 0;
         bool operator==(const Stamp&) const = default;
     };
-    // What this store last wrote to a file: the next save of one key needn't parse the others again.
+    // What this store last wrote to or read from a file: the next save of one key needn't check and parse the
+    // others again. A file read whole keeps its text, split into keys only when a save needs them.
     struct Cached {
         Stamp stamp;
         KeyTexts keys;
+        std::string unsplit;
     };
     static void PrefixField(RecordError& err, const std::string& key);
     std::optional<Stamp> StampOf(const std::string& path) const;

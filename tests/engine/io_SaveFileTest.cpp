@@ -299,6 +299,28 @@ TEST_F(SaveFileTest, AFileChangedByAnotherWriterIsReadAgain) {
     EXPECT_FALSE(mine.KeyExists("A", "F"));
 }
 
+TEST_F(SaveFileTest, ASaveAfterALoadKeepsTheOtherKeysAsTheFileHoldsThem) {
+    WriteRaw("F", "{\"Kept\": {\"b\" :[1,2 , 3]},\n\"K\": {\"SLOT\": 4}}");
+    {
+        SaveFile store(dir.string());
+        Slot live;
+        ASSERT_TRUE(store.Load("K", live, "F"));
+        ASSERT_TRUE(store.Save("K", Sample(), "F"));
+    }
+    EXPECT_EQ(ReadRaw("F"), "{\n\t\"Kept\": {\"b\" :[1,2 , 3]},\n\t\"K\": " +
+                                WriteRecordText(Sample(), EnumForm::Number, 1) + "\n}\n");
+    // The file changes after the load: the save keeps what it holds then.
+    SaveFile store(dir.string());
+    Slot live;
+    ASSERT_TRUE(store.Load("K", live, "F"));
+    WriteRaw("F", "{\"New\": 1, \"K\": {}}");
+    ASSERT_TRUE(store.Save("K", Sample(), "F"));
+    int kept = 0;
+    EXPECT_TRUE(store.Load("New", kept, "F"));
+    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(store.KeyExists("Kept", "F"));
+}
+
 TEST_F(SaveFileTest, SaveCreatesTheFolder) {
     SaveFile store((dir / "new" / "deeper").string());
     ASSERT_TRUE(store.Save("K", 5));
