@@ -305,7 +305,10 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
     std::filesystem::remove(saveDir() / (GameManager::SlotKey(9) + SaveFile::kExtension));
     ASSERT_TRUE(RunTownEvent(play(), 4));
     ASSERT_TRUE(play().RunUntil([] { return bool(Director()); }, 3)) << "the battle made no director";
-    BattlePlayer player(play());
+    // A new player who minds the party's HP and the enemies' numbers wins it.
+    BattlePlayer::Options careful;
+    careful.cards = BattlePlayer::Cards::Careful;
+    BattlePlayer player(play(), careful);
     ASSERT_TRUE(player.WaitForChoice(60 * 10)) << player.why();
     {
         SCOPED_TRACE("the town battle");
