@@ -419,8 +419,9 @@ void GameManager::StartUp() {
     BUIDNO->text = buildno + Device::Current().BuildId();
     ItemManager = GameObject::Find("ItemManager");
     // Slot 0 always matches the template of the build that runs; a failed write is logged and the title
-    // still shows (the new game then starts from the template in memory).
-    (void)Save(0);
+    // still shows (the new game then starts from the template in memory). The disk's flush goes on behind
+    // the title's first frame; the game has it on disk before the next frame can take a tap.
+    SaveInBackground(0);
 }
 
 Routine GameManager::CoChromatic() {

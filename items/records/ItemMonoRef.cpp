@@ -7,8 +7,9 @@
 
 namespace ITEM {
 namespace {
-const ItemCatalogueScope* gInnermost = nullptr;
-}
+// Per thread: the shipped data may be read on a thread of its own while the game's thread has its scope.
+thread_local const ItemCatalogueScope* gInnermost = nullptr;
+}  // namespace
 
 ItemCatalogueScope::ItemCatalogueScope(ItemRefResolver resolver)
     : resolver_(std::move(resolver)), previous_(gInnermost) {
