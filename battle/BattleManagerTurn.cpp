@@ -413,8 +413,7 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
                 context.opening = true;
                 if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) dialog->Open(p.kind, context);
             }
-            if (p.turn == 3 && !BCHARENEMYs.empty())
-                if (auto first = StatusOf(BCHARENEMYs[0])) first->BREAK = 8;
+            if (p.turn == 3) StageOpeningBreak();
         }
         StartCoroutine(ShowTutorial(0.3f));
     }

@@ -190,8 +190,10 @@ TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleWonByTapsAndGoesOnToTheTown)
     guide.onAbilityWindow = [this](int turn) { Shot("opening-battle-step-" + std::to_string(turn) + "-window.png"); };
     guide.onAbilityUsed = [this](int turn) { CheckLoaded(turn); };
     ASSERT_TRUE(guide.WinByTaps()) << guide.why();
-    ASSERT_GE(turns.size(), 3u);
-    EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 3), (std::vector<int>{1, 2, 3}));
+    // The shipped creature outlasts the first three steps, so the fourth one's ability is played too.
+    ASSERT_GE(turns.size(), 4u);
+    EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(abilityTurns, (std::vector<int>{4}));
     // The cut goes on at the step after its battle and plays on to its end and the town.
     ASSERT_TRUE(play().RunUntil([&] { return bm->CutSceneFLG && bm->BehaviorIndex > resume; }, 5));
     Shot("opening-resumed.png");
