@@ -174,7 +174,7 @@ void BattleManager::CheckReturnAltanate(Ref<GameObject> C) {
     auto a = ActorOf(C);
     if (!a || !a->ALT_RETUIRNFLG) return;
     a->ALT_RETUIRNFLG = false;
-    a->ReturnAltanate();
+    a->StartCoroutine(a->ReturnAltanate());
 }
 
 Routine BattleManager::IGO() {
