@@ -672,6 +672,11 @@ public:
     Routine InitItemSoulPanelOne(int seq, int itemcount);
 
     // ---- the guided opening battle's content and steps ----
+    // The third turn's page sets the first enemy's break gauge to 8, so that the step's quick kick breaks it
+    // and earns the point the fourth step's two cards need. An enemy still broken from the second turn's
+    // slashes is brought out of its break first: a broken gauge does not move, and a member left with one
+    // point could never commit the fourth step.
+    void StageOpeningBreak();
 
     // ---- battle update speed ----
 

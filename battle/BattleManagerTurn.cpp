@@ -174,7 +174,7 @@ void BattleManager::CheckReturnAltanate(Ref<GameObject> C) {
     auto a = ActorOf(C);
     if (!a || !a->ALT_RETUIRNFLG) return;
     a->ALT_RETUIRNFLG = false;
-    a->ReturnAltanate();
+    a->StartCoroutine(a->ReturnAltanate());
 }
 
 Routine BattleManager::IGO() {
@@ -413,8 +413,7 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
                 context.opening = true;
                 if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) dialog->Open(p.kind, context);
             }
-            if (p.turn == 3 && !BCHARENEMYs.empty())
-                if (auto first = StatusOf(BCHARENEMYs[0])) first->BREAK = 8;
+            if (p.turn == 3) StageOpeningBreak();
         }
         StartCoroutine(ShowTutorial(0.3f));
     }

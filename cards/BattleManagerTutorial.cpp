@@ -1,11 +1,16 @@
 // The opening battle's step guide: the fixed piles, and at each of the first four turns the step banner,
 // the buttons it allows and the cards it focuses; the alternate-form step of the later tutorial battle.
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
+#include "battle/Blinker.h"
+#include "battle/BreakManager.h"
+#include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/TutorialGuide.h"
 #include "dialogs/TutorialInfoManager.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,6 +42,28 @@ void BattleManager::SetTutorialPiles() {
     if (OpeningFLG_8 && !BCHARs.empty()) Pile(BCHARs[0], OpeningPile(), *this);
     if (CUTSUB_FLG && CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::ENMEY01 && !BCHARENEMYs.empty())
         Pile(BCHARENEMYs[0], FirstEnemyPile(), *this);
+}
+
+void BattleManager::StageOpeningBreak() {
+    auto first = BCHARENEMYs.empty() || !BCHARENEMYs[0] ? Ref<Status>{} : BCHARENEMYs[0]->GetComponent<Status>();
+    if (!first) return;
+    if (first->BREAKTURN > 0) {
+        first->BREAKTURN = 0;
+        if (auto a = BCHARENEMYs[0]->GetComponent<ActionManager>(); a && a->BREAKFX) {
+            if (auto ps = a->BREAKFX->GetComponent<ParticleSystem>()) ps->Stop();
+            Destroy(a->BREAKFX);
+            a->BREAKFX = {};
+        }
+        if (auto gauge = Info ? Info->GetComponent<BreakManager>() : Ref<BreakManager>{}) {
+            if (gauge->UiFill) {
+                if (auto blink = gauge->UiFill->GetComponent<Blinker>()) blink->SetEnabled(false);
+                gauge->UiFill->color = Color(0.925f, 0.7f, 0, 1);
+            }
+            gauge->ON = true;
+        }
+    }
+    first->BREAK = 8;
+    if (auto info = Info ? Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{}) info->SetBreak();
 }
 
 Routine BattleManager::ShowTutorial(float wait) {

@@ -113,6 +113,16 @@ TEST_F(Abilities, TheAlternateFormRestoresTheHPSetsItsCoolDownAndReturns) {
     EXPECT_TRUE(Actor(a)->ALT_FLG);
     engine.RunSeconds(0.2f);
     EXPECT_FALSE(Actor(a)->ALT_FLG);
+
+    // An actor's turn end returns it the same way once its return card was played.
+    Actor(a)->UseAbiRAP(Ability(ABI::ALTANATE, 3), 0);
+    engine.RunSeconds(0.5f);
+    ASSERT_TRUE(Actor(a)->ALT_FLG);
+    Actor(a)->ALT_RETUIRNFLG = true;
+    bm->CheckReturnAltanate(a->gameObject());
+    EXPECT_FALSE(Actor(a)->ALT_RETUIRNFLG);
+    engine.RunSeconds(0.4f);
+    EXPECT_FALSE(Actor(a)->ALT_FLG) << "the form ends at the actor's turn end";
 }
 
 TEST_F(Abilities, AGeneralAbilityAndAnItemPlayTheirSoundOnce) {

@@ -2,6 +2,8 @@
 // step's tutorial page to close.
 #include <gtest/gtest.h>
 
+#include "actions/ActionManager.h"
+#include "actions/DamageFormula.h"
 #include "cards/TutorialGuide.h"
 #include "tests/cards/CardTable.h"
 
@@ -72,6 +74,45 @@ TEST_F(Guide, TheOpeningBattleDealsItsFixedPileAndFocusesOnceThePageCloses) {
     Bcui(0)->SELECT = 3;
     Card(member, 4)->TouchSoulPanel();
     EXPECT_TRUE(Card(member, 4)->blnSelect) << "a released card takes the tap";
+}
+
+// The third turn readies the creature's gauge so that the step's quick kick breaks it, whether or not the second
+// turn's slashes broke it already (a broken gauge does not move, and without the break's point the fourth step's
+// two heat cards could never be committed).
+TEST_F(Guide, TheThirdTurnReadiesTheFirstEnemysGaugeForTheQuickKick) {
+    struct Case {
+        const char* what;
+        int BREAK, BREAKTURN;
+    };
+    const Case cases[] = {{"unbroken", 10, 0}, {"broken by the slashes", 15, 1}, {"broken a turn ago", 15, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bm->BCHARENEMYs.clear();
+        bm->BcUiEnmeyPrefabs.clear();
+        auto enemy = AddEnemy(Deck({K::PUNCH}));
+        auto other = AddEnemy(Deck({K::PUNCH}));
+        for (const auto& s : {enemy, other}) {
+            s->MAXBREAK = 14;
+            s->BREAK = c.BREAK;
+            s->BREAKTURN = c.BREAKTURN;
+        }
+        auto actor = bm->BCHARENEMYs[0]->GetComponent<ActionManager>();
+        if (c.BREAKTURN > 0) actor->BREAKFX = GameObject::Create("BreakFX", bm->BCHARENEMYs[0]->transform());
+        const Ref<GameObject> fx = actor->BREAKFX;
+
+        bm->StageOpeningBreak();
+        engine.RunFrames(1);
+        EXPECT_EQ(enemy->BREAK, 8);
+        EXPECT_EQ(enemy->BREAKTURN, 0);
+        EXPECT_EQ(enemy->MAXBREAK, 14) << "the gauge keeps its size";
+        EXPECT_FALSE(actor->BREAKFX);
+        EXPECT_FALSE(fx) << "the break's effect is gone";
+        EXPECT_EQ(other->BREAK, c.BREAK) << "only the first enemy";
+        EXPECT_EQ(other->BREAKTURN, c.BREAKTURN);
+        DamageHit quick;
+        quick.type = ESPTYPE::QUICK;
+        EXPECT_GE(enemy->BREAK + DamageFormula::BreakGain(quick, 1), enemy->MAXBREAK) << "the quick kick breaks it";
+    }
 }
 
 }  // namespace

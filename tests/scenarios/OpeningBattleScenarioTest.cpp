@@ -17,6 +17,7 @@
 #include "dialogs/TutorialInfoManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
@@ -119,6 +120,24 @@ protected:
         if (turn <= 4) {
             EXPECT_EQ(Banner(), Expected(turn));
         }
+        // The second to fourth steps ask for two cards, and ACTION refuses fewer.
+        if (turn >= 2 && turn <= 4) {
+            EXPECT_GE(First()->BCUI->GetComponent<BcUiManager>()->SELECT, 2);
+        }
+        // The steps keep the storage shut and open the ability button at the fourth only; the first hides the
+        // vessel's card.
+        if (turn <= 4) {
+            auto card = First()->BCUI->GetComponent<BcUiManager>();
+            auto storage = card->UiSTORAGE ? card->UiSTORAGE->GetComponent<Button>() : Ref<Button>();
+            auto ability = card->UiABI ? card->UiABI->GetComponent<Button>() : Ref<Button>();
+            ASSERT_TRUE(storage && ability);
+            EXPECT_FALSE(storage->interactable);
+            EXPECT_EQ(ability->interactable, turn == 4);
+        }
+        if (turn == 1 && Director()->CanvasUtsuwa) {
+            auto vessel = Director()->CanvasUtsuwa->GetComponent<CanvasGroup>();
+            EXPECT_TRUE(vessel && vessel->alpha == 0 && !vessel->interactable);
+        }
         Shot("opening-battle-step-" + std::to_string(turn) + ".png");
         std::vector<ESPID> focused;
         Ref<SPManager> locked;
@@ -190,8 +209,10 @@ TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleWonByTapsAndGoesOnToTheTown)
     guide.onAbilityWindow = [this](int turn) { Shot("opening-battle-step-" + std::to_string(turn) + "-window.png"); };
     guide.onAbilityUsed = [this](int turn) { CheckLoaded(turn); };
     ASSERT_TRUE(guide.WinByTaps()) << guide.why();
-    ASSERT_GE(turns.size(), 3u);
-    EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 3), (std::vector<int>{1, 2, 3}));
+    // The shipped creature outlasts the first three steps, so the fourth one's ability is played too.
+    ASSERT_GE(turns.size(), 4u);
+    EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(abilityTurns, (std::vector<int>{4}));
     // The cut goes on at the step after its battle and plays on to its end and the town.
     ASSERT_TRUE(play().RunUntil([&] { return bm->CutSceneFLG && bm->BehaviorIndex > resume; }, 5));
     Shot("opening-resumed.png");
@@ -208,25 +229,40 @@ TEST_F(OpeningRoad, TheCutHandsOverToTheGuidedBattleWonByTapsAndGoesOnToTheTown)
 
 namespace {
 
-// A creature hardy enough to outlast the guide (the shipped one falls at the third step): the fourth step's ability is
-// used from the ability window, its heat cards played, and from the fifth turn on the whole hand plays.
-TEST_F(OpeningRoad, EveryStepOfTheGuideIsPlayedByTapsWhenTheCreatureLastsLongEnough) {
-    NewGameFromTheTitle();
-    auto bm = Director();
-    ASSERT_TRUE(TapCutUntil([&] { return !bm->BCHARs.empty() && !bm->BCHARENEMYs.empty(); }, 90));
-    play().RunSeconds(2.5f);
-    auto worm = bm->BCHARENEMYs[0]->GetComponent<Status>();
-    worm->charaData->MAXHP = worm->charaData->HP = 2000;
-    First()->SELECT = std::max(First()->SELECT, 2);  // and a member sure of the two points each step asks for
-    OpeningGuide guide(play());
-    guide.onStep = [this](int turn) { CheckStep(turn); };
-    guide.onAbilityWindow = [this](int turn) { Shot("opening-battle-step-" + std::to_string(turn) + "-window.png"); };
-    guide.onAbilityUsed = [this](int turn) { CheckLoaded(turn); };
-    for (int turn = 1; turn <= 4; ++turn) ASSERT_TRUE(guide.PlayTurn()) << guide.why();
-    ASSERT_TRUE(guide.WaitForStep(30)) << guide.why();
-    CheckStep(bm->TurnCount);
-    EXPECT_EQ(turns, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(abilityTurns, (std::vector<int>{4}));
+// Step 1 lets the player pick a slash (the first test), a charge or a guard. Whichever it is, the shipped battle
+// reaches the fourth step with the two points its heat cards need, plays a fifth turn with the whole hand and is
+// won.
+TEST_F(OpeningRoad, EveryFirstPickReachesTheFourthStepWithItsTwoPointsAndIsWon) {
+    const struct {
+        int pick;
+        ESPID kind;
+    } firsts[] = {{1, ESPID::CHARGE}, {2, ESPID::GURD}};
+    for (const auto& first : firsts) {
+        SCOPED_TRACE(std::string("first pick ") + std::string(EnumName(first.kind)));
+        turns.clear();
+        abilityTurns.clear();
+        NewGameFromTheTitle();
+        if (HasFatalFailure()) return;
+        auto bm = Director();
+        ASSERT_TRUE(TapCutUntil([&] { return !bm->BCHARs.empty() && !bm->BCHARENEMYs.empty(); }, 90));
+        play().RunSeconds(2.5f);
+        OpeningGuide guide(play());
+        guide.choose = [&](int turn, const std::vector<Ref<SPManager>>& focused) {
+            if (turn != 1) return focused.front();
+            EXPECT_EQ(focused.at(first.pick)->eSPID, first.kind);
+            return focused.at(first.pick);
+        };
+        guide.onStep = [this](int turn) { CheckStep(turn); };
+        guide.onAbilityWindow = [this](int turn) {
+            Shot("opening-battle-step-" + std::to_string(turn) + "-window.png");
+        };
+        guide.onAbilityUsed = [this](int turn) { CheckLoaded(turn); };
+        ASSERT_TRUE(guide.WinByTaps()) << guide.why();
+        ASSERT_GE(turns.size(), 5u);
+        EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 5), (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(abilityTurns, (std::vector<int>{4}));
+        ShutDown();
+    }
 }
 
 }  // namespace

@@ -180,9 +180,10 @@ protected:
 };
 
 TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
-    // A seed whose town battle the turn loop plays to its result (a member acting as the last enemy of a wave
-    // falls still stalls the turn).
-    options.seed = 3;
+    // A seed whose town battle the careful player wins (a member acting as the last enemy of a wave falls still
+    // stalls the turn). The guided opening battle before it draws from the same source, so a longer opening
+    // moves the town battle's rolls.
+    options.seed = 4;
     options.seedGiven = true;
     Boot();
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
