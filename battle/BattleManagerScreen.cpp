@@ -102,6 +102,9 @@ Ref<GameObject> BuildEventCopy() {
     director.Add<AudioSource>();
     auto volume = director.Add<::PostProcessVolume>();
     Ref<BattleManager> bm = director.Add<BattleManager>();
+    // Every event's soul limit is armed: it counts only once a soul drive has ended, for as long as the save
+    // record's SOULLIMIT says.
+    bm->SLflg = true;
     bm->PostProcessVolume = director.object();
     bm->SceneCanvas = canvas.object();
     bm->MessageWindow = "MessageWindow";

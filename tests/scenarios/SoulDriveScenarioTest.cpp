@@ -83,6 +83,7 @@ protected:
 
 TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
     Battle();
+    bm->SLflg = false;  // a drive without the soul limit
     const Vector3 home = driver->GetComponent<Status>()->charaData->BATTLEPOS;
 
     ASSERT_EQ(Run("hook ability-soul-drive\n"), "");

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "app/BattlePlayer.h"
 #include "app/ScriptHooks.h"
@@ -105,18 +104,62 @@ std::string NameOf(const ::testing::TestParamInfo<std::tuple<Fight, std::uint64_
 }
 }  // namespace
 
-// Every fight over the same seeds; careless play may scrape through the pack on a lucky seed.
-std::vector<std::tuple<Fight, std::uint64_t>> Cases() {
-    const Fight fights[] = {
-        {4, kFirst, C::Careful, O::Won},   {4, kFirst, C::DamagingFirst, O::Lost},
-        {11, kSecond, C::Careful, O::Won}, {11, kSecond, C::DamagingFirst, O::Lost},
-        {16, kSecond, C::Careful, O::Won}, {16, kSecond, C::DamagingFirst, O::Lost},
-    };
-    std::vector<std::tuple<Fight, std::uint64_t>> cases;
-    for (const Fight& f : fights)
-        for (std::uint64_t seed = 1; seed <= 5; ++seed)
-            if (!(f.event == 11 && f.play == C::DamagingFirst && seed == 2)) cases.emplace_back(f, seed);
-    return cases;
+// Every fight over the same seeds.
+INSTANTIATE_TEST_SUITE_P(Events, TownBattleBalance,
+                         ::testing::Combine(::testing::Values(Fight{4, kFirst, C::Careful, O::Won},
+                                                              Fight{4, kFirst, C::DamagingFirst, O::Lost},
+                                                              Fight{11, kSecond, C::Careful, O::Won},
+                                                              Fight{11, kSecond, C::DamagingFirst, O::Lost},
+                                                              Fight{16, kSecond, C::Careful, O::Won},
+                                                              Fight{16, kSecond, C::DamagingFirst, O::Lost}),
+                                            ::testing::Values<std::uint64_t>(1, 2, 3, 4, 5)),
+                         NameOf);
+
+namespace {
+
+// The pack after a soul drive started at its first choice, as the battle storage starts one.
+class TownBattleSoulLimit : public TownBattleBalanceBase {
+protected:
+    void DriveInThePack() {
+        EnterDistrict(kSecond, 1);
+        if (HasFatalFailure()) return;
+        StartTownBattle(11);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(bm->SLflg) << "a town battle arms the soul limit";
+        ASSERT_EQ(bm->SLCOUNT, record->SOULLIMIT);
+        std::string why;
+        ASSERT_TRUE(ScriptHooks::Run("ability-soul-drive", why)) << why;
+        ASSERT_TRUE(bm->SOULDRIVEflg);
+    }
+};
+
+}  // namespace
+
+TEST_F(TownBattleSoulLimit, ACarefulPartyWinsWithinTheLimitAfterADrive) {
+    DriveInThePack();
+    if (HasFatalFailure()) return;
+    BattlePlayer::Options careful;
+    careful.cards = C::Careful;
+    BattlePlayer player(play(), careful);
+    const BattlePlayer::Outcome outcome = player.Play();
+    EXPECT_EQ(Describe(outcome), "won") << player.why() << "\n" << Report(player);
+    EXPECT_FALSE(bm->SOULOVERFLG);
+    EXPECT_LT(bm->SLCOUNT, record->SOULLIMIT) << "the limit counted after the drive";
+    EXPECT_GT(bm->SLCOUNT, record->SOULLIMIT / 4) << "with time to spare";
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, TownBattleBalance, ::testing::ValuesIn(Cases()), NameOf);
+TEST_F(TownBattleSoulLimit, APartyThatStandsIdleAfterADriveIsConsumed) {
+    DriveInThePack();
+    if (HasFatalFailure()) return;
+    // Nothing is chosen: the drive's clock runs out, then the limit's.
+    ASSERT_TRUE(play().RunUntil([this] { return !bm->SOULDRIVEflg; }, 15)) << "the drive never ended";
+    const int hp = bm->BCHARs[0]->GetComponent<Status>()->charaData->HP;
+    EXPECT_GT(hp, 0);
+    const float limit = static_cast<float>(record->SOULLIMIT) / 100;
+    EXPECT_FALSE(play().RunUntil([this] { return bm->SOULOVERFLG; }, limit - 1)) << "consumed before its time";
+    ASSERT_TRUE(play().RunUntil([this] { return bm->SOULOVERFLG; }, 3)) << "the limit never ran out";
+    ASSERT_TRUE(play().RunUntil([this] { return bm->LoseFLG; }, 3));
+    BattlePlayer player(play());
+    ASSERT_TRUE(player.WaitForChoice(60 * 5)) << player.why();
+    EXPECT_EQ(Describe(player.Result()), "lost");
+}
