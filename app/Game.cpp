@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 #include "app/GameScenes.h"
 #include "engine/audio/Audio.h"
@@ -16,7 +18,9 @@
 #include "engine/ui/EventSystem.h"
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjects.h"
+#include "shell/GameManager.h"
 #include "shell/LanguageTable.h"
+#include "shell/TitleManager.h"
 
 Game::Game(AppOptions options)
     : options_(std::move(options)), engine_(static_cast<uint32_t>(options_.seedGiven ? options_.seed : 12345)) {
@@ -40,25 +44,33 @@ Game::~Game() {
 }
 
 bool Game::Boot(std::string& error) {
-    if (!options_.headless) ShowLoader();
-    if (!GameData::Load(Resources::Root(), data_, error)) return false;
+    const std::filesystem::path assets = Resources::Root();
+    if (options_.headless) {
+        if (!GameData::Read(assets, data_, error)) return false;
+    } else {
+        ShowLoader();
+        if (!ReadDataBehindLoader(assets, error)) return false;
+    }
+    if (!data_.Finish(assets, error)) return false;
     catalogueScope_ = std::make_unique<ITEM::ItemCatalogueScope>(*data_.items);
     store_ = std::make_shared<SaveFile>(options_.saveDir.empty() ? AppOptions::DefaultSaveDir() : options_.saveDir);
     GameScenes::Register(data_, store_);
     // Texts that follow the locale start in the device's language; the start button settles it for good.
     LocalizationSettings::Instance().SelectLocale(LanguageTable::PositionFor(device_.systemLanguage()));
     if (options_.headless) SceneManager::LoadScene(kTitleScene);
-    lastTicks_ = SDL_GetPerformanceCounter();
+    if (options_.headless) lastTicks_ = SDL_GetPerformanceCounter();
     return true;
 }
 
 void Game::ShowLoader() {
     // The loader needs none of the game's data: it is on the screen before the data's load and checks and
-    // the sound device's start, which then run inside its designed wait. Only drawn, so the frames that run
-    // (and a script's count of them) are the same as headless.
+    // the sound device's start, which then run inside its designed wait.
     SceneManager::Register(kTitleScene, GameScenes::BuildTitle);
     SceneManager::LoadScene(kTitleScene);
     if (window_) RenderFrame(*window_);
+}
+
+void Game::StartSound() {
     mixer_ = std::make_unique<MixerAudioBackend>();
     if (mixer_->ok()) {
         Audio::Install(mixer_.get());
@@ -67,9 +79,32 @@ void Game::ShowLoader() {
     }
 }
 
+bool Game::ReadDataBehindLoader(const std::filesystem::path& assets, std::string& error) {
+    // The loader's designed wait passes while the data is read beside its frames, not after. The frames stop
+    // well before the wait can end, as "Main" can't be built before the data is there; past that the read is
+    // simply waited for. Game time never runs ahead of the clock, so the clock bounds the wait.
+    GameData read;
+    std::string problem;
+    auto reading = std::async(std::launch::async, [&] { return GameData::Read(assets, read, problem); });
+    StartSound();
+    lastTicks_ = SDL_GetPerformanceCounter();
+    const auto frequency = double(SDL_GetPerformanceFrequency());
+    const uint64_t stop = lastTicks_ + uint64_t(frequency * (TitleManager::kLoadDelay - kLoaderFramesMargin));
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           SDL_GetPerformanceCounter() < stop && !quitRequested())
+        Frame();
+    if (!reading.get()) {
+        error = problem;
+        return false;
+    }
+    data_ = std::move(read);
+    return true;
+}
+
 bool Game::quitRequested() const { return device_.quitRequested() || (window_ && window_->closeRequested()); }
 
 void Game::Frame() {
+    const int scene = engine_.activeScene().handle;
     if (window_) {
         window_->PumpEvents();
         uint64_t now = SDL_GetPerformanceCounter();
@@ -82,6 +117,9 @@ void Game::Frame() {
         // Headless draws nothing: layout runs in the frame, so the scene's state is complete anyway.
         engine_.Step();
     }
+    // The new-game slot written as "Main" is built is flushed behind the title's first drawn frame, and is on
+    // disk before the next frame, which may take a tap.
+    if (store_ && engine_.activeScene().handle != scene) store_->WaitForWrites(GameManager::SlotKey(0));
 }
 
 void Game::RunWindow() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
 
 private:
     void ShowLoader();
+    void StartSound();
+    bool ReadDataBehindLoader(const std::filesystem::path& assets, std::string& error);
+    static constexpr float kLoaderFramesMargin = 0.1f;  // seconds of the loader's wait never run while reading
 
     // The engine comes after the sound and the device, so its objects go before them.
     AppOptions options_;

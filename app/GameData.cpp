@@ -23,6 +23,10 @@ void Collect(std::vector<RecordError>& all, std::vector<RecordError> more) {
 }  // namespace
 
 bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error) {
+    return Read(assetsDir, out, error) && out.Finish(assetsDir, error);
+}
+
+bool GameData::Read(const std::filesystem::path& assetsDir, GameData& out, std::string& error) {
     auto cards = std::make_shared<SoulPanelObject>();
     auto recipes = std::make_shared<SoulChainObject>();
     auto items = std::make_shared<ITEM::ItemObjects>();
@@ -36,7 +40,7 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
 
     // Order matters: items name cards, and everything after them names items.
     std::vector<RecordError> errors = LoadCardAssets(assetsDir, *cards, *recipes);
-    Collect(errors, LoadShellAssets(assetsDir, *shell));
+    Collect(errors, ReadShellAssets(assetsDir, *shell));
     Collect(errors, ITEM::LoadItemObjects(assetsDir, *items, cards.get()));
     {
         ITEM::ItemCatalogueScope scope(*items);
@@ -68,6 +72,15 @@ bool GameData::Load(const std::filesystem::path& assetsDir, GameData& out, std::
     out.itemSettings = itemSettings;
     out.charaSettings = charaSettings;
     out.shell = shell;
+    return true;
+}
+
+bool GameData::Finish(const std::filesystem::path& assetsDir, std::string& error) const {
+    if (auto errors = CheckShellValues(assetsDir, *shell); !errors.empty()) {
+        error.clear();
+        for (const auto& e : errors) error += e.Describe() + "\n";
+        return false;
+    }
     Resources::Preload<SoulPanelObject>(kCardsResource, cards);
     Resources::Preload<SoulChainObject>(kRecipesResource, recipes);
     Resources::Preload<ITEM::ItemObjects>(ITEM::kItemObjectsResource, items);

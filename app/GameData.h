@@ -33,6 +33,11 @@ struct GameData {
 
     // False with every problem, one a line, in `error`.
     static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);
+    // Load in two halves. Read touches nothing shared, so it may run on a thread of its own beside the game's
+    // frames (one at a time: the item catalogue it reads against is a scope of the thread); Finish, on the
+    // game's thread, checks what needs the shared caches and fills the resource cache. Both false as Load is.
+    static bool Read(const std::filesystem::path& assetsDir, GameData& out, std::string& error);
+    bool Finish(const std::filesystem::path& assetsDir, std::string& error) const;
 
     // Resource paths of the families that have no path of their own in the game's code.
     static constexpr const char* kCardsResource = "ScriptableObjects/SoulPanel";

@@ -1,8 +1,9 @@
 // Start-up. In a real X window drawn by the software renderer (on an X server of the benchmark's own, Xvfb,
 // when it is installed; else SDL's dummy video driver, which leaves the window system out): the process from
 // its start until the loader is on the screen and the data's load and checks behind it are done (the loader
-// shows before them, so this bounds its first frame from above; budget 400 ms), and until the first frame that
-// shows the title, after the loader's designed wait (a cold start, budget 5 s). In process: loading the game
+// shows before them, so this bounds its first frame from above; budget 400 ms); until the first frame that
+// shows the title (a cold start, budget 5 s); and that same time less the loader's designed wait, which no
+// speed-up may shorten: the start-up's own cost, budget 5 % of a cold start. In process: loading the game
 // scene "Main" up to its first frame drawn, text laid out and drawn (fonts stay open between iterations).
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,70 +24,24 @@
 #include "app/Game.h"
 #include "app/GameScenes.h"
 #include "bench/BenchBudget.h"
+#include "bench/XServer.h"
 #include "engine/core/Debug.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/FontLibrary.h"
+#include "shell/TitleManager.h"
 
 namespace {
 constexpr double kFirstWindowFrameSeconds = 0.4;
 constexpr double kColdStartSeconds = 5.0;
-
-// An X server for the window benchmarks, started once and stopped when the benchmarks end.
-class XServer {
-public:
-    static const XServer& Get() {
-        static const XServer server;
-        return server;
-    }
-    ~XServer() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    // The game's environment: "DISPLAY=:N" or the dummy driver.
-    std::string environment = "SDL_VIDEODRIVER=dummy";
-    std::string label = "dummy video driver";
-
-private:
-    XServer() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        // Xvfb picks a free display and writes its number to the descriptor it is given.
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                              "1280x1100x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (spawned != 0) {
-            pid_ = 0;
-            ::close(fds[0]);
-            return;
-        }
-        std::string display;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c = 0;
-        while (display.find('\n') == std::string::npos && ::poll(&wait, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1)
-            display += c;
-        ::close(fds[0]);
-        if (display.empty() || display.find('\n') == std::string::npos) return;
-        display.pop_back();
-        environment = "DISPLAY=:" + display + " SDL_VIDEODRIVER=x11";
-        label = "Xvfb window";
-    }
-    pid_t pid_ = 0;
-};
+constexpr double kStartUpOwnSeconds = 0.05 * kColdStartSeconds;
 
 // Runs the game in a window on a script whose frames end with an expectation that can't hold: the game
 // reports it as soon as the frames before it have run, so the time to that line is the time to those frames,
-// without the process's exit.
-void TimeWindowStart(benchmark::State& state, const std::string& frames, double budget) {
+// without the process's exit. `untimed` seconds of it (a designed wait) are left out of the time. The game's
+// processor time over its whole run (its exit included) is given beside it, as the machine may be shared.
+void TimeWindowStart(benchmark::State& state, const std::string& frames, double budget, double untimed = 0) {
     auto dir = std::filesystem::temp_directory_path() / "sv-bench-window-start";
     std::filesystem::create_directories(dir);
     const std::string marker = "BENCH-FRAME-REACHED";
@@ -94,7 +50,15 @@ void TimeWindowStart(benchmark::State& state, const std::string& frames, double 
     std::string cmd = x.environment + " SDL_AUDIODRIVER=dummy '" + std::string(SV_GAME_EXE) +
                       "' --window --save-dir '" + (dir / "saves").string() + "' --script '" +
                       (dir / "start.txt").string() + "' 2>&1";
+    double cpuSeconds = 0;
+    auto childCpu = [] {
+        rusage use{};
+        ::getrusage(RUSAGE_CHILDREN, &use);
+        auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        return seconds(use.ru_utime) + seconds(use.ru_stime);
+    };
     for (auto _ : state) {
+        const double cpuBefore = childCpu();
         auto start = std::chrono::steady_clock::now();
         FILE* out = popen(cmd.c_str(), "r");
         if (!out) {
@@ -111,13 +75,15 @@ void TimeWindowStart(benchmark::State& state, const std::string& frames, double 
             }
         }
         pclose(out);
+        cpuSeconds += childCpu() - cpuBefore;
         if (!reached) {
             state.SkipWithError("the game did not reach the frame");
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(seconds - untimed);
     }
     state.SetLabel(x.label);
+    if (state.iterations() > 0) state.counters["game_cpu_ms"] = 1000.0 * cpuSeconds / double(state.iterations());
     ReportBudget(state, budget);
     std::filesystem::remove_all(dir);
 }
@@ -131,6 +97,11 @@ void BM_WindowStartToTitle(benchmark::State& state) {
     TimeWindowStart(state, "until-active UiTitle 5\n", kColdStartSeconds);
 }
 BENCHMARK(BM_WindowStartToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_WindowStartToTitleLessLoaderWait(benchmark::State& state) {
+    TimeWindowStart(state, "until-active UiTitle 5\n", kStartUpOwnSeconds, TitleManager::kLoadDelay);
+}
+BENCHMARK(BM_WindowStartToTitleLessLoaderWait)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_LoadMainSceneToFirstDrawnFrame(benchmark::State& state) {
     Debug::SetEcho(false);

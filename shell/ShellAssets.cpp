@@ -17,6 +17,14 @@ std::vector<RecordError> ReadShipped(const std::string& path, std::span<const ch
 }  // namespace
 
 std::vector<RecordError> LoadShellAssets(const std::filesystem::path& assetsDir, ShellAssets& out) {
+    ShellAssets read;
+    std::vector<RecordError> errors = ReadShellAssets(assetsDir, read);
+    if (errors.empty()) errors = CheckShellValues(assetsDir, read);
+    if (errors.empty()) out = std::move(read);
+    return errors;
+}
+
+std::vector<RecordError> ReadShellAssets(const std::filesystem::path& assetsDir, ShellAssets& out) {
     static const char* const kWordsRequired[] = {
         "CCHANGEs[].BASEWORD",   "CCHANGEs[].WORDs[].LANG",   "CEVENTSs[].BASEWORD",  "CEVENTSs[].WORDs[].LANG",
         "CMATEIRALs[].BASEWORD", "CMATEIRALs[].WORDs[].LANG", "CCUTTALKs[].BASEWORD", "CCUTTALKs[].WORDs[].LANG",
@@ -29,12 +37,16 @@ std::vector<RecordError> LoadShellAssets(const std::filesystem::path& assetsDir,
         errors.push_back(doc.error());
     } else if (!read.values.is_object()) {
         errors.push_back({valuesFile, "", "does not hold an object"});
-    } else {
-        GameManager probe;  // a shell off the scene, only to read the values through its field list
-        if (auto err = probe.ReadAuthoredValues(read.values, valuesFile)) errors.push_back(*err);
     }
     auto more = ReadShipped((assetsDir / ShellAssets::kWordsFile).string(), kWordsRequired, read.words);
     errors.insert(errors.end(), more.begin(), more.end());
     if (errors.empty()) out = std::move(read);
     return errors;
+}
+
+std::vector<RecordError> CheckShellValues(const std::filesystem::path& assetsDir, const ShellAssets& read) {
+    GameManager probe;  // a shell off the scene, only to read the values through its field list
+    if (auto err = probe.ReadAuthoredValues(read.values, (assetsDir / ShellAssets::kValuesFile).string()))
+        return {*err};
+    return {};
 }

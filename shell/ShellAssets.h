@@ -22,3 +22,9 @@ struct ShellAssets {
 
 // On an error `out` is left as it was.
 std::vector<RecordError> LoadShellAssets(const std::filesystem::path& assetsDir, ShellAssets& out);
+
+// LoadShellAssets in two halves. Reading (the files, the word tables' check) touches nothing shared, so it may
+// run on a thread of its own; checking the values goes through the shell's own field list, whose sound clips
+// come from the shared clip cache, so it belongs to the game's thread.
+std::vector<RecordError> ReadShellAssets(const std::filesystem::path& assetsDir, ShellAssets& out);
+std::vector<RecordError> CheckShellValues(const std::filesystem::path& assetsDir, const ShellAssets& read);

@@ -32,7 +32,7 @@ void TitleManager::NextScene() {
 float TitleManager::Shown(float progress) { return Mathf::Clamp01(progress / kActivationProgress); }
 
 Routine TitleManager::LoadData() {
-    co_await Wait(0.5f);
+    co_await Wait(kLoadDelay);
     async = SceneManager::LoadSceneAsync(kMainScene);
     // The loaded scene replaces this one once the load reaches the activation mark.
     while (async.progress() < kActivationProgress) {

@@ -8,6 +8,7 @@ class TitleManager : public Behaviour {
 public:
     static constexpr const char* kMainScene = "Main";
     static constexpr float kActivationProgress = 0.9f;  // a load is ready for activation here
+    static constexpr float kLoadDelay = 0.5f;           // the designed wait before "Main" starts loading
 
     AsyncOperation async;
     Ref<GameObject> LOADTORI;  // the loading figure; its animation runs at the float "speed"
