@@ -158,7 +158,10 @@ BattlePlayer::BattlePlayer(Driver& driver) : BattlePlayer(driver, Options{}) {}
 BattlePlayer::BattlePlayer(Driver& driver, Options options) : driver_(driver), options_(options) {}
 
 Ref<BattleManager> BattlePlayer::Director() const {
-    return On<BattleManager>(GameObject::Find(BattleManager::kObjectName));
+    // Asked several times a frame: the one found stays while it is what the look-up would find again.
+    if (GameObject* g = director_.get(); !g || !g->activeInHierarchy())
+        director_ = GameObject::Find(BattleManager::kObjectName);
+    return On<BattleManager>(director_);
 }
 
 void BattlePlayer::Frame() {

@@ -87,4 +87,5 @@ private:
     int turns_ = 0;
     int frames_ = 0;
     std::string why_;
+    mutable Ref<GameObject> director_;  // the director's object, as last found
 };

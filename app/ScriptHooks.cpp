@@ -52,9 +52,9 @@ bool TownEvent(std::string& why) {
     if (!city->canvas_b) {
         auto canvas = ObjectBuilder::With<RectTransform>("canvas_b");
         RectTransform* rt = RectTransform::Of(canvas.object().get());
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta = {0, 0};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({0, 0});
         if (gm->MainCanvas) canvas.transform()->SetParent(gm->MainCanvas->transform(), false);
         auto c = canvas.Add<Canvas>();
         c->overrideSorting = true;

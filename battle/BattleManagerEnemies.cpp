@@ -156,7 +156,8 @@ void BattleManager::CharaInitEnemy() {
         Transform* area = bodyActors[k] ? bodyActors[k]->transform()->Find("TouchArea") : nullptr;
         RectTransform* rt = RectTransform::Of(area);
         if (!rt) continue;
-        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+        rt->SetAnchorMin({0.5f, 0.5f});
+        rt->SetAnchorMax({0.5f, 0.5f});
         rt->SetSize(sizes[k] - Vector2{2, 2});  // bodies may touch; their tap areas keep a hair apart
         rt->SetAnchoredPosition({0, 0});
     }

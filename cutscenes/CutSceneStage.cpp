@@ -74,7 +74,7 @@ Ref<GameObject> Balloon() {
     // Until the balloon art exists the outline is a plain frame drawn behind the fill, a little larger.
     auto line = root.Child<RectTransform>("LINE");
     UiKit::Stretch(line);
-    RectTransform::Of(line.object().get())->sizeDelta = {8, 8};
+    RectTransform::Of(line.object().get())->SetSizeDelta({8, 8});
     fm->LINE = line.Add<Image>();
     fm->LINE->color = Color(0.85f, 0.85f, 0.9f, 1);
     auto fill = root.Child<RectTransform>("BASE");

@@ -166,7 +166,7 @@ Ref<GameObject> MakeConfirmManager() {
     auto content = scroll.Child<RectTransform>("SBVIEWContent").At({0, 430, 0});
     RectTransform* crt = RectTransform::Of(content.object().get());
     crt->SetSize({960, 0});
-    crt->pivot = {0.5f, 1};
+    crt->SetPivot({0.5f, 1});
     auto layout = content.Add<VerticalLayoutGroup>();
     layout->spacing = 10;
     layout->childAlignment = TextAnchor::UpperCenter;

@@ -18,7 +18,7 @@ using UiKit::Label;
 Ref<Image> Frame(ObjectBuilder& parent, std::string name, float top, Vector2 size, float grow, Color color) {
     auto f = parent.Child<RectTransform>(std::move(name)).At({0, top + grow / 2, 0});
     RectTransform* rt = RectTransform::Of(f.object().get());
-    rt->pivot = {0.5f, 1};
+    rt->SetPivot({0.5f, 1});
     rt->SetSize({size.x + grow, size.y + grow});
     Ref<Image> image = f.Add<Image>();
     image->color = color;

@@ -186,7 +186,7 @@ Ref<GameObject> MakeRow() {
     auto fill = bar.Child<RectTransform>("Fill");
     UiKit::Stretch(fill);
     // Held at the bar's left edge, so the fill grows to the right as the slider narrows its anchors.
-    RectTransform::Of(fill.object().get())->pivot = {0, 0.5f};
+    RectTransform::Of(fill.object().get())->SetPivot({0, 0.5f});
     fill.object()->transform()->localPosition = {-250, 0, 0};
     fill.Add<Image>()->color = Palette::COLROR_BLUE;
     m->UiSYNCRATESlider = bar.Add<Slider>();

@@ -163,7 +163,7 @@ void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObj
     auto content = scroll.Child<RectTransform>("EventMenuScrollContent").At({0, kListSize.y / 2, 0});
     RectTransform* crt = RectTransform::Of(content.object().get());
     crt->SetSize({kListSize.x, 0});
-    crt->pivot = {0.5f, 1};
+    crt->SetPivot({0.5f, 1});
     auto layout = content.Add<VerticalLayoutGroup>();
     layout->spacing = 8;
     layout->padding.top = 8;

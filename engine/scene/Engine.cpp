@@ -34,6 +34,8 @@ std::vector<std::shared_ptr<Component>> Snapshot(const GameObject* g) { return g
 }  // namespace
 
 Engine::Engine(uint32_t seed) : random(seed), fxRandom(seed ^ 0x5BD1E995u), tweens_(std::make_unique<TweenManager>()) {
+    static uint64_t made = 0;
+    serial_ = ++made;
     previous_ = g_current;
     g_current = this;
     active_ = Scene{"Untitled", nextSceneHandle_++};
@@ -200,6 +202,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_p
     if (parent && (!parent->alive() || !parent->gameObject()->alive())) parent = nullptr;
     std::unique_ptr<GameObject> g(new GameObject());
     GameObject* raw = g.get();
+    LayoutChanged();
     raw->name = std::move(name);
     raw->scene_ = active_.handle;
     transform->owner_ = raw;
@@ -246,6 +249,7 @@ void Engine::AwakenAndEnable(GameObject* g) {
 }
 
 void Engine::OnAttached(Component* c) {
+    LayoutChanged();
     auto* b = dynamic_cast<Behaviour*>(c);
     GameObject* g = c->owner_;
     if (!b || g->building_ || !g->activeInHierarchy_) return;
@@ -283,6 +287,7 @@ void Engine::Disable(Behaviour* b) {
 }
 
 void Engine::SetEnabled(Behaviour* b, bool on) {
+    LayoutChanged();
     b->enabled_ = on;
     GameObject* g = b->owner_;
     if (!g || g->building_ || !g->activeInHierarchy_ || !b->awoken_) return;
@@ -310,6 +315,7 @@ void Engine::HierarchyChanged(GameObject* g) {
 
 std::vector<Ref<GameObject>> Engine::FlipActiveInHierarchy(GameObject* g, bool on) {
     // Flags first (a child turns active only when it is active itself), then the callers' callbacks.
+    LayoutChanged();
     std::vector<Ref<GameObject>> changed;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
@@ -355,6 +361,7 @@ void Engine::RequestDestroy(GameObject* g, float delay) {
     }
     // Outside a frame (set-up code, tests between frames) it waits for the next frame's end.
     g->destroyPending_ = true;
+    LayoutChanged();
     destroys_.push_back(PendingDestroy{Ref<GameObject>(g), {}, -1});
 }
 
@@ -365,6 +372,7 @@ void Engine::RequestDestroy(Component* c, float delay) {
         return;
     }
     c->destroyPending_ = true;
+    LayoutChanged();
     destroys_.push_back(PendingDestroy{{}, Ref<Component>(c), -1});
 }
 
@@ -393,6 +401,7 @@ void Engine::DestroyNow(GameObject* g) {
     std::vector<GameObject*> tree;
     Collect(g, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+    LayoutChanged();
     for (auto& r : refs)
         if (GameObject* o = r.get()) o->destroyPending_ = true;
     // OnDisable for what was running, then OnDestroy for what woke.
@@ -483,6 +492,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (!c->alive() || !c->owner_) return;
     GameObject* g = c->owner_;
     Ref<Component> keep(c);
+    LayoutChanged();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Disable(b);
         if (b->awoken_ && b->alive()) {
@@ -508,6 +518,7 @@ void Engine::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             std::shared_ptr<Component> hold = std::move(*it);  // freed after the list is consistent
             v.erase(it);
+            g->kindsKnown_ = 0;
             hold->owner_ = nullptr;
             break;
         }

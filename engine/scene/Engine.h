@@ -86,6 +86,13 @@ public:
     void RequestDestroy(Component* c, float delay);
     void KeepThroughLoads(GameObject* g);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Moves on with every change that can alter what the layout pass does (objects made, moved, reordered,
+    // switched on or off or destroyed; components added, switched or removed; a rectangle's anchors, pivot or
+    // size): while it stays, the pass may replay its last run's layout controllers instead of walking the scene.
+    uint64_t layoutStamp() const { return layoutStamp_; }
+    void LayoutChanged() { ++layoutStamp_; }
+    // Tells this engine from any other one made in the process (a cache of the layout pass is kept per engine).
+    uint64_t serial() const { return serial_; }
     Scene activeScene() const { return active_; }
     Scene SceneOf(const GameObject* g) const;
     AsyncOperation LoadSceneAsync(std::string_view name, bool immediate);
@@ -127,6 +134,8 @@ private:
     void Compact();
 
     Engine* previous_ = nullptr;
+    uint64_t serial_ = 0;
+    uint64_t layoutStamp_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> updateList_;  // enabled and active, in enable order; null after removal
     // Beside each entry, what the update passes skip for it, so that they read no behaviour they don't call.

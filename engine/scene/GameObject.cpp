@@ -25,6 +25,7 @@ Component* GameObject::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    kindsKnown_ = 0;
     Engine::Current().OnAttached(raw);
     return raw;
 }
@@ -32,6 +33,7 @@ Component* GameObject::Attach(std::shared_ptr<Component> c) {
 Transform* GameObject::ReplaceTransform(std::shared_ptr<Transform> t) {
     Transform* old = transform_;
     Transform* raw = t.get();
+    if (Engine* e = Engine::CurrentOrNull()) e->LayoutChanged();
     raw->owner_ = this;
     raw->CopyPlacementFrom(*old);
     raw->parent_ = old->parent_;
@@ -50,6 +52,7 @@ Transform* GameObject::ReplaceTransform(std::shared_ptr<Transform> t) {
             c = t;
         }
     transform_ = raw;
+    kindsKnown_ = 0;
     old->owner_ = nullptr;
     old->ReleaseSlot();
     raw->OnParentChanged();
@@ -130,6 +133,11 @@ void Destroy(Ref<Component> component, float delay) {
         return;
     }
     Engine::Current().RequestDestroy(c, delay);
+}
+
+int scene_detail::NewKindBit() {
+    static int next = 0;
+    return next < 32 ? next++ : -1;
 }
 
 void DontDestroyOnLoad(Ref<GameObject> obj) {

@@ -11,6 +11,7 @@
 // Lookups return Refs, empty when nothing matches. Something destroyed this frame is still found
 // until the frame ends. Raw pointers (transform(), GetChild) are valid until
 // the end of the frame; keep Refs in fields.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Whether any component is a T (a class or an interface). Remembered until the component list changes,
+    // for the passes that ask it of every object each frame.
+    template <class T>
+    bool HasComponentOfKind() const;
 
     // First active object with the name, in creation order; a path "A/B/C" walks children from a root A.
     static Ref<GameObject> Find(std::string_view nameOrPath);
@@ -98,7 +103,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
-    bool building_ = false;  // created inside a template build; lifecycle waits for the build's end
+    bool building_ = false;            // created inside a template build; lifecycle waits for the build's end
+    mutable uint32_t kindsKnown_ = 0;  // HasComponentOfKind: the kinds asked since the list last changed
+    mutable uint32_t kindsFound_ = 0;  // ... and those present
 };
 
 // Destroys an object (with its children) or a component at the end of this frame, or `delay` seconds
@@ -141,6 +148,31 @@ Ref<T> GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (auto* p = ComponentCast<T>(c.get())) return Ref<T>(p);
     return {};
+}
+
+namespace scene_detail {
+int NewKindBit();  // 0..31; -1 once they are all taken
+template <class T>
+int KindBit() {
+    static const int bit = NewKindBit();
+    return bit;
+}
+}  // namespace scene_detail
+
+template <class T>
+bool GameObject::HasComponentOfKind() const {
+    const int bit = scene_detail::KindBit<T>();
+    const uint32_t mask = bit < 0 ? 0 : 1u << bit;
+    if (mask && (kindsKnown_ & mask)) return (kindsFound_ & mask) != 0;
+    bool any = false;
+    for (const auto& c : components_)
+        if (ComponentCast<T>(c.get())) {
+            any = true;
+            break;
+        }
+    kindsKnown_ |= mask;
+    kindsFound_ = any ? kindsFound_ | mask : kindsFound_ & ~mask;
+    return any;
 }
 
 template <class T>

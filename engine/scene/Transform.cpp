@@ -77,9 +77,11 @@ void Transform::SetSiblingIndex(int index) {
     auto& v = parent_->children_;
     auto it = std::find(v.begin(), v.end(), this);
     if (it == v.end()) return;
+    const auto was = it - v.begin();
     v.erase(it);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
+    if (index != was) LayoutChanged();
     parent_->OnChildrenChanged();
 }
 
@@ -118,7 +120,12 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     localScale = other.localScale;
 }
 
+void Transform::LayoutChanged() {
+    if (Engine* e = Engine::CurrentOrNull()) e->LayoutChanged();
+}
+
 void Transform::LinkParent(Transform* parent, int index) {
+    LayoutChanged();
     parent_ = parent;
     if (!parent) return;
     auto& v = parent->children_;
@@ -130,6 +137,7 @@ void Transform::LinkParent(Transform* parent, int index) {
 
 void Transform::Unlink() {
     if (!parent_) return;
+    LayoutChanged();
     auto& v = parent_->children_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     parent_ = nullptr;

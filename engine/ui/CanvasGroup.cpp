@@ -9,7 +9,9 @@ void ForEachGroup(const GameObject* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
         // Looked at every frame for every button: no list is built.
-        for (const auto& c : t->gameObject()->components()) {
+        const GameObject* o = t->gameObject();
+        if (!o->HasComponentOfKind<CanvasGroup>()) continue;
+        for (const auto& c : o->components()) {
             const CanvasGroup* g = ComponentCast<CanvasGroup>(c.get());
             if (!g || !g->enabled()) continue;
             f(*g);

@@ -9,7 +9,9 @@ float CanvasScaler::scaleFactor() const { return SceneRenderer::viewport().scale
 void CanvasScaler::Apply() {
     RectTransform* rt = RectTransform::Of(this);
     if (!rt) return;
-    rt->anchorMin = rt->anchorMax = rt->pivot = Vector2(0.5f, 0.5f);
-    rt->sizeDelta = referenceResolution;
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(referenceResolution);
     if (!rt->parent()) rt->localPosition = Vector3(0, 0, rt->localPosition.z);
 }

@@ -17,15 +17,15 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
     // Anchors that meet take nothing from the parent's size: the walk up the chain is skipped.
-    const Vector2 spread = anchorMax - anchorMin;
+    const Vector2 spread = anchorMax_ - anchorMin_;
     Vector2 ps = spread.x == 0 && spread.y == 0 ? Vector2() : parentRect().size();
-    Vector2 s = Mul(ps, spread) + sizeDelta;
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    Vector2 s = Mul(ps, spread) + sizeDelta_;
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 void RectTransform::SetSize(Vector2 size) {
     Vector2 ps = parentRect().size();
-    sizeDelta = size - Mul(ps, anchorMax - anchorMin);
+    SetSizeDelta(size - Mul(ps, anchorMax_ - anchorMin_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -38,7 +38,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {
-    Vector2 a = anchorMin + Mul(anchorMax - anchorMin, pivot);
+    Vector2 a = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
     return pr.min() + Mul(pr.size(), a);
 }
 
@@ -55,20 +55,20 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     localPosition.y = lp.y;
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta, pivot); }
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta, Vector2::one() - pivot); }
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
-    sizeDelta -= offset;
-    SetAnchoredPosition(anchoredPosition() + Mul(offset, Vector2::one() - pivot));
+    SetSizeDelta(sizeDelta_ - offset);
+    SetAnchoredPosition(anchoredPosition() + Mul(offset, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
-    sizeDelta += offset;
-    SetAnchoredPosition(anchoredPosition() + Mul(offset, pivot));
+    SetSizeDelta(sizeDelta_ + offset);
+    SetAnchoredPosition(anchoredPosition() + Mul(offset, pivot_));
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

@@ -9,7 +9,7 @@
 //   Ref<RectTransform> rt = go->GetComponent<RectTransform>();   // or RectTransform::Of(go)
 //   rt->SetSize({200, 80});                  // the rectangle's size, whatever the anchors
 //   rt->SetAnchoredPosition({0, -40});       // offset of the pivot from the anchor point
-//   rt->anchorMin = {0, 1}; rt->anchorMax = {1, 1};   // hang from the top edge, full width
+//   rt->SetAnchorMin({0, 1}); rt->SetAnchorMax({1, 1});   // hang from the top edge, full width
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Transform.h"
@@ -44,11 +44,17 @@ public:
         return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
     }
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
+    // What the rectangle is made of. They are set through these calls so that a change tells the layout pass
+    // (which replays its last run while no rectangle, object or component changed).
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
     // The size beyond what the anchors give: the whole size when the anchors meet.
-    Vector2 sizeDelta{100, 100};
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
+    void SetPivot(Vector2 v) { Change(pivot_, v); }
+    void SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
 
     // The rectangle around the pivot, in this element's local units.
     Rect rect() const;
@@ -84,6 +90,15 @@ protected:
     void CopyPlacementFrom(const Transform& other) override;
 
 private:
+    void Change(Vector2& field, Vector2 v) {
+        if (field == v) return;
+        field = v;
+        LayoutChanged();
+    }
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
     Vector2 AnchorReference(const Rect& parent) const;
     Rect followed_;  // the parent rectangle localPosition was last placed against
     bool hasFollowed_ = false;

@@ -56,7 +56,7 @@ void Slider::UpdateVisuals() {
     // The anchors move, the offsets from them stay: the fill's edges follow its anchors, not its old centre.
     if (RectTransform* f = fillRect.get()) {
         const Vector2 offset = f->anchoredPosition();
-        Vector2 lo = f->anchorMin, hi = f->anchorMax;
+        Vector2 lo = f->anchorMin(), hi = f->anchorMax();
         if (reverse) {
             setAxis(lo, 1 - n);
             setAxis(hi, 1);
@@ -64,18 +64,18 @@ void Slider::UpdateVisuals() {
             setAxis(lo, 0);
             setAxis(hi, n);
         }
-        f->anchorMin = lo;
-        f->anchorMax = hi;
+        f->SetAnchorMin(lo);
+        f->SetAnchorMax(hi);
         f->SetAnchoredPosition(offset);
     }
     if (RectTransform* h = handleRect.get()) {
         const Vector2 offset = h->anchoredPosition();
-        Vector2 lo = h->anchorMin, hi = h->anchorMax;
+        Vector2 lo = h->anchorMin(), hi = h->anchorMax();
         float at = reverse ? 1 - n : n;
         setAxis(lo, at);
         setAxis(hi, at);
-        h->anchorMin = lo;
-        h->anchorMax = hi;
+        h->SetAnchorMin(lo);
+        h->SetAnchorMax(hi);
         h->SetAnchoredPosition(offset);
     }
 }

@@ -8,9 +8,9 @@ namespace UiKit {
 
 void Stretch(const ObjectBuilder& widget) {
     RectTransform* rt = RectTransform::Of(widget.object().get());
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
 }
 
 void SetSize(const ObjectBuilder& widget, Vector2 size) { RectTransform::Of(widget.object().get())->SetSize(size); }

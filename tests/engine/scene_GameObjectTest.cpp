@@ -371,6 +371,22 @@ TEST_F(SceneObjects, ComponentLookUpsGiveWhatACastGivesHoweverOftenTheyAreAsked)
     EXPECT_EQ(g->GetComponents<SizedPlain>().size(), 2u);
 }
 
+TEST_F(SceneObjects, TheKindsOfAnObjectsComponentsFollowItsComponentList) {
+    auto g = GameObject::Create("G");
+    EXPECT_FALSE(g->HasComponentOfKind<Sized>());
+    EXPECT_FALSE(g->HasComponentOfKind<Behaviour>());
+    auto sized = g->AddComponent<TaggedSized>();
+    EXPECT_TRUE(g->HasComponentOfKind<Sized>());
+    EXPECT_TRUE(g->HasComponentOfKind<Tagged>());
+    EXPECT_FALSE(g->HasComponentOfKind<Probe>());
+    Destroy(sized);
+    EXPECT_TRUE(g->HasComponentOfKind<Sized>()) << "a destroyed component stays until the frame ends";
+    engine.Step();
+    EXPECT_FALSE(g->HasComponentOfKind<Sized>());
+    EXPECT_FALSE(g->HasComponentOfKind<Tagged>());
+    EXPECT_TRUE(g->HasComponentOfKind<Transform>());
+}
+
 TEST_F(SceneObjects, UpdatesKeepTheirOrderWhileBehavioursWithoutThemAreLeftOut) {
     struct Quiet : Behaviour {
         int late = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -23,7 +26,7 @@ TEST_F(UiTest, HorizontalGroupPlacesFiveChildrenInARow) {
         auto k = MakeRect("Item" + std::to_string(i), *row, {300, 300}, {widths[i], 80 + 10.0f * i});
         kids.push_back(RectTransform::Of(k.get()));
     }
-    kids[2]->pivot = {0, 1};  // the pivot doesn't move the box
+    kids[2]->SetPivot({0, 1});  // the pivot doesn't move the box
     UiLayout::Run();
     // Left edges from -500 + padding, 10 apart; each box centred vertically.
     float left = -480;
@@ -53,10 +56,10 @@ TEST_F(UiTest, VerticalListGrowsItsContentAndScrollsToItsEnds) {
     view->AddComponent<Image>()->color = Color(0, 0, 0, 0.2f);
     auto content = MakeRect("Content", *view, {0, 0}, {400, 0});
     auto* crt = RectTransform::Of(content.get());
-    crt->anchorMin = {0, 1};
-    crt->anchorMax = {1, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
+    crt->SetAnchorMin({0, 1});
+    crt->SetAnchorMax({1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 0});
     crt->SetAnchoredPosition({0, 0});
     auto v = content->AddComponent<VerticalLayoutGroup>();
     v->spacing = 20;
@@ -99,7 +102,7 @@ TEST_F(UiTest, SliderClampsRoundsAndReportsChanges) {
     s->SetWholeNumbers(true);
     s->SetValue(3.4f);
     EXPECT_EQ(s->value(), 3);
-    EXPECT_FLOAT_EQ(frt->anchorMax.x, 0.25f);
+    EXPECT_FLOAT_EQ(frt->anchorMax().x, 0.25f);
     s->SetValue(99);
     EXPECT_EQ(s->value(), 12);
     s->SetMaxValue(10);  // the range shrinks under the value
@@ -117,9 +120,9 @@ TEST_F(UiTest, SliderFillAndHandleFollowTheValueFromTheBarsLeftEdge) {
     auto go = MakeRect("Bar", *canvas, {100, 0}, {400, 40});
     auto fill = MakeRect("Fill", *go, {0, 0}, {0, 0});
     auto* frt = RectTransform::Of(fill.get());
-    frt->anchorMin = {0, 0};
-    frt->anchorMax = {1, 1};
-    frt->sizeDelta = {0, 0};
+    frt->SetAnchorMin({0, 0});
+    frt->SetAnchorMax({1, 1});
+    frt->SetSizeDelta({0, 0});
     auto handle = MakeRect("Handle", *go, {0, 0}, {20, 40});
     auto s = go->AddComponent<Slider>();
     s->fillRect = frt;
@@ -169,10 +172,10 @@ TEST_F(UiTest, AnchoredElementFollowsItsCanvasEdgeWhenTheReferenceSizeChanges) {
     auto canvas = MakeCanvas("Canvas");
     auto bar = MakeRect("TopBar", *canvas, {0, 0}, {0, 100});
     auto* rt = RectTransform::Of(bar.get());
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {0, 100};
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 100});
     rt->SetAnchoredPosition({0, -10});
     UiLayout::Run();
     EXPECT_NEAR(rt->localPosition.y, 990, 1e-3f);
@@ -181,6 +184,121 @@ TEST_F(UiTest, AnchoredElementFollowsItsCanvasEdgeWhenTheReferenceSizeChanges) {
     UiLayout::Run();
     EXPECT_NEAR(rt->localPosition.y, 1188, 1e-3f);
     EXPECT_EQ(rt->anchoredPosition(), Vector2(0, -10));
+}
+
+// A pass that only replays the last walk's controllers must leave every rectangle where a walk over the whole
+// scene puts it, whatever changed since the last pass.
+TEST_F(UiTest, ALayoutPassPlacesWhatAWholeWalkPlacesAfterEveryKindOfChange) {
+    struct Screen {
+        Ref<GameObject> canvas, panel, corner, inner, top, box, tip, row, spare;
+        Ref<Text> label;
+    };
+    auto hang = [](const Ref<GameObject>& g, Vector2 anchor, Vector2 offset) {
+        auto* rt = RectTransform::Of(g.get());
+        rt->SetAnchorMin(anchor);
+        rt->SetAnchorMax(anchor);
+        rt->SetAnchoredPosition(offset);
+    };
+    auto build = [&] {
+        Screen s;
+        s.canvas = MakeCanvas("Canvas");
+        s.panel = MakeRect("Panel", *s.canvas, {0, 0}, {600, 400});
+        s.corner = MakeRect("Corner", *s.panel, {0, 0}, {40, 40});
+        hang(s.corner, {1, 1}, {-50, -50});
+        s.inner = MakeRect("Inner", *s.panel, {0, 0}, {0, 0});
+        auto* in = RectTransform::Of(s.inner.get());
+        in->SetAnchorMin({0, 0});
+        in->SetAnchorMax({1, 1});
+        in->SetSizeDelta({-20, -20});
+        s.top = MakeRect("Top", *s.inner, {0, 0}, {30, 30});
+        hang(s.top, {0.5f, 1}, {0, -15});
+        // A box sized by its label, with a tip on its right edge.
+        s.box = MakeRect("Box", *s.canvas, {0, -500}, {10, 60});
+        s.label = s.box->AddComponent<Text>();
+        s.label->text = "short";
+        s.label->fontSize = 30;
+        s.box->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+        s.tip = MakeRect("Tip", *s.box, {0, 0}, {20, 20});
+        hang(s.tip, {1, 0.5f}, {10, 0});
+        s.row = MakeRect("Row", *s.canvas, {0, 500}, {800, 100});
+        auto h = s.row->AddComponent<HorizontalLayoutGroup>();
+        h->childAlignment = TextAnchor::MiddleLeft;
+        h->SetEnabled(false);
+        for (int i = 0; i < 3; ++i) MakeRect("Cell" + std::to_string(i), *s.row, {0, 0}, {100 + 20.0f * i, 50});
+        s.spare = MakeRect("Spare", *s.canvas, {0, 0}, {200, 900});
+        hang(s.spare, {0.5f, 1}, {300, -500});
+        return s;
+    };
+    auto placements = [](const Screen& s) {
+        std::vector<float> out;
+        for (const auto& rt : s.canvas->GetComponentsInChildren<RectTransform>(true)) {
+            Vector3 c[4];
+            rt->GetWorldCorners(c);
+            for (const Vector3& p : {c[0], c[2]}) out.insert(out.end(), {p.x, p.y});
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Screen&)> change;
+        const char* moved;  // an object the change must move
+    };
+    const std::vector<Case> cases = {
+        {"the parent resized",
+         [](Screen& s) {
+             RectTransform::Of(s.panel.get())->SetSize({800, 500});
+         },
+         "Corner"},
+        {"a stretched parent's anchors moved",
+         [](Screen& s) {
+             RectTransform::Of(s.inner.get())->SetAnchorMin({0, 0.5f});
+         },
+         "Top"},
+        {"moved under another parent", [](Screen& s) { s.corner->transform()->SetParent(s.spare->transform(), false); },
+         "Corner"},
+        {"shown after its parent was resized while it was hidden",
+         [](Screen& s) {
+             s.corner->SetActive(false);
+             UiLayout::Run();
+             RectTransform::Of(s.panel.get())->SetSize({300, 300});
+             UiLayout::Run();
+             UiLayout::Run();
+             s.corner->SetActive(true);
+         },
+         "Corner"},
+        {"a longer label under a size fitter", [](Screen& s) { s.label->text = "a label that is much longer"; }, "Tip"},
+        {"the canvas's reference size",
+         [](Screen& s) {
+             s.canvas->GetComponent<CanvasScaler>()->referenceResolution = {1100, 2396};
+         },
+         "Spare"},
+        {"a layout group switched on",
+         [](Screen& s) { s.row->GetComponent<HorizontalLayoutGroup>()->SetEnabled(true); }, "Cell1"},
+        {"a cell reordered under a layout group",
+         [](Screen& s) {
+             s.row->GetComponent<HorizontalLayoutGroup>()->SetEnabled(true);
+             UiLayout::Run();
+             UiLayout::Run();
+             s.row->transform()->GetChild(0)->SetAsLastSibling();
+         },
+         "Cell0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s = build();
+        UiLayout::Run();
+        UiLayout::Run();  // nothing changed: this pass replays
+        const Vector3 from = GameObject::Find(c.moved)->transform()->position();
+        c.change(s);
+        UiLayout::Run();
+        const std::vector<float> got = placements(s);
+        EXPECT_NE(GameObject::Find(c.moved)->transform()->position(), from) << c.moved << " did not move";
+        engine.LayoutChanged();  // the next pass walks the whole scene
+        UiLayout::Run();
+        EXPECT_EQ(got, placements(s));
+        Destroy(s.canvas);
+        engine.Step();
+    }
 }
 
 }  // namespace
