@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionManager.h"
+#include "actions/DamageFormula.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "battle/BattleManager.h"
@@ -62,23 +63,71 @@ bool Damaging(const SPManager& sp) { return sp.Data.KIND == KIND::DMG || sp.Data
 // A careful member below this share of its HP heals and guards before it strikes.
 constexpr float kCarefulHPShare = 0.6f;
 
-float HPShare(const Status& s) {
-    const CData& c = *s.charaData;
+float HPShare(const CData& c) {
     const int max = c.MAXHP + c.HPX;
     return max > 0 ? static_cast<float>(c.HP) / static_cast<float>(max) : 1.0f;
 }
 
-// The order a careful member taps its cards in: low on HP, heals, then guards, then the rest; otherwise the
-// damaging ones first.
-int CarefulRank(const SPManager& sp, bool hurt) {
-    const bool heal = sp.Data.KIND == KIND::HEAL;
-    const bool guard = CardKindGroups::IsGuard(sp.eSPID);
-    if (hurt) return heal ? 0 : guard ? 1 : Damaging(sp) ? 2 : 3;
-    return Damaging(sp) ? 0 : guard ? 1 : heal ? 2 : 3;
+// What a damaging card of the member would roughly deal to the aimed enemy, as a player reads it off the
+// numbers: the card's stat line and power against the enemy's defence, times its weakness or resistance.
+float Estimate(const SPManager& sp, const CData& me, const CData* aim) {
+    if (!Damaging(sp)) return 0;
+    const float def = aim ? static_cast<float>(aim->DEF) : 0, psy = aim ? static_cast<float>(aim->PSY) : 0;
+    float base = 0;
+    switch (sp.Data.ESPSTATUS) {
+        case ESPSTATUS::PSY:
+            base = static_cast<float>(me.PSY + me.PSYX + 1) * 0.5f - (0.3f * psy + 0.5f * def) / 3;
+            break;
+        case ESPSTATUS::TEC:
+            base = static_cast<float>(me.TEC + me.TECX) * 0.5f - def / 3;
+            break;
+        default:
+            base = 0.25f * static_cast<float>(me.SPD + me.SPDX) + static_cast<float>(me.ATK + me.ATKX) * 0.5f - def / 3;
+            break;
+    }
+    float suits = 1;
+    if (aim)
+        suits = DamageFormula::ElmentMath(aim->WEAKELEMENTs, sp.Data.ELEMNT,
+                                          DamageFormula::CrushMath(aim->WEAKCRUSHs, sp.Data.CRUSH, 1));
+    const float power = sp.Data.TotalMag > 0 ? sp.Data.TotalMag / 10 : 1;
+    return std::max(1.0f, base) * power * suits;
 }
 
-// The hand's cards a member may still tap for its action points, in the order the player taps them.
-std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards policy) {
+// Whether a played guard (or dodge) still stands in the member's hand, ready to take the next hit.
+bool GuardStands(const Status& s) {
+    for (const auto& go : s.SPPREFABs)
+        if (auto sp = On<SPManager>(go); sp && sp->GURD_FLG && !sp->BREAK_FLG) return true;
+    return false;
+}
+
+// The order a careful member taps its cards in: a guard first while none stands (a guard that takes a hit
+// gives the point back next turn), heals first when low on HP, then the hardest hits on the aimed enemy.
+std::vector<Ref<SPManager>> CarefulOrder(std::vector<Ref<SPManager>> cards, const Status& s, const CData* aim) {
+    const CData& me = *s.charaData;
+    const bool hurt = HPShare(me) < kCarefulHPShare;
+    // One guard a turn is enough, a dodge (which takes the whole hit) before a guard.
+    const SPManager* guard = nullptr;
+    if (!GuardStands(s))
+        for (const auto& sp : cards)
+            if (CardKindGroups::IsGuard(sp->eSPID) &&
+                (!guard || (sp->eSPID == ESPID::DODGE && guard->eSPID != ESPID::DODGE)))
+                guard = sp.get();
+    auto rank = [hurt, guard](const SPManager& sp) {
+        if (sp.Data.KIND == KIND::HEAL) return hurt ? 0 : 3;
+        if (CardKindGroups::IsGuard(sp.eSPID)) return &sp == guard ? 1 : 4;
+        return Damaging(sp) ? 2 : 5;
+    };
+    std::stable_sort(cards.begin(), cards.end(), [&](const Ref<SPManager>& a, const Ref<SPManager>& b) {
+        const int ra = rank(*a), rb = rank(*b);
+        if (ra != rb) return ra < rb;
+        return Estimate(*a, me, aim) > Estimate(*b, me, aim);
+    });
+    return cards;
+}
+
+// The hand's cards a member may still tap for its action points, in the order the player taps them; `aim` is
+// the enemy a careful member strikes.
+std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards policy, const CData* aim = nullptr) {
     std::vector<Ref<SPManager>> out;
     for (const auto& go : s.SPPREFABs) {
         auto sp = On<SPManager>(go);
@@ -91,12 +140,7 @@ std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards poli
     }
     if (policy == BattlePlayer::Cards::DamagingFirst)
         std::stable_partition(out.begin(), out.end(), [](const Ref<SPManager>& sp) { return Damaging(*sp); });
-    if (policy == BattlePlayer::Cards::Careful) {
-        const bool hurt = HPShare(s) < kCarefulHPShare;
-        std::stable_sort(out.begin(), out.end(), [hurt](const Ref<SPManager>& a, const Ref<SPManager>& b) {
-            return CarefulRank(*a, hurt) < CarefulRank(*b, hurt);
-        });
-    }
+    if (policy == BattlePlayer::Cards::Careful) return CarefulOrder(std::move(out), s, aim);
     return out;
 }
 
@@ -282,6 +326,11 @@ bool BattlePlayer::ChooseAndCommit() {
         "turn " + std::to_string(bm->TotalTurnCount) + " wave " + std::to_string(chara ? chara->Wave : 0) + ":";
     bool first = true;
     if (options_.cards == Cards::Careful && !AimAtTheWeakest(*bm, line)) return false;
+    const CData* aim = nullptr;
+    if (options_.cards == Cards::Careful)
+        for (const auto& actor : bm->BCHARENEMYs)
+            if (auto e = On<Status>(actor); Living(e) && e->charaData->PARTYSEQ == bm->CTEnemySEQ)
+                aim = e->charaData.get();
     for (const auto& actor : bm->BCHARs) {
         auto s = On<Status>(actor);
         if (!Living(s)) continue;
@@ -290,7 +339,7 @@ bool BattlePlayer::ChooseAndCommit() {
         auto ui = On<BcUiManager>(s->BCUI);
         if (Candidates(*s, options_.cards).empty() && ui && ui->RELOADFLG && !Reload(*ui, *s, line)) return false;
         int tapped = 0;
-        for (const auto& sp : Candidates(*s, options_.cards)) {
+        for (const auto& sp : Candidates(*s, options_.cards, aim)) {
             if (ui && ui->SELECTED >= ui->SELECT) break;
             if (!ui && s->SELECTED >= s->SELECT) break;
             if (!TapCard(sp->gameObject(), line)) return false;

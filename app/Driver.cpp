@@ -1,5 +1,9 @@
 #include "app/Driver.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -26,6 +30,35 @@ void Driver::RunFrames(int frames) {
 }
 
 void Driver::RunSeconds(float seconds) { RunFrames(FramesFor(seconds)); }
+
+namespace {
+double ProcessCpuSeconds() {
+    rusage use{};
+    ::getrusage(RUSAGE_SELF, &use);
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
+}
+}  // namespace
+
+FrameTimes Driver::TimeFrames(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    FrameTimes t;
+    const double cpuStart = ProcessCpuSeconds();
+    const auto start = Clock::now();
+    auto last = start;
+    while (!QuitRequested() && t.seconds < seconds) {
+        game_.Frame();
+        const auto now = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+        last = now;
+        ++t.frames;
+        t.worstMs = std::max(t.worstMs, ms);
+        if (ms >= 1.5 * 1000.0 / 60.0) ++t.missed;
+        t.seconds = std::chrono::duration<double>(now - start).count();
+    }
+    if (t.frames > 0) t.cpuMsPerFrame = (ProcessCpuSeconds() - cpuStart) * 1000.0 / t.frames;
+    return t;
+}
 
 bool Driver::RunUntilActive(const std::string& name, float seconds) {
     return RunUntil([&] { return IsActive(name); }, seconds);

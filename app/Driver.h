@@ -4,6 +4,16 @@
 
 class Game;
 
+// Real frames timed from the start of one to the start of the next (in a window that includes the wait for
+// the next 1/60 s): what a player sees.
+struct FrameTimes {
+    int frames = 0;
+    double seconds = 0;        // wall time of them all
+    double worstMs = 0;        // the longest frame
+    int missed = 0;            // frames that took half a frame or more over the 1/60 s
+    double cpuMsPerFrame = 0;  // the process's processor time (every thread), per frame
+};
+
 // Drives a running game like a player: taps through the event system, the back key, whole 1/60 s frames.
 // Scenario tests and driver scripts use the same class.
 class Driver {
@@ -13,6 +23,8 @@ public:
     void RunFrames(int frames);
     // Whole frames: the smallest count whose time reaches `seconds`.
     void RunSeconds(float seconds);
+    // Runs frames for `seconds` of wall time (whole frames), timing each.
+    FrameTimes TimeFrames(float seconds);
     bool RunUntilActive(const std::string& name, float seconds);
     template <class Pred>
     bool RunUntil(Pred pred, float seconds) {

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -93,6 +94,17 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name, Driv
             int n;
             if (!need(1) || !ToInt(l.words[0], n)) return scriptError("frames needs a count");
             driver.RunFrames(n);
+        } else if (c == "frame-times") {
+            float secs;
+            if (!need(1) || !ToFloat(l.words[0], secs)) return scriptError("frame-times needs seconds");
+            const FrameTimes t = driver.TimeFrames(secs);
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "frame-times: %d frames in %.3f s, %.1f a second, worst %.1f ms, %d missed, %.2f ms of "
+                          "processor a frame\n",
+                          t.frames, t.seconds, t.seconds > 0 ? t.frames / t.seconds : 0.0, t.worstMs, t.missed,
+                          t.cpuMsPerFrame);
+            out << line << std::flush;
         } else if (c == "until-active") {
             float secs;
             if (!need(2) || !ToFloat(l.words[1], secs)) return scriptError("until-active needs NAME SECONDS");

@@ -2,6 +2,7 @@
 // the tap lock and the end of a cut. What one step does is the step table's (cutscenes/).
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
@@ -90,10 +91,17 @@ void BattleManager::AwakeCutScene() {
         CUTDATA->CID = record ? record->eCUTID : CUT::ECUTID::NONE;
     }
 
-    // The town's event panel names the event; until it does, the cut's own title stands in.
+    // The town's event panel names the event; until it does, the cut's own title stands in. Both and the place
+    // are area words, shown in the player's language.
     Ref<CutInfoManager> info = CUTINFO ? CUTINFO->GetComponent<CutInfoManager>() : Ref<CutInfoManager>();
-    if (info && info->gameObject()->activeInHierarchy())
-        info->StartCoroutine(info->Play(CUTDATA->NAME, 0, CUTDATA->PLACE));
+    if (info && info->gameObject()->activeInHierarchy()) {
+        std::string name = CUTDATA->NAME, place = CUTDATA->PLACE;
+        if (Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>()) {
+            name = gm->ConvT_EVENT(name);
+            place = gm->ConvT_EVENT(place);
+        }
+        info->StartCoroutine(info->Play(name, 0, place));
+    }
 
     BehaviorWait = false;
     MINIMALFLG = CUTDATA->MINIMALFLG;

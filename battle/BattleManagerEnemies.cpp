@@ -1,5 +1,6 @@
 // The wave's enemy actors: sheet values into their battle state, their cards, size, home, look and entry.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actions/ActionManager.h"
@@ -54,8 +55,10 @@ void BattleManager::CharaInitEnemy() {
     if (!chara) return;
     int i = 0;
     auto records = chara->charaDatas;
-    std::vector<EnemyStill> stills;
-    std::vector<Ref<SpriteRenderer>> stillRenderers;
+    // Every enemy's body (its home and size class), and which of them draw as a placeholder still.
+    std::vector<EnemyStill> bodies;
+    std::vector<Ref<GameObject>> bodyActors;
+    std::vector<std::pair<size_t, Ref<SpriteRenderer>>> stillRenderers;
     for (const auto& c : records) {
         if (!c || c->TARGETFLG) continue;
         const Enemy* row = chara->EnemyRow(static_cast<ENEMYID>(c->ID));
@@ -90,6 +93,8 @@ void BattleManager::CharaInitEnemy() {
         RectTransform* rt = RectTransform::Of(actor.get());
         float h = rt ? rt->height() : 0;
         status->BATTLEPOS_LIVE = {c->BATTLEPOS.x, c->BATTLEPOS.y - h * c->POSADJUSTY, c->BATTLEPOS.z};
+        bodies.push_back({{status->BATTLEPOS_LIVE.x, status->BATTLEPOS_LIVE.y}, c->SIZE});
+        bodyActors.push_back(actor);
         if (!CUTSUB_FLG || CUTDATASUB) {
             Vector3 home = status->BATTLEPOS_LIVE;
             actor->transform()->localPosition = AppearsInPlace(*this) ? home : Vector3(home.x - 40, home.y, home.z);
@@ -107,10 +112,7 @@ void BattleManager::CharaInitEnemy() {
             if (!still) still = Sprite::Placeholder(c->FIRSTNAME, rt ? rt->size() : Vector2{150, 150});
             if (auto sr = actor->GetComponent<SpriteRenderer>()) {
                 sr->sprite = still;
-                if (placeholder) {
-                    stills.push_back({{status->BATTLEPOS_LIVE.x, status->BATTLEPOS_LIVE.y}, c->SIZE});
-                    stillRenderers.push_back(sr);
-                }
+                if (placeholder) stillRenderers.emplace_back(bodies.size() - 1, sr);
             }
             if (auto img = actor->GetComponent<Image>()) img->sprite = still;
         }
@@ -145,10 +147,19 @@ void BattleManager::CharaInitEnemy() {
         ++i;
         AllCharCount += 1;
     }
-    // The placeholders are drawn at a body size of their own, so a full wave's stand apart.
-    const std::vector<Vector2> sizes = EnemyStillSizes(stills);
-    for (size_t k = 0; k < stillRenderers.size(); ++k)
-        if (stillRenderers[k]) stillRenderers[k]->size = sizes[k];
+    // The placeholders are drawn at a body size of their own, so a full wave's stand apart; every enemy takes
+    // taps on its body only, not on its widened rectangle, so a tap beside one never lands on its neighbour.
+    const std::vector<Vector2> sizes = EnemyStillSizes(bodies);
+    for (const auto& [k, sr] : stillRenderers)
+        if (sr) sr->size = sizes[k];
+    for (size_t k = 0; k < bodyActors.size(); ++k) {
+        Transform* area = bodyActors[k] ? bodyActors[k]->transform()->Find("TouchArea") : nullptr;
+        RectTransform* rt = RectTransform::Of(area);
+        if (!rt) continue;
+        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+        rt->SetSize(sizes[k] - Vector2{2, 2});  // bodies may touch; their tap areas keep a hair apart
+        rt->SetAnchoredPosition({0, 0});
+    }
 }
 
 void BattleManager::InitBcUiEnemyCanvas(int i) {

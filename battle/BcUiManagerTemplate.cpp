@@ -42,10 +42,19 @@ Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 siz
 }
 }  // namespace
 
+// A member's card is a band across the screen, one party step (170) tall, so three stack without covering each
+// other: the hand's five slots (x -200 .. 200, each card 90 x 124) take its middle, the face, name and bars its
+// left end, the action points, ITEM and ABI and the deck strip its right end.
+namespace {
+constexpr Vector2 kBand{1080, 164};
+constexpr float kLeft = -400;  // the middle of the left end
+constexpr float kRight = 398;  // the middle of the right end
+}  // namespace
+
 Ref<GameObject> MakeBcUi(Transform* parent) {
     auto card = ObjectBuilder::With<RectTransform>("BcUi", parent);
     card.Active(false);  // its creation runs once every part is wired, inside a template build or not
-    RectTransform::Of(card.object().get())->SetSize({340, 290});
+    RectTransform::Of(card.object().get())->SetSize(kBand);
     card.Add<Image>()->color = kPlate;
     card.Add<CanvasGroup>();  // a soul drive makes the other members' cards let taps through
     card.Add<AudioSource>();
@@ -55,33 +64,34 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->ADDFXSE = AudioClip::Load("SE_AP_ADD");
     ui->CHARGEFXSE = AudioClip::Load("SE_CHARGE");
 
-    auto face = Box(card, "UiFACE", {-115, 85, 0}, {84, 84});
-    face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {84, 84});
+    // ---- the left end: face, name, level, HP and SP
+    auto face = Box(card, "UiFACE", {kLeft - 92, 36, 0}, {80, 80});
+    face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {80, 80});
     ui->UiFACE = face.object();
-    ui->UiNAME = Label(card, "UiNAME", "", {48, 104, 0}, {230, 44}, 30, TextAnchor::MiddleLeft, kGold);
+    ui->UiNAME = Label(card, "UiNAME", "", {kLeft + 28, 56, 0}, {150, 36}, 28, TextAnchor::MiddleLeft, kGold);
     ui->UiNAME->resizeTextForBestFit = true;
-    ui->UiNAME->resizeTextMinSize = 16;
-    ui->UiNAME->resizeTextMaxSize = 30;
-    ui->UiLV = Label(card, "UiLV", "", {48, 66, 0}, {230, 32}, 22, TextAnchor::MiddleLeft, kWhite);
+    ui->UiNAME->resizeTextMinSize = 14;
+    ui->UiNAME->resizeTextMaxSize = 28;
+    ui->UiLV = Label(card, "UiLV", "", {kLeft, 20, 0}, {100, 28}, 20, TextAnchor::MiddleLeft, kWhite);
 
-    Label(card, "HPLabel", "HP", {-125, 28, 0}, {70, 30}, 22, TextAnchor::MiddleLeft, kGold);
-    ui->UiHP = Label(card, "UiHP", "0", {40, 28, 0}, {120, 34}, 28, TextAnchor::MiddleRight, kWhite);
-    ui->UiMAXHP = Label(card, "UiMAXHP", "/0", {135, 26, 0}, {70, 30}, 20, TextAnchor::MiddleLeft, kWhite);
-    ui->UiHPSLIDER = Bar(card, "UiHPSLIDER", {0, 6, 0}, {310, 12}, kGold);
-    Label(card, "SPLabel", "SP", {-125, -24, 0}, {70, 30}, 22, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
-    ui->UiSP = Label(card, "UiSP", "0", {40, -24, 0}, {120, 34}, 28, TextAnchor::MiddleRight, kWhite);
-    ui->UiMAXSP = Label(card, "UiMAXSP", "/0", {135, -26, 0}, {70, 30}, 20, TextAnchor::MiddleLeft, kWhite);
-    ui->UiSPSLIDER = Bar(card, "UiSPSLIDER", {0, -46, 0}, {310, 12}, Palette::COLROR_BLUE);
+    Label(card, "HPLabel", "HP", {kLeft - 112, -18, 0}, {40, 26}, 20, TextAnchor::MiddleLeft, kGold);
+    ui->UiHP = Label(card, "UiHP", "0", {kLeft, -18, 0}, {110, 34}, 24, TextAnchor::MiddleRight, kWhite);
+    ui->UiMAXHP = Label(card, "UiMAXHP", "/0", {kLeft + 92, -20, 0}, {74, 26}, 18, TextAnchor::MiddleLeft, kWhite);
+    ui->UiHPSLIDER = Bar(card, "UiHPSLIDER", {kLeft, -38, 0}, {264, 10}, kGold);
+    Label(card, "SPLabel", "SP", {kLeft - 112, -56, 0}, {40, 26}, 20, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    ui->UiSP = Label(card, "UiSP", "0", {kLeft, -56, 0}, {110, 34}, 24, TextAnchor::MiddleRight, kWhite);
+    ui->UiMAXSP = Label(card, "UiMAXSP", "/0", {kLeft + 92, -58, 0}, {74, 26}, 18, TextAnchor::MiddleLeft, kWhite);
+    ui->UiSPSLIDER = Bar(card, "UiSPSLIDER", {kLeft, -74, 0}, {264, 8}, Palette::COLROR_BLUE);
 
-    // The five action-point marks, each a frame with its lit image.
-    auto area = Box(card, "UiSELECT", {-80, -86, 0}, {160, 34});
+    // ---- the right end: the five action-point marks, each a frame with its lit image
+    auto area = Box(card, "UiSELECT", {kRight - 68, 52, 0}, {146, 32});
     area.Add<CanvasGroup>();
     ui->UiSELECT = area.object();
     Ref<GameObject>* marks[] = {&ui->S1, &ui->S2, &ui->S3, &ui->S4, &ui->S5};
     Ref<GameObject>* lit[] = {&ui->S1fx, &ui->S2fx, &ui->S3fx, &ui->S4fx, &ui->S5fx};
     Ref<GameObject>* added[] = {&ui->SADD1fx, &ui->SADD2fx, &ui->SADD3fx, &ui->SADD4fx, &ui->SADD5fx};
     for (int i = 0; i < 5; ++i) {
-        auto mark = Box(area, "S" + std::to_string(i + 1), {-60.0f + 30.0f * static_cast<float>(i), 0, 0}, {24, 24});
+        auto mark = Box(area, "S" + std::to_string(i + 1), {-58.0f + 29.0f * static_cast<float>(i), 0, 0}, {24, 24});
         mark.Add<Image>()->color = kDim;
         auto m = mark.Add<SelectManager>();
         m->BASE = mark.object();
@@ -95,72 +105,80 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
         *added[i] = Box(mark, "Added", {0, 0, 0}, {24, 24}).object();
     }
 
-    auto storage = Box(card, "UiSTORAGE", {62, -86, 0}, {96, 36});
+    auto storage = Box(card, "UiSTORAGE", {kRight - 64, 2, 0}, {144, 40});
     storage.Add<Image>()->color = kShade;
     storage.Add<Button>();
     ui->UiSTORAGE = storage.object();
-    auto icon = Box(storage, "ITEM_ICON", {-30, 0, 0}, {36, 30});
+    auto icon = Box(storage, "ITEM_ICON", {-36, 0, 0}, {64, 34});
     icon.Add<CanvasGroup>();
     ui->ITEM_ICON = icon.object();
-    ui->ITEM_LABEL = Label(icon, "ITEM_LABEL", "ITEM", {0, 0, 0}, {44, 30}, 16, TextAnchor::MiddleCenter, kGold);
-    ui->UiSTORAGECOUNT = Label(storage, "ITEM_TEXT", "-", {20, 0, 0}, {56, 30}, 20, TextAnchor::MiddleCenter, kWhite);
+    ui->ITEM_LABEL = Label(icon, "ITEM_LABEL", "ITEM", {0, 0, 0}, {64, 32}, 20, TextAnchor::MiddleCenter, kGold);
+    ui->UiSTORAGECOUNT = Label(storage, "ITEM_TEXT", "-", {34, 0, 0}, {70, 32}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->ITEM_TEXT = ui->UiSTORAGECOUNT;
 
-    auto abi = Box(card, "UiABI", {138, -86, 0}, {52, 36});
+    auto abi = Box(card, "UiABI", {kRight + 80, 2, 0}, {112, 40});
     abi.Add<Image>()->color = kShade;
     abi.Add<Button>()->onClick.AddListener([ui] {
         if (ui) ui->TouchAbi();
     });
     ui->UiABI = abi.object();
-    ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {52, 30}, 18, TextAnchor::MiddleCenter, kGold);
+    ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {108, 32}, 22, TextAnchor::MiddleCenter, kGold);
     ui->ABI_TEXT = ui->ABI_LABEL;
     // The guide's marker on the ability button: a frame around it that lets taps through.
-    auto focus = Box(card, "UiABIFOCUS", {138, -86, 0}, {64, 48}).Active(false);
+    auto focus = Box(card, "UiABIFOCUS", {kRight + 80, 2, 0}, {124, 52}).Active(false);
     auto frame = focus.Add<Image>();
     frame->color = Palette::COLROR_BLUE;
     frame->raycastTarget = false;
     focus.object()->transform()->SetSiblingIndex(abi.object()->transform()->GetSiblingIndex());
     ui->UiABIFOCUS = focus.object();
 
-    // The deck strip: the deck widget with the pile counter over it, and the incoming bad-status count.
+    // The deck strip along the bottom: the deck widget with the pile counter over it, and the incoming
+    // bad-status count.
     ui->UiDECK = MakeDeckManager(card.transform());
-    ui->UiDECK->transform()->localPosition = {0, -124, 0};
+    ui->UiDECK->transform()->localPosition = {kRight, -54, 0};
+    RectTransform::Of(ui->UiDECK.get())->SetSize({284, 28});
+    if (Transform* driver = ui->UiDECK->transform()->Find("UiDRIVERICON")) driver->localPosition = {-126, 0, 0};
+    if (Transform* price = ui->UiDECK->transform()->Find("UiRELOADTEXT")) price->localPosition = {112, 0, 0};
     ObjectBuilder deckStrip(ui->UiDECK);
-    ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {-60, 0, 0}, {110, 28}, 24, TextAnchor::MiddleCenter, kWhite);
-    ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {80, 28}, 20, TextAnchor::MiddleCenter,
+    ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {-50, 0, 0}, {110, 28}, 24, TextAnchor::MiddleCenter, kWhite);
+    ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {70, 28}, 20, TextAnchor::MiddleCenter,
                                 Palette::COLROR_ALERT);
-    // The soul drive's clock on the level's row, and its tag on the card's top edge.
+    // The soul drive's clock beside the action points, and its tag over the hand.
     ui->UiSDCOUNTDOWN =
-        Label(card, "UiSDCOUNTDOWN", "", {98, 66, 0}, {120, 36}, 28, TextAnchor::MiddleRight, kGold)->gameObject();
+        Label(card, "UiSDCOUNTDOWN", "", {kRight + 80, 52, 0}, {112, 32}, 26, TextAnchor::MiddleRight, kGold)
+            ->gameObject();
     ui->UiSDCOUNTDOWN->SetActive(false);
-    auto driveTag = Box(card, "UiSOULDRIVETEXT", {60, 152, 0}, {180, 30});
+    auto driveTag = Box(card, "UiSOULDRIVETEXT", {0, 72, 0}, {200, 20});
     driveTag.Add<Image>()->color = Palette::COLROR_ALERT;
-    Label(driveTag, "Text", "SOUL DRIVE", {0, 0, 0}, {176, 28}, 20, TextAnchor::MiddleCenter, kWhite);
+    Label(driveTag, "Text", "SOUL DRIVE", {0, 0, 0}, {196, 20}, 16, TextAnchor::MiddleCenter, kWhite);
     ui->UiSOULDRIVETEXT = driveTag.object();
     ui->UiSOULDRIVETEXT->SetActive(false);
 
-    // The reload prompt stands beside the hand's row, right of its last slot: the cards below stack 170 apart,
-    // so the next member's plate and hand cover this card's lower part. A tap on it is a tap on the deck.
-    auto reload = Box(card, "TOUCHRELOADFX", {390, 0, 0}, {260, 34});
+    // The reload prompt lies over the deck strip: a tap on it is a tap on the deck.
+    auto reload = Box(card, "TOUCHRELOADFX", {kRight, -54, 0}, {270, 34});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
     Ref<DeckManager> deck = ui->UiDECK->GetComponent<DeckManager>();
     reload.Add<Button>()->onClick.AddListener([deck] {
         if (deck) deck->TouchDeck();
     });
-    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {260, 34}, 22, TextAnchor::MiddleCenter, kWhite);
+    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {266, 34}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->TOUCHRELOADFX = reload.object();
 
-    auto buffs = Box(card, "UiBUFFDEBUFFPANEL", {0, 290, 0}, {320, 280});
+    // The buff panel covers the hand while the info label is held.
+    auto buffs = Box(card, "UiBUFFDEBUFFPANEL", {0, 0, 0}, {500, kBand.y});
     buffs.Add<Image>()->color = kPlate;
     ui->UiBUFFDEBUFFPANEL = buffs.object();
     ui->UiBUFFDEBUFFPANEL_TEXT =
-        Label(buffs, "UiBUFFDEBUFFPANEL_TEXT", "", {0, 0, 0}, {290, 260}, 24, TextAnchor::MiddleCenter, kWhite);
+        Label(buffs, "UiBUFFDEBUFFPANEL_TEXT", "", {0, 0, 0}, {480, 152}, 24, TextAnchor::MiddleCenter, kWhite);
+    ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextForBestFit = true;
+    ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMinSize = 10;
+    ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMaxSize = 24;
 
-    auto tapToUse = Box(card, "UITAPTOUSE", {0, 0, 0}, {340, 290}).Active(false);
+    auto tapToUse = Box(card, "UITAPTOUSE", {0, 0, 0}, kBand).Active(false);
     tapToUse.Add<Image>()->color = Palette::COLROR_WWY;
     ui->UITAPTOUSE = tapToUse.object();
-    ui->UITAPTOUSE_TOUCHPANEL = Box(card, "UITAPTOUSE_TOUCHPANEL", {0, 0, 0}, {340, 290}).Active(false).object();
+    ui->UITAPTOUSE_TOUCHPANEL = Box(card, "UITAPTOUSE_TOUCHPANEL", {0, 0, 0}, kBand).Active(false).object();
     card.Active(true);
     return card.object();
 }

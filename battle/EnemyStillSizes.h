@@ -1,7 +1,7 @@
 #pragma once
 // How large each enemy of a wave is drawn while no art ships (the engine's named placeholder): a body of its
 // size class, the whole wave shrunk by one factor until no enemy's body covers another's. The widened actor
-// rectangle (EnemyRectSize) stays the tap area; only the picture is sized here.
+// rectangle (EnemyRectSize) takes no taps: every enemy's body does, so neighbours never share a tap.
 #include <vector>
 
 #include "battle/records/CharaData.h"

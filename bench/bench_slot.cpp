@@ -91,9 +91,9 @@ void BM_SlotLoad(benchmark::State& state) {
     SoulDataRecord live = Data().records.newGame;
     for (auto _ : state) {
         // What the shell's slot load does: read the file, then read and check the record.
-        OrderedJson doc;
+        FlatJson doc;
         if (!store.ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
-        if (!ReadSoulData(doc["SoulData1"], live, store.PathOf("SoulData1"), &Data().items).empty())
+        if (!ReadSoulData(doc.root().find("SoulData1"), live, store.PathOf("SoulData1"), &Data().items).empty())
             state.SkipWithError("load failed");
     }
     ReportBudget(state);

@@ -24,6 +24,7 @@
 #include "app/Game.h"
 #include "app/GameScenes.h"
 #include "bench/BenchBudget.h"
+#include "bench/XServer.h"
 #include "engine/core/Debug.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/GameObject.h"
@@ -35,56 +36,6 @@ namespace {
 constexpr double kFirstWindowFrameSeconds = 0.4;
 constexpr double kColdStartSeconds = 5.0;
 constexpr double kStartUpOwnSeconds = 0.05 * kColdStartSeconds;
-
-// An X server for the window benchmarks, started once and stopped when the benchmarks end.
-class XServer {
-public:
-    static const XServer& Get() {
-        static const XServer server;
-        return server;
-    }
-    ~XServer() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    // The game's environment: "DISPLAY=:N" or the dummy driver.
-    std::string environment = "SDL_VIDEODRIVER=dummy";
-    std::string label = "dummy video driver";
-
-private:
-    XServer() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        // Xvfb picks a free display and writes its number to the descriptor it is given.
-        const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                              "1280x1100x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (spawned != 0) {
-            pid_ = 0;
-            ::close(fds[0]);
-            return;
-        }
-        std::string display;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c = 0;
-        while (display.find('\n') == std::string::npos && ::poll(&wait, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1)
-            display += c;
-        ::close(fds[0]);
-        if (display.empty() || display.find('\n') == std::string::npos) return;
-        display.pop_back();
-        environment = "DISPLAY=:" + display + " SDL_VIDEODRIVER=x11";
-        label = "Xvfb window";
-    }
-    pid_t pid_ = 0;
-};
 
 // Runs the game in a window on a script whose frames end with an expectation that can't hold: the game
 // reports it as soon as the frames before it have run, so the time to that line is the time to those frames,

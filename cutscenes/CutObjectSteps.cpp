@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "menu/MainManager.h"
+#include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
 using CUT::Behavior;
@@ -131,9 +132,11 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
             if (e.UTSUWA) bm.DTORI = obj;
         }
     e.RIDERFLG = b.RIDERFLG;
-    // Without its art a character shows a placeholder with its name, tinted by it.
-    if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && chara && !chara->NAME.empty())
-        sr->sprite = Sprite::Placeholder(chara->NAME, sr->drawSize());
+    // Without its art a character shows a placeholder with its name in the player's language, tinted by it.
+    if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && chara && !chara->NAME.empty()) {
+        Ref<GameManager> gm = CutHubs::Shell();
+        sr->sprite = Sprite::Placeholder(gm ? gm->ConvT_WORD(chara->NAME) : chara->NAME, sr->drawSize());
+    }
     bm.SetAnimation(obj, b.RIDERFLG, false, "", false);
     obj->transform()->localPosition = Placement(bm, b);
     TakeController(obj, "Animator");

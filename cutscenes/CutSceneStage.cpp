@@ -211,6 +211,9 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     caption->EP = Label(info, "EP", 30, {20, 35, 0}, {460, 44}, TextAnchor::MiddleLeft);
     caption->EP->color = Palette::COLROR_Y;
     caption->NAME = Label(info, "NAME", 44, {20, -25, 0}, {460, 60}, TextAnchor::MiddleLeft);
+    caption->NAME->resizeTextForBestFit = true;  // a long event name in English still fits its plate
+    caption->NAME->resizeTextMinSize = 22;
+    caption->NAME->resizeTextMaxSize = 44;
     bm->CUTINFO = info.object();
 
     // The continue prompt and the skip button: the director's own when its copy has them.

@@ -309,15 +309,15 @@ Routine GameManager::WhenWritten(std::vector<std::shared_ptr<const SaveFile::Wri
 bool GameManager::LoadSlotFile(int slot, SoulData& record) {
     const std::string key = SlotKey(slot);
     if (!saveFile->Occupied(key)) return false;  // never saved
-    OrderedJson doc;
+    FlatJson doc;
     if (auto read = saveFile->ReadDocument(key, doc); !read) {
         Debug::LogError("セーブデータ読み込みエラー: " + read.Describe());
         return false;
     }
-    auto it = doc.find(key);
-    if (it == doc.end()) return false;  // deleted
+    const FlatJson::Value slotValue = doc.root().find(key);
+    if (!slotValue) return false;  // deleted
     // Item ids are checked against the catalogue on every path that loads a slot.
-    auto errors = ReadSoulData(*it, record.record(), saveFile->PathOf(key), Catalogue());
+    auto errors = ReadSoulData(slotValue, record.record(), saveFile->PathOf(key), Catalogue());
     if (!errors.empty()) {
         for (const auto& e : errors) Debug::LogError("セーブデータ読み込みエラー: " + e.Describe());
         return false;

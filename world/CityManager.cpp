@@ -150,7 +150,7 @@ void CityManager::InitInfo() {
     UpdateDateTime();
     if (!SELECTEVENTTEXT) return;
     Ref<Text> caption = SELECTEVENTTEXT;
-    caption->text = MapName;
+    caption->text = ShownMapName();
     caption->color.a = 0;
     Tween::To<float>(
         Ref<Object>(caption), [caption] { return caption ? caption->color.a : 0.0f; },
@@ -161,7 +161,13 @@ void CityManager::InitInfo() {
 }
 
 void CityManager::UpdateInfo(float) {
-    if (txtADRRES) txtADRRES->text = MapName;
+    if (txtADRRES) txtADRRES->text = ShownMapName();
+}
+
+// MapName stays the district's key (the move log and the saved address use it); players read it translated.
+std::string CityManager::ShownMapName() const {
+    ::GameManager* shell = Shell();
+    return shell ? shell->ConvT_EVENT(MapName) : MapName;
 }
 
 void CityManager::UpdateTime(int hour, int min, float wait, int defaultmin, bool dungeonflg) {

@@ -148,6 +148,7 @@ public:
     void QuickHEAL();
 
 private:
+    std::string ShownMapName() const;  // MapName in the player's language
     void PlayHealSound();
     void PlayOnTown(const AudioClipPtr& clip);
     void HideScreen(bool storageflg);

@@ -158,6 +158,143 @@ private:
     bool tooDeep_ = false;
     std::string error_;
 };
+
+// Builds a flat document from the library's parse events: each value is one entry appended in file order and
+// each text is appended to one buffer, so a document of any size costs a few growing buffers. A container's
+// entry is finished when it closes. A repeated key is found by a mask of its hash per open object, so only a
+// likely repeat is searched for among the object's earlier keys.
+class FlatBuilder {
+public:
+    using Json = OrderedJson;
+    using Kind = FlatJson::Kind;
+    FlatBuilder(FlatJson& doc, std::size_t textBytes, int maxDepth)
+        : doc_(doc), entries_(doc.entries()), texts_(doc.texts()), maxDepth_(maxDepth) {
+        entries_.clear();
+        texts_.clear();
+        // Every text in the file is at most as long as it is written; a value takes a dozen bytes or so.
+        texts_.reserve(textBytes);
+        entries_.reserve(textBytes / 12 + 1);
+    }
+
+    bool null() {
+        Put(Kind::Null);
+        return true;
+    }
+    bool boolean(bool v) {
+        Put(Kind::Boolean).boolean = v;
+        return true;
+    }
+    bool number_integer(Json::number_integer_t v) {
+        Put(Kind::Integer).integer = v;
+        return true;
+    }
+    bool number_unsigned(Json::number_unsigned_t v) {
+        Put(Kind::Unsigned).unsignedInteger = v;
+        return true;
+    }
+    bool number_float(Json::number_float_t v, const Json::string_t&) {
+        Put(Kind::Float).number = v;
+        return true;
+    }
+    bool string(Json::string_t& v) {
+        Text(Put(Kind::String), v);
+        return true;
+    }
+    bool binary(Json::binary_t&) { return false; }  // JSON text holds none
+    bool start_object(std::size_t) { return Open(Kind::Object); }
+    bool start_array(std::size_t) { return Open(Kind::Array); }
+    bool key(Json::string_t& k) {
+        Level& l = open_.back();
+        ++l.count;
+        const std::uint32_t h = Hash(k);
+        const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+        if ((l.keys[(h >> 6) & 3] & bit) && !entries_[l.at].repeatsKey && Given(l.at, k))
+            entries_[l.at].repeatsKey = true;
+        l.keys[(h >> 6) & 3] |= bit;
+        entries_.emplace_back();
+        entries_.back().kind = Kind::Key;
+        Text(entries_.back(), k);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Level {
+        std::size_t at;
+        std::uint32_t count;
+        std::uint64_t keys[4];  // hash bits of the keys seen
+    };
+
+    FlatJson::Entry& Put(Kind kind) {
+        if (!open_.empty() && entries_[open_.back().at].kind == Kind::Array) ++open_.back().count;
+        entries_.emplace_back();
+        entries_.back().kind = kind;
+        return entries_.back();
+    }
+    void Text(FlatJson::Entry& e, const std::string& v) {
+        e.textAt = texts_.size();
+        e.size = static_cast<std::uint32_t>(v.size());
+        texts_ += v;
+    }
+    bool Open(Kind kind) {
+        if (static_cast<int>(open_.size()) >= maxDepth_) {
+            tooDeep_ = true;
+            return false;
+        }
+        Put(kind);
+        open_.push_back({entries_.size() - 1, 0, {0, 0, 0, 0}});
+        return true;
+    }
+    bool Close() {
+        const Level& l = open_.back();
+        entries_[l.at].size = l.count;
+        entries_[l.at].end = entries_.size();
+        open_.pop_back();
+        return true;
+    }
+    static std::uint32_t Hash(std::string_view k) {
+        std::uint32_t h = 2166136261u;
+        for (unsigned char c : k) h = (h ^ c) * 16777619u;
+        return h ^ (h >> 16);
+    }
+    // Whether the object opened at `at` already has the key `k`.
+    bool Given(std::size_t at, std::string_view k) const {
+        for (std::size_t i = at + 1; i < entries_.size(); i = doc_.After(i + 1))
+            if (doc_.TextOf(entries_[i]) == k) return true;
+        return false;
+    }
+
+    FlatJson& doc_;
+    std::vector<FlatJson::Entry>& entries_;
+    std::string& texts_;
+    int maxDepth_;
+    std::vector<Level> open_;
+    bool tooDeep_ = false;
+    std::string error_;
+};
+
+// Runs the library's parser into a builder; a failure is an error naming `file`.
+template <class Builder>
+IoResult RunParse(std::string_view text, Builder& builder, const std::string& file, int maxDepth) {
+    bool parsed = false;
+    try {
+        parsed = OrderedJson::sax_parse(text, &builder);
+    } catch (const std::exception& e) {
+        return IoResult::Fail(file, std::string("is not valid JSON: ") + e.what());
+    }
+    if (builder.tooDeep())
+        return IoResult::Fail(file, "is not valid JSON: nested deeper than " + std::to_string(maxDepth) + " levels");
+    if (!parsed) return IoResult::Fail(file, "is not valid JSON: " + builder.error());
+    return {};
+}
 }  // namespace
 
 IoResult BoundedJson::ReadFile(const std::string& path, std::string& out, std::size_t maxBytes) {
@@ -229,16 +366,16 @@ IoResult BoundedJson::Check(std::string_view text, const std::string& file, int 
 
 IoResult BoundedJson::Parse(std::string_view text, OrderedJson& out, const std::string& file, int maxDepth) {
     DocumentBuilder builder(maxDepth);
-    bool parsed = false;
-    try {
-        parsed = OrderedJson::sax_parse(text, &builder);
-    } catch (const std::exception& e) {
-        return IoResult::Fail(file, std::string("is not valid JSON: ") + e.what());
-    }
-    if (builder.tooDeep())
-        return IoResult::Fail(file, "is not valid JSON: nested deeper than " + std::to_string(maxDepth) + " levels");
-    if (!parsed) return IoResult::Fail(file, "is not valid JSON: " + builder.error());
+    if (auto parsed = RunParse(text, builder, file, maxDepth); !parsed) return parsed;
     out = std::move(builder.root());
+    return {};
+}
+
+IoResult BoundedJson::Parse(std::string_view text, FlatJson& out, const std::string& file, int maxDepth) {
+    FlatJson doc;
+    FlatBuilder builder(doc, text.size(), maxDepth);
+    if (auto parsed = RunParse(text, builder, file, maxDepth); !parsed) return parsed;
+    out = std::move(doc);
     return {};
 }
 

@@ -36,6 +36,9 @@ public:
     // naming `file`.
     static IoResult Parse(std::string_view text, OrderedJson& out, const std::string& file, int maxDepth = kMaxDepth);
 
+    // The same parse into a flat document, the cheaper one to read records from.
+    static IoResult Parse(std::string_view text, FlatJson& out, const std::string& file, int maxDepth = kMaxDepth);
+
     // ReadFile, then Parse.
     static IoResult Load(const std::string& path, OrderedJson& out, std::size_t maxBytes);
 

@@ -6,7 +6,7 @@ std::string RecordError::Describe() const {
     return out + message;
 }
 
-void RecordReader::Fail(const std::string& message) {
+void RecordReaderBase::Fail(const std::string& message) {
     if (error_) return;
     std::string field;
     for (const auto& step : path_) {

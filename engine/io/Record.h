@@ -7,8 +7,9 @@
 //   };
 //
 // WriteRecord gives ordered JSON (fields in declaration order under their names). ReadRecord fills a record in
-// place: a missing field keeps its value, an unknown field is ignored, and any error (wrong type, an enumeration
-// value the table doesn't hold) leaves the record exactly as it was and names the field.
+// place, from a parsed document or a flat one (FlatJson, the cheaper read of a save slot): a missing field
+// keeps its value, an unknown field is ignored, and any error (wrong type, an enumeration value the table
+// doesn't hold) leaves the record exactly as it was and names the field.
 // Types outside this list get a RecordCodec<T> specialisation with Write and Read.
 #include <cmath>
 #include <limits>
@@ -22,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/EnumTraits.h"
+#include "engine/io/FlatJson.h"
 #include "engine/io/RecordError.h"
 
 using OrderedJson = nlohmann::ordered_json;
@@ -109,42 +111,127 @@ private:
     OrderedJson current_ = OrderedJson::object();
 };
 
-class RecordReader {
+namespace record_detail {
+// How the reader finds an object's members in each kind of document. Files list fields in declaration order,
+// so the member after the last one found is tried first: a record reads in one pass instead of a search per
+// field.
+template <class Node>
+struct Objects;
+
+template <>
+struct Objects<OrderedJson> {
+    struct Cursor {
+        const OrderedJson* node;
+        size_t next;  // index in node's members where the next field is looked for first
+    };
+    static Cursor Open(const OrderedJson& j) { return {&j, 0}; }
+    static const OrderedJson& Node(const Cursor& c) { return *c.node; }
+    // The member `name` of the cursor's object, or null.
+    static const OrderedJson* Member(Cursor& c, const char* name) {
+        const auto& members = c.node->get_ref<const OrderedJson::object_t&>();  // a vector of (key, value)
+        const auto first = members.begin();
+        if (c.next < members.size() && first[c.next].first == name) return &first[c.next++].second;
+        for (size_t i = 0; i < members.size(); ++i)
+            if (first[i].first == name) {
+                c.next = i + 1;
+                return &first[i].second;
+            }
+        return nullptr;
+    }
+    static const OrderedJson& Deref(const OrderedJson* member) { return *member; }
+};
+
+template <>
+struct Objects<FlatJson::Value> {
+    struct Cursor {
+        FlatJson::Value node;
+        size_t next;  // the key entry looked at first
+    };
+    static Cursor Open(const FlatJson::Value& v) { return {v, v.at() + 1}; }
+    static const FlatJson::Value& Node(const Cursor& c) { return c.node; }
+    // The member `name` of the cursor's object, or a false value.
+    static FlatJson::Value Member(Cursor& c, const char* name) {
+        const FlatJson& doc = *c.node.document();
+        const FlatJson::Entry& object = doc.entries()[c.node.at()];
+        const std::string_view want(name);
+        if (object.repeatsKey) return c.node.find(want);  // the last value counts: search them all
+        const size_t end = static_cast<size_t>(object.end);
+        if (c.next < end && doc.TextOf(doc.entries()[c.next]) == want) {
+            const size_t at = c.next + 1;
+            c.next = doc.After(at);
+            return {&doc, at};
+        }
+        for (size_t k = c.node.at() + 1; k < end; k = doc.After(k + 1))
+            if (doc.TextOf(doc.entries()[k]) == want) {
+                c.next = doc.After(k + 1);
+                return {&doc, k + 1};
+            }
+        return {};
+    }
+    static const FlatJson::Value& Deref(const FlatJson::Value& member) { return member; }
+};
+}  // namespace record_detail
+
+// What every reader shares: the path to the field being read, for the error that names it.
+class RecordReaderBase {
 public:
-    explicit RecordReader(const OrderedJson& root, EnumForm form = EnumForm::Number, std::string file = {})
-        : form_(form), file_(std::move(file)), node_(&root) {}
+    void Fail(const std::string& message);
+    EnumForm form() const { return form_; }
+    const std::optional<RecordError>& error() const { return error_; }
+
+protected:
+    RecordReaderBase(EnumForm form, std::string file) : form_(form), file_(std::move(file)) {}
+    struct Step {
+        const char* name;  // null for a list element
+        size_t index;
+    };
+    EnumForm form_;
+    std::string file_;
+    std::vector<Step> path_;
+    std::optional<RecordError> error_;
+};
+
+// Reads records from a parsed document (OrderedJson) or a flat one (FlatJson::Value).
+template <class Node>
+class BasicRecordReader : public RecordReaderBase {
+    using Objects = record_detail::Objects<Node>;
+
+public:
+    explicit BasicRecordReader(const Node& root, EnumForm form = EnumForm::Number, std::string file = {})
+        : RecordReaderBase(form, std::move(file)), cursor_(Objects::Open(root)) {}
 
     template <class T>
     void operator()(const char* name, T& value) {
         if (error_) return;
-        if (!node_->is_object()) return Fail("is not an object");
-        const OrderedJson* field = Member(name);
+        if (!Objects::Node(cursor_).is_object()) return Fail("is not an object");
+        const auto field = Objects::Member(cursor_, name);
         if (!field) return;  // older files keep the current value
         path_.push_back({name, 0});
-        Decode(*field, value);
+        Decode(Objects::Deref(field), value);
         path_.pop_back();
     }
 
     template <class T>
-    void Decode(const OrderedJson& j, T& value) {
+    void Decode(const Node& j, T& value) {
         using namespace record_detail;
         if (error_) return;
         if constexpr (HasCodec<T>) {
             RecordCodec<T>::Read(j, value, *this);
         } else if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) return Fail("expects true or false");
-            value = j.get<bool>();
+            value = j.template get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(StoredEnum<T>, "a stored enumeration needs EnumTraits");
             if (j.is_string()) {
-                auto v = EnumFromName<T>(j.get<std::string>());
-                if (!v) return Fail("unknown name \"" + j.get<std::string>() + "\"");
+                auto v = EnumFromName<T>(j.template get<std::string>());
+                if (!v) return Fail("unknown name \"" + j.template get<std::string>() + "\"");
                 value = *v;
             } else if (j.is_number_integer()) {
-                if (j.is_number_unsigned() && j.get<unsigned long long>() > std::numeric_limits<long long>::max())
-                    return Fail("no value " + std::to_string(j.get<unsigned long long>()));
-                auto v = EnumFromNumber<T>(j.get<long long>());
-                if (!v) return Fail("no value " + std::to_string(j.get<long long>()));
+                if (j.is_number_unsigned() &&
+                    j.template get<unsigned long long>() > std::numeric_limits<long long>::max())
+                    return Fail("no value " + std::to_string(j.template get<unsigned long long>()));
+                auto v = EnumFromNumber<T>(j.template get<long long>());
+                if (!v) return Fail("no value " + std::to_string(j.template get<long long>()));
                 value = *v;
             } else {
                 return Fail("expects a name or a number");
@@ -153,12 +240,12 @@ public:
             if (!j.is_number_integer()) return Fail("expects a whole number");
             // Non-negative numbers are kept unsigned by the parser: read them so, or 2^64-1 would pass as -1.
             if (j.is_number_unsigned()) {
-                unsigned long long u = j.get<unsigned long long>();
+                unsigned long long u = j.template get<unsigned long long>();
                 if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
                     return Fail("is " + std::to_string(u) + ", out of range");
                 value = static_cast<T>(u);
             } else {
-                long long n = j.get<long long>();
+                long long n = j.template get<long long>();
                 if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
                     (n > 0 && static_cast<unsigned long long>(n) >
                                   static_cast<unsigned long long>(std::numeric_limits<T>::max())))
@@ -167,21 +254,24 @@ public:
             }
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return Fail("expects a number");
-            const double d = j.get<double>();
+            const double d = j.template get<double>();
             if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
                 return Fail("is out of range");
             value = static_cast<T>(d);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return Fail("expects a text");
-            value = j.get<std::string>();
+            value = j.template get<std::string>();
         } else if constexpr (IsVector<T>::value) {
             if (!j.is_array()) return Fail("expects a list");
             T out;
             out.resize(j.size());
-            for (size_t i = 0; i < j.size() && !error_; ++i) {
+            size_t i = 0;
+            for (const auto& item : j) {
+                if (error_) break;
                 path_.push_back({nullptr, i});
-                Decode(j[i], out[i]);
+                Decode(item, out[i]);
                 path_.pop_back();
+                ++i;
             }
             if (!error_) value = std::move(out);
         } else if constexpr (IsOptional<T>::value) {
@@ -205,46 +295,19 @@ public:
         } else {
             static_assert(HasFields<T>, "a stored type needs Fields(), a RecordCodec, or to be a plain value");
             if (!j.is_object()) return Fail("expects an object");
-            const OrderedJson* saved = node_;
-            const size_t savedNext = next_;
-            node_ = &j;
-            next_ = 0;
+            const auto saved = cursor_;
+            cursor_ = Objects::Open(j);
             value.Fields(*this);
-            node_ = saved;
-            next_ = savedNext;
+            cursor_ = saved;
         }
     }
 
-    void Fail(const std::string& message);
-    EnumForm form() const { return form_; }
-    const std::optional<RecordError>& error() const { return error_; }
-
 private:
-    // The member `name` of the current object, or null. Files list fields in declaration order, so the member
-    // after the last one found is tried first: a record reads in one pass instead of a search per field.
-    const OrderedJson* Member(const char* name) {
-        const auto& members = node_->get_ref<const OrderedJson::object_t&>();  // a vector of (key, value)
-        const auto first = members.begin();
-        if (next_ < members.size() && first[next_].first == name) return &first[next_++].second;
-        for (size_t i = 0; i < members.size(); ++i)
-            if (first[i].first == name) {
-                next_ = i + 1;
-                return &first[i].second;
-            }
-        return nullptr;
-    }
-
-    struct Step {
-        const char* name;  // null for a list element
-        size_t index;
-    };
-    EnumForm form_;
-    std::string file_;
-    const OrderedJson* node_;
-    size_t next_ = 0;  // index in node_'s members where the next field is looked for first
-    std::vector<Step> path_;
-    std::optional<RecordError> error_;
+    typename Objects::Cursor cursor_;
 };
+
+using RecordReader = BasicRecordReader<OrderedJson>;
+using FlatRecordReader = BasicRecordReader<FlatJson::Value>;
 
 template <class T>
 OrderedJson WriteRecord(const T& record, EnumForm form = EnumForm::Number) {
@@ -252,14 +315,26 @@ OrderedJson WriteRecord(const T& record, EnumForm form = EnumForm::Number) {
     return w.Encode(record);
 }
 
-// Reads into a copy first, so a failed read leaves `record` untouched.
-template <class T>
-std::optional<RecordError> ReadRecord(const OrderedJson& j, T& record, EnumForm form = EnumForm::Number,
-                                      const std::string& file = {}) {
+namespace record_detail {
+template <class Node, class T>
+std::optional<RecordError> ReadInto(const Node& j, T& record, EnumForm form, const std::string& file) {
     T copy = record;
-    RecordReader r(j, form, file);
+    BasicRecordReader<Node> r(j, form, file);
     r.Decode(j, copy);
     if (r.error()) return r.error();
     record = std::move(copy);
     return std::nullopt;
+}
+}  // namespace record_detail
+
+// Reads into a copy first, so a failed read leaves `record` untouched.
+template <class T>
+std::optional<RecordError> ReadRecord(const OrderedJson& j, T& record, EnumForm form = EnumForm::Number,
+                                      const std::string& file = {}) {
+    return record_detail::ReadInto(j, record, form, file);
+}
+template <class T>
+std::optional<RecordError> ReadRecord(const FlatJson::Value& j, T& record, EnumForm form = EnumForm::Number,
+                                      const std::string& file = {}) {
+    return record_detail::ReadInto(j, record, form, file);
 }

@@ -57,17 +57,32 @@ bool SaveFile::Occupied(const std::string& file) const {
     return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
 }
 
+namespace {
+// Reads and parses a whole save file, which must hold an object of keys.
+template <class Document, class IsObject>
+IoResult ParseWhole(const std::string& path, Document& out, IsObject isObject) {
+    std::string text;
+    if (auto read = BoundedJson::ReadFile(path, text, BoundedJson::kMaxSaveBytes); !read) return read;
+    Document doc;
+    if (auto parsed = BoundedJson::Parse(text, doc, path); !parsed) return parsed;
+    if (!isObject(doc)) return IoResult::Fail(path, "does not hold an object of keys");
+    out = std::move(doc);
+    return {};
+}
+}  // namespace
+
 IoResult SaveFile::ReadDocument(const std::string& file, OrderedJson& out) const {
     Settle(file);
     std::string path = PathOf(file);
     if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
-    std::string text;
-    if (auto read = BoundedJson::ReadFile(path, text, BoundedJson::kMaxSaveBytes); !read) return read;
-    OrderedJson doc;
-    if (auto parsed = BoundedJson::Parse(text, doc, path); !parsed) return parsed;
-    if (!doc.is_object()) return IoResult::Fail(path, "does not hold an object of keys");
-    out = std::move(doc);
-    return {};
+    return ParseWhole(path, out, [](const OrderedJson& doc) { return doc.is_object(); });
+}
+
+IoResult SaveFile::ReadDocument(const std::string& file, FlatJson& out) const {
+    Settle(file);
+    std::string path = PathOf(file);
+    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
+    return ParseWhole(path, out, [](const FlatJson& doc) { return doc.root().is_object(); });
 }
 
 std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) const {

@@ -68,8 +68,10 @@ public:
 
     template <class T>
     IoResult Load(const std::string& key, T& value, const std::string& file = kDefaultFile) const {
-        OrderedJson node;
-        if (auto loaded = LoadJson(key, node, file); !loaded) return loaded;
+        FlatJson doc;
+        if (auto read = ReadDocument(file, doc); !read) return read;
+        const FlatJson::Value node = doc.root().find(key);
+        if (!node) return IoResult::Fail(PathOf(file), "holds no key \"" + key + "\"", key);
         if (auto err = ReadRecord(node, value, EnumForm::Number, PathOf(file))) {
             PrefixField(*err, key);
             return IoResult(std::move(*err));
@@ -92,6 +94,8 @@ public:
 
     // Reads a whole file; any failure is an error naming the file.
     IoResult ReadDocument(const std::string& file, OrderedJson& out) const;
+    // The same into a flat document, the cheaper one to read records from.
+    IoResult ReadDocument(const std::string& file, FlatJson& out) const;
 
     // Tests: return true to make that step of the next writes fail as a full disk or a crash would.
     std::function<bool(WriteStep)> failAt;

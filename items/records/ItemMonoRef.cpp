@@ -28,13 +28,7 @@ OrderedJson RecordCodec<ITEM::ItemMonoRef>::Write(const ITEM::ItemMonoRef& value
     return value->item.ITEMID;
 }
 
-void RecordCodec<ITEM::ItemMonoRef>::Read(const OrderedJson& j, ITEM::ItemMonoRef& value, RecordReader& r) {
-    if (j.is_null()) {
-        value.reset();
-        return;
-    }
-    if (!j.is_number_integer()) return r.Fail("expects an item id or null");
-    long long id = j.get<long long>();
+void RecordCodec<ITEM::ItemMonoRef>::ReadId(long long id, ITEM::ItemMonoRef& value, RecordReaderBase& r) {
     if (id == 0) {
         value.reset();
         return;

@@ -37,5 +37,15 @@ int ItemMonoRefId(const ItemMonoRef& ref);  // 0 for an empty reference
 template <>
 struct RecordCodec<ITEM::ItemMonoRef> {
     static OrderedJson Write(const ITEM::ItemMonoRef& value, RecordWriter& w);
-    static void Read(const OrderedJson& j, ITEM::ItemMonoRef& value, RecordReader& r);
+    template <class Node>
+    static void Read(const Node& j, ITEM::ItemMonoRef& value, RecordReaderBase& r) {
+        if (j.is_null()) {
+            value.reset();
+            return;
+        }
+        if (!j.is_number_integer()) return r.Fail("expects an item id or null");
+        ReadId(j.template get<long long>(), value, r);
+    }
+    // Resolves a stored id (0 for no entry).
+    static void ReadId(long long id, ITEM::ItemMonoRef& value, RecordReaderBase& r);
 };

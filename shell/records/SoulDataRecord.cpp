@@ -235,18 +235,31 @@ std::vector<RecordError> SoulDataRecord::Validate(const std::string& file, const
     return ck.Take();
 }
 
-std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& live, const std::string& file,
-                                      const ITEM::ItemObjects* catalogue) {
+namespace {
+template <class Node>
+std::vector<RecordError> ReadSoulDataFrom(const Node& doc, SoulDataRecord& live, const std::string& file,
+                                          const ITEM::ItemObjects* catalogue) {
     SoulDataRecord read = live;
     std::optional<ITEM::ItemCatalogueScope> scope;  // item ids in the file resolve against the catalogue
     if (catalogue) scope.emplace(*catalogue);
     // `read` is already the copy a failed read leaves behind, so it is decoded into directly.
-    RecordReader reader(doc, EnumForm::Number, file);
+    BasicRecordReader<Node> reader(doc, EnumForm::Number, file);
     reader.Decode(doc, read);
     if (reader.error()) return {*reader.error()};
     auto errors = read.Validate(file, catalogue);
     if (errors.empty()) live = std::move(read);
     return errors;
+}
+}  // namespace
+
+std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& live, const std::string& file,
+                                      const ITEM::ItemObjects* catalogue) {
+    return ReadSoulDataFrom(doc, live, file, catalogue);
+}
+
+std::vector<RecordError> ReadSoulData(const FlatJson::Value& doc, SoulDataRecord& live, const std::string& file,
+                                      const ITEM::ItemObjects* catalogue) {
+    return ReadSoulDataFrom(doc, live, file, catalogue);
 }
 
 std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std::string& file,

@@ -278,6 +278,9 @@ struct SoulDataRecord {
 // are errors; on any error `live` is left exactly as it was.
 std::vector<RecordError> ReadSoulData(const OrderedJson& doc, SoulDataRecord& live, const std::string& file = {},
                                       const ITEM::ItemObjects* catalogue = nullptr);
+// The same from a flat document, as a slot load reads it.
+std::vector<RecordError> ReadSoulData(const FlatJson::Value& doc, SoulDataRecord& live, const std::string& file = {},
+                                      const ITEM::ItemObjects* catalogue = nullptr);
 
 // Reads the new-game template (the slot-0 content, assets/soul/SoulData0.json, enumerations by name) into a
 // fresh record. Besides Validate, every character record needs a row in the character template asset.

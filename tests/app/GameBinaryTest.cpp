@@ -70,6 +70,9 @@ TEST_F(GameBinary, ScriptExitStatusTellsPassFailAndScriptError) {
         {"frames 1\n\nfly away\n", 2, "s.txt:3: unknown command fly"},
         {"wait\n", 2, "s.txt:1: wait needs seconds"},
         {"tap\n", 2, "s.txt:1: tap needs an object name"},
+        // The window benchmark reads this line.
+        {"frame-times 0.1\n", 0, " a second, worst "},
+        {"frame-times\n", 2, "s.txt:1: frame-times needs seconds"},
     };
     for (const auto& c : cases) {
         Write("s.txt", c.script);

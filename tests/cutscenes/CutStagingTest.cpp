@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "CutSceneTestStage.h"
+#include "app/GameData.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/CutBackdropLayers.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Light.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
@@ -308,7 +310,17 @@ TEST_F(CutStagingTest, PassageOfTimeAdvancesWholeHoursAndMinutes) {
 
 }  // namespace
 
-TEST_F(CutStagingTest, DISABLED_AnEnemyShowsBeforeAnyBattleHasReadTheEnemySheet) {
+TEST_F(CutStagingTest, AnEnemyShowsBeforeAnyBattleHasReadTheEnemySheet) {
+    // The boot leaves the checked enemy sheet where the roster reads it on first use.
+    auto sheet = std::make_shared<EnemyObject>();
+    Enemy worm;
+    worm.ID = ENEMYID::Worm;
+    worm.NAME = "ワーム";
+    sheet->ENEMYs = {worm};
+    Resources::Preload<EnemyObject>(GameData::kEnemiesResource, sheet);
+    struct Forget {
+        ~Forget() { Resources::ClearCache(); }
+    } forget;
     // A fresh roster: the enemy sheet is only read on first use.
     Ref<CharaManager> roster = GameObject::Create(CharaManager::kObjectName)->AddComponent<CharaManager>();
     ASSERT_FALSE(roster->EnemyOBJ);

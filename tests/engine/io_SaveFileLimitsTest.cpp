@@ -204,6 +204,67 @@ TEST(BoundedJsonTest, ParsesDocumentsAsTheLibraryDoesKeepingTheirOrder) {
     EXPECT_NE(deep.Describe().find("nested deeper than 64 levels"), std::string::npos);
 }
 
+// The flat value as the library's value, for comparing the two parses: an object keeps each key at its first
+// place with its value found as the record reader finds it.
+OrderedJson Unflatten(const FlatJson::Value& v) {
+    if (v.is_null()) return nullptr;
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>();
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (v.is_number_float()) return v.get<double>();
+    if (v.is_string()) return std::string(v.text());
+    if (v.is_array()) {
+        OrderedJson out = OrderedJson::array();
+        for (const auto& item : v) out.push_back(Unflatten(item));
+        EXPECT_EQ(out.size(), v.size());
+        return out;
+    }
+    OrderedJson out = OrderedJson::object();
+    for (const auto& m : v.members()) {
+        const std::string key(m.key);
+        if (!out.contains(key)) out[key] = Unflatten(v.find(m.key));
+    }
+    return out;
+}
+
+TEST(BoundedJsonTest, AFlatDocumentHoldsWhatTheParsedOneHolds) {
+    std::string wide = "{";
+    for (int i = 40; i > 0; --i) wide += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    wide += "\"k7\": \"again\", \"k40\": [1]}";
+    const std::string texts[] = {
+        R"({"z": 1, "a": [true, null, -2, 3.5, "s"], "m": {"y": {}, "x": []}})",
+        R"({"a": 1, "b": 2, "a": {"c": 3}})",
+        R"([{"k": 1, "k": 2}, 18446744073709551615, -9223372036854775808, 1e-3, false])",
+        R"({"deep": [[[{"in": [{"a": "\u00e9\n\"q\""}]}]], [[]]], "after": "x"})",
+        "\"\u00e9\"",
+        "  7 ",
+        wide,
+        Nested(64),
+        "[1, 2",
+        "[1 2]",
+        "{\"a\": 1e400}",
+        "{\"a\" 1}",
+        "",
+        Nested(65),
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        OrderedJson tree;
+        FlatJson flat;
+        auto parsed = BoundedJson::Parse(text, tree, "t.json");
+        auto read = BoundedJson::Parse(text, flat, "t.json");
+        ASSERT_EQ(read.Describe(), parsed.Describe()) << "the same errors, word for word";
+        if (parsed) {
+            EXPECT_EQ(Unflatten(flat.root()).dump(), tree.dump());
+        }
+    }
+    FlatJson doc;
+    ASSERT_TRUE(BoundedJson::Parse(wide, doc, "t.json"));
+    EXPECT_EQ(doc.root().find("k7").text(), "again");
+    EXPECT_FALSE(doc.root().find("k41"));
+    EXPECT_FALSE(doc.root().find("k7").find("x")) << "a text has no members";
+}
+
 TEST(BoundedJsonTest, SplitsTopLevelMembersWithoutReadingTheirValues) {
     const std::string text = R"( { "a" : [1, {"x": "]}\""}], "b\"q": "s,}", "c": -1.5e3, "a": null } )";
     ASSERT_TRUE(BoundedJson::Check(text, "t"));

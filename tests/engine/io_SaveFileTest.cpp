@@ -172,6 +172,31 @@ TEST_F(SaveFileTest, OlderFileKeepsMissingFieldsAndIgnoresUnknownOnes) {
     EXPECT_EQ(live.GEARs[0].ID, 7);
 }
 
+TEST_F(SaveFileTest, FieldsReadInAnyOrderAndARepeatedOneKeepsItsLastValue) {
+    const struct {
+        const char* what;
+        const char* text;
+        int slot;
+        std::vector<int> firstGearSlots;
+    } cases[] = {
+        {"reversed", R"({"K": {"GEARs": [{"SLOTs": [3], "ID": 1}], "FLG": false, "SLOT": 5}})", 5, {3}},
+        {"repeated", R"({"K": {"SLOT": 1, "GEARs": [{"SLOTs": [1], "SLOTs": [2, 2]}], "SLOT": 6}})", 6, {2, 2}},
+        {"repeated key", R"({"K": {"SLOT": 1}, "K": {"SLOT": 8}})", 8, {1, 2}},
+        {"unknown between", R"({"K": {"X": {"SLOT": 0}, "SLOT": 7, "Y": [], "GEARs": [{"Z": 1}]}})", 7, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteRaw("Order", c.text);
+        SaveFile store(dir.string());
+        Slot live = Sample();
+        ASSERT_TRUE(store.Load("K", live, "Order"));
+        EXPECT_EQ(live.SLOT, c.slot);
+        ASSERT_FALSE(live.GEARs.empty());
+        EXPECT_EQ(live.GEARs[0].SLOTs, c.firstGearSlots);
+        EXPECT_EQ(live.LOGs, Sample().LOGs) << "not in the file: kept";
+    }
+}
+
 TEST_F(SaveFileTest, InterruptedWriteLeavesThePreviousFileWhole) {
     for (auto step : {SaveFile::WriteStep::Open, SaveFile::WriteStep::Write, SaveFile::WriteStep::Flush,
                       SaveFile::WriteStep::Rename}) {

@@ -123,7 +123,7 @@ TEST_F(Cards, APartyOfOneShowsItsCardAndTwoDimmedDummiesBesideTheVesselCard) {
     ASSERT_TRUE(lead->C);
     EXPECT_EQ(lead->C->ID, 8);
     EXPECT_FALSE(lead->DummyFLG);
-    EXPECT_EQ(lead->UiNAME->text, "ヤクモ");
+    EXPECT_EQ(lead->UiNAME->text, gm->ConvT_WORD("ヤクモ")) << "its name in the player's language";
     const auto& c = *lead->C;
     EXPECT_EQ(lead->UiMAXHP->text, std::to_string(c.HP) + "/" + std::to_string(c.MAXHP + c.HPX));
     EXPECT_EQ(lead->UiMAXSP->text, std::to_string(c.SP) + "/" + std::to_string(c.MAXSP + c.SPX));
@@ -204,7 +204,7 @@ TEST_F(Cards, AMemberJoiningSecondRebuildsOnlyTheCardsFromItsPosition) {
     EXPECT_FALSE(oldDummy) << "the dummy it replaces is gone";
     EXPECT_EQ(Card(1)->C, joiner);
     EXPECT_FALSE(Card(1)->DummyFLG);
-    EXPECT_EQ(Card(1)->UiNAME->text, "ゲンゾウ");
+    EXPECT_EQ(Card(1)->UiNAME->text, gm->ConvT_WORD("ゲンゾウ"));
     EXPECT_TRUE(Card(2)->DummyFLG);
     EXPECT_EQ(mm->CHARs.size(), 2u);
 }

@@ -56,12 +56,13 @@ TEST_F(Scenario, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {
         "expect-active HitCounter(Clone)\n";
     ASSERT_EQ(ScriptRunner::RunText(script, "battle.txt", play(), out, err), 0) << err.str();
 
-    // The party's card sits in the middle of the 540 x 1000 picture below the stage, its gold name and HP bar on it.
+    // The party's card is a band across the 540 x 1000 picture below the stage: its gold name and HP bar at its
+    // left end, its middle left to the hand.
     std::string shot = (saveDir() / "battle.png").string();
     std::string why;
     ASSERT_TRUE(play().Screenshot(shot, why)) << why;
-    EXPECT_GT(GoldPixels(shot, 185, 580, 355, 720), 300);
-    EXPECT_LT(GoldPixels(shot, 0, 580, 150, 720), 20);
+    EXPECT_GT(GoldPixels(shot, 0, 580, 150, 720), 300);
+    EXPECT_LT(GoldPixels(shot, 185, 580, 355, 720), 20);
 
     Ref<BattleManager> bm = Director();
     ASSERT_TRUE(bm);

@@ -36,14 +36,16 @@ int IndexOfTalk(const CUT::CutScene& cut, const std::string& line) {
 
 class OpeningScenario : public Scenario {
 protected:
-    // A new game enters play and the town makes the director for the opening (until the town exists, by hand).
-    void StartOpening() {
+    // A new game enters play in `lang` and the town makes the director for the opening (until the town exists, by
+    // hand).
+    void StartOpening(ELANG lang) {
         Boot();
         ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
         play().RunSeconds(0.5f);
         for (const char* title : {"TitleCanvas", "TitleLight"})
             if (Ref<GameObject> t = GameObject::Find(title)) t->SetActive(false);
         gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
+        gm->LANG = lang;
         gm->SwitchPPSA();  // entering play leaves the title's screen effect behind
         gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;  // and the game canvas takes input
         gm->NO_ENCOUNT_DEBUG_MODE = true;                                  // shows the skip button
@@ -89,7 +91,7 @@ protected:
 };
 
 TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
-    StartOpening();
+    StartOpening(ELANG::ENGLISH);
     EXPECT_TRUE(play().LogContains("Awakeカットシーン開始"));
     // The first run sets the stage and waits for a tap at the scene's opening.
     ASSERT_TRUE(gm->audioSource->clip);
@@ -98,7 +100,8 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     EXPECT_TRUE(bm->DTORI);
     EXPECT_EQ(record->WEATHER, EWEATHER::RAIN);
     play().RunSeconds(1.5f);
-    EXPECT_EQ(play().TextOf("NAME"), std::optional<std::string>(bm->CUTDATA->NAME));
+    EXPECT_EQ(play().TextOf("NAME"), std::optional<std::string>("The Beginning")) << "the cut's title, translated";
+    EXPECT_EQ(play().TextOf("EP"), std::optional<std::string>("PROLOGUE"));
     EXPECT_TRUE(play().IsActive("EventButton"));
     Shot("opening-1-stage.png");
 

@@ -1,5 +1,6 @@
 // Every built screen at the phone's size, in Japanese and in English: no text a player sees is cut short by its
-// plate, runs past the screen's edge or out of the view it is masked by. The title, the slot screen and the
+// plate, runs past the screen's edge or out of the view it is masked by, nor shows in Japanese when the word
+// tables have it in English. The title, the slot screen and the
 // new game's questions, the opening, the town with each of its icons selected, a town battle, its result and
 // its loss.
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "engine/scene/GameObject.h"
 #include "shell/GameManager.h"
@@ -34,6 +36,11 @@ protected:
     }
     void ExpectFits(const char* screen) {
         EXPECT_EQ(screen_texts::Lines(screen_texts::Misfits(kEdge)), "") << "on " << screen;
+        Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
+        Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+        if (gm && gm->LANG != ELANG::JAPANESE) {
+            EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << screen;
+        }
     }
     void Run(const std::string& script) {
         std::ostringstream out, err;
@@ -58,6 +65,26 @@ TEST_P(ScreenFit, TheTitleTheSlotsTheNewGamesQuestionsAndTheOpening) {
     ExpectFits("the no-autosave notice");
     Run("tap UiCLOSE\nwait 5\n");
     ExpectFits("the opening");
+    // Tapped through to its battle, whose first page opens.
+    auto page = [this] {
+        Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
+        Ref<BattleManager> bm = d ? d->GetComponent<BattleManager>() : Ref<BattleManager>();
+        return bm && bm->OpeningFLG_8 && !bm->BCHARs.empty() && play().IsActive("UiCONFIRM");
+    };
+    ASSERT_TRUE(play().RunUntil(
+        [&] {
+            if (page()) return true;
+            if (play().IsActive("UiCONFIRM"))
+                play().Tap("UiCLOSE");
+            else if (play().IsActive("UiNEXTCUT"))
+                play().Tap("UiNEXTCUT");
+            play().RunSeconds(0.3f);
+            return page();
+        },
+        120))
+        << "the opening battle's first page never came";
+    play().RunSeconds(0.5f);
+    ExpectFits("the opening battle's first page");
 }
 
 TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {

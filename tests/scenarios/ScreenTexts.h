@@ -1,7 +1,8 @@
 #pragma once
 // The texts a player sees on the screen that don't fit: cut short by their own rectangle, or drawn past the
 // screen's edge or past the mask they sit in (scrolling lists excepted, which cut their entries on purpose).
-// Texts that are clear, hidden, or wholly off the screen (panels parked outside it) are not looked at.
+// Texts that are clear, hidden, or wholly off the screen (panels parked outside it) are not looked at. And the
+// texts shown in Japanese that the word tables translate into the player's language.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "shell/GameManager.h"
+#include "shell/WordLookup.h"
 
 namespace screen_texts {
 
@@ -76,6 +79,31 @@ inline std::vector<std::string> Misfits(float margin) {
                 break;
             }
         }
+    }
+    return out;
+}
+
+// Whether a text holds kana or kanji (UTF-8 lead bytes of U+3040..U+9FFF).
+inline bool HasJapanese(const std::string& s) {
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b == 0xE3 || (b >= 0xE4 && b <= 0xE9)) return true;
+    }
+    return false;
+}
+
+// Texts a player sees in Japanese although one of the word tables has their word in `lang`.
+inline std::vector<std::string> Untranslated(const GameManager& gm, ELANG lang) {
+    std::vector<std::string> out;
+    for (const Ref<Text>& ref : GameObject::FindObjectsOfType<Text>()) {
+        Text& t = *ref;
+        if (!t.isActiveAndEnabled() || t.color.a < 0.05f || !HasJapanese(t.text)) continue;
+        if (CanvasGroup::EffectiveAlpha(t.gameObject()) < 0.05f) continue;
+        for (const auto* table : {&gm.CCHANGEs, &gm.CEVENTSs, &gm.CCUTTALKs, &gm.COBJTALKs, &gm.CMATEIRALs})
+            if (WordLookup::Word(*table, lang, t.text) != t.text) {
+                out.push_back(Describe(t, "shown untranslated"));
+                break;
+            }
     }
     return out;
 }

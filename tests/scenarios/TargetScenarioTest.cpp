@@ -1,8 +1,12 @@
 // Targets in a town battle: the battle starts on the rightmost enemy, a tap on another enemy targets it and
 // fills the enemy info panel, and a tap on the vessel does nothing. Holding the INFO label opens the buff
 // panels of the living members and enemies; letting go closes them all.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "actions/ActionManager.h"
 #include "app/ScriptRunner.h"
@@ -12,6 +16,7 @@
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "tests/scenarios/ScenarioFixture.h"
@@ -69,6 +74,39 @@ TEST_F(Targets, ATappedEnemyBecomesTheTargetAndFillsTheInfoPanel) {
     // The vessel can't be tapped: the target stays.
     bm->BATTLEUTSUWA->GetComponent<TargetManager>()->Target();
     EXPECT_EQ(info->C, enemy);
+}
+
+// Where an enemy takes taps, in canvas units: its lower-left and upper-right corners.
+std::pair<Vector2, Vector2> TapBox(const Ref<GameObject>& enemy) {
+    Transform* area = enemy->transform()->Find("TouchArea");
+    Vector3 corners[4];
+    RectTransform::Of(area)->GetWorldCorners(corners);
+    return {Vector2{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)},
+            Vector2{std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)}};
+}
+
+TEST_F(Targets, ATapOnAnEnemyNextToItsNeighbourTargetsThatEnemy) {
+    ASSERT_NO_FATAL_FAILURE(StartBattle());
+    Ref<BattleManager> bm = Director();
+    const std::vector<Ref<GameObject>> enemies = bm->BCHARENEMYs;
+    for (const Ref<GameObject>& enemy : enemies)
+        for (const Ref<GameObject>& other : enemies) {
+            if (other == enemy) continue;
+            const auto [lo, hi] = TapBox(enemy);
+            const auto [olo, ohi] = TapBox(other);
+            EXPECT_FALSE(lo.x < ohi.x && olo.x < hi.x && lo.y < ohi.y && olo.y < hi.y)
+                << enemy->name << " and " << other->name << " share taps";
+            // Inside the body, most of the way to its edge facing the neighbour.
+            const Vector2 centre = (lo + hi) / 2, half = (hi - lo) / 2;
+            const Vector2 towards = (olo + ohi) / 2 - centre;
+            const float reach = 0.85f * std::min(towards.x != 0 ? half.x / std::abs(towards.x) : 1e9f,
+                                                 towards.y != 0 ? half.y / std::abs(towards.y) : 1e9f);
+            const Vector2 at = centre + towards * std::min(reach, 0.5f);
+            play().TapAt(at.x, at.y);
+            play().RunSeconds(0.2f);
+            EXPECT_EQ(bm->CTEnemySEQ, enemy->GetComponent<Status>()->charaData->PARTYSEQ)
+                << "a tap at (" << at.x << ", " << at.y << ") on " << enemy->name << " beside " << other->name;
+        }
 }
 
 TEST_F(Targets, HoldingTheInfoLabelOpensTheBuffPanelsOfTheLivingAndLettingGoClosesThemAll) {

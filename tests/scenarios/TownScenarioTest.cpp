@@ -255,6 +255,22 @@ TEST_F(Town, ADistrictMoveWipesToTheOtherDistrictsMap) {
     EXPECT_TRUE(Icon(2)->READY_FLG);
 }
 
+TEST_F(Town, TheDistrictCaptionAndAddressShowTheDistrictInThePlayersLanguage) {
+    EnterTown();
+    struct Case {
+        ELANG lang;
+        const char* shown;
+    };
+    for (const Case& c : {Case{ELANG::JAPANESE, "朱雀一丁目"}, Case{ELANG::ENGLISH, "Suzaku District 1"}}) {
+        gm->LANG = c.lang;
+        city->InitInfo();
+        city->UpdateInfo(0);
+        EXPECT_EQ(play().TextOf("SELECTEVENTTEXT").value_or(""), c.shown);
+        EXPECT_EQ(city->txtADRRES->text, c.shown);
+        EXPECT_EQ(city->MapName, "朱雀一丁目") << "the key stays";
+    }
+}
+
 TEST_F(Town, TreasureIsTakenOnceItsIconGoesAndTheSelectionStepsOn) {
     EnterTown();
     const size_t owned = record->itemDatas.size();

@@ -31,6 +31,7 @@
 #include "shell/records/SoulDataAssets.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
 
@@ -105,7 +106,8 @@ private:
 class WholeRoad : public Scenario {
 protected:
     // The screen drawn at 540 x 1000 into the save folder (SV_KEEP_SCREENSHOTS names a folder that keeps a copy),
-    // and held to not being dark: every screen shows more than its night.
+    // and held to not being dark: every screen shows more than its night. Every text on it fits its plate and the
+    // screen, and none the word tables translate shows in Japanese in another language.
     Picture Shot(const std::string& name) {
         const std::string file = (saveDir() / name).string();
         std::string why;
@@ -113,6 +115,10 @@ protected:
         if (const char* keep = std::getenv("SV_KEEP_SCREENSHOTS"))
             std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
                                        std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(screen_texts::Lines(screen_texts::Misfits(12)), "") << "on " << name;
+        if (gm && gm->LANG != ELANG::JAPANESE) {
+            EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << name;
+        }
         Picture picture(file);
         EXPECT_TRUE(picture.ok()) << name;
         EXPECT_GT(picture.Lit(), 0.015f) << name << " is dark";
@@ -299,7 +305,10 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
     std::filesystem::remove(saveDir() / (GameManager::SlotKey(9) + SaveFile::kExtension));
     ASSERT_TRUE(RunTownEvent(play(), 4));
     ASSERT_TRUE(play().RunUntil([] { return bool(Director()); }, 3)) << "the battle made no director";
-    BattlePlayer player(play());
+    // A new player who minds the party's HP and the enemies' numbers wins it.
+    BattlePlayer::Options careful;
+    careful.cards = BattlePlayer::Cards::Careful;
+    BattlePlayer player(play(), careful);
     ASSERT_TRUE(player.WaitForChoice(60 * 10)) << player.why();
     {
         SCOPED_TRACE("the town battle");
