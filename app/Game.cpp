@@ -86,13 +86,17 @@ bool Game::ReadDataBehindLoader(const std::filesystem::path& assets, std::string
     GameData read;
     std::string problem;
     auto reading = std::async(std::launch::async, [&] { return GameData::Read(assets, read, problem); });
-    StartSound();
     lastTicks_ = SDL_GetPerformanceCounter();
     const auto frequency = double(SDL_GetPerformanceFrequency());
     const uint64_t stop = lastTicks_ + uint64_t(frequency * (TitleManager::kLoadDelay - kLoaderFramesMargin));
+    // The wait starts with the loader's first frame; the sound device, which the loader doesn't use, opens
+    // after it, inside the wait.
     while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
-           SDL_GetPerformanceCounter() < stop && !quitRequested())
+           SDL_GetPerformanceCounter() < stop && !quitRequested()) {
         Frame();
+        if (!mixer_) StartSound();
+    }
+    if (!mixer_) StartSound();
     if (!reading.get()) {
         error = problem;
         return false;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -214,6 +215,32 @@ TEST(ItemCatalogue, ItemReferencesInOtherFilesResolveAgainstTheCatalogueInScope)
     EXPECT_EQ(err->Describe(), "w.json: dropitem names item 6001 but no item catalogue is loaded");
     EXPECT_EQ(WriteRecord(drop, EnumForm::Name)["dropitem"], 6001);
     EXPECT_TRUE(WriteRecord(DROPITEM{}, EnumForm::Name)["dropitem"].is_null());
+}
+
+// The shipped data is read on a thread of its own while the game's thread keeps the catalogue of its run:
+// each thread resolves against its own scope only.
+TEST(ItemCatalogue, ACatalogueScopeServesOnlyTheThreadThatOpenedIt) {
+    ItemObjects gameItems, loadedItems;
+    ASSERT_TRUE(ReadItemObjects(Doc({Entry(6001)}), "items.json", gameItems).empty());
+    ASSERT_TRUE(ReadItemObjects(Doc({Entry(6002)}), "items.json", loadedItems).empty());
+    ItemCatalogueScope gameScope(gameItems);
+    std::optional<RecordError> outsideScope, ownScope, gameId;
+    DROPITEM drop;
+    std::thread([&] {
+        outsideScope = ReadRecord(OrderedJson{{"dropitem", 6001}}, drop, EnumForm::Name, "w.json");
+        ItemCatalogueScope scope(loadedItems);
+        ownScope = ReadRecord(OrderedJson{{"dropitem", 6002}}, drop, EnumForm::Name, "w.json");
+        gameId = ReadRecord(OrderedJson{{"dropitem", 6001}}, drop, EnumForm::Name, "w.json");
+    }).join();
+    ASSERT_TRUE(outsideScope);
+    EXPECT_EQ(outsideScope->Describe(), "w.json: dropitem names item 6001 but no item catalogue is loaded");
+    EXPECT_FALSE(ownScope);
+    EXPECT_EQ(drop.dropitem, loadedItems.Find(6002));
+    ASSERT_TRUE(gameId) << "the game thread's catalogue is not the loading thread's";
+    DROPITEM here;
+    EXPECT_FALSE(ReadRecord(OrderedJson{{"dropitem", 6001}}, here, EnumForm::Name, "w.json"))
+        << "the game thread's scope is untouched by the other thread's";
+    EXPECT_EQ(here.dropitem, gameItems.Find(6001));
 }
 
 TEST(ItemCatalogue, MissingOrUnparsableFileIsAnErrorNamingIt) {
