@@ -69,6 +69,7 @@ TEST_F(UnionScenario, SelectedPiecesOfAStartingArtFuseIntoItsCardAtAction) {
     auto backdrop = GameObject::Find("CityManager")->GetComponent<CityManager>()->BPrefab->GetComponent<BcManager>();
     auto wall = backdrop->BGB->GetComponent<SpriteRenderer>();
     const Color before = wall->color;
+    bm->SLflg = false;  // an armed soul limit leaves its own tint after the cut-in
     bm->StartCoroutine(bm->UnionFade(0, 0, false, false, 1.0f, false, false));
     play().RunSeconds(0.4f);
     EXPECT_EQ(wall->color, Color(0.4f, 0.3f, 0.7f, 1)) << "the backdrop is tinted";
