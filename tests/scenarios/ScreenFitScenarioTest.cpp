@@ -15,6 +15,7 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "tests/ProcessLocale.h"
+#include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/ScreenTexts.h"
 #include "world/CityManager.h"
@@ -71,18 +72,7 @@ TEST_P(ScreenFit, TheTitleTheSlotsTheNewGamesQuestionsAndTheOpening) {
         Ref<BattleManager> bm = d ? d->GetComponent<BattleManager>() : Ref<BattleManager>();
         return bm && bm->OpeningFLG_8 && !bm->BCHARs.empty() && play().IsActive("UiCONFIRM");
     };
-    ASSERT_TRUE(play().RunUntil(
-        [&] {
-            if (page()) return true;
-            if (play().IsActive("UiCONFIRM"))
-                play().Tap("UiCLOSE");
-            else if (play().IsActive("UiNEXTCUT"))
-                play().Tap("UiNEXTCUT");
-            play().RunSeconds(0.3f);
-            return page();
-        },
-        120))
-        << "the opening battle's first page never came";
+    ASSERT_TRUE(TapThroughCut(play(), page, 120)) << "the opening battle's first page never came";
     play().RunSeconds(0.5f);
     ExpectFits("the opening battle's first page");
 }

@@ -29,6 +29,7 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "shell/records/SoulDataAssets.h"
+#include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/ScreenTexts.h"
@@ -158,19 +159,7 @@ protected:
     bool InTown() const { return city && !city->BPrefab && TownEventIcon(4) && mm && mm->STATE == MENU::ESTATE::STORY; }
 
     // Taps the cut scene's tap area until `done`, or the time runs out.
-    bool TapThrough(const std::function<bool()>& done, float seconds) {
-        return play().RunUntil(
-            [&] {
-                if (done()) return true;
-                if (play().IsActive("UiCONFIRM"))
-                    play().Tap("UiCLOSE");
-                else if (play().IsActive("UiNEXTCUT"))
-                    play().Tap("UiNEXTCUT");
-                play().RunSeconds(0.3f);
-                return done();
-            },
-            seconds);
-    }
+    bool TapThrough(const std::function<bool()>& done, float seconds) { return TapThroughCut(play(), done, seconds); }
 
     Ref<GameManager> gm;
     Ref<MainManager> mm;
