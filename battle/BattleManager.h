@@ -680,11 +680,17 @@ public:
 
     // ---- battle update speed ----
 
-    // ---- careless and careful play ----
+    // ---- the field storage, shop and gear box ----
 
-    // ---- start-up time ----
+    // ---- the equipment and status wide view ----
 
-    // ---- the road's layout and text ----
+    // ---- the battle's card pickers and item list ----
+
+    // ---- options, tutorial pages and the reference window ----
+
+    // ---- dungeons ----
+
+    // ---- the chase ----
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,

@@ -180,6 +180,19 @@ private:
     std::shared_ptr<Sprite> FaceOf(int ID);
 
 public:
+    // ---- the field storage, shop and gear box ----
+
+    // ---- the equipment and status wide view ----
+
+    // ---- the battle's card pickers and item list ----
+
+    // ---- options, tutorial pages and the reference window ----
+
+    // ---- dungeons ----
+
+    // ---- the chase ----
+
+public:
 private:
     // The word table's text for `key` in the current language (the key itself without a shell).
     std::string Word(const std::string& key) const;
