@@ -28,4 +28,11 @@ public:
     // slot flag, the sort key, the category and the storage flag shape the entry's look, built later.
     void SetData(std::int64_t uid, MAIN::EquipMenu menu, int type, CSO::ESORTKEY sortkey, bool shop, int category,
                  int charaid, bool storage);
+
+public:
+    // ---- the field storage, shop and gear box ----
+
+    // ---- the equipment and status wide view ----
+
+    // ---- the battle's card pickers and item list ----
 };

@@ -58,6 +58,13 @@ public:
     // The ability's soul bits on top of the member's draw pile and into its hand; closes the window with a
     // destruction delay of `wait` seconds.
     Routine OpenItemToSB(int member, float wait);
+
+public:
+    // ---- the field storage, shop and gear box ----
+
+    // ---- the equipment and status wide view ----
+
+    // ---- the battle's card pickers and item list ----
 };
 
 // Registers the use-item and gear entry templates (idempotent).

@@ -61,6 +61,13 @@ public:
     void TouchUSE_ABI();
     // Shows `item` in the details and makes `entry` the selected entry.
     void SetDetails(const ITEM::ItemData& item, bool enhance, Ref<GameObject> entry);
+
+public:
+    // ---- the field storage, shop and gear box ----
+
+    // ---- the equipment and status wide view ----
+
+    // ---- the battle's card pickers and item list ----
 };
 
 // The storage template "ItemStorage": an empty plate until the storage is built.
