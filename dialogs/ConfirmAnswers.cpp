@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/ConfirmShopAnswers.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/EnumTraits.h"
 #include "items/YenManager.h"
@@ -221,9 +222,7 @@ constexpr char kSyncBonus[] = "StatusWideViewManager.OpenSyncBonus";
 constexpr char kGateBattle[] = "BattleManager.ConfirmBattle";
 constexpr char kCutSub[] = "BattleManager.AwakeCutSubEvent";
 constexpr char kRoomEvent[] = "RoomManager.GO";
-constexpr char kShop[] = "ItemStorageManager.ShowMessage";
 constexpr char kResume[] = "MainManager.DUNGEON_RESUME_EVENT_ID";
-constexpr char kDust[] = "ItemStorageManager.AddItem";
 constexpr char kSwitch[] = "BattleManager.SwitchON";
 constexpr char kTalk[] = "BattleManager.NextBehavior";
 constexpr char kConversion[] = "StatusWideViewManager.ChangeArtsToAbi";
@@ -318,12 +317,14 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::CHECK_CUT, OkNotBuilt<kCutSub>);
     set(E::ROOM_EVENT, OkNotBuilt<kRoomEvent>);
     set(E::Q_QUICKHEAL, OkQuickHeal);
-    for (E e : {E::SHOP_BUY_COUNT, E::SHOP_SEL_COUNT, E::SHOP_SEL_ONLY, E::SHOP_BUY_ONLY}) set(e, OkNotBuilt<kShop>);
+    for (E e : {E::SHOP_BUY_COUNT, E::SHOP_BUY_ONLY}) set(e, OkShopBuy);
+    set(E::SHOP_SEL_COUNT, OkShopSellCount);
+    set(E::SHOP_SEL_ONLY, OkShopSellOne);
     set(E::GAMEMODE, OkGameMode);
     set(E::CONTINUE, OkContinue);
     set(E::CHECK_CUT_RESUME, OkNotBuilt<kResume>);
     set(E::ROOM_EXIT_DISCOVER, OkNotBuilt<kDiscoveredExit>);
-    set(E::DUST, OkNotBuilt<kDust>);
+    set(E::DUST, OkDust);
     set(E::CHECK_SWITCH, OkNotBuilt<kSwitch>);
     set(E::Q_SUBMISSION, OkNotBuilt<kTalk>);
     set(E::ARTS_TO_AWAKE, OkNotBuilt<kConversion>);

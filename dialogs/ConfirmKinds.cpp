@@ -284,17 +284,43 @@ void QuickHeal(M& d, const Ctx& c) {
         d.UiBUYSEL_TOTALYEN->color = d.GameManager->COLROR_ALERT;
     }
 }
-// The quantity rules (plus one, holding limits) come with the shop; the kinds open their panel.
-template <bool Counts, int Breaks>
-void Shop(M& d, const Ctx& c) {
+// The shop kinds: the price, the owned-count line, the count (a first unit already chosen where it can be).
+void ShopPrices(M& d, int count, int unit) {
     SortingOrder(d.YenManager, 130);
-    d.BUYSELAMMOUNT = Counts ? 0 : 1;
-    d.BUYSELYEN = c.syncBonus ? c.syncBonus->item.BUYC : (d.Item ? d.Item->SELC : 0);
-    d.BUYSELTOTALYEN = d.BUYSELAMMOUNT * d.BUYSELYEN;
+    d.BUYSELAMMOUNT = count;
+    d.BUYSELYEN = unit;
+    d.BUYSELTOTALYEN = count * unit;
     if (d.UiBUYSEL_AMMOUNT) d.UiBUYSEL_AMMOUNT->text = Digits(d.BUYSELAMMOUNT);
     d.UiBUYSEL_TOTALYEN->text = Digits(d.BUYSELTOTALYEN);
-    d.UiCONFIRM_TEXT->text = c.msg + std::string(Breaks, '\n');
-    PricePanel(d, Counts);
+}
+void ShopBuyCount(M& d, const Ctx& c) {
+    ShopPrices(d, 0, c.syncBonus ? c.syncBonus->item.BUYC : 0);
+    if (c.syncBonus) d.SetHaveLine(c.syncBonus->item, true);
+    d.TouchPls();
+    d.UiCONFIRM_TEXT->text = c.msg + std::string(5, '\n');
+    PricePanel(d, true);
+}
+void ShopSellCount(M& d, const Ctx& c) {
+    ShopPrices(d, 0, d.Item ? d.Item->SELC : 0);
+    if (d.UiBUYSEL_STORAGE) d.UiBUYSEL_STORAGE->text = d.Word("[しょじすう:@A]", Digits(d.Item ? d.Item->AMOUNT : 0));
+    d.TouchPls();
+    d.UiBUYSEL_TOTALYEN->text = Digits(d.BUYSELTOTALYEN);
+    d.UiCONFIRM_TEXT->text = c.msg + std::string(5, '\n');
+    PricePanel(d, true);
+}
+void ShopSellOne(M& d, const Ctx& c) {
+    d.UiCONFIRM_TEXT->text = c.msg;
+    ShopPrices(d, 1, d.Item ? d.Item->SELC : 0);
+    PricePanel(d, false);
+}
+void ShopBuyOne(M& d, const Ctx& c) {
+    SortingOrder(d.YenManager, 130);
+    if (c.syncBonus) d.SetHaveLine(c.syncBonus->item, false);
+    if (c.artsconfirm) d.UiCONFIRM_TEXT->gameObject()->transform()->localPosition = {0, 110, 0};
+    d.UiCONFIRM_TEXT->text = c.msg;
+    ShopPrices(d, 0, c.syncBonus ? c.syncBonus->item.BUYC : 0);
+    d.TouchPls();
+    PricePanel(d, false);
 }
 
 // ---- tutorial pages ----
@@ -403,10 +429,10 @@ std::array<ConfirmSetUp, kKinds> BuildTable() {
     set(E::FORCE_EXIT, ForceExit);
     set(E::ROOM_EVENT, RoomEvent);
     set(E::Q_QUICKHEAL, QuickHeal);
-    set(E::SHOP_BUY_COUNT, Shop<true, 5>);
-    set(E::SHOP_SEL_COUNT, Shop<true, 5>);
-    set(E::SHOP_SEL_ONLY, Shop<false, 0>);
-    set(E::SHOP_BUY_ONLY, Shop<false, 0>);
+    set(E::SHOP_BUY_COUNT, ShopBuyCount);
+    set(E::SHOP_SEL_COUNT, ShopSellCount);
+    set(E::SHOP_SEL_ONLY, ShopSellOne);
+    set(E::SHOP_BUY_ONLY, ShopBuyOne);
     set(E::GAMEMODE, GameMode);
     set(E::NOAUTOSAVE, NoAutoSave);
     set(E::CONTINUE, Continue);

@@ -195,6 +195,16 @@ public:
     int BUYSELAMMOUNT = 0, BUYSELYEN = 0, BUYSELTOTALYEN = 0, ITEMHAVEAMMOUNT = 0;
     bool HAVEMAX_ITEM_FLG = false, HAVEMAX_GEAR_FLG = false, HAVEMAX_ARTS_FLG = false;
     float healvalue = 0;
+    // The shop kinds' count buttons.
+    void AddBUYCOUNT(int i);
+    void TouchPls();
+    void TouchPlsTen();
+    void TouchMin();
+    void TouchMinTen();
+    // One error line: fades in, stays `wait` seconds, fades out.
+    Routine ShowERROR(std::string msg, float wait);
+    // The owned-count line of a purchase, and the limit it counts against.
+    void SetHaveLine(const ITEM::Item& item, bool countKind);
 
     void Start() override;
 

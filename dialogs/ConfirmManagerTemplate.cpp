@@ -303,10 +303,20 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiBUYSEL_AMMOUNT = Words(buy, "UiBUYSEL_AMMOUNT", {0, 60, 0}, {200, 60}, 36);
     d->UiBUYSEL_AMMOUNTBACK = Panel(buy, "UiBUYSEL_AMMOUNTBACK", {0, 60, 0}, {200, 60});
     d->UiBUYSEL_STORAGEAMMOUNT = Words(buy, "UiBUYSEL_STORAGEAMMOUNT", {300, 60, 0}, {200, 60}, 28);
-    d->UiBUYSEL_PLS_BUTTON = Panel(buy, "UiBUYSEL_PLS_BUTTON", {180, 60, 0}, {80, 60});
-    d->UiBUYSEL_MIN_BUTTON = Panel(buy, "UiBUYSEL_MIN_BUTTON", {-180, 60, 0}, {80, 60});
-    d->UiBUYSEL_PLS10_BUTTON = Panel(buy, "UiBUYSEL_PLS10_BUTTON", {280, 60, 0}, {80, 60});
-    d->UiBUYSEL_MIN10_BUTTON = Panel(buy, "UiBUYSEL_MIN10_BUTTON", {-280, 60, 0}, {80, 60});
+    auto count = [&buy, self](const char* name, const char* label, Vector3 at, void (ConfirmManager::*touch)()) {
+        Ref<GameObject> b = Panel(buy, name, at, {90, 60});
+        b->GetComponent<Image>()->raycastTarget = true;
+        b->AddComponent<Button>()->onClick.AddListener([self, touch] {
+            if (self) (self.get()->*touch)();
+        });
+        ObjectBuilder button(b);
+        Words(button, "Text", {0, 0, 0}, {90, 60}, 30)->text = label;
+        return b;
+    };
+    d->UiBUYSEL_PLS_BUTTON = count("UiBUYSEL_PLS_BUTTON", "+1", {170, 60, 0}, &ConfirmManager::TouchPls);
+    d->UiBUYSEL_MIN_BUTTON = count("UiBUYSEL_MIN_BUTTON", "-1", {-170, 60, 0}, &ConfirmManager::TouchMin);
+    d->UiBUYSEL_PLS10_BUTTON = count("UiBUYSEL_PLS10_BUTTON", "+10", {280, 60, 0}, &ConfirmManager::TouchPlsTen);
+    d->UiBUYSEL_MIN10_BUTTON = count("UiBUYSEL_MIN10_BUTTON", "-10", {-280, 60, 0}, &ConfirmManager::TouchMinTen);
     d->UiBUYSEL_STORAGE = Words(root, "UiBUYSEL_STORAGE", {0, 200, 0}, {900, 50}, 26);
     d->UiLIBRARYPANEL = Panel(root, "UiLIBRARYPANEL", {0, 60, 0}, {980, 1500});
 

@@ -136,6 +136,7 @@ void RegisterItemButtonTemplates() {
         m->UiLAMP = p.lamp;
         m->UiNAME = p.name;
         m->UiOVER = p.over;
+        ItemButtonManager::AddStorageParts(p.root, m);
         return p.root;
     });
 }

@@ -3,13 +3,18 @@
 // sync-bonus and result lists. So far it shows the item's name (with a driver's sync rate on a card's slot) and
 // the limit mark; the rest of the entry's look and its touches come with the item lists.
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 #include "menu/records/EquipMenu.h"
 #include "shell/records/ESORTKEY.h"
+
+class GameManager;
+class ItemStorageManager;
 
 class ItemButtonManager : public Behaviour {
 public:
@@ -31,7 +36,39 @@ public:
 
 public:
     // ---- the field storage, shop and gear box ----
+    Ref<Text> Category, SORTKEYtext, Ammount;  // caption ("E:" and the wearer), price, count
+    Ref<GameObject> UiSELECT;                  // selection frame
+    Ref<GameObject> ButtonBase;                // the plate whose alpha marks the selection
+    ITEM::ItemData Item;                       // the owned item shown (the catalogue's, on a shop's buy tab)
+    bool TYPE = false;                         // a card's slot button
+    bool Select = false;                       // the selected entry of its list
+    bool SHOPBUY = false, SHOPSEL = false, SHOPFLG = false, SkillBookFLG = false, BOX_FLG = false, BOX_OUT = false;
+    bool additem_not_selectse_flg = false;  // the next tap plays no select sound
+    Ref<ItemStorageManager> ItemStorage;    // the storage screen of a storage list
 
+    // A tap, by the list the entry belongs to.
+    void TouchItem();
+    void SelectOn();
+    void SelectOff();
+    void PlayFX();
+    // Gear between the carried gear and the box.
+    void InBox();
+    void OutBox();
+    // The storage's texts of the entry's owned item: count on a shop list, the wearer.
+    void FillStorageTexts(bool countShown);
+    // The item's kind caption into TEXTA, its status text into TEXTB, and one label per status row under the
+    // panel when one is given (TEXTC and msg are not used).
+    // The storage lists' parts of the entry template: caption, price, count, selection marks and the tap.
+    static void AddStorageParts(const Ref<GameObject>& root, const Ref<ItemButtonManager>& m);
+    void SetGearDescription(Ref<Text> TEXTA, Ref<Text> TEXTB, Ref<Text> TEXTC = {}, const std::string& msg = {},
+                            Ref<GameObject> StatusLabelPanel = {});
+
+private:
+    void TouchStorageEntry(Ref<GameManager> gm);
+    void TouchShopBuy(Ref<GameManager> gm);
+    void TouchShopSell(Ref<GameManager> gm);
+
+public:
     // ---- the equipment and status wide view ----
 
     // ---- the battle's card pickers and item list ----

@@ -61,6 +61,7 @@ public:
 
 public:
     // ---- the field storage, shop and gear box ----
+    bool ENHANCEFLG = false;  // entry of the enhancement chooser
 
     // ---- the equipment and status wide view ----
 

@@ -1,15 +1,23 @@
 #pragma once
 // The item storage window (item list, shop, gear box, battle storage). Built so far: the battle storage's
 // ability list; the other lists log and do nothing until the storage is built.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cards/records/ESPTYPE.h"
+#include "cards/records/SoulChain.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "items/records/ItemData.h"
+#include "items/records/ItemMonoRef.h"
 
 namespace ITEM {
 class ItemObjects;
@@ -41,8 +49,9 @@ public:
     Ref<GameObject> SelectiveButton;                // the list entry of the selected item
     Ref<GameObject> SELECTEDBUTTON;                 // the selected entry of a usable list
     std::shared_ptr<const ITEM::ItemObjects> IOBJ;  // the catalogue
-    // Rebuilds the list of an item type (hiding a stack that ran out).
-    void AddItem(ITEM::EITEMTYPE type);
+    // Rebuilds the list of an item type (hiding a stack that ran out); `EnhanceSEQ` is the enhancement slot
+    // being filled (the chooser only).
+    void AddItem(ITEM::EITEMTYPE type, int EnhanceSEQ = 0);
     // Shows a stack's new count on the selected entry.
     void ShowSelectedAmount(int amount);
     // The display name of a stat kind, as item texts write it.
@@ -64,14 +73,124 @@ public:
 
 public:
     // ---- the field storage, shop and gear box ----
+    enum class ESTORAGETYPE {
+        NO = 0,
+        USE = 1,
+        GEAR = 2,
+        SKILL = 3,
+        IMP = 4,
+        BUY = 5,
+        SELL = 6,
+        BOX_OUT = 7,
+        BOX_IN = 8
+    };
+    static constexpr float kBannerWait = 0.8f;  // the item screens' banners stay this long
+    static constexpr float kBannerShift = 3;    // and move this far right outside Japanese
 
+    ESTORAGETYPE STORAGETYPE = ESTORAGETYPE::NO;  // the tab shown
+    ITEM::EITEMTYPE ITEMTYPE = ITEM::EITEMTYPE::USE;
+    bool SHOP_FLG = false, SELL_FLG = false;
+    std::vector<ITEM::ItemMonoRef> SHOPITEMS;
+    bool SHOPMODE = true;  // the shop's buy tab
+    bool BOX_FLG = false;
+    bool BOXMODE = true;  // the box's out tab
+    bool EnhanceViewFlg = false;
+    int ItemCount = 0;
+    std::int64_t SELECTUID = 0;
+    int SELECTITEMID = 0;
+    ITEM::ItemMonoRef SELECTITEMOMONO;
+    std::optional<ITEM::ItemData> ENHANCEGEAR;
+    ITEM::EITEMTYPE ENHANCE_BKITEMTYPE = ITEM::EITEMTYPE::WEAPON;
+    std::int64_t ENHANCE_BKUID = 0;
+    Ref<GameObject> prevmw;  // the last banner
+
+    Ref<Text> NAME, GRADE, EFFECT;  // the details pane (DESCRIPTION above is its second text)
+    Ref<GameObject> BUSE, BGEAR, BSKILL, BIMP, GearSubCategoryPanel, BSUB_WEAPON, BSUB_ARMOR, BSUB_ACCE;
+    Ref<GameObject> BBUY, BSELL;  // the shop's and the box's two tabs
+    Ref<Text> BBUY_TEXT, BSELL_TEXT;
+    Ref<GameObject> UiDUST, LOCK, LOCK_BICON;
+    Ref<GameObject> UiENHANCE, ENHANCE, UiENHANCEFADE, BENHANCE_OK, BENHANCE_CANCEL, LINE;
+    Ref<GameObject> UiSKILL, UiSKILLNEC, StatusLabelPanel, SBVIECONTANT, UiArts;
+    Ref<ScrollRect> ItemScrollView;
+    Ref<Text> UiGEARSTORAGECAPATEXT;
+    Template MessageWindow{"MessageWindow"};
+    Template SBViewCard{"StorageSBCard"};  // one soul bit of the soul-bit view
+    bool FIELD = false;                    // the item screen, shop or box; not the battle's window
+
+    // ShowMessage's optional arguments, with their defaults.
+    struct MessageOptions {
+        bool union_ = false;
+        float wait = 0;
+        bool abi = false, item = false;
+        Ref<GameObject> sb;
+        bool GET = false, MEMORY = false;
+        int MEMORYCOUNT = 0;
+        bool link = false, info = false;
+        float ady = 0;
+        std::shared_ptr<Sprite> icon, iconsub, iconR, iconL;
+        float addx = 0;
+    };
+    void ShowMessage(const std::string& msg, const MessageOptions& options);
+
+    // Tabs of the item screen (the shop's sell tab and the box reuse them).
+    void TouchGEAR();
+    void TouchGEAR_WEAPON();
+    void TouchGEAR_ARMOR();
+    void TouchGEAR_ACCE();
+    void TouchSKILL();
+    void TouchIMP();
+    // Tabs of the shop and the box.
+    void TouchTab_BUY();
+    void TouchTab_SELL();
+    void TouchBuySell();
+    void TouchSell();
+    void TouchBOX_IN();
+    void TouchDust();
+    void TouchClose();
+    void TouchCloseShop();
+    void SwitchEnhanceView(bool flg);
+
+    // Rebuilds the current list (after a transaction).
+    void AddItem();
+    // The list of one type, built on the next frame; `EnhanceSEQ` is the enhancement slot being filled.
+    Routine CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ);
+    void SetCAPA();
+    void SetCAPA_BOX();
+
+    // The details pane: a shop's catalogue entry, the soul-bit view, and clearing it.
+    void SetDetails(const ITEM::ItemMonoRef& I, Ref<GameObject> itemusebutton);
+    void ShowSBView(const std::vector<ITEM::SPItemData>& sbs);
+    void ShowSBView(const std::vector<SoulChainInIDs>& from);
+    void CloseSBView();
+    void SetClear();
+    static std::string GetTypeString(ESPTYPE type);
+
+    // The party cards' tap-to-use panels.
+    void ShowTouch();
+    void HideTouch();
+    void HideTouchAndUsePanel();
+
+private:
+    void ShowTabTitle(const std::string& main, const std::string& subA, const std::string& subB);
+    void GearTitle(const char* kind);
+    void StartTab(ESTORAGETYPE type, ITEM::EITEMTYPE list, bool gear);
+    void SelectFirst(ITEM::EITEMTYPE list, int EnhanceSEQ);
+    void SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFlg, Ref<GameObject> itemusebutton);
+    void BindLock(const ITEM::ItemData& I);
+    void ShowEnhanceSlots(const ITEM::ItemData& gear);
+    void CheckSkill(const ITEM::ItemData& item);
+    int GearLimit() const;
+
+public:
     // ---- the equipment and status wide view ----
 
     // ---- the battle's card pickers and item list ----
 };
 
-// The storage template "ItemStorage": an empty plate until the storage is built.
+// The storage template "ItemStorage": the item screen, the shop and the gear box.
 Ref<GameObject> MakeItemStorage();
+// Registers "StorageSBCard", one soul bit of the details pane (idempotent).
+void RegisterStorageSBCardTemplate();
 // The battle storage window's template "Canvas_BattleStorage": title, list, description panel, error line,
 // close button and the soul-bit choice's title and close panel.
 Ref<GameObject> MakeBattleStorage();

@@ -107,7 +107,8 @@ void ItemStorageManager::TouchUSE_ABI() {
     SelectiveButton = Items.front();
 }
 
-void ItemStorageManager::SetDetails(const ITEM::ItemData& item, bool, Ref<GameObject> entry) {
+void ItemStorageManager::SetDetails(const ITEM::ItemData& item, bool enhance, Ref<GameObject> entry) {
+    if (FIELD) return SetDetailsOwned(item, enhance, entry);
     SELECTEDBUTTON = entry;
     SELECTITEM = item;
     for (const auto& go : Items) {

@@ -24,6 +24,7 @@
 #include "items/records/ItemMonoRef.h"
 #include "menu/records/ESTATE.h"
 #include "menu/records/EquipMenu.h"
+#include "world/records/Event.h"
 
 struct CData;
 struct CharaObject;
@@ -181,6 +182,8 @@ private:
 
 public:
     // ---- the field storage, shop and gear box ----
+    // A town shop event: its goods, and the shop buys from the party too.
+    void ShowShop(const EV::Event& ev);
 
     // ---- the equipment and status wide view ----
 

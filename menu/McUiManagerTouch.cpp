@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Wait.h"
+#include "engine/ui/CanvasGroup.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
@@ -226,6 +227,8 @@ void McUiManager::OpenBalloon(const std::string& msg, ITEM::ItemData item, bool 
     Ref<FukidashiManager> balloon = On<FukidashiManager>(Fukidashi);
     if (!balloon) return;
     Fukidashi->transform()->localPosition = {5, 100, 0};
+    // The balloon rises over the storage list; taps go through it to the entries (it only fades, it stays).
+    if (Ref<CanvasGroup> group = Fukidashi->GetComponent<CanvasGroup>()) group->blocksRaycasts = false;
     // The use runs on the balloon, so a balloon replaced meanwhile takes its routine with it.
     balloon->StartCoroutine(balloon->UseItem(msg, std::move(item), Ref<GameObject>(gameObject()), false, statusUp));
 }

@@ -131,7 +131,7 @@ void CityManager::RunBattle(const EV::Event& ev, bool) {
 void CityManager::RunMove(const EV::Event& ev, bool) { StartCoroutine(GO_MOVE(ev)); }
 
 void CityManager::RunShop(const EV::Event& ev, bool) {
-    Debug::Log("CityManager: the town shop event " + std::to_string(ev.EVENTID) + " opens no shop");
+    if (Ref<::MainManager> menu = Menu(MainManager)) menu->ShowShop(ev);
 }
 
 void CityManager::RunCutScene(const EV::Event& ev, bool loaddungeon) {

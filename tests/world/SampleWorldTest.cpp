@@ -124,11 +124,18 @@ TEST_F(SampleWorld, DistrictsListTheirEventsByProgress) {
               (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
     EXPECT_EQ(ids(0, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
               (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}, {8, true}}));
-    EXPECT_EQ(ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
-              (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}, {15, false}, {17, false}}));
     EXPECT_EQ(
-        ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::IZUNA}),
-        (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}, {15, false}, {16, true}, {17, false}}));
+        ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
+        (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}, {15, false}, {17, false}, {18, false}}));
+    EXPECT_EQ(ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::IZUNA}), (P{{10, false},
+                                                                                               {11, false},
+                                                                                               {12, false},
+                                                                                               {13, true},
+                                                                                               {14, false},
+                                                                                               {15, false},
+                                                                                               {16, true},
+                                                                                               {17, false},
+                                                                                               {18, false}}));
 }
 
 }  // namespace

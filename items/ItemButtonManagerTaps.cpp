@@ -1,0 +1,252 @@
+// A tap on an equipment-kind entry of the storage screens: a first tap selects and describes it, a later one
+// describes arts, moves gear into or out of the gear box, or asks about a purchase or a sale.
+#include <string>
+
+#include "dialogs/ConfirmManager.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "items/ConsumableLines.h"
+#include "items/GearBoxMove.h"
+#include "items/ItemButtonManager.h"
+#include "items/ItemStorageManager.h"
+#include "items/StorageListing.h"
+#include "items/StorageLookups.h"
+#include "items/records/ItemMonoObject.h"
+#include "shell/Palette.h"
+
+using namespace storage_lookup;
+using T = ITEM::EITEMTYPE;
+
+namespace {
+
+Ref<ConfirmManager> OpenDialog(const Ref<GameManager>& gm) {
+    Ref<ConfirmManager> dialog = gm ? On<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
+    if (dialog) gm->UiCONFIRM->SetActive(true);
+    return dialog;
+}
+
+void Alert(const Ref<GameManager>& gm, const std::string& words) {
+    if (gm) gm->PlaySE(GameManager::ESE::ALERT, 1, true);
+    if (Ref<ConfirmManager> dialog = OpenDialog(gm)) {
+        ConfirmManager::Context c;
+        c.msg = Word(words);
+        dialog->Open(ECONFIRM::ALERT_CLOSE, c);
+    }
+}
+
+bool Counted(T t) { return t == T::USE || t == T::USE_BATTLE || t == T::ENHANCE; }
+
+std::string Spaced(const Ref<GameManager>& gm, const std::string& first) {
+    return gm && ITEM::SpacedLanguage(gm->LANG) ? first + "\n" : std::string();
+}
+
+}  // namespace
+
+void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<ItemButtonManager>& m) {
+    ObjectBuilder entry(root);
+    auto base = UiKit::Box(entry, "ButtonBase", {0, 0, 0}, {292, 56});
+    base.Add<Image>()->color = Palette::COLROR_DB;
+    base.Add<CanvasGroup>()->alpha = 0.1f;
+    base.object()->transform()->SetAsFirstSibling();
+    m->ButtonBase = base.object();
+    m->Category = UiKit::Label(entry, "Category", "", {-40, 20, 0}, {180, 22}, 16, TextAnchor::MiddleLeft,
+                               Palette::COLROR_WY);
+    m->SORTKEYtext =
+        UiKit::Label(entry, "SORTKEYtext", "", {100, -2, 0}, {90, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
+    m->Ammount =
+        UiKit::Label(entry, "Ammount", "", {100, -2, 0}, {90, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
+    if (m->UiNAME) {
+        m->UiNAME->rectTransform()->SetSize({190, 56});
+        m->UiNAME->gameObject()->transform()->localPosition = {-34, -4, 0};
+    }
+    auto frame = UiKit::Box(entry, "UiSELECT", {-156, 0, 0}, {8, 64}).Active(false);
+    frame.Add<Image>()->color = Palette::COLROR_Y;
+    m->UiSELECT = frame.object();
+    if (Ref<Button> b = root->GetComponent<Button>()) b->onClick.AddListener([m] {
+            if (m) m->TouchItem();
+        });
+}
+
+void ItemButtonManager::SelectOn() {
+    if (Ref<Image> image = GetComponent<Image>()) image->color = Palette::COLROR_Y;
+    Alpha(ButtonBase, 0.9f);
+}
+
+void ItemButtonManager::SelectOff() {
+    if (Ref<Image> image = GetComponent<Image>()) image->color = Palette::COLROR_B;
+    Alpha(ButtonBase, 0.1f);
+}
+
+void ItemButtonManager::PlayFX() {
+    if (Ref<ParticleSystem> fx = GetComponent<ParticleSystem>()) fx->Play();
+}
+
+void ItemButtonManager::FillStorageTexts(bool countShown) {
+    SoulData* record = Record();
+    const ITEM::ItemData* owned = record && UID > 0 ? ITEM::FindByUID(record->itemDatas, UID) : nullptr;
+    if (!owned) return;
+    Item = *owned;
+    SetText(Ammount, countShown ? "x" + std::to_string(Item.AMOUNT) : std::string());
+    std::string caption;
+    if (Item.EQUIPID >= 1) {
+        caption = "E:";
+        if (Item.TYPE != T::SOULBIT && Item.TYPE != T::SOULABI)
+            if (std::shared_ptr<CData> wearer = record->FindChara(Item.EQUIPID)) caption += Word(wearer->NAME);
+    }
+    if ((Item.TYPE == T::UNION || Item.TYPE == T::SOULFUL) && Item.UNIONSWITCH && Item.LEARNINGID != 0)
+        caption = "E:";
+    SetText(Category, caption);
+}
+
+void ItemButtonManager::TouchItem() {
+    PlayFX();
+    Ref<GameManager> gm = Shell();
+    if (SkillBookFLG) return TouchStorageEntry(gm);
+    if (SHOPBUY) return TouchShopBuy(gm);
+    if (SHOPSEL) return TouchShopSell(gm);
+    Debug::Log("ItemButtonManager.TouchItem: the wide view's entry taps are not built yet");
+}
+
+void ItemButtonManager::TouchStorageEntry(Ref<GameManager> gm) {
+    PlaySE(GameManager::ESE::SELECT);
+    if (!ItemStorage) return;
+    if (!Select) {
+        ItemStorage->SetDetails(Item, false, gameObject());
+        ItemStorage->SelectiveButton = ItemStorage->SELECTEDBUTTON = Ref<GameObject>(gameObject());
+        Select = true;
+        return;
+    }
+    if (Item.TYPE == T::UNION) {
+        if (Ref<ConfirmManager> dialog = OpenDialog(gm)) {
+            ConfirmManager::Context c;
+            c.msg = "[" + (gm ? gm->ConvT_ItemName(Item.ITEMID) : Item.NAME) + "]\n" +
+                    Spaced(gm, gm ? gm->ConvT_ItemDescA(Item.ITEMID) : std::string()) +
+                    (gm ? gm->ConvT_ItemDescB(Item.ITEMID) : std::string());
+            dialog->Open(ECONFIRM::ARTS_DISCRIPTION, c);
+        }
+        return;
+    }
+    if (BOX_FLG) BOX_OUT ? OutBox() : InBox();
+}
+
+void ItemButtonManager::TouchShopBuy(Ref<GameManager> gm) {
+    if (ItemStorage) ItemStorage->CloseSBView();
+    if (!additem_not_selectse_flg) PlaySE(GameManager::ESE::SELECT);
+    additem_not_selectse_flg = false;
+    if (!IM || !ItemStorage) return;
+    const ITEM::Item& im = IM->item;
+    if (!Select) {
+        Item = ITEM::ItemData{};
+        Item.NAME = gm ? gm->ConvT_ItemName(im.ITEMID) : im.NAME;
+        Item.SPDATAs = im.SPDATAs;
+        Item.STATUSUPs = im.STATUSUPs;
+        Item.WEAKCRUSHs = im.WEAKCRUSHs;
+        Item.WEAKELEMENTs = im.WEAKELEMENTs;
+        Item.WEAKSTATEs = im.WEAKSTATEs;
+        Item.TOTALMAG = im.TOTALMAG;
+        Item.TYPE = im.TYPE;
+        Item.ITEMID = im.ITEMID;
+        ItemStorage->SetDetails(IM, gameObject());
+        if (im.TYPE == T::UNION) {
+            SetShown(ItemStorage->UiArts, true);
+            ItemStorage->ShowSBView(im.SOULUNION.FromSPIDs);
+        } else {
+            SetShown(ItemStorage->UiArts, false);
+            ItemStorage->ShowSBView(im.SPDATAs);
+        }
+        return;
+    }
+    if (TYPE) return;
+    Ref<ConfirmManager> dialog = OpenDialog(gm);
+    if (!dialog) return;
+    ConfirmManager::Context c;
+    c.syncBonus = IM.get();
+    const std::string name = gm ? gm->ConvT_ItemName(im.ITEMID) : im.NAME;
+    if (Counted(im.TYPE)) {
+        c.msg = Word("[@A]をいくつこうにゅうしますか？", name);
+        dialog->Open(ECONFIRM::SHOP_BUY_COUNT, c);
+        return;
+    }
+    if (im.TYPE == T::UNION) {
+        ItemStorage->ShowSBView(im.SOULUNION.FromSPIDs);
+        const std::string a = gm ? gm->ConvT_ItemDescA(im.ITEMID) : std::string();
+        const std::string b = gm ? gm->ConvT_ItemDescB(im.ITEMID) : std::string();
+        c.msg = Word("[@A]をこうにゅうしますか？", name) +
+                (gm && ITEM::SpacedLanguage(gm->LANG) ? "\n" + a + "\n" + b : "\n\n" + b);
+        c.artsconfirm = true;
+    } else {
+        ItemStorage->ShowSBView(im.SPDATAs);
+        c.msg = Word("[@A]をこうにゅうしますか？", name);
+    }
+    dialog->Open(ECONFIRM::SHOP_BUY_ONLY, c);
+}
+
+void ItemButtonManager::TouchShopSell(Ref<GameManager> gm) {
+    PlaySE(GameManager::ESE::SELECT);
+    if (!ItemStorage) return;
+    if (!Select) {
+        ItemStorage->SetDetails(Item, false, gameObject());
+        return;
+    }
+    SoulData* record = Record();
+    ITEM::ItemData* owned = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
+    if (!owned) return;
+    Ref<ConfirmManager> dialog = OpenDialog(gm);
+    if (!dialog) return;
+    ConfirmManager::Context c;
+    const std::string name = gm ? gm->ConvT_ItemName(owned->ITEMID) : owned->NAME;
+    if (Counted(owned->TYPE)) {
+        // The price the list shows is the price paid.
+        owned->SELC = Item.SELC = ITEM::StorageSellPrice(*owned);
+        c.item = owned;
+        c.msg = Word("[@A]をいくつばいきゃくしますか？", name);
+        dialog->Open(ECONFIRM::SHOP_SEL_COUNT, c);
+        return;
+    }
+    c.item = owned;
+    c.msg = Word("[@A]をばいきゃくしますか？", name) + (owned->TYPE == T::UNION ? "" : "\n");
+    dialog->Open(ECONFIRM::SHOP_SEL_ONLY, c);
+}
+
+void ItemButtonManager::OutBox() {
+    SoulData* record = Record();
+    Ref<ItemManager> factory = Factory();
+    ITEM::ItemData* owned = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
+    if (!owned || !factory) return;
+    Ref<GameManager> gm = Shell();
+    const ITEM::BoxMove m = ITEM::CheckOutBox(record->itemDatas, factory->CMAXGEAR);
+    if (m != ITEM::BoxMove::Moved) return Alert(gm, ITEM::BoxMoveRefusal(m));
+    PlaySE(GameManager::ESE::GET);
+    owned->EROLL = Item.EROLL = ITEM::EROLL::ATCKER;
+    if (!ItemStorage) return;
+    ItemStorageManager::MessageOptions o;
+    o.wait = ItemStorageManager::kBannerWait;
+    o.ady = 80;
+    o.addx = ItemStorageManager::kBannerShift;
+    o.info = true;
+    ItemStorage->ShowMessage(Word("@Aをとりだした", gm ? gm->ConvT_ItemName(owned->ITEMID) : owned->NAME), o);
+    ItemStorage->AddItem();
+}
+
+void ItemButtonManager::InBox() {
+    SoulData* record = Record();
+    Ref<ItemManager> factory = Factory();
+    ITEM::ItemData* owned = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
+    if (!owned || !factory) return;
+    Ref<GameManager> gm = Shell();
+    const ITEM::BoxMove m = ITEM::CheckInBox(*owned, record->itemDatas, factory->CMAXGEAR);
+    if (m != ITEM::BoxMove::Moved) return Alert(gm, ITEM::BoxMoveRefusal(m));
+    PlaySE(GameManager::ESE::DUST);
+    owned->EROLL = Item.EROLL = ITEM::EROLL::OTH1;
+    if (!ItemStorage) return;
+    ItemStorageManager::MessageOptions o;
+    o.wait = ItemStorageManager::kBannerWait;
+    o.ady = 80;
+    o.addx = ItemStorageManager::kBannerShift;
+    o.info = true;
+    ItemStorage->ShowMessage(Word("@Aをおさめた", gm ? gm->ConvT_ItemName(owned->ITEMID) : owned->NAME), o);
+    ItemStorage->AddItem();
+}

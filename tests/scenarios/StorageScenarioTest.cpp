@@ -1,0 +1,249 @@
+// The item screen, the shop and the gear box in the real game, by taps: a new game's items listed by tab,
+// one selected and described, a potion used on a member, gear listed by kind, a stack thrown away; a town
+// shop's purchase and sale; gear put into the box and taken out again. Each tab is drawn for a look.
+#include <filesystem>
+#include <string>
+
+#include "battle/CharaManager.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "items/ItemButtonManager.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemManager.h"
+#include "items/ItemStorageManager.h"
+#include "items/records/ItemObjects.h"
+#include "menu/MainManager.h"
+#include "menu/McUiManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownEvent.h"
+#include "world/CityManager.h"
+
+namespace {
+
+constexpr int kShopEvent = 18;  // the second district's shop
+
+template <class T>
+Ref<T> Hub(const char* name) {
+    Ref<GameObject> g = GameObject::Find(name);
+    return g ? g->GetComponent<T>() : Ref<T>();
+}
+
+int Amount(const SoulData& r, int itemId) {
+    int n = 0;
+    for (const auto& d : r.itemDatas)
+        if (d.ITEMID == itemId) n += d.AMOUNT;
+    return n;
+}
+
+const ITEM::ItemData* Stack(const SoulData& r, int itemId) {
+    for (const auto& d : r.itemDatas)
+        if (d.ITEMID == itemId && d.AMOUNT > 0) return &d;
+    return nullptr;
+}
+
+class StorageScreens : public Scenario {
+protected:
+    // A new game just past its opening, in the town: the starting items and equipment as play gave them.
+    void EnterNewGame() {
+        Boot();
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
+        gm = Hub<GameManager>(GameManager::kObjectName);
+        mm = Hub<MainManager>(MainManager::kObjectName);
+        record = gm->Record();
+        ASSERT_TRUE(gm && mm && record);
+        Ref<CharaManager> charas = Hub<CharaManager>(CharaManager::kObjectName);
+        Ref<ItemManager> factory = Hub<ItemManager>("ItemManager");
+        charas->MakeChara();
+        MakeItemArgs flow;
+        flow.DirectEquipPart = MAIN::EquipMenu::SB5;
+        factory->MakeItem(factory->SOULABI->item, flow);
+        charas->MakeInitItem();
+        factory->MakeDefaultEquip(charas->charaDatas);
+        record->ITEM_INIT = true;
+        record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
+        charas->SetSoulDatas();
+        gm->StartCoroutine(gm->WaitMain());
+        play().RunSeconds(2.5f);
+    }
+
+    Ref<ItemStorageManager> Screen() const {
+        return mm->ItemStroage ? mm->ItemStroage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>();
+    }
+
+    std::string ItemName(int itemId) const { return gm->ConvT_ItemName(itemId); }
+
+    // Entry names are "Item" and the owned item's UID.
+    std::string EntryOf(int itemId) const {
+        const ITEM::ItemData* d = Stack(*record, itemId);
+        return d ? "Item" + std::to_string(d->UID) : std::string("no stack");
+    }
+
+    void Shot(const std::string& name) {
+        const auto dir = std::filesystem::path(SV_BINARY_DIR) / "scenario-shots";
+        std::filesystem::create_directories(dir);
+        std::string why;
+        EXPECT_TRUE(play().Screenshot((dir / name).string(), why)) << why;
+    }
+
+    // Answers the dialog with the named button and lets it close.
+    void Answer(const char* button) {
+        ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "no question to answer";
+        ASSERT_TRUE(play().Tap(button));
+        play().RunSeconds(0.5f);
+    }
+
+    Ref<GameManager> gm;
+    Ref<MainManager> mm;
+    SoulData* record = nullptr;
+};
+
+TEST_F(StorageScreens, TheItemScreenListsDescribesUsesAndDiscards) {
+    EnterNewGame();
+    ASSERT_TRUE(play().Tap("BSTORAGE"));
+    play().RunSeconds(1);
+    Ref<ItemStorageManager> s = Screen();
+    ASSERT_TRUE(s);
+
+    // The consumables tab lists the starting stacks, weakest first, the first one selected and described.
+    EXPECT_EQ(s->STORAGETYPE, ItemStorageManager::ESTORAGETYPE::USE);
+    for (int id : {6001, 6002, 6101, 6102}) EXPECT_TRUE(GameObject::Find(EntryOf(id))) << id;
+    ASSERT_TRUE(s->SELECTITEM);
+    EXPECT_EQ(s->NAME->text, ItemName(s->SELECTITEM->ITEMID));
+    Shot("storage-use.png");
+
+    // A potion on a wounded member: HP rises, the stack loses one.
+    ASSERT_TRUE(play().Tap(EntryOf(6001)));
+    play().RunSeconds(0.3f);
+    ASSERT_EQ(s->SELECTITEM->ITEMID, 6001);
+    EXPECT_FALSE(s->EFFECT->text.empty() && s->DESCRIPTION->text.empty()) << "the potion is described";
+    std::shared_ptr<CData> yakumo = Hub<CharaManager>(CharaManager::kObjectName)->charaDatas[0];
+    Ref<McUiManager> card = mm->McUiPrefabs[0]->GetComponent<McUiManager>();
+    yakumo->HP = card->HP = 10;
+    ASSERT_TRUE(card->UiTOUCH->activeInHierarchy()) << "the party cards offer the potion";
+    const Vector3 touch = card->UiTOUCH->transform()->position();
+    play().TapAt(touch.x, touch.y);
+    play().RunSeconds(1);
+    EXPECT_GT(yakumo->HP, 10);
+    EXPECT_EQ(Amount(*record, 6001), 2);
+
+    // The gear tab, first visited, shows its tutorial page; then its sub-tabs list the gear by kind.
+    ASSERT_TRUE(play().Tap("BGEAR"));
+    play().RunSeconds(0.5f);
+    Answer("UiCLOSE");
+    EXPECT_EQ(s->ITEMTYPE, ITEM::EITEMTYPE::WEAPON);
+    EXPECT_GE(s->ItemCount, 1) << "the worn main weapon";
+    EXPECT_EQ(s->UiGEARSTORAGECAPATEXT->text.substr(s->UiGEARSTORAGECAPATEXT->text.find('/')), "/100");
+    Shot("storage-gear.png");
+    ASSERT_TRUE(play().Tap("BSUB_ARMOR"));
+    play().RunSeconds(0.3f);
+    EXPECT_EQ(s->ITEMTYPE, ITEM::EITEMTYPE::ARMOR_A);
+    ASSERT_TRUE(play().Tap("BSKILL"));
+    play().RunSeconds(0.3f);
+    Shot("storage-arts.png");
+    ASSERT_TRUE(play().Tap("BIMP"));
+    play().RunSeconds(0.3f);
+    Shot("storage-enhance.png");
+
+    // Back on the consumables, a stack is thrown away whole after the question.
+    ASSERT_TRUE(play().Tap("BUSE"));
+    play().RunSeconds(0.3f);
+    const std::string thrown = EntryOf(6002);
+    ASSERT_TRUE(play().Tap(thrown));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(play().Tap("UiDUST"));
+    play().RunSeconds(0.3f);
+    Answer("UiOK");
+    play().RunSeconds(0.3f);
+    EXPECT_EQ(Amount(*record, 6002), 0);
+    EXPECT_FALSE(GameObject::Find(thrown));
+
+    ASSERT_TRUE(play().Tap("BSTORAGE"));
+    play().RunSeconds(1);
+    EXPECT_FALSE(mm->ItemStroage);
+}
+
+TEST_F(StorageScreens, ATownShopSellsForMoneyAndBuysWithIt) {
+    EnterNewGame();
+    ASSERT_TRUE(RunTownEvent(play(), 5));  // to the second district, where the shop is
+    play().RunSeconds(3);
+    ASSERT_TRUE(RunTownEvent(play(), kShopEvent));
+    play().RunSeconds(1);
+    Ref<ItemStorageManager> s = Screen();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->SHOP_FLG);
+    Shot("storage-shop-buy.png");
+
+    // Buying: the first goods are selected as the shop opens; a second tap asks how many.
+    const int yen = record->YEN = 1000;
+    const int potions = Amount(*record, 6001);
+    ASSERT_TRUE(play().Tap("Goods6001"));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_TRUE(play().Tap("UiBUYSEL_PLS_BUTTON"));
+    play().RunFrames(2);
+    Ref<ConfirmManager> dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    EXPECT_EQ(dialog->BUYSELAMMOUNT, 2);
+    const int price = dialog->BUYSELTOTALYEN;
+    Answer("UiOK");
+    EXPECT_EQ(Amount(*record, 6001), potions + 2);
+    EXPECT_EQ(record->YEN, yen - price);
+
+    // Selling: the sell tab lists the party's stacks at their prices; one sold, the money rises.
+    ASSERT_TRUE(play().Tap("BSELL"));
+    play().RunSeconds(0.5f);
+    EXPECT_FALSE(s->SHOPMODE);
+    Shot("storage-shop-sell.png");
+    const std::string entry = EntryOf(6101);
+    const int before = record->YEN, battlePotions = Amount(*record, 6101);
+    ASSERT_TRUE(play().Tap(entry));
+    play().RunSeconds(0.2f);
+    ASSERT_TRUE(play().Tap(entry));
+    play().RunSeconds(0.3f);
+    Answer("UiOK");
+    EXPECT_EQ(Amount(*record, 6101), battlePotions - 1);
+    EXPECT_GT(record->YEN, before);
+
+    ASSERT_TRUE(play().Tap("BSHOPCLOSE"));
+    play().RunSeconds(1);
+    EXPECT_FALSE(mm->ItemStroage);
+}
+
+TEST_F(StorageScreens, TheGearBoxTakesGearInAndGivesItBack) {
+    EnterNewGame();
+    Ref<ItemManager> factory = Hub<ItemManager>("ItemManager");
+    factory->MakeItem(factory->IOBJ->Find(1001)->item);  // a spare weapon nobody wears
+    std::int64_t uid = 0;
+    for (const auto& d : record->itemDatas)
+        if (d.ITEMID == 1001 && d.EQUIPID == 0) uid = d.UID;
+    ASSERT_NE(uid, 0);
+    mm->ShowBox();
+    play().RunSeconds(1);
+    Ref<ItemStorageManager> s = Screen();
+    ASSERT_TRUE(s && s->BOX_FLG);
+    EXPECT_EQ(s->ItemCount, 0) << "the box starts empty";
+
+    ASSERT_TRUE(play().Tap("BSELL"));  // the in tab: the carried gear
+    play().RunSeconds(0.5f);
+    const std::string name = "Item" + std::to_string(uid);
+    ASSERT_TRUE(play().Tap(name));
+    play().RunSeconds(0.2f);
+    ASSERT_TRUE(play().Tap(name));
+    play().RunSeconds(0.5f);
+    EXPECT_EQ(ITEM::FindByUID(record->itemDatas, uid)->EROLL, ITEM::EROLL::OTH1);
+    EXPECT_FALSE(GameObject::Find(name)) << "no longer carried";
+    Shot("storage-box-in.png");
+
+    ASSERT_TRUE(play().Tap("BBUY"));  // the out tab: the boxed gear, the only piece, selected as it lists
+    play().RunSeconds(0.5f);
+    EXPECT_EQ(s->ItemCount, 1);
+    Shot("storage-box-out.png");
+    ASSERT_TRUE(play().Tap(name));
+    play().RunSeconds(0.5f);
+    EXPECT_EQ(ITEM::FindByUID(record->itemDatas, uid)->EROLL, ITEM::EROLL::ATCKER);
+    EXPECT_EQ(s->ItemCount, 0);
+}
+
+}  // namespace
