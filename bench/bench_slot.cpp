@@ -1,7 +1,8 @@
 // A save slot saved and loaded the way the shell does it, against the frame budget. A save in play is written
 // off the frame: the frame pays for the text and the hand-off (BM_SlotSave, under a tenth of a frame), the
 // writer thread for the flush (BM_SlotSaveToDisk, what the disk takes). A load should cost no more than the
-// frame's share of a save.
+// frame's share of a save: the title reads the slot files ahead, off the frame, so the slot screen's load
+// pays for the record (BM_SlotLoad); a file changed since is read and parsed on the frame (BM_SlotLoadCold).
 // "Today" is the new-game template holding one of each catalogue item; "ten times" holds ten of each.
 #include <benchmark/benchmark.h>
 
@@ -119,21 +120,50 @@ void BM_SlotSaveToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotSaveToDisk)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the shell's slot load does: read the file (or take the one read ahead), then read and check the record.
+void LoadOnce(benchmark::State& state, const SaveFile& store, SoulDataRecord& live) {
+    std::shared_ptr<const FlatJson> doc;
+    if (!store.ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+    if (!ReadSoulData(doc->root().find("SoulData1"), live, store.PathOf("SoulData1"), &Data().items).empty())
+        state.SkipWithError("load failed");
+}
+
 void BM_SlotLoad(benchmark::State& state) {
     if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");
-    SaveFile store(BenchDir());
-    if (!store.Save("SoulData1", SlotWith(static_cast<int>(state.range(0))), "SoulData1"))
+    if (!SaveFile(BenchDir()).Save("SoulData1", SlotWith(static_cast<int>(state.range(0))), "SoulData1"))
         return state.SkipWithError("save failed");
     SoulDataRecord live = Data().records.newGame;
     for (auto _ : state) {
-        // What the shell's slot load does: read the file, then read and check the record.
-        FlatJson doc;
-        if (!store.ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
-        if (!ReadSoulData(doc.root().find("SoulData1"), live, store.PathOf("SoulData1"), &Data().items).empty())
-            state.SkipWithError("load failed");
+        state.PauseTiming();
+        auto store = std::make_unique<SaveFile>(BenchDir());
+        store->ReadAhead("SoulData1");
+        store->KeyExists("SoulData1", "SoulData1");  // the title's frames pass while it reads
+        state.ResumeTiming();
+        LoadOnce(state, *store, live);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
     }
     ReportBudget(state);
 }
 BENCHMARK(BM_SlotLoad)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SlotLoadCold(benchmark::State& state) {
+    if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");
+    if (!SaveFile(BenchDir()).Save("SoulData1", SlotWith(static_cast<int>(state.range(0))), "SoulData1"))
+        return state.SkipWithError("save failed");
+    SoulDataRecord live = Data().records.newGame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SaveFile>(BenchDir());
+        state.ResumeTiming();
+        LoadOnce(state, *store, live);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    ReportBudget(state);
+}
+BENCHMARK(BM_SlotLoadCold)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
