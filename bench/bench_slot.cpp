@@ -77,8 +77,9 @@ BENCHMARK(BM_SlotSave)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMil
 
 // The first save of a session over the slot a previous session wrote. A store that hasn't read or written
 // the file reads and checks it for the keys it keeps beside the slot, on the frame; after the session's load
-// of that slot it has them already.
-void BM_SlotFirstSave(benchmark::State& state, bool afterItsLoad) {
+// of that slot, or the title's read ahead of it, it has them already.
+enum class Before { Nothing, ItsLoad, ItsReadAhead };
+void BM_SlotFirstSave(benchmark::State& state, Before before) {
     if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");
     const SoulDataRecord slot = SlotWith(static_cast<int>(state.range(0)));
     if (!SaveFile(BenchDir()).Save("SoulData1", slot, "SoulData1")) return state.SkipWithError("save failed");
@@ -86,7 +87,11 @@ void BM_SlotFirstSave(benchmark::State& state, bool afterItsLoad) {
         state.PauseTiming();
         auto store = std::make_unique<SaveFile>(BenchDir());
         FlatJson doc;
-        if (afterItsLoad && !store->ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+        if (before == Before::ItsLoad && !store->ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+        if (before == Before::ItsReadAhead) {
+            store->ReadAhead("SoulData1");
+            store->KeyExists("SoulData1", "SoulData1");  // the title's frames pass while it reads
+        }
         state.ResumeTiming();
         auto ticket = store->SaveInBackground("SoulData1", slot, "SoulData1");
         state.PauseTiming();
@@ -97,13 +102,19 @@ void BM_SlotFirstSave(benchmark::State& state, bool afterItsLoad) {
     }
     ReportBudget(state);
 }
-BENCHMARK_CAPTURE(BM_SlotFirstSave, over_old_file, false)
+BENCHMARK_CAPTURE(BM_SlotFirstSave, over_old_file, Before::Nothing)
     ->Arg(1)
     ->Arg(10)
     ->ArgName("copies")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SlotFirstSave, after_its_load, true)
+BENCHMARK_CAPTURE(BM_SlotFirstSave, after_its_load, Before::ItsLoad)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgName("copies")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SlotFirstSave, after_its_read_ahead, Before::ItsReadAhead)
     ->Arg(1)
     ->Arg(10)
     ->ArgName("copies")

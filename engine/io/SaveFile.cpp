@@ -165,7 +165,12 @@ std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) {
 const SaveFile::KeyTexts* SaveFile::CachedKeys(const std::string& file) const {
     Settle(file);
     auto it = cache_.find(file);
-    if (it == cache_.end()) return nullptr;
+    if (it == cache_.end()) {
+        // A file read ahead has its text checked already.
+        const Parsed* kept = Current(file);
+        if (!kept) return nullptr;
+        it = cache_.insert_or_assign(file, Cached{*kept->stamp, {}, kept->text}).first;
+    }
     auto stamp = StampOf(PathOf(file));
     if (!stamp || !(*stamp == it->second.stamp)) {
         cache_.erase(it);  // changed behind our back
