@@ -190,8 +190,7 @@ Routine BattleManager::CoUse_Item(int user_seq, ITEM::ItemData Item, Ref<GameObj
                 }
                 consume = false;
                 const std::string name = gm ? gm->ConvT_WORD(Item.NAME) : Item.NAME;
-                if (entry)
-                    entry->ShowError(gm ? gm->ConvT_WORD("[@A]をつかうひつようがありません", name) : name);
+                if (entry) entry->ShowError(gm ? gm->ConvT_WORD("[@A]をつかうひつようがありません", name) : name);
                 break;
             }
             case Route::AltReset:
@@ -217,16 +216,16 @@ Routine BattleManager::CoUse_Item(int user_seq, ITEM::ItemData Item, Ref<GameObj
 
 Routine BattleManager::CoUseItemAction(ItemAction a) {
     Ref<BattleManager> self = GetComponent<BattleManager>();
-    Ref<GameObject> user = a.user_seq >= 0 && a.user_seq < static_cast<int>(BCHARs.size()) ? BCHARs[a.user_seq]
-                                                                                            : Ref<GameObject>{};
+    Ref<GameObject> user =
+        a.user_seq >= 0 && a.user_seq < static_cast<int>(BCHARs.size()) ? BCHARs[a.user_seq] : Ref<GameObject>{};
     if (a.first && user) {
         Trigger(user, "USE_ITEM");
         if (auto actor = user->GetComponent<ActionManager>()) actor->UseItemRAP(a.itemdata, 0.25f);
     }
     co_await Wait(0.4f);
     if (!self) co_return;
-    if (auto entry = a.itemusebutton ? a.itemusebutton->GetComponent<ItemButtonUseManager>()
-                                     : Ref<ItemButtonUseManager>{}) {
+    if (auto entry =
+            a.itemusebutton ? a.itemusebutton->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{}) {
         if (a.tosb) StartCoroutine(entry->OpenItemToSB2(a.seq));
         if (a.anti) entry->UseAnti(a.itemdata, a.seq, a.antiid);
     }

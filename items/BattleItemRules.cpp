@@ -6,7 +6,8 @@ std::vector<const ITEM::ItemData*> BattleItemList(const std::vector<ITEM::ItemDa
     std::vector<const ITEM::ItemData*> listed;
     for (const auto& item : owned)
         if (item.AMOUNT >= 1 && item.TYPE == ITEM::EITEMTYPE::USE_BATTLE && !item.LOCK) listed.push_back(&item);
-    std::stable_sort(listed.begin(), listed.end(), [](const auto* a, const auto* b) { return a->TOTALMAG < b->TOTALMAG; });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto* a, const auto* b) { return a->TOTALMAG < b->TOTALMAG; });
     return listed;
 }
 

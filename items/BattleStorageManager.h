@@ -6,7 +6,7 @@ class Text;
 
 class BattleStorageManager : public Behaviour {
 public:
-    int SEQ = 0;    // the member (index in the director's party list)
+    int SEQ = 0;     // the member (index in the director's party list)
     Ref<Text> UiBS;  // the uses-left count
 
     void TouchStorage();

@@ -63,8 +63,7 @@ bool CardQualifies(Chooser chooser, const ITEM::ItemData& ability, const HandCar
 }
 
 bool ChangedByAll(const HandCard& card) {
-    return card.kind != ESPID::END && !Debuff(card) && !card.dark && !card.petro && !card.alternate &&
-           !card.unionCard;
+    return card.kind != ESPID::END && !Debuff(card) && !card.dark && !card.petro && !card.alternate && !card.unionCard;
 }
 
 std::optional<ESPID> CureCardKind(ITEM::VALUTYPE cure) {

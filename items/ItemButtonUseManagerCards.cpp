@@ -102,7 +102,8 @@ void ItemButtonUseManager::ChangeSB(int member) {
     std::vector<Ref<SPManager>> marked;
     for (const auto& sp : Hand(s)) {
         const HandCard card = HandCardOf(*sp);
-        const bool take = Item_.SOULABILITY.FLG_ALL ? ChangedByAll(card) : CardQualifies(Chooser::ChangeSB, Item_, card);
+        const bool take =
+            Item_.SOULABILITY.FLG_ALL ? ChangedByAll(card) : CardQualifies(Chooser::ChangeSB, Item_, card);
         if (!take) continue;
         sp->ChoiceABIFLG = ABI::CHANGE;
         marked.push_back(sp);

@@ -68,8 +68,7 @@ void ItemButtonUseManager::TargetToUse() {
     auto bm = Director();
     if (!bm) return;
     auto cursor = [](const Ref<GameObject>& actor, bool range) {
-        if (auto target = actor ? actor->GetComponent<TargetManager>() : Ref<TargetManager>{})
-            target->SetTarget(range);
+        if (auto target = actor ? actor->GetComponent<TargetManager>() : Ref<TargetManager>{}) target->SetTarget(range);
     };
     if (Item_.USE_RANGE) {
         for (const auto& actor : bm->BCHARs)

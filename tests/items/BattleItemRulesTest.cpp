@@ -19,7 +19,7 @@ ITEM::ItemData Owned(std::int64_t uid, T type, float mag, int amount = 1, bool l
 
 TEST(BattleItemRules, TheListHoldsUsableBattleItemsWeakestFirst) {
     const std::vector<ITEM::ItemData> owned = {
-        Owned(1, T::USE_BATTLE, 30),         Owned(2, T::USE, 10),  // a field item
+        Owned(1, T::USE_BATTLE, 30),         Owned(2, T::USE, 10),           // a field item
         Owned(3, T::USE_BATTLE, 20),         Owned(4, T::USE_BATTLE, 5, 0),  // used up
         Owned(5, T::USE_BATTLE, 1, 3, true),                                 // locked
         Owned(6, T::USE_BATTLE, 20),                                         // equal key: inventory order
@@ -35,8 +35,8 @@ TEST(BattleItemRules, OnlyTheReviveItemsTakeDownMembers) {
         int item;
         bool dead, takes;
     };
-    const Case cases[] = {{6101, false, true}, {6101, true, false}, {6790, true, true},
-                          {6790, false, false}, {6791, true, true}, {6791, false, false}};
+    const Case cases[] = {{6101, false, true},  {6101, true, false}, {6790, true, true},
+                          {6790, false, false}, {6791, true, true},  {6791, false, false}};
     for (const auto& c : cases)
         EXPECT_EQ(ItemTakesMember(c.item, c.dead), c.takes) << c.item << (c.dead ? " on a down member" : "");
 }
