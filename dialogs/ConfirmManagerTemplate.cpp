@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/CanvasScaleManager.h"
@@ -307,6 +308,7 @@ Ref<GameObject> MakeConfirmManager() {
     auto scroll = tutorial.Child<RectTransform>("SBVIEWScroll").At({0, -330, 0});
     UiKit::SetSize(scroll, {960, 860});
     d->SBVIEWScroll = scroll.Add<ScrollRect>();
+    scroll.Add<Mask>()->showMaskGraphic = false;  // a long list scrolls inside the page, under its CLOSE
     auto content = scroll.Child<RectTransform>("SBVIEWContent").At({0, 430, 0});
     RectTransform* crt = RectTransform::Of(content.object().get());
     crt->SetSize({960, 0});

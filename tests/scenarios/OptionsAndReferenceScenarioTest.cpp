@@ -166,3 +166,30 @@ TEST_F(OptionsAndReference, TheNaviButtonOpensTheLastTabAndEachTabShowsTheShippe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OptionsAndReference, TheSlotScreensLanguagePanelSwitchesTheLanguageAndStoresItOnClose) {
+    Boot();
+    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
+    gm = Hub<GameManager>(GameManager::kObjectName);
+    dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    ASSERT_TRUE(play().Tap("UiStartButton"));
+    const ELANG before = gm->LANG;
+    ASSERT_TRUE(play().Tap("UiLANGUAGE_BUTTON"));
+    ASSERT_TRUE(play().IsActive("UiLANGUAGE"));
+    Shot("language");
+
+    const char* other = before == ELANG::ENGLISH ? "Radio_日本語" : "Radio_English";
+    ASSERT_TRUE(play().Tap(other));
+    EXPECT_NE(gm->LANG, before);
+    EXPECT_EQ(dialog->UiLANGUAGE_TEXT->text, before == ELANG::ENGLISH ? "JA" : "EN");
+    Shot("language-switched");
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    std::string stored;
+    ASSERT_TRUE(game().saveStore()->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
+    EXPECT_EQ(stored, before == ELANG::ENGLISH ? "Japanese (ja)" : "English (en)");
+    EXPECT_FALSE(play().IsActive("UiSAVESLOT")) << "closing the panel closed the slot screen";
+}
+
+}  // namespace
