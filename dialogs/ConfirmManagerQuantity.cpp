@@ -51,14 +51,14 @@ void ConfirmManager::SetHaveLine(const ITEM::Item& item, bool countKind) {
     if (!record || !UiBUYSEL_STORAGE) return;
     const auto& owned = record->itemDatas;
     auto copies = [&owned, &item](auto&& pred) {
-        return static_cast<int>(std::count_if(owned.begin(), owned.end(), [&](const ITEM::ItemData& d) {
-            return d.ITEMID == item.ITEMID && pred(d);
-        }));
+        return static_cast<int>(std::count_if(
+            owned.begin(), owned.end(), [&](const ITEM::ItemData& d) { return d.ITEMID == item.ITEMID && pred(d); }));
     };
     if (item.TYPE == T::WEAPON || item.TYPE == T::ARMOR_A || item.TYPE == T::ACCE) {
         HAVEMAX_GEAR_FLG = true;
         ITEMHAVEAMMOUNT = ITEM::GearCount(owned, false);
-        UiBUYSEL_STORAGE->text = Word("[しょじすう:@A]", std::to_string(copies([](const ITEM::ItemData&) { return true; })));
+        UiBUYSEL_STORAGE->text =
+            Word("[しょじすう:@A]", std::to_string(copies([](const ITEM::ItemData&) { return true; })));
     } else if (item.TYPE == T::USE || item.TYPE == T::USE_BATTLE || (countKind && item.TYPE == T::ENHANCE)) {
         HAVEMAX_ITEM_FLG = true;
         const ITEM::ItemData* first = ITEM::FindByITEMID(owned, item.ITEMID);

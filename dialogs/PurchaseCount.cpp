@@ -96,4 +96,3 @@ CountStep MinusTen(const PurchaseCount& c) {
     if (!Counted(c) || c.count < 2) return s;
     return Add(s, c.count > 10 ? -10 : 1 - c.count);
 }
-

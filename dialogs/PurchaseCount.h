@@ -7,7 +7,6 @@
 //   CountStep s = PlusTen(c);   // s.count is the new count; s.error a refusal to show (looked up)
 #include <string>
 
-
 enum class PurchaseKind { BuyCount, BuyOne, SellCount, SellOne };
 enum class PurchaseLimit { None, Item, Arts, Gear };
 
@@ -33,4 +32,3 @@ CountStep PlusOne(const PurchaseCount& c);
 CountStep PlusTen(const PurchaseCount& c);
 CountStep MinusOne(const PurchaseCount& c);
 CountStep MinusTen(const PurchaseCount& c);
-

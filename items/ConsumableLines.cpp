@@ -98,7 +98,8 @@ ConsumableText ConsumableLines(const std::vector<StatusUP>& sts, EITEMTYPE type,
         } else if (v == VALUTYPE::HP || v == VALUTYPE::SP) {
             const bool hp = v == VALUTYPE::HP;
             if (USE_RANGE) {
-                s = word(hp ? "バトルのみ：ぜんいんのHPを@Aかいふくする" : "バトルのみ：ぜんいんのSPを@Aかいふくする", value);
+                s = word(hp ? "バトルのみ：ぜんいんのHPを@Aかいふくする" : "バトルのみ：ぜんいんのSPを@Aかいふくする",
+                         value);
             } else {
                 s += word(hp ? "HPを@Aかいふくする" : "SPを@Aかいふくする", value);
                 if (!w.catalogue) out.usable = true;

@@ -8,7 +8,7 @@
 namespace ITEM {
 
 struct DiscardVerdict {
-    bool ask = false;     // ask "[@A]をすてますか？"; else refuse with `refusal`
+    bool ask = false;  // ask "[@A]をすてますか？"; else refuse with `refusal`
     const char* refusal = "";
 };
 

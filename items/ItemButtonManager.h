@@ -56,10 +56,10 @@ public:
     void OutBox();
     // The storage's texts of the entry's owned item: count on a shop list, the wearer.
     void FillStorageTexts(bool countShown);
-    // The item's kind caption into TEXTA, its status text into TEXTB, and one label per status row under the
-    // panel when one is given (TEXTC and msg are not used).
     // The storage lists' parts of the entry template: caption, price, count, selection marks and the tap.
     static void AddStorageParts(const Ref<GameObject>& root, const Ref<ItemButtonManager>& m);
+    // The item's kind caption into TEXTA, its status text into TEXTB, and one label per status row under the
+    // panel when one is given (TEXTC and msg are not used).
     void SetGearDescription(Ref<Text> TEXTA, Ref<Text> TEXTB, Ref<Text> TEXTC = {}, const std::string& msg = {},
                             Ref<GameObject> StatusLabelPanel = {});
 

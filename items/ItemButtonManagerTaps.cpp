@@ -52,20 +52,22 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
     base.Add<CanvasGroup>()->alpha = 0.1f;
     base.object()->transform()->SetAsFirstSibling();
     m->ButtonBase = base.object();
-    m->Category = UiKit::Label(entry, "Category", "", {-40, 20, 0}, {180, 22}, 16, TextAnchor::MiddleLeft,
-                               Palette::COLROR_WY);
+    m->Category =
+        UiKit::Label(entry, "Category", "", {-40, 20, 0}, {180, 22}, 16, TextAnchor::MiddleLeft, Palette::COLROR_WY);
+    // The count sits left of the price: a shop's sell list shows both.
     m->SORTKEYtext =
-        UiKit::Label(entry, "SORTKEYtext", "", {100, -2, 0}, {90, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
+        UiKit::Label(entry, "SORTKEYtext", "", {108, -2, 0}, {76, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
     m->Ammount =
-        UiKit::Label(entry, "Ammount", "", {100, -2, 0}, {90, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
+        UiKit::Label(entry, "Ammount", "", {42, -2, 0}, {52, 56}, 20, TextAnchor::MiddleRight, Palette::COLROR_WY);
     if (m->UiNAME) {
-        m->UiNAME->rectTransform()->SetSize({190, 56});
-        m->UiNAME->gameObject()->transform()->localPosition = {-34, -4, 0};
+        m->UiNAME->rectTransform()->SetSize({160, 56});
+        m->UiNAME->gameObject()->transform()->localPosition = {-54, -4, 0};
     }
     auto frame = UiKit::Box(entry, "UiSELECT", {-156, 0, 0}, {8, 64}).Active(false);
     frame.Add<Image>()->color = Palette::COLROR_Y;
     m->UiSELECT = frame.object();
-    if (Ref<Button> b = root->GetComponent<Button>()) b->onClick.AddListener([m] {
+    if (Ref<Button> b = root->GetComponent<Button>())
+        b->onClick.AddListener([m] {
             if (m) m->TouchItem();
         });
 }
@@ -96,8 +98,7 @@ void ItemButtonManager::FillStorageTexts(bool countShown) {
         if (Item.TYPE != T::SOULBIT && Item.TYPE != T::SOULABI)
             if (std::shared_ptr<CData> wearer = record->FindChara(Item.EQUIPID)) caption += Word(wearer->NAME);
     }
-    if ((Item.TYPE == T::UNION || Item.TYPE == T::SOULFUL) && Item.UNIONSWITCH && Item.LEARNINGID != 0)
-        caption = "E:";
+    if ((Item.TYPE == T::UNION || Item.TYPE == T::SOULFUL) && Item.UNIONSWITCH && Item.LEARNINGID != 0) caption = "E:";
     SetText(Category, caption);
 }
 

@@ -85,13 +85,20 @@ void ItemButtonManager::SetGearDescription(Ref<Text> TEXTA, Ref<Text> TEXTB, Ref
         float sync = 0;
         Ref<MainManager> mm = Menu();
         if (mm && CHARAID != 0) sync = mm->GetSyncRate(Item.UID, CHARAID) / 100.0f;
-        line = ITEM::GetStatusUPString(word, {.SU = &base, .WC = StatusLabelPanel ? &Item.WEAKCRUSHs : nullptr,
-                                              .WE = StatusLabelPanel ? &Item.WEAKELEMENTs : nullptr, .sync = sync},
+        line = ITEM::GetStatusUPString(word,
+                                       {.SU = &base,
+                                        .WC = StatusLabelPanel ? &Item.WEAKCRUSHs : nullptr,
+                                        .WE = StatusLabelPanel ? &Item.WEAKELEMENTs : nullptr,
+                                        .sync = sync},
                                        StatusLabelPanel ? &rows : nullptr);
     } else {
         line = ITEM::GetStatusUPString(word,
-                                       {.SU = &Item.STATUSUPs, .WC = &Item.WEAKCRUSHs, .WE = &Item.WEAKELEMENTs,
-                                        .WS = &Item.WEAKSTATEs, .SP = &Item.SPDATAs, .sync = 1},
+                                       {.SU = &Item.STATUSUPs,
+                                        .WC = &Item.WEAKCRUSHs,
+                                        .WE = &Item.WEAKELEMENTs,
+                                        .WS = &Item.WEAKSTATEs,
+                                        .SP = &Item.SPDATAs,
+                                        .sync = 1},
                                        drawn ? &rows : nullptr);
     }
     if (StatusLabelPanel) AddRows(StatusLabelPanel, rows);

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/io/EnumTraits.h"
 #include "items/StorageLookups.h"
-
-void ItemStorageManager::TouchCancelChoiceSB() { Debug::Log("ItemStorageManager.TouchCancelChoiceSB: no storage yet"); }
 
 std::string ItemStorageManager::ChangeStatusString(ITEM::VALUTYPE kind) {
     using V = ITEM::VALUTYPE;

@@ -7,8 +7,8 @@
 #include "engine/io/EnumTraits.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiKit.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 #include "items/ConsumableLines.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
@@ -69,11 +69,12 @@ std::string EnhanceDescription(const std::vector<ITEM::StatusUP>& sts, const std
     std::string d = Word("カスタマイズかのうなギアのエンハンススロットをせんたくしてしようする") + "\n";
     if (!effect) return d;
     if (!sts.empty())
-        d += Word("<color=\"#2E99F2\">ステータス:@A+@B</color>", ItemStorageManager::ChangeStatusString(sts[0].vALUTYPE),
-                  std::to_string(sts[0].VALUE));
+        d += Word("<color=\"#2E99F2\">ステータス:@A+@B</color>",
+                  ItemStorageManager::ChangeStatusString(sts[0].vALUTYPE), std::to_string(sts[0].VALUE));
     else if (!sbs.empty())
         d += Word("<color=\"#2E99F2\">ソウルビット:@A+@B</color>",
-                  ItemStorageManager::GetTypeString(sbs[0].ESPTYPE) + SBName(sbs[0].ESPID), std::to_string(sbs[0].COUNT));
+                  ItemStorageManager::GetTypeString(sbs[0].ESPTYPE) + SBName(sbs[0].ESPID),
+                  std::to_string(sbs[0].COUNT));
     return d;
 }
 
@@ -241,7 +242,8 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
         case T::USE:
         case T::USE_BATTLE: {
             if (!BFLG) BindLock(I);
-            const ITEM::ConsumableText s = ITEM::ConsumableLines(I.STATUSUPs, I.TYPE, I.USE_RANGE, Words(I.SPDATAs, false));
+            const ITEM::ConsumableText s =
+                ITEM::ConsumableLines(I.STATUSUPs, I.TYPE, I.USE_RANGE, Words(I.SPDATAs, false));
             if (BFLG) {
                 SetText(EFFECT, WithoutBattleMark(s.text));
             } else {
@@ -260,7 +262,8 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
         case T::ACCE:
             BindLock(I);
             ENHANCEGEAR = I;
-            if (Ref<ItemButtonManager> e = On<ItemButtonManager>(SELECTEDBUTTON)) e->SetGearDescription(EFFECT, DESCRIPTION, {}, {}, StatusLabelPanel);
+            if (Ref<ItemButtonManager> e = On<ItemButtonManager>(SELECTEDBUTTON))
+                e->SetGearDescription(EFFECT, DESCRIPTION, {}, {}, StatusLabelPanel);
             if (I.ENHANCEMAX >= 1) {
                 SetShown(ENHANCE, true);
                 SetShown(UiENHANCE, true);
@@ -309,7 +312,7 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
                 SetText(EFFECT, Word("つかいみちはなさそうだ"));
             } else {
                 SetText(EFFECT, Word(std::to_string(I.ITEMID).starts_with("6") ? "ギアをカスタマイズするデバイス"
-                                                                                : "ギアをカスタマイズするソウル"));
+                                                                               : "ギアをカスタマイズするソウル"));
                 SetText(DESCRIPTION, EnhanceDescription(I.STATUSUPs, I.SPDATAs, true));
             }
             break;
@@ -370,7 +373,8 @@ void ItemStorageManager::SetDetails(const ITEM::ItemMonoRef& I, Ref<GameObject> 
         case T::ARMOR_A:
         case T::ARMOR_B:
         case T::ACCE:
-            if (Ref<ItemButtonManager> e = On<ItemButtonManager>(SELECTEDBUTTON)) e->SetGearDescription(EFFECT, DESCRIPTION, {}, {}, StatusLabelPanel);
+            if (Ref<ItemButtonManager> e = On<ItemButtonManager>(SELECTEDBUTTON))
+                e->SetGearDescription(EFFECT, DESCRIPTION, {}, {}, StatusLabelPanel);
             break;
         case T::UNION:
             SetText(EFFECT, Word("アーツ[@A]をしゅうとくできるアイテム", ItemName(item.ITEMID)));
@@ -380,7 +384,7 @@ void ItemStorageManager::SetDetails(const ITEM::ItemMonoRef& I, Ref<GameObject> 
                 SetText(EFFECT, Word("つかいみちはなさそうだ"));
             } else {
                 SetText(EFFECT, Word(std::to_string(item.ITEMID).starts_with("6") ? "ギアをカスタマイズするデバイス"
-                                                                                   : "ギアをカスタマイズするソウル"));
+                                                                                  : "ギアをカスタマイズするソウル"));
                 SetText(DESCRIPTION, EnhanceDescription(item.STATUSUPs, item.SPDATAs, false));
             }
             break;

@@ -84,8 +84,8 @@ Ref<GameObject> MakeItemStorage() {
     s->BSUB_WEAPON = Tab(sub, "BSUB_WEAPON", "WEAPON", {-155, 0, 0}, {148, 52}, s, &M::TouchGEAR_WEAPON).object();
     s->BSUB_ARMOR = Tab(sub, "BSUB_ARMOR", "ARMOR", {0, 0, 0}, {148, 52}, s, &M::TouchGEAR_ARMOR).object();
     s->BSUB_ACCE = Tab(sub, "BSUB_ACCE", "ACCESSORY", {155, 0, 0}, {148, 52}, s, &M::TouchGEAR_ACCE).object();
-    s->UiGEARSTORAGECAPATEXT =
-        Label(root, "UiGEARSTORAGECAPATEXT", "", {60, 425, 0}, {160, 50}, 26, TextAnchor::MiddleLeft, Palette::COLROR_Y);
+    s->UiGEARSTORAGECAPATEXT = Label(root, "UiGEARSTORAGECAPATEXT", "", {60, 425, 0}, {160, 50}, 26,
+                                     TextAnchor::MiddleLeft, Palette::COLROR_Y);
     auto line = Box(root, "LINE", {0, 462, 0}, {1020, 4});
     line.Add<Image>()->color = Palette::COLROR_Y;
     s->LINE = line.object();
@@ -115,8 +115,8 @@ Ref<GameObject> MakeItemStorage() {
     s->UiENHANCEFADE = fade.object();
 
     // ---- the details pane ----
-    s->NAME = Words(root, "NAME", {kPaneX - 60, 372, 0}, {kPaneWidth - 120, 64}, 36, TextAnchor::MiddleLeft,
-                    Color::white());
+    s->NAME =
+        Words(root, "NAME", {kPaneX - 60, 372, 0}, {kPaneWidth - 120, 64}, 36, TextAnchor::MiddleLeft, Color::white());
     s->NAME->resizeTextForBestFit = true;
     s->NAME->resizeTextMinSize = 18;
     s->NAME->resizeTextMaxSize = 36;
@@ -163,12 +163,10 @@ Ref<GameObject> MakeItemStorage() {
 
     // ---- buttons ----
     s->UiDUST = Tab(root, "UiDUST", "DISCARD", {kPaneX + 250, -495, 0}, {170, 70}, s, &M::TouchDust).object();
-    s->BSHOPCLOSE =
-        Tab(root, "BSHOPCLOSE", "CLOSE", {kPaneX + 60, -495, 0}, {170, 70}, s, &M::TouchCloseShop).object();
+    s->BSHOPCLOSE = Tab(root, "BSHOPCLOSE", "CLOSE", {kPaneX + 60, -495, 0}, {170, 70}, s, &M::TouchCloseShop).object();
     // The enhancement chooser's buttons; the chooser itself comes later.
     s->BENHANCE_OK = Tab(root, "BENHANCE_OK", "OK", {kPaneX - 120, -495, 0}, {170, 70}, s, nullptr).object();
-    s->BENHANCE_CANCEL =
-        Tab(root, "BENHANCE_CANCEL", "CANCEL", {kPaneX + 60, -495, 0}, {170, 70}, s, nullptr).object();
+    s->BENHANCE_CANCEL = Tab(root, "BENHANCE_CANCEL", "CANCEL", {kPaneX + 60, -495, 0}, {170, 70}, s, nullptr).object();
     for (const Ref<GameObject>& b : {s->BENHANCE_OK, s->BENHANCE_CANCEL}) b->SetActive(false);
     RegisterItemButtonTemplates();
     RegisterStorageSBCardTemplate();
@@ -185,8 +183,8 @@ void RegisterStorageSBCardTemplate() {
         UiKit::SetSize(card, {104, 104});
         card.Add<Image>()->color = Palette::COLROR_B;
         card.Add<CanvasGroup>();
-        Ref<Text> name = Label(card, "UiSBNAME", "", {0, 8, 0}, {100, 80}, 20, TextAnchor::MiddleCenter,
-                               Color::white());
+        Ref<Text> name =
+            Label(card, "UiSBNAME", "", {0, 8, 0}, {100, 80}, 20, TextAnchor::MiddleCenter, Color::white());
         name->horizontalOverflow = HorizontalWrapMode::Wrap;
         Label(card, "UiLV", "", {0, -38, 0}, {100, 26}, 18, TextAnchor::MiddleCenter, Palette::COLROR_Y);
         auto mark = Box(card, "UiEN", {40, 40, 0}, {20, 20}).Active(false);

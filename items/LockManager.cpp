@@ -17,8 +17,8 @@ void ForEachCopy(std::int64_t uid, F&& f) {
         if (d.UID == uid) f(d);
     for (const auto& c : record->CDats) {
         if (!c) continue;
-        for (ITEM::ItemData* slot : {&c->WEAPON_M, &c->WEAPON_S, &c->ARMOR_A, &c->ARMOR_B, &c->ACCE_1, &c->ACCE_2,
-                                     &c->SOUL_1, &c->UNION_1})
+        for (ITEM::ItemData* slot :
+             {&c->WEAPON_M, &c->WEAPON_S, &c->ARMOR_A, &c->ARMOR_B, &c->ACCE_1, &c->ACCE_2, &c->SOUL_1, &c->UNION_1})
             if (slot->UID == uid) f(*slot);
     }
 }

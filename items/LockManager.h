@@ -12,8 +12,8 @@
 
 class LockManager : public Behaviour {
 public:
-    Ref<GameObject> Panel;     // shows the state by its canvas group's alpha
-    ITEM::ItemData itemData;   // the bound item as it was bound
+    Ref<GameObject> Panel;    // shows the state by its canvas group's alpha
+    ITEM::ItemData itemData;  // the bound item as it was bound
     AudioClipPtr LockedSE, UnlockedSE;
     std::shared_ptr<Sprite> LOCKON_IMG, LOCKOFF_IMG, CHECKON_IMG, CHECKOFF_IMG;
     bool STORAGE_FLG = false;  // bound by the storage screen

@@ -1,8 +1,10 @@
 // The shop dialog's count buttons over plain values: money, the carrying limit and the stock bound the count,
-// and each refusal says why.
+// and each refusal says why; a sale's money stops at the cap.
 #include "dialogs/PurchaseCount.h"
 
 #include <gtest/gtest.h>
+
+#include "dialogs/ConfirmShopAnswers.h"
 
 namespace {
 
@@ -26,8 +28,11 @@ TEST(PurchaseCount, PlusOneStopsAtTheMoneyAndOneBelowTheLimit) {
         {"count and carried already one below the limit", Buy(1, 1000, 98), 1, "これいじょうもてません", false},
         {"room for one more", Buy(1, 1000, 97), 2, "", false},
         {"a kind no limit covers", Buy(5, 1000, 500, L::None), 6, "", false},
-        {"one gear piece when the bag is full", {K::BuyOne, 0, 10, 100, 99, 0, L::Gear, 100}, 0,
-         "これいじょうもてません", false},
+        {"one gear piece when the bag is full",
+         {K::BuyOne, 0, 10, 100, 99, 0, L::Gear, 100},
+         0,
+         "これいじょうもてません",
+         false},
         {"selling within the stock", {K::SellCount, 2, 10, 0, 0, 3, L::None, 0}, 3, "", false},
         {"selling past the stock", {K::SellCount, 3, 10, 0, 0, 3, L::None, 0}, 3, "これいじょううれません", false},
     };
@@ -84,6 +89,13 @@ TEST(PurchaseCount, MinusButtonsNeverGoBelowOne) {
         EXPECT_EQ(MinusOne(p).count, c.minusOne);
         EXPECT_EQ(MinusTen(p).count, c.minusTen);
     }
+}
+
+TEST(ShopSale, MoneyNeverPassesTheCap) {
+    EXPECT_EQ(YenAfterSale(100, 250), 350);
+    EXPECT_EQ(YenAfterSale(9999000, 999), 9999999);
+    EXPECT_EQ(YenAfterSale(9999000, 5000), 9999999);
+    EXPECT_EQ(YenAfterSale(9999999, 2000000000), 9999999) << "no overflow on the way";
 }
 
 }  // namespace

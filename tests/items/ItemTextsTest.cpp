@@ -83,12 +83,27 @@ TEST(ConsumableLines, EachEffectWritesItsLineAndSaysWhetherTheMenuCanUseIt) {
          ELANG::JAPANESE,
          "みにつけているソウルドライバーのシンクレートを2.5%アップする",
          true},
-        {"a cure", {Up(VALUTYPE::ANTI_PETRO, 1)}, EITEMTYPE::USE_BATTLE, false, ELANG::JAPANESE,
-         "バトルのみ：ロードされている[ペトロ]のソウルビットをかいじょする", false},
-        {"a card load without a card", {Up(VALUTYPE::TO_SB, 1)}, EITEMTYPE::USE_BATTLE, false, ELANG::JAPANESE,
-         "どうやらこわれているようだ", false},
-        {"an effect with no line keeps its slash", {Up(VALUTYPE::HP, 5), Up(VALUTYPE::LUK, 1)}, EITEMTYPE::USE,
-         false, ELANG::JAPANESE, "HPを5かいふくする/", true},
+        {"a cure",
+         {Up(VALUTYPE::ANTI_PETRO, 1)},
+         EITEMTYPE::USE_BATTLE,
+         false,
+         ELANG::JAPANESE,
+         "バトルのみ：ロードされている[ペトロ]のソウルビットをかいじょする",
+         false},
+        {"a card load without a card",
+         {Up(VALUTYPE::TO_SB, 1)},
+         EITEMTYPE::USE_BATTLE,
+         false,
+         ELANG::JAPANESE,
+         "どうやらこわれているようだ",
+         false},
+        {"an effect with no line keeps its slash",
+         {Up(VALUTYPE::HP, 5), Up(VALUTYPE::LUK, 1)},
+         EITEMTYPE::USE,
+         false,
+         ELANG::JAPANESE,
+         "HPを5かいふくする/",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,7 +159,8 @@ TEST(ItemDescriptionTexts, StatusRowsAndTheirOneLineForm) {
 }
 
 TEST(ItemDescriptionTexts, CaptionsOfGearByKindAndMaterial) {
-    EXPECT_EQ(GetWeaponSBString(Same, Same, EITEMTYPE::WEAPON, EMATERIALTYPE::IRON), "ソウルがやどるアイアンせいのウェポンギア");
+    EXPECT_EQ(GetWeaponSBString(Same, Same, EITEMTYPE::WEAPON, EMATERIALTYPE::IRON),
+              "ソウルがやどるアイアンせいのウェポンギア");
     EXPECT_EQ(GetWeaponSBString(Same, Same, EITEMTYPE::ARMOR_A, EMATERIALTYPE::NO), "ソウルがやどるアーマーギア");
     EXPECT_EQ(GetWeaponSBString(Same, Same, EITEMTYPE::USE, EMATERIALTYPE::IRON), "");
     EXPECT_EQ(GetCrushString(Same, CharaData::ECRUSH::SLASH, true), "ざんげきサイキック");

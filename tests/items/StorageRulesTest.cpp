@@ -63,9 +63,9 @@ TEST(StorageListing, EachTabListsItsKindsWeakestFirst) {
         Owned(7, EITEMTYPE::ENHANCE, 1),    Owned(8, EITEMTYPE::ENHANCE, 2),    Owned(9, EITEMTYPE::ENHANCE, 3),
         Owned(10, EITEMTYPE::SOULFUL, 0.5), Owned(11, EITEMTYPE::USE, 1),
     };
-    owned[5].LEARNINGID = 8;        // arts someone learned
-    owned[7].LOCK = true;           // a locked enhance item
-    owned[8].ITEMID = 6950;         // the enhance item that does nothing
+    owned[5].LEARNINGID = 8;  // arts someone learned
+    owned[7].LOCK = true;     // a locked enhance item
+    owned[8].ITEMID = 6950;   // the enhance item that does nothing
     struct Case {
         const char* what;
         StorageQuery q;
@@ -98,8 +98,7 @@ TEST(StorageListing, TheSellTabAndTheGearBoxSplitTheGear) {
         {"the item screen lists all carried gear", {.list = EITEMTYPE::WEAPON}, {1001, 1002, 1003}},
         {"the sell tab: nothing locked, worn or boxed", {.list = EITEMTYPE::WEAPON, .sellTab = true}, {1001}},
         {"the box's out tab: the boxed gear", {.list = EITEMTYPE::WEAPON, .box = true, .boxOut = true}, {1004}},
-        {"the box's in tab: carried gear, worn included", {.list = EITEMTYPE::WEAPON, .box = true},
-         {1001, 1002, 1003}},
+        {"the box's in tab: carried gear, worn included", {.list = EITEMTYPE::WEAPON, .box = true}, {1001, 1002, 1003}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,9 +119,9 @@ TEST(StorageListing, TheShopPaysFixedPricesForTheEnhanceCores) {
 }
 
 TEST(StorageListing, GearCountsLeaveOutSecondArmourAndStartingWeapons) {
-    std::vector<ItemData> owned = {Owned(1001, EITEMTYPE::WEAPON),  Owned(1002, EITEMTYPE::ARMOR_A),
-                                   Owned(1003, EITEMTYPE::ACCE),    Owned(1004, EITEMTYPE::ARMOR_B),
-                                   Owned(8, EITEMTYPE::WEAPON),     Owned(1006, EITEMTYPE::WEAPON),
+    std::vector<ItemData> owned = {Owned(1001, EITEMTYPE::WEAPON),   Owned(1002, EITEMTYPE::ARMOR_A),
+                                   Owned(1003, EITEMTYPE::ACCE),     Owned(1004, EITEMTYPE::ARMOR_B),
+                                   Owned(8, EITEMTYPE::WEAPON),      Owned(1006, EITEMTYPE::WEAPON),
                                    Owned(1007, EITEMTYPE::USE, 1, 5)};
     owned[5].EROLL = EROLL::OTH1;
     EXPECT_EQ(GearCount(owned, false), 3);
