@@ -512,8 +512,14 @@ void ConfirmManager::PushClose() {
             bm->OpenStorage(Seq, true);
         FirstAbi = false;
     }
-    if (FirstItem || FirstFlow)
-        Debug::Log("ConfirmManager.PushClose: the battle tutorial follow-ups are not built yet");
+    if (FirstItem) {
+        // The battle-item page of a member's first storage tap: now the window opens.
+        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
+        if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
+            bm->OpenStorage(Seq, false);
+        FirstItem = false;
+    }
+    if (FirstFlow) Debug::Log("ConfirmManager.PushClose: the soul-flow page's follow-up is not built yet");
     if (Backop) {
         Open(ECONFIRM::OPTION);
         return;
