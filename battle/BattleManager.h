@@ -719,6 +719,8 @@ public:
     std::string ChangeStatusString(ITEM::VALUTYPE vALUTYPE) const;
     // After an item: the window fades at once and closes `wait` s later.
     Routine CoCloseStorage(float wait);
+    // The paid quick heal's banner and its heal effect on the walking character (effects option or not).
+    void PlayQuickHealFX();
 
 private:
     void PlayItemFX(const Template& fx, const AudioClipPtr& se, int i);

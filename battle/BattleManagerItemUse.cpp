@@ -406,3 +406,17 @@ Routine BattleManager::CoCloseStorage(float wait) {
     co_await Wait(wait);
     if (self) self->CloseStorage(true, 0);
 }
+
+void BattleManager::PlayQuickHealFX() {
+    RegisterItemEffects();
+    auto gm = Shell();
+    MessageOptions o;
+    o.info = true;
+    o.wait = 0.8f;
+    ShowMessage(gm ? gm->ConvT_WORD("HPとSPをかいふく！") : std::string("HPとSPをかいふく！"), o);
+    if (!DCHARA || !SF_HEAL_HP_FX.registered()) return;
+    if (auto go = Instantiate(SF_HEAL_HP_FX, DCHARA->transform())) {
+        go->transform()->localPosition = {0, 0, 0};
+        if (auto ps = go->GetComponent<ParticleSystem>()) ps->Play();
+    }
+}

@@ -185,8 +185,10 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     // storage window covers the rest of the card while an item waits for its member.
     constexpr Vector2 kUseArea{280, 160};
     auto tapToUse = Box(card, "UITAPTOUSE", {kLeft, 0, 0}, kUseArea).Active(false);
-    tapToUse.Add<Image>()->color = Palette::COLROR_WWY;
-    Label(tapToUse, "Text", "TAP TO USE", {0, 0, 0}, {270, 48}, 30, TextAnchor::MiddleCenter, kGold);
+    tapToUse.Add<Image>()->color = Palette::COLROR_DBA;
+    auto useFrame = Box(tapToUse, "Frame", {0, 0, 0}, kUseArea);
+    useFrame.Add<Image>()->color = Palette::COLROR_WWY;
+    Label(tapToUse, "Text", "TAP TO USE", {0, 0, 0}, {270, 48}, 32, TextAnchor::MiddleCenter, kGold);
     ui->UITAPTOUSE = tapToUse.object();
     auto useItem = Box(card, "UITAPTOUSE_TOUCHPANEL", {kLeft, 0, 0}, kUseArea).Active(false);
     useItem.Add<Image>()->color = Color(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "cards/CardColor.h"
 #include "cards/CardDescription.h"
 #include "cards/CardPlacement.h"
+#include "cards/ChoiceEffectTemplates.h"
 #include "cards/records/CardKindGroups.h"
 #include "cards/records/SoulPanelObject.h"
 #include "engine/audio/AudioSource.h"
@@ -646,6 +647,7 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     sp->spriteOTD = Sprite::Load("SoulBit/Type/BADSTATUS");
     sp->SeNoSP = AudioClip::Load("SE/nosp");
     sp->SeChoiceSB = AudioClip::Load("SE/choicesb");
+    WireChoiceEffects(*sp);
     return root.object();
 }
 

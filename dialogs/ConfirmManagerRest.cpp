@@ -2,6 +2,7 @@
 // town rather than with a dialog that may be reopened meanwhile.
 #include <cmath>
 
+#include "battle/BattleManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -39,6 +40,10 @@ Routine ConfirmManager::BreakExe() {
 
 void ConfirmManager::QuickHeal() {
     if (Ref<::CityManager> town = Town()) town->QuickHEAL();
-    Debug::Log("ConfirmManager.QuickHeal: BattleManager.PlayQuickHealFX and NextBehavior are not built yet");
+    Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
+    if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>()) {
+        bm->PlayQuickHealFX();
+        bm->NextBehavior();
+    }
     gameObject()->SetActive(false);
 }

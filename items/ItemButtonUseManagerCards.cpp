@@ -164,7 +164,8 @@ void ItemButtonUseManager::OpenChoice(int count) {
     Alpha(Storage->Title, 0);
     Alpha(Storage->TilteSELECTSB, 1);
     if (Storage->TilteSELECTSB) {
-        Storage->TilteSELECTSB->transform()->localPosition = {-330, 390, 0};
+        // Just over the title's place, which the choice hides: higher up it would cover the enemy's info.
+        Storage->TilteSELECTSB->transform()->localPosition = {-330, 280, 0};
         if (auto text = Storage->TilteSELECTSB->GetComponentInChildren<Text>()) {
             const std::string name = ItemName(gm, Item_);
             text->text = gm ? gm->ConvT_WORD("[@A]のこうかをうけるソウルビットをせんたく", name) : name;

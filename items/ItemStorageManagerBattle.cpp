@@ -145,12 +145,16 @@ Ref<GameObject> MakeBattleStorage() {
     title.Add<CanvasGroup>();
     Label(title, "Text", "ABILITY", {0, 0, 0}, {600, 64}, 54, TextAnchor::MiddleLeft, Palette::COLROR_Y);
     storage->Title = title.object();
-    auto choice = Box(root, "TilteSELECTSB", {-330, 240, 0}, {600, 64});
+    auto choice = Box(root, "TilteSELECTSB", {-330, 280, 0}, {620, 80});
     choice.Add<CanvasGroup>()->alpha = 0;
-    Label(choice, "Text", "", {0, 0, 0}, {600, 64}, 26, TextAnchor::MiddleLeft, Palette::COLROR_Y);
+    auto choiceText = Label(choice, "Text", "", {0, 0, 0}, {620, 80}, 28, TextAnchor::MiddleLeft, Palette::COLROR_Y);
+    choiceText->resizeTextForBestFit = true;
+    choiceText->resizeTextMinSize = 16;
+    choiceText->resizeTextMaxSize = 28;
     storage->TilteSELECTSB = choice.object();
 
-    storage->ItemContent = Box(root, "ItemContent", {-470, 160, 0}, {300, 400}).object();
+    // The list lies on the plate, so that a soul-bit choice hides it with the plate.
+    storage->ItemContent = Box(plate, "ItemContent", {-140, 180, 0}, {300, 400}).object();
     storage->textNODATA =
         Label(root, "textNODATA", "NO DATA", {-470, 100, 0}, {300, 60}, 28, TextAnchor::MiddleCenter, Palette::COLROR_B)
             ->gameObject();

@@ -236,4 +236,57 @@ TEST_F(ItemUse, APickMarksTheCardsAndTheTappedOneTakesTheAbility) {
     EXPECT_FALSE(bm->StorageOpenFLG);
 }
 
+TEST_F(ItemUse, ASoulBitItemGoesOnTheReceiversPileAndIntoItsHand) {
+    auto& bits = Own(2001, 6130, {{V::TO_SB, 0, 0}});
+    bits.SPDATAs.push_back({K::HEAT, ESPTYPE::NORMAL, 2, 1, ETARGETTYPE::NO, 0});
+    other->charaData->MAXHAND = 7;
+    const auto leadPile = lead->TMPDECKs.size();
+    Open();
+    UseOn(1);
+    EXPECT_EQ(Kinds(other), (std::vector<ESPID>{K::KICK, K::KICK, K::KICK, K::KICK, K::KICK, K::HEAT, K::HEAT}));
+    EXPECT_TRUE(Card(other, 5)->ABILITY_BORN_SB);
+    EXPECT_EQ(lead->TMPDECKs.size(), leadPile) << "the user's own pile is untouched";
+    EXPECT_EQ(Owned(2001).AMOUNT, 1);
+}
+
+TEST_F(ItemUse, AnAlternationResetHelpsOnlyAMemberCoolingDown) {
+    Own(2001, 6140, {{V::ALTANATE, 0, 0}});
+    Open();
+    UseOn(0);
+    EXPECT_EQ(Error(), "[ITEM6140]のこうかはありません");
+    EXPECT_EQ(Owned(2001).AMOUNT, 2);
+    Window()->TouchCloseBattleStorage();
+    engine.RunSeconds(1);
+
+    lead->charaData->ALT_COOLTIME_MINUTE = 125;
+    Open();
+    UseOn(0);
+    EXPECT_EQ(lead->charaData->ALT_COOLTIME_MINUTE, 0);
+    EXPECT_EQ(Owned(2001).AMOUNT, 1);
+}
+
+TEST_F(ItemUse, AReinforcementOffersTheGuardsOfOneOfEveryMember) {
+    OwnAbility(2001, ABI::REINFORCE, 5).SOULABILITY.VALUE = 2;
+    auto guard = [](Ref<SPManager> sp, int count) {
+        sp->GURD_DODGE_FLG = true;
+        sp->GURD_COUNT = count;
+    };
+    guard(Card(lead, 0), 1);
+    guard(Card(lead, 1), 2);
+    guard(Card(other, 3), 1);
+    Open(true);
+    Entry(0)->TouchItem();
+    ASSERT_TRUE(Window()->ChoiceOpen);
+    EXPECT_EQ(Card(lead, 0)->ChoiceABIFLG, ABI::REINFORCE);
+    EXPECT_EQ(Card(lead, 1)->ChoiceABIFLG, ABI::NO) << "a guard of 2 is not offered";
+    EXPECT_EQ(Card(other, 3)->ChoiceABIFLG, ABI::REINFORCE) << "another member's guard is";
+    Card(other, 3)->Tap();
+    engine.RunSeconds(1);
+    EXPECT_EQ(Card(other, 3)->GURD_COUNT, 3);
+    EXPECT_TRUE(lead->REINFORCE) << "the user is reinforced";
+    EXPECT_EQ(Card(lead, 0)->ChoiceABIFLG, ABI::NO);
+    EXPECT_EQ(lead->charaData->SP, 25);
+    EXPECT_FALSE(bm->StorageOpenFLG);
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 // A new game's town battle with battle items and card abilities in the party's hands, used by taps: the lead's
 // storage button opens its battle items (after the page on them), the selected potion's panels go up on the
 // party's cards and a tap on the lead's heals it; the antidote takes the poison card out of the hand; the
-// ability window changes every PUNCH into a SLASH at once and lets the player pick the card that gets range;
-// and ACTION still commits the turn.
+// ability window changes every PUNCH into a SLASH at once and lets the player pick the card that gets range
+// (the back key leaves the pick); and ACTION still commits the turn.
 #include <string>
 
 #include "battle/BcUiManager.h"
@@ -154,6 +154,15 @@ TEST_F(BattleItems, ItemsAndCardAbilitiesAreUsedByTaps) {
     TapOn(EntryOf(4008), "the range ability, used");
     ASSERT_TRUE(Window()->ChoiceOpen) << Window()->UiERROR->text;
     EXPECT_EQ(hand[2]->ChoiceABIFLG, ITEM::ESOULABITYPE::RANGE);
+    // The back key leaves the pick for the ability list, nothing paid; the ability's next tap picks again.
+    play().Back();
+    play().RunFrames(2);
+    ASSERT_TRUE(Window());
+    EXPECT_FALSE(Window()->ChoiceOpen);
+    EXPECT_EQ(hand[2]->ChoiceABIFLG, ITEM::ESOULABITYPE::NO);
+    EXPECT_EQ(member->charaData->SP, 35);
+    TapOn(EntryOf(4008), "the range ability, used again");
+    ASSERT_TRUE(Window()->ChoiceOpen);
     play().RunSeconds(0.2f);
     Shot("battle-ability-pick.png");
     TapOn(hand[2]->gameObject(), "the marked KICK card");
