@@ -99,9 +99,9 @@ void MakeDungeonScreen(BattleManager& bm, ObjectBuilder& canvas) {
         bm.UiMAPALLBUTTON_LINE = line.object();
     }
     if (bm.UiMAPALL) {
-        if (auto rt = RectTransform::Of(bm.UiMAPALL.get())) rt->SetSize({400, 300});
+        if (auto rt = RectTransform::Of(bm.UiMAPALL.get())) rt->SetSize({250, 190});
         bm.UiMAPALL->transform()->localPosition = {0, 300, 0};
-        bm.UiMAPALL->transform()->localScale = {2.5f, 2.5f, 1};
+        bm.UiMAPALL->transform()->localScale = {4, 4, 1};
         Ref<Image> plate = bm.UiMAPALL->AddComponent<Image>();
         plate->color = Color(0, 0, 0, 0.8f);
         plate->raycastTarget = false;

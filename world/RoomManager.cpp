@@ -623,7 +623,7 @@ void RegisterRoomNodeTemplate() {
             {"UiARROW_SOUTH", "▲", {0, -60, 0}, {40, 30}, &RoomManager::UiARROW_SOUTH},
             {"UiARROW_WEST", "▶", {-90, 0, 0}, {30, 40}, &RoomManager::UiARROW_WEST},
             {"UiARROW_EAST", "◀", {90, 0, 0}, {30, 40}, &RoomManager::UiARROW_EAST},
-            {"Ui_EXIT", "EXIT", {0, 0, 0}, {150, 90}, &RoomManager::Ui_EXIT},
+            {"Ui_EXIT", "EXIT", {0, 0, 0}, {120, 40}, &RoomManager::Ui_EXIT},
             {"Ui_HERE", "●", {0, 0, 0}, {80, 80}, &RoomManager::Ui_HERE},
             {"UiKAIDAN_UP", "▲", {-50, 0, 0}, {50, 80}, &RoomManager::UiKAIDAN_UP},
             {"UiKAIDAN_DOWN", "▼", {50, 0, 0}, {50, 80}, &RoomManager::UiKAIDAN_DOWN},
@@ -633,7 +633,8 @@ void RegisterRoomNodeTemplate() {
             {"Ui_LOCK_S", "×", {0, -70, 0}, {40, 40}, &RoomManager::Ui_LOCK_S},
         };
         for (const Mark& m : marks) {
-            Ref<Text> t = UiKit::AddLabel(root, m.name, m.text, m.size.y > 60 ? 60 : 28, m.at, m.size);
+            Ref<Text> t =
+                UiKit::AddLabel(root, m.name, m.text, m.field == &RoomManager::Ui_HERE ? 60 : 28, m.at, m.size);
             t->color = Palette::COLROR_Y;
             (*rm).*m.field = t->gameObject();
         }

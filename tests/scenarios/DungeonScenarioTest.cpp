@@ -174,3 +174,38 @@ TEST_F(Dungeon, EnterMoveMapChestBattleAndLeave) {
     EXPECT_FALSE(record->DUNGEON_FLG);
     EXPECT_TRUE(play().IsActive("EventIcon2"));
 }
+
+TEST_F(Dungeon, ARecordSavedInsideResumesInTheSameRoom) {
+    EnterTown();
+    EnterDungeon();
+    Move("ROOM_1_B");
+    ASSERT_EQ(Director()->CURRENT_ROOMID, EROOMID::B);
+    play().RunSeconds(0.5f);
+    const auto slot = saveDir() / (GameManager::SlotKey(9) + ".json");
+    const auto kept = std::filesystem::temp_directory_path() / ("sv-dungeon-slot9-" + std::to_string(::getpid()));
+    ASSERT_TRUE(std::filesystem::exists(slot));
+    std::filesystem::copy_file(slot, kept, std::filesystem::copy_options::overwrite_existing);
+
+    // A new run loads the automatic save: the station's scene is read again and the dungeon reopens in room B.
+    ShutDown();
+    Boot();
+    std::filesystem::create_directories(saveDir());
+    std::filesystem::copy_file(kept, slot, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(kept);
+    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
+    gm = Hub<GameManager>(GameManager::kObjectName);
+    ASSERT_TRUE(gm->Load(9, false));
+    record = gm->Record();
+    ASSERT_TRUE(record && record->DUNGEON_FLG);
+    Hub<CharaManager>(CharaManager::kObjectName)->SetSoulDatas();
+    gm->StartCoroutine(gm->WaitMain());
+    ASSERT_TRUE(TapThroughCut(
+        play(), [] { return Director() && Director()->DUNGEONFLG && Node("ROOM_1_A"); }, 30));
+    play().RunSeconds(1.5f);
+    Ref<BattleManager> bm = Director();
+    ASSERT_TRUE(bm);
+    EXPECT_EQ(bm->CURRENT_ROOMID, EROOMID::B);
+    ASSERT_TRUE(Node("ROOM_1_B"));
+    EXPECT_TRUE(Node("ROOM_1_B")->Current);
+    EXPECT_EQ(bm->PREV_ROOMID, EROOMID::A) << "the way back is the saved one";
+}
