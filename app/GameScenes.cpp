@@ -31,6 +31,7 @@
 #include "shell/records/SoulDataAssets.h"
 #include "world/Background.h"
 #include "world/CityManager.h"
+#include "world/DungeonScreen.h"
 #include "world/TownScreen.h"
 
 void GameScenes::Register(const GameData& data, std::shared_ptr<SaveFile> store) {
@@ -39,6 +40,7 @@ void GameScenes::Register(const GameData& data, std::shared_ptr<SaveFile> store)
     SceneManager::Register(kMainScene, [data, store = std::move(store)] { BuildMain(data, store); });
     RegisterFadeTemplate();
     RegisterSoulPanelTemplate();
+    RegisterDungeonTemplates();
 }
 
 void GameScenes::BuildTitle() {

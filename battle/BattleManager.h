@@ -40,8 +40,12 @@
 #include "items/records/VALUTYPE.h"
 #include "shell/records/EFADETYPE.h"
 #include "shell/records/ESE.h"
+#include "world/RoomWays.h"
 #include "world/records/Dungeon.h"
+#include "world/records/DungeonObject.h"
 #include "world/records/EROOMID.h"
+#include "world/records/ESTORYCATEGORY.h"
+#include "world/records/EWAY.h"
 
 class AudioSource;
 class BcUiManager;
@@ -528,10 +532,9 @@ public:
     // The running dungeon's room views and room objects, and the disaster being fought.
     std::vector<Ref<GameObject>> ROOMs, ROOMOBJs, ROOMOBJDUMMYs;
     Ref<GameObject> DISASTER_CURRENTOBJ;
-    // What the battle's end hands to that is not built yet (logged no-ops): the chase's hand-back to its cut
-    // scene and the dungeon's resume.
+    // What the battle's end hands to that is not built yet (a logged no-op): the chase's hand-back to its cut
+    // scene.
     void ReverseMobileToCut();
-    void AwakeDungeon(bool first);
 
     // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
     // The current target's cursor, stopped when another target is chosen.
@@ -730,7 +733,144 @@ public:
     // ---- options, tutorial pages and the reference window ----
 
     // ---- dungeons ----
+    // Exploration inside the director (world/BattleManagerDungeon*.cpp): entry, re-entry and exits, room
+    // moves with the room view, the floor map, the backdrop of each room, room objects and encounters.
+    std::shared_ptr<const DungeonObject> DUNGEONOBJ;  // every dungeon of the game
+    Template ROOMPrefab{"RoomNode"};
+    Ref<GameObject> UiMAPPANEL, UiFLOOR, UiROOM, UiStatus01, UiStatus02, UiStatus03, UiStatus04, UiFORCEEXIT,
+        UiMAPALLBUTTON_LINE;
+    Ref<Text> UiFLOORtext;
+    Ref<GameObject> CURRENT_ROOMOBJ, TOUCHROOM;  // the current room's node; the node tapped last
+    std::vector<Ref<GameObject>> ROOMNEARNEARs, MAPROOMs;
+    int PREV_FLOOR = 0;
+    DUN::EROOMID PREV_ROOMID = DUN::EROOMID::NOTHING;
+    DUN::EWAY PREV_WAY = DUN::EWAY::NORTH_WEST;  // the reverse of the last link drawn; stairs move along it
+    DUN::EWAY MOVEPOS = DUN::EWAY::EAST, PREVPOS = DUN::EWAY::EAST;  // the side the party stands on
+    bool PREVTURN = false, CTURN = false;
+    int STEPCOUNT = 0;      // steps since the last random battle
+    int totalstep = 0;      // steps since the last strange gate
+    int SUDDENGATE_LV = 0;  // 0: no strange gates
+    int connectcount = 0;
+    bool NoTimeMOVE = false, PREV_KAIDAN_FLG = false, DUNGEON_LOAD = false, DungeonStartSaveCancelFlg = false;
+    bool DUNGEON_LIFE_TIME_UP_FLG = false, DUNGEON_RESTART = false, RESUME_FLG = false;
+    bool DUNGEON_LOAD_EVENT_CANCEL = false, MAPTWEENFLG = false;
+    int MAPRESUME_CURRENT_FLOOR = 0;
+    DUN::EROOMID MAPRESUME_CURRENT_ROOM = DUN::EROOMID::NOTHING;
+    AudioClipPtr DMOVESE, KAIDANSE, MoveSE;
+    AudioClipPtr BATTLEBGM;  // the battle music inside this dungeon
 
+    // Sets the exploration screen up (playcut: entered by the cut's dungeon step) and fades it in.
+    void AwakeDungeon(bool playcut);
+    Routine FadeDUNGEON(bool playcut);
+    void D_EVENT_Exit();
+    void D_EVENT_Exit_Discover();
+    Routine CoGoExit(float wait);
+    void TouchForceExit();
+    void SetDungeonStatusUI();
+    void ResetDungeonStatusUI();
+    Routine FadeUiDATETIME();
+    Routine FadeOutUiDATETIME();
+    Routine FadeFLOOR(float wait);
+    Routine FadeROOMNAME(std::string name, bool fade);
+    Routine PlayKaidanSE(int step);
+    // OpenRoom's arguments: the room, whether this is the dungeon's first room, the way of travel, whether the
+    // move leaves the dungeon, and for stairs the stairs' slot, the arrival slot and a turn on arrival.
+    struct RoomMove {
+        DUN::EDUNGEONID did = DUN::EDUNGEONID::NOTHING;
+        int f = 0;
+        DUN::EROOMID rid = DUN::EROOMID::NOTHING;
+        bool startflg = false;
+        DUN::EWAY reway = DUN::EWAY::EAST;
+        bool exitflg = false;
+        EPOS kaidanpos = EPOS::NONE;
+        EPOS kaidanMOVEPOS = EPOS::FW_CENTER;
+        bool kaidanMOVETURN = false;
+    };
+    void OpenRoom(const RoomMove& m);
+    Routine MoveRoom(bool turn, RoomMove m, bool nextroomfieldflg);
+    Routine DrawMapAndRoom(bool startflg, float wait);
+    Routine ClearROOMs();
+    Routine WaitRoomOpen(float wait);
+    void PlayRoomSelect();
+    // The room of the dungeon the party stands in, or null.
+    const DUN::Room* CurrentRoom() const;
+    bool GetRoomFieldFLG(int f, DUN::EROOMID rid) const;
+    void UpdateEnv(bool firstflg, bool fieldflg);
+    void OverWriteBG();
+    // The floor map.
+    void TouchMAP();
+    void AutoOpenMap();
+    Routine UpdateMAP();
+    void SetMapTween() { MAPTWEENFLG = false; }
+    void MakeMapMain();
+    // Room events and gates.
+    bool IsEvent(CUT::ECUTID cid, bool nextflg, int nextfloor, DUN::EROOMID nextroomid);
+    void CheckEvent(CUT::ECUTID cid, bool check_obj, bool confirm);
+    bool CheckNextRoomisEventBattle(int nextfloor, DUN::EROOMID nextroomid);
+    int IsGateBoss(int floor, DUN::EROOMID roomid);
+    int IsGateBoss(const std::vector<DUN::RoomObj>& objs);
+    // A random dungeon battle with one group of the room's own groups, or else of the dungeon's.
+    Routine BattleDungeon(float wait, std::vector<EV::ENEMYIDPOSGROUP> DEGs, std::vector<EV::ENEMYIDPOSGROUP> OWGs);
+    // The hand-over into a gate or boss fight the dialog confirmed (the waves are set already).
+    void ConfirmBattle(float wait, bool gate, bool boss);
+
+    // Room objects: their placement and removal, the selection and what a touch does.
+    Ref<GameObject> SELECTABLEUI, OBJSELECTR, BOBJSELECT_L, BOBJSELECT_R, DSELECTEDICON, DTARGETFX, SELECTOBJECT;
+    Ref<GameObject> EnviromentFX_NightParticle;
+    Template SELECTABLEUI_BUTTON_prefab{"SelectableRoomObjectUI"}, DTARGETFXPrefab, SELECTABLEOBJFX, OpenFX,
+        GATE_Prefab, WGATE_Prefab, SGATE_Prefab;
+    std::vector<Ref<GameObject>> SELECTABLEUI_BUTTONs;
+    int ROOMOBJsINDEX = 0, STORYINDEX = 0;
+    bool disasterobjflg = false, showenmanagaer = false, BkFlip = false;
+    DUN::ESTORYCATEGORY bkstorycate = DUN::ESTORYCATEGORY::NO;
+    Quaternion BKTALKOBJROTATION, BKDCHARAROTATION;
+    AudioClipPtr OPENSE, TRESURESE;
+    enum class EDOOR { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, LEFTKABE = 4, RIGHTKABE = 5 };
+    // Places the records' objects (and, for the room's own, its doors and walls); `disaster` adds to what is
+    // placed already.
+    void SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
+                        const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid);
+    void MakeDoor(EDOOR eDOOR);
+    Routine ClearRoomObjects();
+    void ShowRoomObjectsAgain();
+    void D_OBJTARGET(bool roominfirstflg);
+    void D_NEXT();
+    void D_PREV();
+    Routine WaitLockSelecter(float wait);
+    void TouchActionDungeon(bool roominfirstflg);
+    Routine GoObj();
+    Routine StartCheck();
+    void TerminateCheck();
+    Routine SetTalkIcon(Ref<GameObject> obj, std::string iconmsg, std::string talkname,
+                        CUT::ETALKFUKIDASHITYPE icontype);
+    void SetSelectableFX(Ref<GameObject> obj);
+    Routine PlayOPENSE();
+    Routine StartCheckSwitch();
+    void SwitchON(const std::string& Msg);
+    void CheckLinkButton();
+    Routine StartGate(std::vector<EV::ENEMYIDPOSGROUP> egs);
+    Routine StartCheckNavi(bool missions);
+    // Asks whether to go to the town event `eventid` (a resume point of the story).
+    void ResumeDungeon(int eventid, CUT::ECUTID cid);
+    // The mission-start banner of a line's cut, which becomes cleared.
+    void MissionStart(CUT::ECUTID cut);
+    // Talk with the selected object: its start, one line, the next line, the end.
+    void StartObjectTalk();
+    Routine StartTalk();
+    void NextTalk();
+    void EndTalk();
+    void FlipTalk(Ref<GameObject> obj);
+    // The sub cut scene over the dungeon: a logged no-op until it is built.
+    void AwakeCutSubEvent(CUT::ECUTID cid);
+
+private:
+    bool IsGateBossPlaced() const;
+    bool PartyHas(int id) const;
+    void OpenMapPanel(bool sound);
+    void ShowRoomView(const DUN::Room& r, bool startflg);
+    bool RollEncounter(const DUN::Room& r, bool startflg, bool eventNow);
+
+public:
     // ---- the chase ----
 };
 

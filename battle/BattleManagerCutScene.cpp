@@ -220,7 +220,7 @@ void BattleManager::NextBehavior() {
         if (Ref<::GameManager> gm = CutHubs::Shell()) gm->VibeSelect();
         TALKINDEX += 1;
         Show(EventButton, true);
-        Debug::Log("BattleManager.StartTalk is not built yet");
+        StartCoroutine(StartTalk());
         return;
     }
     if (ActiveFukidashi) {

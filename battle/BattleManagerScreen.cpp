@@ -28,6 +28,7 @@
 #include "engine/ui/UiKit.h"
 #include "shell/Palette.h"
 #include "world/BcManager.h"
+#include "world/DungeonScreen.h"
 
 namespace {
 constexpr Color kPlate = Palette::COLROR_DBA;
@@ -228,6 +229,7 @@ Ref<GameObject> BuildEventCopy() {
         bc->BattleManager = director.object();
     }
     MakeCutSceneStage(bm);  // the cut's tap area, caption, covers and object templates
+    MakeDungeonScreen(*bm, canvas);
     bm->Encounter = MakeEncounterManager(canvas.transform());
     bm->ResulButton = MakeResultButton(canvas.transform(), bm->Encounter->GetComponent<EncounterManager>());
     bm->BuildUnionCutIn();

@@ -32,6 +32,7 @@
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
+#include "world/ObjectManager.h"
 
 namespace {
 template <class T>
@@ -135,7 +136,13 @@ Routine BattleManager::AwakeBattle(float wait) {
     for (const auto& g : B_SHADOWs) Show(g, true);
     for (const auto& g : C_SHADOWs) Show(g, false);
     Show(DTORI_SH, false);
-    if (DUNGEONDATA) Debug::Log("BattleManager.AwakeBattle: the dungeon room's objects are not built yet");
+    // The room's objects give the stage to the battle; the return to exploration shows them again.
+    for (const auto* list : {&ROOMOBJs, &ROOMOBJDUMMYs})
+        for (const auto& obj : *list) {
+            if (auto o = obj ? obj->GetComponent<ObjectManager>() : Ref<ObjectManager>()) Show(o->TALKICON, false);
+            Show(obj, false);
+        }
+    FadeTagObject("shadow", true);
 
     // The vessel and its soul orb.
     BATTLEUTSUWA = Instantiate(BcharPrefabs);

@@ -165,8 +165,3 @@ Routine BattleManager::WinPose(Ref<GameObject> obj, float wait) {
 }
 
 void BattleManager::ReverseMobileToCut() { Debug::Log("BattleManager.ReverseMobileToCut: the chase is not built yet"); }
-
-void BattleManager::AwakeDungeon(bool first) {
-    Debug::Log(std::string("BattleManager.AwakeDungeon(") + (first ? "true" : "false") +
-               "): the dungeon's resume is not built yet");
-}

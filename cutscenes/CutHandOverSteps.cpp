@@ -1,15 +1,19 @@
-// Hand-over and progress steps. The chase and the dungeon come with their own subsystems; until then their
-// steps say so and the cut goes on at the next step.
+// Hand-over and progress steps. The chase comes with its own subsystem; until then its step says so and the
+// cut goes on at the next step.
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
+#include "world/records/DungeonObject.h"
 
 using CUT::Behavior;
 using CUT::EBHAVIORTYPE;
@@ -96,15 +100,68 @@ void SHOOTING(BattleManager& bm, Behavior&) {
     HideCaption(bm);
 }
 
-void DUNGEON(BattleManager& bm, Behavior& b) {
-    NotBuilt(b);
-    Ref<BattleManager> director(bm);
-    Tween::DelayedCall(
-        0,
-        [director] {
-            if (director) director->NextBehavior();
-        },
-        director);
+// The cut hands over to exploration: the dungeon of the cut, entered at its start or, for a record saved
+// inside it (or a prepared resume), where the party stood.
+void DUNGEON(BattleManager& bm, Behavior&) {
+    bm.SGATE_FLG = false;
+    bm.totalstep = 0;
+    bm.SUDDENGATE_LV = (CutHubs::IsCleared(CUT::ECUTID::CHOICE) ? 1 : 0) +
+                       (CutHubs::IsCleared(CUT::ECUTID::C_CLEARFLG) ? 2 : 0) +
+                       (CutHubs::IsCleared(CUT::ECUTID::DOC_GATE01) ? 2 : 0);
+    if (bm.SceneCanvas) bm.SceneCanvas->transform()->localPosition = {0, 0, 0};
+    bm.DUNGEONFLG = true;
+    Ref<MainManager> menu = CutHubs::Menu();
+    if (menu && menu->UiMISSION_BUTTON) menu->UiMISSION_BUTTON->SetActive(true);
+    if (!bm.DUNGEONOBJ) bm.DUNGEONOBJ = Resources::Load<DungeonObject>(kDungeonObjectResource);
+    const DUN::EDUNGEONID did = bm.CUTDATA ? bm.CUTDATA->DID : DUN::EDUNGEONID::NOTHING;
+    const DUN::Dungeon* found = bm.DUNGEONOBJ ? bm.DUNGEONOBJ->Find(did) : nullptr;
+    if (!found) {
+        Debug::LogError("カットのステップ DUNGEON: no dungeon " + std::string(EnumName(did)));
+        bm.DUNGEONFLG = false;
+        Ref<BattleManager> director(bm);
+        Tween::DelayedCall(
+            0,
+            [director] {
+                if (director) director->NextBehavior();
+            },
+            director);
+        return;
+    }
+    bm.DUNGEONDATA = std::shared_ptr<const DUN::Dungeon>(bm.DUNGEONOBJ, found);
+    bm.DUNGEON_RESTART = false;
+    bm.MINIMALFLG = found->BG.MINIMALFLG;
+    Ref<SoulData> record = CutHubs::Record();
+    bool startPosition = true;
+    if (record && (record->DUNGEON_FLG || (menu && menu->DUNGEON_RESUME_FLG))) {
+        bm.DUNGEON_RESTART = record->DUNGEON_FLG;
+        record->DUNGEON_FLG = true;
+        bm.DUNGEON_LOAD = true;
+        if (!(menu && menu->DUNGEON_EXPRESS_TERMINATE_FLG)) bm.DungeonStartSaveCancelFlg = true;
+        if (menu) menu->DUNGEON_EXPRESS_TERMINATE_FLG = false;
+        startPosition = menu && menu->DUNGEON_CHECK_RESUME_FLG;
+    }
+    if (record && startPosition) {
+        record->DUNGEON_FLG = true;
+        record->CURRENT_DUNGEON_FLOOR = record->DUNGEON_PREV_FLOOR = found->START_FLOOR;
+        record->CURRENT_DUNGEON_ROOM = found->START_ROOM;
+        record->DUNGEON_PREV_ROOMID = DUN::EROOMID::EXIT;
+    }
+    if (record) record->CURRENT_DUNGEON = did;
+    if (Ref<GameManager> gm = CutHubs::Shell(); gm && !found->BGM.empty()) {
+        gm->SwitchFLG_EVENT(AudioClip::Load(found->BGM, true));
+        gm->PlayBGM(false);
+    }
+    if (!found->BATTLEBGM.empty()) bm.BATTLEBGM = AudioClip::Load(found->BATTLEBGM, true);
+    bm.AwakeDungeon(true);
+    bm.ReadyMotion = found->TOWN ? "TAIKI" : "READY";
+    if (bm.DCHARA) {
+        BattleManager::ResetTriggers(bm.DCHARA);
+        if (auto anim = bm.DCHARA->GetComponent<Animator>()) anim->SetTrigger(bm.ReadyMotion);
+    }
+    bm.DEBUGMODE = false;
+    HideTapArea(bm);  // exploration takes the taps now
+    if (bm.EventButton) bm.EventButton->SetActive(false);
+    if (bm.SkipButton) bm.SkipButton->SetActive(false);
 }
 
 void TERMINATE(BattleManager& bm, Behavior& b) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/ConfirmDungeonAnswers.h"
 #include "dialogs/ConfirmShopAnswers.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/EnumTraits.h"
@@ -213,18 +214,10 @@ O OkQuickHeal(M& d) {
     return O::Closed;
 }
 
-constexpr char kDungeonExit[] = "BattleManager.D_EVENT_Exit";
-constexpr char kDiscoveredExit[] = "BattleManager.D_EVENT_Exit_Discover";
 constexpr char kSkillBook[] = "McUiManager.UseSkillBook";
 constexpr char kEnhancement[] = "EnhanceManager.SetEnhance";
 constexpr char kEnhancementClear[] = "EnhanceManager.ClearEnhance";
 constexpr char kSyncBonus[] = "StatusWideViewManager.OpenSyncBonus";
-constexpr char kGateBattle[] = "BattleManager.ConfirmBattle";
-constexpr char kCutSub[] = "BattleManager.AwakeCutSubEvent";
-constexpr char kRoomEvent[] = "RoomManager.GO";
-constexpr char kResume[] = "MainManager.DUNGEON_RESUME_EVENT_ID";
-constexpr char kSwitch[] = "BattleManager.SwitchON";
-constexpr char kTalk[] = "BattleManager.NextBehavior";
 constexpr char kConversion[] = "StatusWideViewManager.ChangeArtsToAbi";
 
 // ---- CANCEL ----
@@ -284,9 +277,6 @@ O CancelNotBuilt(M& d) {
     d.GameManager->CANCEL_SE();
     return NotBuilt(d, "PushCANCEL", Target);
 }
-constexpr char kRoomTouch[] = "BattleManager.TOUCHROOM";
-constexpr char kSceneOpen[] = "BattleManager.SceneOpen";
-constexpr char kCheckEnd[] = "BattleManager.TerminateCheck";
 
 constexpr int kKinds = 200;
 
@@ -303,30 +293,30 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::SOULOVER_SAVE, OkSoulOverSave);
     set(E::SOULOVER_FIN, OkSoulOverFin);
     set(E::SOULSAVE, OkSoulSave);
-    set(E::ROOM_EXIT, OkNotBuilt<kDungeonExit>);
+    set(E::ROOM_EXIT, DungeonAnswers::OkExit);
     set(E::EVENT, OkEvent);
     set(E::SKILLBOOK, OkNotBuilt<kSkillBook>);
     set(E::ENHANCE, OkNotBuilt<kEnhancement>);
     set(E::ENHANCE_DETAIL, OkNotBuilt<kEnhancementClear>);
     set(E::ENHANCE_CLEAR, OkNotBuilt<kEnhancementClear>);
     set(E::SYNCBONUS, OkNotBuilt<kSyncBonus>);
-    set(E::GATE, OkNotBuilt<kGateBattle>);
-    set(E::BOSS, OkNotBuilt<kGateBattle>);
+    set(E::GATE, DungeonAnswers::OkGate);
+    set(E::BOSS, DungeonAnswers::OkGate);
     set(E::BREAKTIME, OkRest);
-    set(E::FORCE_EXIT, OkNotBuilt<kDungeonExit>);
-    set(E::CHECK_CUT, OkNotBuilt<kCutSub>);
-    set(E::ROOM_EVENT, OkNotBuilt<kRoomEvent>);
+    set(E::FORCE_EXIT, DungeonAnswers::OkExit);
+    set(E::CHECK_CUT, DungeonAnswers::OkCheckCut);
+    set(E::ROOM_EVENT, DungeonAnswers::OkRoomEvent);
     set(E::Q_QUICKHEAL, OkQuickHeal);
     for (E e : {E::SHOP_BUY_COUNT, E::SHOP_BUY_ONLY}) set(e, OkShopBuy);
     set(E::SHOP_SEL_COUNT, OkShopSellCount);
     set(E::SHOP_SEL_ONLY, OkShopSellOne);
     set(E::GAMEMODE, OkGameMode);
     set(E::CONTINUE, OkContinue);
-    set(E::CHECK_CUT_RESUME, OkNotBuilt<kResume>);
-    set(E::ROOM_EXIT_DISCOVER, OkNotBuilt<kDiscoveredExit>);
+    set(E::CHECK_CUT_RESUME, DungeonAnswers::OkResume);
+    set(E::ROOM_EXIT_DISCOVER, DungeonAnswers::OkDiscoveredExit);
     set(E::DUST, OkDust);
-    set(E::CHECK_SWITCH, OkNotBuilt<kSwitch>);
-    set(E::Q_SUBMISSION, OkNotBuilt<kTalk>);
+    set(E::CHECK_SWITCH, DungeonAnswers::OkSwitch);
+    for (E e : {E::Q_NO, E::Q_SUBMISSION}) set(e, DungeonAnswers::OkTalk);
     set(E::ARTS_TO_AWAKE, OkNotBuilt<kConversion>);
     set(E::AWAKE_TO_ARTS, OkNotBuilt<kConversion>);
     set(E::RESERVE, OkReserve);
@@ -344,11 +334,11 @@ std::array<ConfirmAnswer, kKinds> CancelTable() {
     set(E::SOULOVER, CancelSoulOver);
     set(E::SOULOVER_FIN, CancelSoulOverFin);
     set(E::SYNCBONUS, CancelSyncBonus);
-    for (E e : {E::ROOM_EXIT, E::ROOM_EXIT_DISCOVER, E::ROOM_EVENT}) set(e, CancelNotBuilt<kRoomTouch>);
+    for (E e : {E::ROOM_EXIT, E::ROOM_EXIT_DISCOVER, E::ROOM_EVENT}) set(e, DungeonAnswers::CancelRoomTouch);
     set(E::EVENT, CancelEvent);
-    for (E e : {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME}) set(e, CancelNotBuilt<kSceneOpen>);
-    for (E e : {E::Q_QUICKHEAL, E::Q_SUBMISSION}) set(e, CancelNotBuilt<kTalk>);
-    set(E::CHECK_SWITCH, CancelNotBuilt<kCheckEnd>);
+    for (E e : {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME}) set(e, DungeonAnswers::CancelCheck);
+    for (E e : {E::Q_QUICKHEAL, E::Q_NO, E::Q_SUBMISSION}) set(e, DungeonAnswers::CancelTalk);
+    set(E::CHECK_SWITCH, DungeonAnswers::CancelCheck);
     return t;
 }
 

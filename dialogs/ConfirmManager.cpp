@@ -5,6 +5,7 @@
 #include "cards/DeckManager.h"
 
 #include "dialogs/ConfirmAnswers.h"
+#include "dialogs/ConfirmDungeonAnswers.h"
 #include "dialogs/ConfirmKinds.h"
 #include "dialogs/SBVirewMangaer.h"
 #include "dialogs/SaveSlotManager.h"
@@ -473,10 +474,8 @@ void ConfirmManager::PushClose() {
         case ECONFIRM::CHECK_CUT:
         case ECONFIRM::CHECK_CUT_RESUME:
         case ECONFIRM::CHECK_SWITCH:
-            Debug::Log("ConfirmManager.PushClose: BattleManager.TerminateCheck is not built yet");
-            break;
         case ECONFIRM::TIME_UP_FORCE_EXIT:
-            Debug::Log("ConfirmManager.PushClose: BattleManager.D_EVENT_Exit_Discover is not built yet");
+            DungeonAnswers::Close(*this);
             break;
         case ECONFIRM::GAMEOVER: {
             GameManager->OK_SE();

@@ -1,5 +1,6 @@
 #include "world/SelectableUiManager.h"
 
+#include "battle/BattleManager.h"
 #include "battle/Blinker.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/Palette.h"
+#include "world/DungeonHubs.h"
 #include "world/EventIconManager.h"
+#include "world/ObjectManager.h"
 
 void SelectableUiManager::SetNew(bool isNew) {
     NEW_FLG = isNew;
@@ -24,8 +27,31 @@ void SelectableUiManager::Select(bool on) {
 }
 
 void SelectableUiManager::Touch() {
+    if (OBJCT) {
+        SwitchSelect(true);
+        if (Ref<ObjectManager> o = OBJCT->GetComponent<ObjectManager>()) {
+            Ref<BattleManager> bm = DungeonHubs::Director();
+            if (bm && bm->DUNGEONTALK) return;
+            if (o->OPEND && o->EVENT != DUN::EEVENT::CHECK_SWITCH) return;
+            o->TouchOBJEVENT(true, false);
+        }
+        return;
+    }
     if (!OBJCTSTORY) return;
     if (Ref<EventIconManager> icon = OBJCTSTORY->GetComponent<EventIconManager>()) icon->TouchEvent(true, true);
+}
+
+void SelectableUiManager::Show() {
+    if (Ref<CanvasGroup> g = gameObject()->GetComponent<CanvasGroup>()) DungeonHubs::FadeGroup(g, 1, 0.4f);
+}
+
+void SelectableUiManager::SwitchSelect(bool flg) {
+    if (Base) Base->color = flg ? Color(0.925f, 0.7f, 0, 1) : Color(0.925f, 0.7f, 0, 0.5f);
+}
+
+void SelectableUiManager::Opend() {
+    if (UiCHECKBOX) UiCHECKBOX->SetActive(true);
+    if (UiCHECK) UiCHECK->SetActive(true);
 }
 
 void RegisterSelectableEventUITemplate() {
@@ -78,6 +104,50 @@ void RegisterSelectableEventUITemplate() {
         blink->image = light;
         blink->SetEnabled(false);
         entry->UiSELECTABLELAMP = lamp.object();
+
+        Ref<SelectableUiManager> self = entry;
+        button->onClick.AddListener([self] {
+            if (self) self->Touch();
+        });
+        return root.object();
+    });
+}
+
+void RegisterSelectableRoomObjectUITemplate() {
+    Templates::Register("SelectableRoomObjectUI", [] {
+        constexpr Vector2 kSize{300, 56};
+        auto root = ObjectBuilder::With<RectTransform>("SelectableRoomObjectUI");
+        UiKit::SetSize(root, kSize);
+        Ref<SelectableUiManager> entry = root.Add<SelectableUiManager>();
+        Ref<Image> base = root.Add<Image>();
+        base->color = Color(0.925f, 0.7f, 0, 0.5f);
+        entry->Base = base;
+        root.Add<CanvasGroup>()->alpha = 0;
+        Ref<Button> button = root.Add<Button>();
+        auto plate = root.Child<RectTransform>("UiBACK");
+        UiKit::SetSize(plate, {kSize.x - 6, kSize.y - 6});
+        Ref<Image> inner = plate.Add<Image>();
+        inner->color = Palette::COLROR_DBA;
+        inner->raycastTarget = false;
+
+        auto check = root.Child<RectTransform>("UiCHECKBOX").At({-122, 0, 0}).Active(false);
+        UiKit::SetSize(check, {34, 34});
+        Ref<Image> box = check.Add<Image>();
+        box->color = Palette::COLROR_B;
+        box->raycastTarget = false;
+        entry->UiCHECKBOX = check.object();
+        auto tick = check.Child<RectTransform>("UiCHECK").Active(false);
+        UiKit::SetSize(tick, {20, 20});
+        Ref<Image> mark = tick.Add<Image>();
+        mark->color = Palette::COLROR_Y;
+        mark->raycastTarget = false;
+        entry->UiCHECK = tick.object();
+
+        entry->UiNAME = UiKit::AddLabel(root, "UiNAME", "", 26, {20, 0, 0}, {230, 44});
+        entry->UiNAME->color = Palette::COLROR_Y;
+        entry->UiNAME->resizeTextForBestFit = true;
+        entry->UiNAME->resizeTextMinSize = 14;
+        entry->UiNAME->resizeTextMaxSize = 26;
 
         Ref<SelectableUiManager> self = entry;
         button->onClick.AddListener([self] {

@@ -1,6 +1,6 @@
 #pragma once
 // One entry of a selectable list: in the town, an event of the map's list (a tap on it is a first tap on its
-// icon). Room objects of a dungeon will use the same entry (OBJCT).
+// icon); in a dungeon, a touchable object of the room (a tap on it touches the object).
 #include "engine/scene/Behaviour.h"
 
 class Text;
@@ -24,7 +24,13 @@ public:
     void Select(bool on);
     // The entry's tap.
     void Touch();
+    // The room-object entry: fades in, shows itself selected or not, shows its tick once opened.
+    void Show();
+    void SwitchSelect(bool flg);
+    void Opend();
 };
 
 // The entry template "SelectableEventUI", registered once.
 void RegisterSelectableEventUITemplate();
+// The room-object entry template "SelectableRoomObjectUI", registered once.
+void RegisterSelectableRoomObjectUITemplate();

@@ -284,7 +284,14 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
         SCOPED_TRACE("the story");
         Shot("road-07-story.png");
     }
-    ASSERT_TRUE(TapThrough([this] { return !city->BPrefab; }, 60)) << "the story never ended";
+    // The story enters the station's dungeon; its exit node leads back to the town.
+    ASSERT_TRUE(TapThrough([] { return bool(GameObject::Find("ROOM_1_EXIT")); }, 60))
+        << "the story never reached its dungeon";
+    play().RunSeconds(1.5f);
+    ASSERT_TRUE(play().Tap("ROOM_1_EXIT"));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(play().Tap("UiOK")) << "the exit asked nothing";
+    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab; }, 10)) << "the dungeon never ended";
     ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 10));
     play().RunSeconds(1.5f);
     EXPECT_NE(std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::SOULCONTACT), record->CLEAREVENTs.end());

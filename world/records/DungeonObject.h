@@ -15,6 +15,8 @@
 #include "world/records/EDUNGEONID.h"
 
 inline constexpr const char* kDungeonObjectFile = "world/DungeonObject.json";
+// The resource the game preloads the asset under.
+inline constexpr const char* kDungeonObjectResource = "ScriptableObjects/Dungeon";
 
 class DungeonObject {
 public:

@@ -1,0 +1,541 @@
+// Room objects on the director: placement of a room's objects with their doors and walls, their removal when
+// the party leaves and their return after a battle, the selection (touch, previous, next) and what acting on
+// an object does by its kind.
+#include <algorithm>
+
+#include "battle/BattleManager.h"
+#include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/FukidashiManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Light.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Wait.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "items/ItemManager.h"
+#include "items/YenManager.h"
+#include "items/records/ItemMonoObject.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/Palette.h"
+#include "shell/SoulData.h"
+#include "world/DungeonHubs.h"
+#include "world/ObjectManager.h"
+#include "world/RoomManager.h"
+#include "world/RoomObjectRules.h"
+#include "world/SelectableUiManager.h"
+
+using CUT::ECUTID;
+using DUN::EEVENT;
+
+namespace {
+
+template <class T>
+Ref<T> Part(const Ref<GameObject>& g) {
+    return g ? g->GetComponent<T>() : Ref<T>();
+}
+
+void Show(const Ref<GameObject>& g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+bool Dark(ETIMECATEGORY t) {
+    return t == ETIMECATEGORY::EVENING || t == ETIMECATEGORY::NIGHT || t == ETIMECATEGORY::MIDNIGHT ||
+           t == ETIMECATEGORY::EMORNING;
+}
+
+bool Decorative(EEVENT e) {
+    return e == EEVENT::NOTHING || e == EEVENT::EXIT || e == EEVENT::FX || e == EEVENT::EXIT_DISCOVER;
+}
+
+bool IsOpened(const SoulData* record, DUN::EDUNGEONID did, const std::string& objid) {
+    return record && std::ranges::any_of(record->OPEN_OBJECTs, [&](const SoulData::OpenOBJECT& o) {
+               return o.DUNGEONID == did && o.OBJID == objid;
+           });
+}
+
+constexpr float kEntryHeight = 62;
+
+// The talk scripts an object carries: every line's text already in the player's language.
+std::vector<DUN::TalkScript> CopyScripts(const std::vector<DUN::TalkScript>& from, bool shortForm) {
+    Ref<::GameManager> gm = CutHubs::Shell();
+    std::vector<DUN::TalkScript> out;
+    for (const auto& s : from) {
+        DUN::TalkScript t;
+        t.SEQ = s.SEQ;
+        t.wait = s.wait;
+        t.QTYPE = s.QTYPE;
+        t.FIN = s.FIN;
+        if (!shortForm) t.CANCEL_CLEARCUT = s.CANCEL_CLEARCUT;
+        for (const auto& l : s.STORY) {
+            DUN::Story line;
+            line.STORY = l.STORY;
+            line.text = gm ? gm->ConvT_OBJTALK(l.text) : l.text;
+            line.image = l.image;
+            line.fx = l.fx;
+            line.eCONFIRM = l.eCONFIRM;
+            line.items = l.items;
+            line.shop_sel_flg = l.shop_sel_flg;
+            if (!shortForm) {
+                line.add_CLEARCUT = l.add_CLEARCUT;
+                line.Value = l.Value;
+            }
+            t.STORY.push_back(line);
+        }
+        out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
+                                   const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid) {
+    Ref<SoulData> record = CutHubs::Record();
+    Ref<RoomManager> node = Part<RoomManager>(rm);
+    const DUN::EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
+    int number = 0;
+    if (disaster) {
+        number = static_cast<int>(ROOMOBJs.size());
+    } else {
+        for (const Ref<GameObject>& b : SELECTABLEUI_BUTTONs) Destroy(b);
+        SELECTABLEUI_BUTTONs.clear();
+        if (ow && node && !node->FIELDFLG) {
+            if (doors.north && !node->DOORSKIP) MakeDoor(EDOOR::UP);
+            if (doors.south && !node->DOORSKIP) MakeDoor(EDOOR::DOWN);
+            if (!node->FORCEDOORSKIP) {
+                if (!doors.west)
+                    MakeDoor(EDOOR::LEFTKABE);
+                else if (!node->DOORSKIP)
+                    MakeDoor(EDOOR::LEFT);
+                if (!doors.east)
+                    MakeDoor(EDOOR::RIGHTKABE);
+                else if (!node->DOORSKIP)
+                    MakeDoor(EDOOR::RIGHT);
+            }
+        }
+    }
+    const ETIMECATEGORY now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
+    RoomObjectConditions conditions;
+    conditions.cleared = [](ECUTID id) { return DungeonHubs::Cleared(id); };
+    conditions.now = now;
+    conditions.opened = [&record, did](const std::string& objid) { return IsOpened(record.get(), did, objid); };
+    conditions.inParty = [this](int id) { return PartyHas(id); };
+    conditions.debugMode = DMODE_FLG;
+
+    for (const DUN::RoomObj& rec : ROBJs) {
+        if (!ShouldPlace(rec, conditions)) {
+            if (rec.EVENT == EEVENT::GATE || rec.EVENT == EEVENT::WGATE || rec.EVENT == EEVENT::BOSS)
+                Debug::Log("ゲート攻略済みでーす！");
+            continue;
+        }
+        auto shared = std::make_shared<const DUN::RoomObj>(rec);
+        Ref<GameObject> obj = GameObject::Create<RectTransform>("obj", transform());
+        obj->tag = "obj";
+        if (!rec.IMAGE.empty()) obj->name = rec.IMAGE[0];
+        Ref<::Canvas> canvas = obj->AddComponent<::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = 2;
+        Ref<CanvasGroup> group = obj->AddComponent<CanvasGroup>();
+        group->alpha = 0;
+        Ref<Image> picture = obj->AddComponent<Image>();
+        Ref<ObjectManager> o = obj->AddComponent<ObjectManager>();
+        o->PICTURE = obj;
+        o->ROBJ = shared;
+        o->CUTIDSUB = rec.CUTIDSUB;
+        o->EVENTHIDE = rec.EVENTHIDE;
+        o->SHOWTIMEs = rec.SHOW_TIMECATE;
+        o->OPEND_DONTUSE_SUBIMAGE = rec.OPEND_DONTUSE_SUBIMAGE;
+        o->TALK_FLIP = rec.TALK_FLIP;
+        o->NAME = rec.NAME;
+        o->MESSAGE = rec.MESSAGE;
+        o->ITEMs = rec.ITEMs;
+        o->EVENT = rec.EVENT;
+        o->MONEY = rec.MONEY;
+        o->ENSLOT = rec.ENSLOT;
+        o->RESUME_EVENT_ID = rec.RESUME_EVENT_ID;
+        o->LIGHT = rec.LIGHT;
+        o->ANIMEDURATION = rec.ANIME_DURATION;
+        o->IMAGE = rec.IMAGE;
+        o->IMAGESUB = rec.IMAGESUB;
+        o->OBJID = rec.OBJID;
+        o->TALKFLIP = rec.TALKFLIP;
+        o->MOVEFLOOR = rec.MOVEFLOOR;
+        o->MOVEROOMID = rec.MOVEROOMID;
+        o->MOVEPOS = rec.MOVEPOS;
+        o->MOVETURN = rec.MOVETURN;
+        o->POS = rec.POS;
+        o->BATTLEHIDE = rec.BATTLEHIDE;
+        o->FX_NIGHT_FLG = rec.FX_NIGHT_FLG;
+        if (!rec.OPENSE.empty()) o->OPENSE = AudioClip::Load(rec.OPENSE);
+        o->COLOR = rec.COLOR;
+        o->EVENT_BATTLE_FXSTOP_FLG = rec.EVENT_BATTLE_FXSTOP_FLG;
+        if (rec.EVENT == EEVENT::CHECK_SWITCH) o->LINK_SWITCH = rec.LINK_SWITCH;
+        if (rec.LIGHT) o->NIGHTLIGHTFLG = rec.NIGHTLIGHTFLG;
+        o->FIELDFLG = fieldflg;
+        o->DIFFUSEFLG = node && node->DIFFUSE;
+        o->WaitLock = true;
+        o->ANIMATIONFLG = rec.IMAGE.size() > 1;
+        o->ANIMATIONSUBFLG = rec.IMAGESUB.size() > 1;
+        o->DEFFULT_MATERIAL = !rec.DiffuseMaterial;
+        o->DISASTER_OBJ = shared;
+
+        // Shadow, light and effect.
+        if (rec.SHADOWFLG) {
+            Ref<GameObject> sh = GameObject::Create<RectTransform>("shadow", transform());
+            sh->tag = "shadow";
+            Ref<::Canvas> c = sh->AddComponent<::Canvas>();
+            c->overrideSorting = true;
+            c->sortingOrder = 1;
+            Ref<Image> img = sh->AddComponent<Image>();
+            if (!rec.IMAGE.empty()) img->sprite = Sprite::Load(rec.IMAGE[0]);
+            img->color = Color(0.1f, 0.1f, 0.1f, 0.5f);
+            img->raycastTarget = false;
+            o->SH = sh;
+        }
+        if (rec.LIGHT) {
+            Ref<GameObject> holder = GameObject::Create("light", obj->transform());
+            holder->transform()->localPosition = rec.LIGHTLOCALPOS;
+            holder->transform()->localRotation = rec.ROTATE;
+            Ref<::Light> l = holder->AddComponent<::Light>();
+            l->type = LightType::Spot;
+            l->range = rec.RANGE;
+            l->intensity = rec.INTENSITY;
+            l->spotAngle = rec.SPOTANGLE;
+            l->renderMode = LightRenderMode::ForcePixel;
+            l->color = rec.LIGHTCOLOR;
+            l->SetEnabled(false);
+            o->LIGHTOBJ = holder;
+        }
+        if (!rec.FX.empty() && Templates::Has(rec.FX)) {
+            Ref<GameObject> fx = Instantiate(Template(rec.FX), obj->transform());
+            if (fx) {
+                fx->transform()->localPosition = rec.EVENT == EEVENT::FX ? Vector3{0, 0, 0} : rec.FX_POS;
+                o->FX = fx;
+                if (auto ps = fx->GetComponent<ParticleSystem>(); ps && (!rec.FX_NIGHT_FLG || Dark(now))) ps->Play();
+            }
+        }
+
+        // Look and place.
+        DungeonHubs::Fade(obj, 1, 0.2f);
+        RectTransform* rt = RectTransform::Of(obj.get());
+        if (rec.DIRECT_POS_FLG) {
+            obj->transform()->localPosition = rec.DIRECT_POS;
+            if (rt) rt->SetSize(rec.DIRECT_SIZE);
+            obj->transform()->localScale = rec.DIRECT_SCALE;
+            if (rec.DIRECT_POS.z < -9) canvas->sortingOrder = 3;
+            if (rec.DIRECT_POS.z > 9) canvas->sortingOrder = 1;
+        } else {
+            obj->transform()->localPosition = pos.GetPOS(rec.POS, false);
+            if (rt) rt->SetSize({50, 50});
+        }
+        if (o->SH) {
+            o->SH->transform()->localPosition = obj->transform()->localPosition + Vector3{0, -5, 1};
+            if (auto srt = RectTransform::Of(o->SH.get()); srt && rt) srt->SetSize(rt->size());
+        }
+        picture->color = rec.COLOR;
+        if (rec.FLIP_X || rec.FLIP_Y) {
+            Vector3 s = obj->transform()->localScale;
+            obj->transform()->localScale = {rec.FLIP_X ? -s.x : s.x, rec.FLIP_Y ? -s.y : s.y, s.z};
+        }
+
+        if (Decorative(rec.EVENT)) {
+            picture->raycastTarget = false;
+            ROOMOBJDUMMYs.push_back(obj);
+        } else {
+            obj->AddComponent<AudioSource>();
+            o->SetEventTrigger();
+            o->EVENT_ROOMOBJs_INDEX = number++;
+            SELECTOBJECT = obj;
+            obj->layer = 9;
+            ROOMOBJs.push_back(obj);
+            Ref<GameObject> entry =
+                Instantiate(SELECTABLEUI_BUTTON_prefab, SELECTABLEUI ? SELECTABLEUI->transform() : nullptr);
+            if (Ref<SelectableUiManager> e = Part<SelectableUiManager>(entry)) {
+                SELECTABLEUI_BUTTONs.push_back(entry);
+                e->OBJCT = obj;
+                o->SELECTABLEUI = entry;
+                if (e->UiNAME) e->UiNAME->text = std::string(EnumName(rec.EVENT));
+                entry->name = "OBJ_" + rec.OBJID;
+                entry->transform()->localPosition = {
+                    0, -kEntryHeight * static_cast<float>(SELECTABLEUI_BUTTONs.size() - 1), 0};
+                e->Show();
+            }
+        }
+
+        // By kind.
+        switch (rec.EVENT) {
+            case EEVENT::KAIDAN_UP:
+                if (node) node->KAIDANUP_ACTIONOBJ = obj;
+                break;
+            case EEVENT::KAIDAN_DOWN:
+                if (node) node->KAIDANDOWN_ACTIONOBJ = obj;
+                break;
+            case EEVENT::BOSS:
+            case EEVENT::GATE:
+            case EEVENT::WGATE:
+            case EEVENT::SGATE: {
+                if (rec.EVENT != EEVENT::SGATE) o->TalkScripts = CopyScripts(rec.TalkScripts, true);
+                const Template& fx = rec.EVENT == EEVENT::SGATE   ? SGATE_Prefab
+                                     : rec.EVENT == EEVENT::WGATE ? WGATE_Prefab
+                                                                  : GATE_Prefab;
+                if (rec.EVENT == EEVENT::SGATE)
+                    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->PlaySE(ESE::SGATE, 1, true);
+                if (fx.registered())
+                    if (Ref<GameObject> g = Instantiate(fx, obj->transform())) {
+                        g->transform()->localPosition = {0, 0, 0};
+                        if (auto ps = g->GetComponent<ParticleSystem>()) ps->Play();
+                        o->GATEFX = g;
+                    }
+                o->DISASTER_ENEMYGROUPs = rec.DISASTER_ENEMYGROUPs;
+                o->DISASTER_ID = disasterid;
+                disasterobjflg = true;
+                break;
+            }
+            case EEVENT::OBJECT:
+                if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI)) {
+                    Show(e->UiCHECKBOX, true);
+                    if (IsOpened(record.get(), did, rec.OBJID)) {
+                        o->Opend();
+                        e->Opend();
+                    }
+                }
+                break;
+            case EEVENT::CHECK_SWITCH:
+                if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI); e && IsOpened(record.get(), did, rec.OBJID)) {
+                    o->OPEND = true;
+                    e->Opend();
+                }
+                [[fallthrough]];
+            case EEVENT::TALK:
+            case EEVENT::CHECK:
+            case EEVENT::CHECK_ITEM:
+            case EEVENT::CHECK_TR:
+            case EEVENT::CHECK_MI:
+            case EEVENT::CHECK_LI:
+                o->TalkScripts = CopyScripts(rec.TalkScripts, false);
+                StartCoroutine(SetTalkIcon(obj, "", "", rec.TALKICONTYPE));
+                break;
+            case EEVENT::CHECK_CUTSUB:
+            case EEVENT::CHECK_CUTSUB_CONFIRM:
+            case EEVENT::CHECK_CUTSUB_CONFIRM_RESUME:
+                if (rec.CUTIDSUB == ECUTID::NONE) {
+                    if (auto t = obj->GetComponent<EventTrigger>()) t->SetEnabled(false);
+                    break;
+                }
+                StartCoroutine(SetTalkIcon(obj, "", "", CUT::ETALKFUKIDASHITYPE::OBJ));
+                break;
+            case EEVENT::SHOP:
+                StartCoroutine(SetTalkIcon(obj, "", "", CUT::ETALKFUKIDASHITYPE::OBJ));
+                break;
+            default:
+                break;
+        }
+        o->PlayAnimation();
+        if (rec.EVENT == EEVENT::OBJECT && !o->OPEND) SetSelectableFX(obj);
+    }
+}
+
+bool BattleManager::PartyHas(int id) const {
+    Ref<SoulData> record = CutHubs::Record();
+    if (!record) return false;
+    return std::ranges::any_of(record->CDats, [id](const auto& c) { return c && c->ID == id && c->PARTYinFLG; });
+}
+
+void BattleManager::MakeDoor(EDOOR eDOOR) {
+    if (!DUNGEONDATA) return;
+    const DUN::BackGround& bg = DUNGEONDATA->BG;
+    const Color wall = bg.DEFAULT_BGB_KABE_COLOR;
+    const Color side{std::min(1.0f, wall.r + 0.25f), std::min(1.0f, wall.g + 0.25f), std::min(1.0f, wall.b + 0.25f), 1};
+    std::string sprite;
+    bool mirrored = false;
+    Color tint = side;
+    EPOS slot = EPOS::DUN_LEFT;
+    bool compact = false;
+    switch (eDOOR) {
+        case EDOOR::UP:
+            sprite = bg.UPDOOR;
+            tint = wall;
+            slot = EPOS::DUN_UPDOOR;
+            break;
+        case EDOOR::DOWN:
+            sprite = bg.DOWNDOOR;
+            tint = Color(wall.r, wall.g, wall.b, 0.3f);
+            slot = EPOS::DUN_DOWN;
+            compact = MINIMALFLG;
+            break;
+        case EDOOR::LEFT:
+            sprite = bg.LRDOOR;
+            mirrored = true;
+            break;
+        case EDOOR::RIGHT:
+            sprite = bg.LRDOOR;
+            slot = EPOS::DUN_RIGHT;
+            break;
+        case EDOOR::LEFTKABE:
+            sprite = bg.LRKABE;
+            mirrored = true;
+            break;
+        case EDOOR::RIGHTKABE:
+            sprite = bg.LRKABE;
+            slot = EPOS::DUN_RIGHT;
+            break;
+    }
+    Ref<GameObject> piece = GameObject::Create<RectTransform>("obj", transform());
+    Ref<::Canvas> c = piece->AddComponent<::Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = 2;
+    piece->AddComponent<CanvasGroup>();
+    Ref<Image> img = piece->AddComponent<Image>();
+    if (!sprite.empty()) img->sprite = Sprite::Load(sprite);
+    img->color = tint;
+    img->raycastTarget = false;
+    if (auto rt = RectTransform::Of(piece.get())) rt->SetSize({120, 160});
+    piece->transform()->localPosition = pos.GetPOS(slot, compact);
+    if (mirrored) piece->transform()->localScale = {-1, 1, 1};
+    Ref<ObjectManager> o = piece->AddComponent<ObjectManager>();
+    o->COLOR = tint;
+    o->PICTURE = piece;
+    ROOMOBJDUMMYs.push_back(piece);
+}
+
+Routine BattleManager::ClearRoomObjects() {
+    for (const auto* list : {&ROOMOBJs, &ROOMOBJDUMMYs})
+        for (const Ref<GameObject>& obj : *list) DungeonHubs::Fade(obj, 0, 0.1f);
+    std::vector<Ref<GameObject>> touchable = std::move(ROOMOBJs), pieces = std::move(ROOMOBJDUMMYs);
+    ROOMOBJs.clear();
+    ROOMOBJDUMMYs.clear();
+    co_await Wait(0.1f);
+    for (const Ref<GameObject>& obj : touchable) {
+        if (auto o = Part<ObjectManager>(obj)) Destroy(o->TALKICON);
+        Destroy(obj);
+    }
+    for (const Ref<GameObject>& obj : pieces) Destroy(obj);
+    ClearTagObject("shadow");
+}
+
+void BattleManager::ShowRoomObjectsAgain() {
+    Ref<SoulData> record = CutHubs::Record();
+    const DUN::EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
+    for (const Ref<GameObject>& obj : ROOMOBJs) {
+        Ref<ObjectManager> o = Part<ObjectManager>(obj);
+        if (!o) continue;
+        obj->SetActive(true);
+        if (auto g = obj->GetComponent<CanvasGroup>()) g->alpha = 1;
+        o->PlayAnimation();
+        if (o->EVENT == EEVENT::OBJECT) {
+            if (o->OPEND) {
+                o->Opend();
+                if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI)) e->Opend();
+            } else {
+                o->WaitLock = false;
+            }
+        }
+        if ((o->EVENT == EEVENT::GATE || o->EVENT == EEVENT::WGATE) && o->GATEFX) {
+            if (IsOpened(record.get(), did, o->OBJID)) {
+                obj->SetActive(false);
+            } else if (auto ps = o->GATEFX->GetComponent<ParticleSystem>()) {
+                ps->Play();
+            }
+        }
+    }
+    for (const Ref<GameObject>& obj : ROOMOBJDUMMYs) {
+        obj->SetActive(true);
+        if (auto g = obj->GetComponent<CanvasGroup>()) g->alpha = 1;
+        if (auto o = Part<ObjectManager>(obj))
+            if (auto img = obj->GetComponent<Image>()) img->color = o->COLOR;
+    }
+    FadeTagObject("shadow", false);
+}
+
+Routine BattleManager::SetTalkIcon(Ref<GameObject> obj, std::string iconmsg, std::string talkname,
+                                   CUT::ETALKFUKIDASHITYPE icontype) {
+    if (!obj || !Fukidashi.registered()) co_return;
+    Ref<GameObject> balloon = Instantiate(Fukidashi, transform());
+    Ref<FukidashiManager> f = Part<FukidashiManager>(balloon);
+    if (!f) co_return;
+    balloon->tag = "fukidashi";
+    if (auto g = balloon->GetComponent<CanvasGroup>()) g->alpha = 0;
+    if (f->Canvas) f->Canvas->sortingOrder = 3;
+    const float half = RectTransform::Of(obj.get()) ? RectTransform::Of(obj.get())->size().y / 2 : 25;
+    balloon->transform()->localPosition = obj->transform()->localPosition + Vector3{0, half - 30, 0};
+    f->SetSprite(f->CheckSize(iconmsg, icontype), false, true);
+    if (auto o = Part<ObjectManager>(obj)) o->TALKICON = balloon;
+    StartCoroutine(f->StartWaitTalk(talkname, iconmsg, 0, false, true));
+    co_await Wait(0.2f);
+}
+
+void BattleManager::SetSelectableFX(Ref<GameObject> obj) {
+    Ref<ObjectManager> o = Part<ObjectManager>(obj);
+    if (!o || !SELECTABLEOBJFX.registered()) return;
+    Ref<GameObject> fx = Instantiate(SELECTABLEOBJFX, obj->transform());
+    if (!fx) return;
+    fx->transform()->localPosition = {0, 0, 0};
+    o->SELECTABLEFX = fx;
+    if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
+}
+
+void BattleManager::D_OBJTARGET(bool roominfirstflg) {
+    (void)roominfirstflg;
+    Destroy(DTARGETFX);
+    DTARGETFX = {};
+    for (const Ref<GameObject>& obj : ROOMOBJs)
+        if (auto o = Part<ObjectManager>(obj)) o->SELECTFLG = false;
+    if (ROOMOBJsINDEX < 0 || ROOMOBJsINDEX >= static_cast<int>(ROOMOBJs.size())) return;
+    const Ref<GameObject>& selected = ROOMOBJs[static_cast<size_t>(ROOMOBJsINDEX)];
+    if (auto o = Part<ObjectManager>(selected)) o->SELECTFLG = true;
+    if (DTARGETFXPrefab.registered() && selected) {
+        DTARGETFX = Instantiate(DTARGETFXPrefab, transform());
+        if (DTARGETFX) DTARGETFX->transform()->localPosition = selected->transform()->localPosition;
+    }
+    for (const Ref<GameObject>& obj : ROOMOBJs)
+        if (auto o = Part<ObjectManager>(obj))
+            if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI)) e->SwitchSelect(o->SELECTFLG);
+}
+
+void BattleManager::D_NEXT() {
+    StartCoroutine(WaitLockSelecter(0.1f));
+    if (ROOMOBJs.size() < 2) return;
+    ROOMOBJsINDEX = ROOMOBJsINDEX + 1 >= static_cast<int>(ROOMOBJs.size()) ? 0 : ROOMOBJsINDEX + 1;
+    D_OBJTARGET(false);
+}
+
+void BattleManager::D_PREV() {
+    StartCoroutine(WaitLockSelecter(0.1f));
+    if (ROOMOBJs.size() < 2) return;
+    ROOMOBJsINDEX = ROOMOBJsINDEX - 1 < 0 ? static_cast<int>(ROOMOBJs.size()) - 1 : ROOMOBJsINDEX - 1;
+    D_OBJTARGET(false);
+}
+
+Routine BattleManager::WaitLockSelecter(float wait) {
+    for (const auto& b : {BOBJSELECT_L, BOBJSELECT_R})
+        if (auto button = Part<Button>(b)) button->interactable = false;
+    co_await Wait(wait);
+    for (const auto& b : {BOBJSELECT_L, BOBJSELECT_R})
+        if (auto button = Part<Button>(b)) button->interactable = true;
+}
+
+void BattleManager::TouchActionDungeon(bool roominfirstflg) {
+    (void)roominfirstflg;
+    SceneLock();
+    if (!ROOMOBJs.empty()) StartCoroutine(GoObj());
+}
+
+Routine BattleManager::PlayOPENSE() {
+    co_await NextFrame();
+    Ref<::GameManager> gm = CutHubs::Shell();
+    if (audioSource && OPENSE) audioSource->PlayOneShot(OPENSE, gm ? gm->GetVolume(1) : 1);
+}
+
+void BattleManager::AwakeCutSubEvent(ECUTID cid) {
+    Debug::Log("BattleManager.AwakeCutSubEvent(" + std::string(EnumName(cid)) +
+               "): the sub cut scene over the dungeon is not built yet");
+}
