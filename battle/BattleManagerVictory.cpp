@@ -164,8 +164,6 @@ Routine BattleManager::WinPose(Ref<GameObject> obj, float wait) {
     if (auto anim = obj->GetComponent<Animator>()) anim->SetTrigger("DOWN_WIN");
 }
 
-void BattleManager::ReverseMobileToCut() { Debug::Log("BattleManager.ReverseMobileToCut: the chase is not built yet"); }
-
 void BattleManager::AwakeDungeon(bool first) {
     Debug::Log(std::string("BattleManager.AwakeDungeon(") + (first ? "true" : "false") +
                "): the dungeon's resume is not built yet");

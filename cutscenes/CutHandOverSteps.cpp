@@ -1,5 +1,5 @@
-// Hand-over and progress steps. The chase and the dungeon come with their own subsystems; until then their
-// steps say so and the cut goes on at the next step.
+// Hand-over and progress steps. The dungeon comes with its own subsystem; until then its step says so and the
+// cut goes on at the next step.
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/CutSceneHubs.h"
@@ -39,19 +39,6 @@ void HideTapArea(BattleManager& bm) {
     if (bm.UiNEXTCUT) bm.UiNEXTCUT->SetActive(false);
 }
 
-// Until the chase exists, the director is handed straight back, as its end would.
-void HandBackAfter(BattleManager& bm, float wait) {
-    Ref<BattleManager> director(bm);
-    Tween::DelayedCall(
-        wait,
-        [director] {
-            if (!director) return;
-            if (director->CUTINFO) director->CUTINFO->SetActive(true);
-            director->AwakeCutScene();
-        },
-        director);
-}
-
 // The sub cut's id marks the battle it starts for the set-up's tutorial pages and guided piles.
 void MarkSubCutBattle(BattleManager& bm) {
     if (!bm.CUTSUB_FLG || !bm.CUTDATASUB) return;
@@ -85,10 +72,9 @@ void BATTLE(BattleManager& bm, Behavior& b) {
 }
 
 void MOBILESHOOTING(BattleManager& bm, Behavior& b) {
-    NotBuilt(b);
     StepPastHandOver(bm);
     HideTapArea(bm);
-    HandBackAfter(bm, b.DURATION);
+    bm.StartCoroutine(bm.CoMobileShooting(b));
 }
 
 void SHOOTING(BattleManager& bm, Behavior&) {
