@@ -15,6 +15,7 @@
 #include "chase/BikeShotManager.h"
 #include "chase/BikeUIManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -132,6 +133,13 @@ TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     play().RunSeconds(1.5f);
     std::string why;
     ASSERT_TRUE(play().Screenshot((ShotsDir() / "chase.png").string(), why)) << why;
+
+    // Escape is refused with a word, and the chase goes on.
+    ASSERT_TRUE(play().Tap("UiESCAPE"));
+    play().RunSeconds(0.5f);
+    auto toast = bm->UiSOULABI_ER->GetComponent<Text>();
+    EXPECT_EQ(toast->text, gm->ConvT_WORD("シューティングバトルではつかえません"));
+    EXPECT_TRUE(bm->MobileShootingFLG);
 
     // Wave 1, then wave 2 of 2.
     ASSERT_TRUE(PlayTheChase([&] { return chara->Wave == 2; }, 40)) << "the first wave never fell";
