@@ -14,6 +14,7 @@
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cards/SPManager.h"
+#include "chase/BikeShotManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -527,7 +528,7 @@ void ActionManager::EnemyActionEvent() {
             Tween::LocalPath(body, {{home.x + 20, home.y, home.z}, home}, T / 2, PathType::CatmullRom)
                 .SetEase(Ease::OutCirc);
             if (sp->Data.ESPSTATUS == ESPSTATUS::PSY && bm->OP_FXFLG)
-                Debug::Log("BikeShotManager.PlayPsy is not built yet");
+                if (auto bike = GetComponent<BikeShotManager>()) bike->PlayPsy();
             StartCoroutine(WaitAction(T / 2));
             break;
         default:

@@ -10,6 +10,7 @@
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
+#include "chase/BikeShotManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -52,6 +53,7 @@ Ref<GameObject> MakeBattleActor() {
     Ref<ActionManager> actions = b.Add<ActionManager>();
     WireHitPresentation(*actions);
     b.Add<EnemyManager>();
+    b.Add<BikeShotManager>();  // the chase's weapons, flight script and hits
     // An enemy's buff/debuff panel above its head, shown while the info label is held.
     auto buffs = b.Child<RectTransform>("UiBUFFDEBUFFPANEL").At({0, 190, 0}).Active(false);
     UiKit::SetSize(buffs, {230, 220});

@@ -514,7 +514,6 @@ private:
     void ResetPartyAtWaveEnd(const Ref<GameObject>& actor);
     // A ready effect created at the actor and left where the actor stood.
     void ShowAtActor(const Template& fx, const Ref<GameObject>& actor);
-    bool restartMobileLogged_ = false;
 
 public:
     // (the turn loop's section ends here)
@@ -532,9 +531,6 @@ public:
     // The running dungeon's room views and room objects, and the disaster being fought.
     std::vector<Ref<GameObject>> ROOMs, ROOMOBJs, ROOMOBJDUMMYs;
     Ref<GameObject> DISASTER_CURRENTOBJ;
-    // What the battle's end hands to that is not built yet (a logged no-op): the chase's hand-back to its cut
-    // scene.
-    void ReverseMobileToCut();
 
     // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
     // The current target's cursor, stopped when another target is chosen.
@@ -872,6 +868,30 @@ private:
 
 public:
     // ---- the chase ----
+    // The motorbike chase a cut scene's step runs inside the director (chase/BattleManagerChase.cpp).
+    bool MOBILEFADE_FLG = false;  // a parry is being played out
+    bool FADE_FLG = false;        // the cinematic bars are in
+    std::shared_ptr<Sprite> MobileBattleWindow, MobileBattleWindowBase;
+    // The step's start: the shake's end, the stage's slide (then SetShootChase), the step's wait, the wipe and
+    // the first wave.
+    Routine CoMobileShooting(CUT::Behavior b);
+    // The bike panel, the driver, its companions, the vessel and the borrowed bottom bar for the chase.
+    void SetShootChase();
+    // The next wave's enemies, each flying its script, with the wave banner and counter.
+    void SetShootingEnemyAndWaveStart();
+    // Started once per cleared wave: the next wave, or the win after the last.
+    Routine RestartMobile();
+    Routine WinMobile();
+    // The result panel's close: the driver goes back to its cut-scene slot.
+    void ReverseMobileToCut();
+    // The refusals of the soul-ability and title buttons, and of escape, while a chase runs.
+    Routine MobileError();
+    Routine CoEscapeErrorMobile();
+
+private:
+    bool chaseSetUp_ = false;  // SetShootChase has run for the running chase
+
+public:
 };
 
 // The event's copy as the town builds it under its battle canvas: the root (with the backdrop), the stage,

@@ -8,9 +8,11 @@
 #include "battle/SkinTexturePath.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
+#include "chase/BikeShotManager.h"
 #include "cutscenes/MessageManger.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Wait.h"
@@ -169,7 +171,9 @@ Routine BattleManager::WaitAnimate(Ref<GameObject> obj, std::string trig, float 
     if (trig == "BIKETURN") {
         ClearTagObject("bikelight");
         Destroy(BikeDash);
-        Debug::Log("BattleManager.WaitAnimate: the chase's tail lamp is not built yet");
+        if (auto bike = obj ? obj->GetComponent<BikeShotManager>() : Ref<BikeShotManager>())
+            if (auto lamp = bike->Talelamp ? bike->Talelamp->GetComponent<ParticleSystem>() : Ref<ParticleSystem>())
+                lamp->Stop();
     }
 }
 

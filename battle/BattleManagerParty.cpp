@@ -63,8 +63,14 @@ void BattleManager::CharaInit(bool rider) {
                 am->BattleManager = Ref<BattleManager>(this);
                 am->StandByTime = ActionManager::StandBySentinel();
             }
-        } else if (c->ID == 8) {
-            Debug::Log("BattleManager.CharaInit: the chase's driver actor DCHARA is not built yet");
+        } else if (c->ID == 8 && DCHARA) {
+            // The chase's driver acts on the cut scene's own figure.
+            BCHARs.push_back(DCHARA);
+            SetChara(DCHARA, c, i, true);
+            if (auto am = DCHARA->GetComponent<ActionManager>()) {
+                am->BattleManager = Ref<BattleManager>(this);
+                am->StandByTime = ActionManager::StandBySentinel();
+            }
         }
         ++i;
     }

@@ -11,6 +11,7 @@
 #include "battle/LoseManager.h"
 #include "battle/PDamage.h"
 #include "battle/UtsuwaManager.h"
+#include "chase/BikeUIManager.h"
 #include "cutscenes/CutSceneStage.h"
 #include "cutscenes/MessageManger.h"
 #include "engine/audio/AudioClip.h"
@@ -184,7 +185,6 @@ Ref<GameObject> BuildEventCopy() {
     };
     const Panel panels[] = {
         {"UiCANCELUA", &BattleManager::UiCANCELUA, {0, -400, 0}, "CANCEL"},
-        {"UiBIKE", &BattleManager::UiBIKE, {0, 0, 0}, ""},
         {"BCUI_BACK_A", &BattleManager::BCUI_BACK_A, {0, -760, 0}, ""},
         {"BCUI_BACK_B", &BattleManager::BCUI_BACK_B, {0, -760, 0}, ""},
         {"UiRoom_Shadow_Panel", &BattleManager::UiRoom_Shadow_Panel, {0, 0, 0}, ""},
@@ -208,6 +208,7 @@ Ref<GameObject> BuildEventCopy() {
         if (*p.text) Label(b, "Text", p.text, {0, 0, 0}, {200, 50}, 24, kGold);
         (*bm).*p.field = b.object();
     }
+    bm->UiBIKE = MakeBikeUIManager(canvas.transform());
     bm->UiSOULABI_BUTTON->SetActive(false);
     bm->UiSOULABI_BUTTON->AddComponent<AudioSource>();
     // The soul-ability button's toast, and the escape button.

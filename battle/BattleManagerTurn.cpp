@@ -57,10 +57,7 @@ void UnionGlowOff(const Ref<GameObject>& c) {
 }  // namespace
 
 void BattleManager::Update() {
-    if (RestartMobileFlg) {
-        if (!restartMobileLogged_) Debug::Log("BattleManager.RestartMobile (the chase's next wave) is not built yet");
-        restartMobileLogged_ = true;
-    }
+    if (RestartMobileFlg) StartCoroutine(RestartMobile());
     if (CutSceneFLG) return;
 
     const auto restartWave = [this] {

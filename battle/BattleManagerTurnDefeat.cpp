@@ -50,11 +50,13 @@ void BattleManager::Lose() {
 
 void BattleManager::Escape() {
     // Nothing to flee from in a cut scene or a battle already won.
-    if (LoseFLG || CutSceneFLG || WINFLG) return;
+    if (LoseFLG) return;
+    // A chase runs inside its cut scene: it refuses the escape with a word.
     if (MobileShootingFLG) {
-        Debug::Log("BattleManager.CoEscapeErrorMobile (the chase's refusal) is not built yet");
+        StartCoroutine(CoEscapeErrorMobile());
         return;
     }
+    if (CutSceneFLG || WINFLG) return;
     if (auto gm = Part<::GameManager>(GameManager)) gm->PlaySE(ESE::SELECT, 1, true);
     SceneLock();
     Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);

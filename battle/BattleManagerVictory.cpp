@@ -164,4 +164,3 @@ Routine BattleManager::WinPose(Ref<GameObject> obj, float wait) {
     if (auto anim = obj->GetComponent<Animator>()) anim->SetTrigger("DOWN_WIN");
 }
 
-void BattleManager::ReverseMobileToCut() { Debug::Log("BattleManager.ReverseMobileToCut: the chase is not built yet"); }

@@ -1,5 +1,4 @@
-// Hand-over and progress steps. The chase comes with its own subsystem; until then its step says so and the
-// cut goes on at the next step.
+// Hand-over and progress steps.
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/CutSceneHubs.h"
@@ -20,10 +19,6 @@ using CUT::EBHAVIORTYPE;
 
 namespace {
 
-void NotBuilt(const Behavior& b) {
-    Debug::Log("カットのステップ " + std::string(EnumName(b.TYPE)) + " is not built yet");
-}
-
 // The resume point of a hand-over: the step after it.
 void StepPastHandOver(BattleManager& bm) {
     if (bm.CUTSUB_FLG) {
@@ -41,19 +36,6 @@ void HideCaption(BattleManager& bm) {
 // The cut's tap area would take the battle's taps; the cut's entry shows it again.
 void HideTapArea(BattleManager& bm) {
     if (bm.UiNEXTCUT) bm.UiNEXTCUT->SetActive(false);
-}
-
-// Until the chase exists, the director is handed straight back, as its end would.
-void HandBackAfter(BattleManager& bm, float wait) {
-    Ref<BattleManager> director(bm);
-    Tween::DelayedCall(
-        wait,
-        [director] {
-            if (!director) return;
-            if (director->CUTINFO) director->CUTINFO->SetActive(true);
-            director->AwakeCutScene();
-        },
-        director);
 }
 
 // The sub cut's id marks the battle it starts for the set-up's tutorial pages and guided piles.
@@ -89,10 +71,9 @@ void BATTLE(BattleManager& bm, Behavior& b) {
 }
 
 void MOBILESHOOTING(BattleManager& bm, Behavior& b) {
-    NotBuilt(b);
     StepPastHandOver(bm);
     HideTapArea(bm);
-    HandBackAfter(bm, b.DURATION);
+    bm.StartCoroutine(bm.CoMobileShooting(b));
 }
 
 void SHOOTING(BattleManager& bm, Behavior&) {

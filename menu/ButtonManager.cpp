@@ -114,7 +114,7 @@ void ButtonManager::TouchTitleBtn() {
     if (!gm) return;
     gm->PlaySE(::GameManager::ESE::SELECT, 1, true);
     if (Ref<BattleManager> bm = LiveDirector(); bm && bm->MobileShootingFLG) {
-        Debug::Log("BattleManager.MobileError is not built yet: シューティングバトルではつかえません");
+        bm->StartCoroutine(bm->MobileError());
         return;
     }
     Ref<ConfirmManager> dialog = On<ConfirmManager>(gm->UiCONFIRM);

@@ -162,14 +162,20 @@ TEST_F(ShippedContent, EveryShownLineAndNameHasItsEnglishWord) {
 
 TEST_F(ShippedContent, EveryWavePutsEachEnemyOnASlotOfItsOwnOnTheEnemySide) {
     const Pos pos;
-    auto check = [&](const std::vector<EV::ENEMYIDPOSGROUP>& waves, const std::string& where) {
+    // A chase's enemies fly from the chase's own rows of slots; every other wave stands on the enemy side.
+    auto check = [&](const std::vector<EV::ENEMYIDPOSGROUP>& waves, const std::string& where, bool chase = false) {
         for (size_t w = 0; w < waves.size(); ++w) {
             std::set<EPOS> slots;
             for (const auto& e : waves[w].ENEMYs) {
                 EXPECT_TRUE(slots.insert(e.ePOS).second)
                     << where << " wave " << w << ": two enemies on " << EnumName(e.ePOS);
-                EXPECT_LT(pos.GetPOS(e.ePOS, false).x, 0)
-                    << where << " wave " << w << ": " << EnumName(e.ePOS) << " is not an enemy slot";
+                if (chase) {
+                    EXPECT_TRUE(EnumName(e.ePOS).starts_with("SHOT_"))
+                        << where << " wave " << w << ": " << EnumName(e.ePOS) << " is not a chase slot";
+                } else {
+                    EXPECT_LT(pos.GetPOS(e.ePOS, false).x, 0)
+                        << where << " wave " << w << ": " << EnumName(e.ePOS) << " is not an enemy slot";
+                }
                 EXPECT_GE(e.LV, 1) << where;
             }
         }
@@ -178,7 +184,8 @@ TEST_F(ShippedContent, EveryWavePutsEachEnemyOnASlotOfItsOwnOnTheEnemySide) {
         for (const auto& e : m.Events) check(e.ENMEYGROUPs, "town event " + std::to_string(e.EVENTID));
     for (const auto& cs : data->cuts->CSs)
         for (const Behavior& b : cs.BEHAVIORs)
-            check(b.ENMEYGROUPs, std::string("cut scene ") + std::string(EnumName(cs.CID)));
+            check(b.ENMEYGROUPs, std::string("cut scene ") + std::string(EnumName(cs.CID)),
+                  b.TYPE == EBHAVIORTYPE::MOBILESHOOTING);
     for (const auto& d : data->dungeons->DGs) {
         check(d.BASEENEMYGROUPs, std::string("dungeon ") + std::string(EnumName(d.DUNGEONID)));
         for (const auto& r : d.ROOMs)

@@ -77,7 +77,7 @@ TEST_F(SampleWorld, ANewGameFindsItsOpeningAsAForcedTownEvent) {
     EXPECT_EQ(opening->TYPE, EV::EVENTTYPE::FORCECUTSECEN);
     ASSERT_NE(cuts.Find(opening->ECUTID), nullptr);
     EXPECT_EQ(opening->ECUTID, CUT::ECUTID::OPENING);
-    EXPECT_EQ(cuts.CSs.size(), 4u);
+    EXPECT_EQ(cuts.CSs.size(), 5u);
 }
 
 // The rest button opens once IZUNA is cleared: a town event plays it, listed once the station's story is seen.
