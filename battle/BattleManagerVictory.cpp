@@ -163,4 +163,3 @@ Routine BattleManager::WinPose(Ref<GameObject> obj, float wait) {
     if (!obj) co_return;
     if (auto anim = obj->GetComponent<Animator>()) anim->SetTrigger("DOWN_WIN");
 }
-
