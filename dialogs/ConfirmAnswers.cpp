@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/ConfirmWideViewAnswers.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/EnumTraits.h"
 #include "items/YenManager.h"
@@ -226,7 +227,6 @@ constexpr char kResume[] = "MainManager.DUNGEON_RESUME_EVENT_ID";
 constexpr char kDust[] = "ItemStorageManager.AddItem";
 constexpr char kSwitch[] = "BattleManager.SwitchON";
 constexpr char kTalk[] = "BattleManager.NextBehavior";
-constexpr char kConversion[] = "StatusWideViewManager.ChangeArtsToAbi";
 
 // ---- CANCEL ----
 
@@ -326,8 +326,8 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::DUST, OkNotBuilt<kDust>);
     set(E::CHECK_SWITCH, OkNotBuilt<kSwitch>);
     set(E::Q_SUBMISSION, OkNotBuilt<kTalk>);
-    set(E::ARTS_TO_AWAKE, OkNotBuilt<kConversion>);
-    set(E::AWAKE_TO_ARTS, OkNotBuilt<kConversion>);
+    set(E::ARTS_TO_AWAKE, OkArtsToAwake);
+    set(E::AWAKE_TO_ARTS, OkAwakeToArts);
     set(E::RESERVE, OkReserve);
     return t;
 }

@@ -7,9 +7,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/records/EBUTTONTYPE.h"
+#include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 #include "menu/records/EquipMenu.h"
 #include "shell/records/ESORTKEY.h"
+
+class StatusWideViewManager;
 
 class ItemButtonManager : public Behaviour {
 public:
@@ -33,6 +37,24 @@ public:
     // ---- the field storage, shop and gear box ----
 
     // ---- the equipment and status wide view ----
+    using EBUTTONTYPE = ITEM::EBUTTONTYPE;
+    ITEM::ItemData Item;                    // the owned item shown; an empty record for the remove entry
+    int SORTDATA = 0;                       // sort value under the list's key
+    int EQUIPSEQ = 0;                       // the wearer mark the gear lists order by
+    bool Select = false;                    // the selected entry of its list
+    bool additem_not_selectse_flg = false;  // the next first touch plays no select sound
+    Ref<GameObject> UiSELECT;               // selection frame
+    Ref<StatusWideViewManager> StatusWideView;
+    // Binds a wide-view entry to the owned item `uid` (-1 the remove entry "はずす") with its sort values.
+    void SetWideViewData(std::int64_t uid, MAIN::EquipMenu menu, CSO::ESORTKEY sortkey, int charaid);
+    // A tap on a wide-view entry: the first selects it and shows its details, a second equips it (or empties
+    // the slot), or switches an ability or arts on or off.
+    void TouchWideViewItem();
+    void SelectOn();   // the worn look
+    void SelectOff();  // the plain look
+    // The equipment change of the wide view's slot for the member at its SEQ, and for the vessel.
+    void ChangeEquip();
+    void ChangeEquipU();
 
     // ---- the battle's card pickers and item list ----
 };

@@ -16,6 +16,7 @@
 #include "items/records/ItemMonoRef.h"
 
 class ItemStorageManager;
+class StatusWideViewManager;
 
 class ItemButtonUseManager : public Behaviour {
 public:
@@ -63,6 +64,10 @@ public:
     // ---- the field storage, shop and gear box ----
 
     // ---- the equipment and status wide view ----
+    bool ENHANCEFLG_STATUS = false;  // an entry of the wide view's enhancement list
+    Ref<StatusWideViewManager> StatusWideView;
+    // A tap on an enhancement entry: the first selects it, a second asks to apply it.
+    void TouchEnhanceItem();
 
     // ---- the battle's card pickers and item list ----
 };
