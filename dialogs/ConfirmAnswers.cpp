@@ -216,8 +216,6 @@ O OkQuickHeal(M& d) {
 constexpr char kDungeonExit[] = "BattleManager.D_EVENT_Exit";
 constexpr char kDiscoveredExit[] = "BattleManager.D_EVENT_Exit_Discover";
 constexpr char kSkillBook[] = "McUiManager.UseSkillBook";
-constexpr char kEnhancement[] = "EnhanceManager.SetEnhance";
-constexpr char kEnhancementClear[] = "EnhanceManager.ClearEnhance";
 constexpr char kSyncBonus[] = "StatusWideViewManager.OpenSyncBonus";
 constexpr char kGateBattle[] = "BattleManager.ConfirmBattle";
 constexpr char kCutSub[] = "BattleManager.AwakeCutSubEvent";
@@ -307,9 +305,9 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::ROOM_EXIT, OkNotBuilt<kDungeonExit>);
     set(E::EVENT, OkEvent);
     set(E::SKILLBOOK, OkNotBuilt<kSkillBook>);
-    set(E::ENHANCE, OkNotBuilt<kEnhancement>);
-    set(E::ENHANCE_DETAIL, OkNotBuilt<kEnhancementClear>);
-    set(E::ENHANCE_CLEAR, OkNotBuilt<kEnhancementClear>);
+    set(E::ENHANCE, OkEnhance);
+    set(E::ENHANCE_DETAIL, OkEnhanceClear);
+    set(E::ENHANCE_CLEAR, OkEnhanceClear);
     set(E::SYNCBONUS, OkNotBuilt<kSyncBonus>);
     set(E::GATE, OkNotBuilt<kGateBattle>);
     set(E::BOSS, OkNotBuilt<kGateBattle>);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
+#include "items/EnhanceManager.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "menu/ButtonEffectManager.h"
@@ -79,6 +80,7 @@ void RegisterTemplates() {
     Templates::Register("SkillRow", MakeSkillRow);
     RegisterCutSceneTemplates();    // the cards' item-use balloons
     RegisterItemButtonTemplates();  // the wide view's list entries
+    RegisterEnhanceCoreTemplate();  // and the gear's enhancement cores
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "items/EnhanceManager.h"
 #include "menu/AbilitySlots.h"
 #include "menu/ArtsConversion.h"
 #include "menu/MainManager.h"
@@ -40,22 +41,6 @@ void SceneInput(::MainManager* mm, bool on) {
     }
 }
 
-// A core's frame and centre: the core's own image and its child "Core".
-void TintCore(const Ref<GameObject>& core, Color frame, Color centre) {
-    if (!core) return;
-    if (Ref<Image> f = core->GetComponent<Image>()) f->color = frame;
-    if (Transform* c = core->transform()->Find("Core"))
-        if (Ref<Image> i = c->gameObject()->GetComponent<Image>()) i->color = centre;
-}
-
-// Whether slot `seq` of the gear holds an enhancement.
-bool Filled(const ITEM::ItemData& gear, int seq) {
-    for (const auto& up : gear.STATUSUPs)
-        if (up.ENHANCE_SEQ == seq) return true;
-    for (const auto& sb : gear.SPDATAs)
-        if (sb.ENHANCE_SEQ == seq) return true;
-    return false;
-}
 }  // namespace
 
 // ---- enhancement mode ----
@@ -71,30 +56,29 @@ void StatusWideViewManager::SwitchEnhanceView(bool f) {
 
 void StatusWideViewManager::BuildCores(const ITEM::ItemData& gear) {
     if (!UiENHANCE) return;
-    // The cores are shown here; filling one through the dialog comes with the enhancement slots.
     for (int seq = 1; seq <= gear.ENHANCEMAX; ++seq) {
-        auto core = ObjectBuilder::With<RectTransform>("EnhanceCore" + std::to_string(seq), UiENHANCE->transform());
-        UiKit::SetSize(core, {56, 56});
-        core.At({static_cast<float>(seq - 1) * 66 - 33 * static_cast<float>(gear.ENHANCEMAX - 1), 0, 0});
-        core.Add<Image>()->color = Palette::COLROR_BLUE;
-        auto centre = UiKit::Box(core, "Core", {0, 0, 0}, {40, 40});
-        Ref<Image> c = centre.Add<Image>();
-        c->color = Filled(gear, seq) ? Palette::COLROR_BLUE : Palette::COLROR_BLUEDARK;
-        c->raycastTarget = false;
+        Ref<GameObject> core = Instantiate(ENHANCECOREprefab, UiENHANCE->transform());
+        if (!core) return;
+        core->transform()->localPosition = {
+            static_cast<float>(seq - 1) * 66 - 33 * static_cast<float>(gear.ENHANCEMAX - 1), 0, 0};
+        if (Ref<EnhanceManager> e = core->GetComponent<EnhanceManager>()) e->SetData(seq, gear, true);
     }
 }
 
 void StatusWideViewManager::RecolourCores(int seq) {
-    if (!UiENHANCE || !SELECTITEM) return;
+    if (!UiENHANCE) return;
     Transform* t = UiENHANCE->transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        Ref<GameObject> core(t->GetChild(i)->gameObject());
-        const int coreSeq = i + 1;
-        if (coreSeq == seq)
-            TintCore(core, Palette::COLROR_BLUE, Palette::COLROR_BLUE);
-        else
-            TintCore(core, Palette::COLROR_BLUEDARK,
-                     Filled(*SELECTITEM, coreSeq) ? Palette::COLROR_BLUEDARK : Palette::COLROR_BLUEDARK2);
+        Ref<EnhanceManager> core = t->GetChild(i)->gameObject()->GetComponent<EnhanceManager>();
+        if (!core) continue;
+        if (core->Seq == seq) {
+            if (core->Flame) core->Flame->color = Palette::COLROR_BLUE;
+            if (core->Core) core->Core->color = Palette::COLROR_BLUE;
+        } else {
+            if (core->Flame) core->Flame->color = Palette::COLROR_BLUEDARK;
+            if (core->Core)
+                core->Core->color = core->Enhance_Flg ? Palette::COLROR_BLUEDARK : Palette::COLROR_BLUEDARK2;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "battle/CharaManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "items/EnhanceManager.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemManager.h"
 #include "items/records/ItemObjects.h"
@@ -37,6 +38,7 @@ Ref<T> On(const Ref<GameObject>& g) {
 
 constexpr int kLongSword = 1002;  // ATK 14, DEF 2; SLASH x4 and CHARGE
 constexpr int kSoulBit = 7101;
+constexpr int kAttackCore = 6801;  // an enhance item: ATK +3
 
 class WideView : public Scenario {
 protected:
@@ -57,6 +59,9 @@ protected:
         factory->MakeDefaultEquip(party);
         factory->MakeItem(*factory->IOBJ->FindItem(kLongSword));
         factory->MakeItem(*factory->IOBJ->FindItem(kSoulBit));
+        MakeItemArgs two;
+        two.AMMOUNT = 2;
+        factory->MakeItem(*factory->IOBJ->FindItem(kAttackCore), two);
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(1.5f);
         if (Ref<BattleManager> opening = Hub<BattleManager>(BattleManager::kObjectName)) {
@@ -229,5 +234,40 @@ TEST_F(WideView, TheAbilityListShowsItsSlotGaugeAndTheStatusSlotTheSheetAndDeck)
     EXPECT_EQ(view->SPprefabs.size(), lead->DECKs.size()) << "one preview a deck entry";
     ExpectTextsFit();
     Screenshot("wideview-status.png");
+}
+TEST_F(WideView, AnEnhancementFillsTheWornWeaponsCoreThroughTheDialog) {
+    EnterPlay();
+    auto lead = record->FindChara(8);
+    const std::int64_t sword = lead->WEAPON_M.UID;
+    const int atk = lead->ATK + lead->ATKX;
+    ASSERT_TRUE(play().Tap("BEQUIPMENTSTORY"));
+    play().RunSeconds(0.6f);
+    ASSERT_TRUE(play().Tap("B_WEAPON_M"));
+    play().RunSeconds(0.3f);
+    ASSERT_EQ(view->UiENHANCE->transform()->childCount(), 1) << "the short sword has one slot";
+    Tap(Ref<GameObject>(view->UiENHANCE->transform()->GetChild(0)->gameObject()));
+    play().RunFrames(2);
+    ASSERT_TRUE(view->EnhanceViewFlg);
+    EXPECT_EQ(view->ENHANCE_BKUID, sword);
+    ASSERT_EQ(view->Items.size(), 1u) << "the one enhance item";
+    EXPECT_EQ(view->SELECTITEM->ITEMID, kAttackCore);
+    Tap(view->Items[0]);
+    ASSERT_TRUE(gm->UiCONFIRM->activeSelf()) << "the question";
+    ASSERT_TRUE(play().Tap("UiOK"));
+    play().RunSeconds(0.8f);
+    EXPECT_FALSE(view->EnhanceViewFlg);
+    EXPECT_FALSE(gm->UiCONFIRM->activeSelf());
+    const ITEM::ItemData* owned = ITEM::FindByUID(record->itemDatas, sword);
+    ASSERT_TRUE(owned);
+    ASSERT_FALSE(owned->STATUSUPs.empty());
+    EXPECT_EQ(owned->STATUSUPs.back().ENHANCE_SEQ, 1);
+    EXPECT_EQ(lead->WEAPON_M.STATUSUPs.size(), owned->STATUSUPs.size()) << "the worn copy too";
+    EXPECT_EQ(lead->ATK + lead->ATKX, atk + 3);
+    EXPECT_EQ(ITEM::FindByITEMID(record->itemDatas, kAttackCore)->AMOUNT, 1);
+    EXPECT_EQ(view->SELECTUID, sword) << "back on the enhanced weapon";
+    Ref<EnhanceManager> core =
+        On<EnhanceManager>(Ref<GameObject>(view->UiENHANCE->transform()->GetChild(0)->gameObject()));
+    ASSERT_TRUE(core);
+    EXPECT_TRUE(core->Enhance_Flg);
 }
 }  // namespace
