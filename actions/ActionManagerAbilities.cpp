@@ -212,11 +212,9 @@ Routine ActionManager::Bailout() {
     for (int i : BailoutRevivals(dead)) {
         auto s = party[i] ? party[i]->GetComponent<Status>() : Ref<Status>{};
         if (!s || !s->charaData) continue;
-        // What the storage's revive item does at 100 %.
-        s->charaData->DEATH = false;
-        s->charaData->HP = s->charaData->MAXHP + s->charaData->HPX;
-        if (auto card = CardOf(s)) card->HP = s->charaData->HP;
-        if (auto actor = party[i]->GetComponent<ActionManager>()) actor->DEATHFLG = false;
+        // What the storage's revive item does, at 100 %.
+        if (!bm) co_return;
+        bm->EffectiveItem(i, true, 100, ITEM::VALUTYPE::LIVE, 0);
         Debug::Log("ActionManager.Bailout: " + s->charaData->NAME + " revived");
         co_await Wait(0.3f);
     }

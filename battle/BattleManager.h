@@ -36,6 +36,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "items/records/DROPITEM.h"
+#include "items/records/ItemData.h"
 #include "items/records/VALUTYPE.h"
 #include "shell/records/EFADETYPE.h"
 #include "shell/records/ESE.h"
@@ -685,7 +686,45 @@ public:
     // ---- the equipment and status wide view ----
 
     // ---- the battle's card pickers and item list ----
+    // The effects and sounds of items used in battle; an effect shows only while OP_FXFLG is on, its sound
+    // always plays.
+    Template SF_HEAL_LIVE_FX{"SF_HEAL_LIVE_FX"}, SF_HEAL_HP_FX{"SF_HEAL_HP_FX"}, SF_HEAL_SP_FX{"SF_HEAL_SP_FX"},
+        SF_ADD_FX{"SF_ADD_FX"}, SF_ANTI_POISON_FX{"SF_ANTI_POISON_FX"}, SF_STATUS_FX{"SF_STATUS_FX"};
+    AudioClipPtr SF_HEAL_LIVE_FX_SE, SF_HEAL_HP_FX_SE, SF_HEAL_SP_FX_SE, SF_ADD_FX_SE, SF_ANTI_FX_SE, SF_STATUS_FX_SE;
+    // Member user_seq uses the battle item from its storage entry on member targetSEQ (a whole-party item: on
+    // every member): its effects in order, then one of the item and one of the user's uses spent and the
+    // window closed; nothing is spent when the last checked effect (a cure, a revive, a cool-down reset)
+    // found nothing to do.
+    Routine CoUse_Item(int user_seq, ITEM::ItemData Item, Ref<GameObject> Itemusebutton, int targetSEQ);
+    // One effect of an item on one member.
+    struct ItemAction {
+        int user_seq = 0;
+        ITEM::ItemData itemdata;
+        int seq = 0;  // the receiver
+        int value = 0;
+        ITEM::VALUTYPE type = ITEM::VALUTYPE::HP;
+        int turn = 0;
+        Ref<GameObject> itemusebutton;  // the entry, for the soul bits and the cures
+        bool tosb = false, anti = false;
+        ITEM::VALUTYPE antiid = ITEM::VALUTYPE::ANTI_ALL;  // the cure
+        bool first = false;                                // the user's pose and the item's banner
+    };
+    Routine CoUseItemAction(ItemAction a);
+    // Applies one effect of kind `type` to party member i: `valueflg` true means `value` is an amount, false a
+    // percentage of the maximum (HP and SP). A down member takes only a revive.
+    void EffectiveItem(int i, bool valueflg, int value, ITEM::VALUTYPE type, int turn);
+    // An HP heal shown with the SP-heal effect.
+    void EffectiveItemSP(int i, bool valueflg, int value);
+    // The short label of a stat kind, translated.
+    std::string ChangeStatusString(ITEM::VALUTYPE vALUTYPE) const;
+    // After an item: the window fades at once and closes `wait` s later.
+    Routine CoCloseStorage(float wait);
 
+private:
+    void PlayItemFX(const Template& fx, const AudioClipPtr& se, int i);
+    void ReviveMember(int i, int value);
+
+public:
     // ---- options, tutorial pages and the reference window ----
 
     // ---- dungeons ----

@@ -129,8 +129,7 @@ void BattleManager::OpenStorage(int seq, bool abi) {
     if (abi) {
         storage->TouchUSE_ABI();
     } else {
-        storage->BFLG = true;
-        Debug::Log("ItemStorageManager.TouchUSE_BATTLE: the battle-item list is not built yet");
+        storage->TouchUSE_BATTLE();
     }
     FadeGroup(group, 1, 0.01f);
     Tween::LocalMove(ItemStorage->transform(), {395, -480, 0}, 0.02f)

@@ -29,6 +29,7 @@
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "items/BattleStorageManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 
@@ -159,8 +160,8 @@ void BcUiManager::Fill(const CData& record, int select) {
 void BcUiManager::SetSEQ() {
     if (UiDECK)
         if (auto deck = UiDECK->GetComponent<DeckManager>()) deck->SEQ = SEQ;
-    // The storage button takes its member's position once it exists.
-    Debug::Log("BcUiManager.SetSEQ: the battle storage is not built yet");
+    if (UiSTORAGE)
+        if (auto storage = UiSTORAGE->GetComponent<BattleStorageManager>()) storage->SEQ = SEQ;
 }
 
 void BcUiManager::SetBS(int bs, bool init) {
@@ -190,8 +191,12 @@ void BcUiManager::ChangeItemLabel(bool flag) {
 
 void BcUiManager::SetUSE(bool flag) {
     STORAGE_FLG = flag;
-    if (UITAPTOUSE_TOUCHPANEL) UITAPTOUSE_TOUCHPANEL->SetActive(flag);
-    if (UITAPTOUSE) UITAPTOUSE->SetActive(flag);
+    // Over every other part of the card, hand cards included.
+    for (const auto& part : {UITAPTOUSE, UITAPTOUSE_TOUCHPANEL})
+        if (part) {
+            part->SetActive(flag);
+            if (flag) part->transform()->SetAsLastSibling();
+        }
     if (auto c = UiCHARAPANEL ? UiCHARAPANEL->GetComponent<Canvas>() : Ref<Canvas>()) c->sortingOrder = flag ? 160 : 50;
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "items/BattleStorageManager.h"
+#include "items/UseItemManager.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -107,7 +109,10 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
 
     auto storage = Box(card, "UiSTORAGE", {kRight - 64, 2, 0}, {144, 40});
     storage.Add<Image>()->color = kShade;
-    storage.Add<Button>();
+    Ref<BattleStorageManager> storageButton = storage.Add<BattleStorageManager>();
+    storage.Add<Button>()->onClick.AddListener([storageButton] {
+        if (storageButton) storageButton->TouchStorage();
+    });
     ui->UiSTORAGE = storage.object();
     auto icon = Box(storage, "ITEM_ICON", {-36, 0, 0}, {64, 34});
     icon.Add<CanvasGroup>();
@@ -115,6 +120,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->ITEM_LABEL = Label(icon, "ITEM_LABEL", "ITEM", {0, 0, 0}, {64, 32}, 20, TextAnchor::MiddleCenter, kGold);
     ui->UiSTORAGECOUNT = Label(storage, "ITEM_TEXT", "-", {34, 0, 0}, {70, 32}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->ITEM_TEXT = ui->UiSTORAGECOUNT;
+    storageButton->UiBS = ui->UiSTORAGECOUNT;
 
     auto abi = Box(card, "UiABI", {kRight + 80, 2, 0}, {112, 40});
     abi.Add<Image>()->color = kShade;
@@ -175,10 +181,20 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMinSize = 10;
     ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMaxSize = 24;
 
-    auto tapToUse = Box(card, "UITAPTOUSE", {0, 0, 0}, kBand).Active(false);
+    // The tap-to-use overlay and its panel lie over the card's left end (face, name and bars): the battle
+    // storage window covers the rest of the card while an item waits for its member.
+    constexpr Vector2 kUseArea{280, 160};
+    auto tapToUse = Box(card, "UITAPTOUSE", {kLeft, 0, 0}, kUseArea).Active(false);
     tapToUse.Add<Image>()->color = Palette::COLROR_WWY;
+    Label(tapToUse, "Text", "TAP TO USE", {0, 0, 0}, {270, 48}, 30, TextAnchor::MiddleCenter, kGold);
     ui->UITAPTOUSE = tapToUse.object();
-    ui->UITAPTOUSE_TOUCHPANEL = Box(card, "UITAPTOUSE_TOUCHPANEL", {0, 0, 0}, kBand).Active(false).object();
+    auto useItem = Box(card, "UITAPTOUSE_TOUCHPANEL", {kLeft, 0, 0}, kUseArea).Active(false);
+    useItem.Add<Image>()->color = Color(0, 0, 0, 0);
+    Ref<UseItemManager> use = useItem.Add<UseItemManager>();
+    useItem.Add<Button>()->onClick.AddListener([use] {
+        if (use) use->Touch();
+    });
+    ui->UITAPTOUSE_TOUCHPANEL = useItem.object();
     card.Active(true);
     return card.object();
 }

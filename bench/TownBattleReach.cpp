@@ -41,7 +41,7 @@ bool WinGuidedBattle(Driver& play, std::string& why) {
 }
 }  // namespace
 
-bool ReachTownBattle(Driver& play, int event, std::string& why) {
+bool ReachTown(Driver& play, int event, std::string& why) {
     const std::string icon = "EventIcon" + std::to_string(event);
     if (!play.RunUntilActive("UiStartButton", 10)) return Fail(why, "no start button");
     auto gm = Hub<GameManager>(GameManager::kObjectName);
@@ -79,6 +79,12 @@ bool ReachTownBattle(Driver& play, int event, std::string& why) {
     if (guided && !guidedWon) return Fail(why, "the opening's guided battle was not won: " + why);
     if (!town) return Fail(why, "the opening never handed back to the town");
     play.RunSeconds(1.5f);
+    return true;
+}
+
+bool ReachTownBattle(Driver& play, int event, std::string& why) {
+    if (!ReachTown(play, event, why)) return false;
+    const std::string icon = "EventIcon" + std::to_string(event);
     if (!Hub<EventIconManager>(icon)->READY_FLG) {
         if (!play.Tap(icon)) return Fail(why, "the event's icon took no tap");
         play.RunSeconds(0.5f);

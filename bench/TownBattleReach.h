@@ -12,3 +12,5 @@ inline constexpr int kBenchTownBattleEvent = 4;
 
 // False, with `why`, when a step did not happen.
 bool ReachTownBattle(Driver& play, int event, std::string& why);
+// The same road up to the town's map with the event's icon on it, nothing selected yet.
+bool ReachTown(Driver& play, int event, std::string& why);

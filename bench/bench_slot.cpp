@@ -1,7 +1,8 @@
 // A save slot saved and loaded the way the shell does it, against the frame budget. A save in play is written
 // off the frame: the frame pays for the text and the hand-off (BM_SlotSave, under a tenth of a frame), the
 // writer thread for the flush (BM_SlotSaveToDisk, what the disk takes). A load should cost no more than the
-// frame's share of a save.
+// frame's share of a save: the title reads the slot files ahead, off the frame, so the slot screen's load
+// pays for the record (BM_SlotLoad); a file changed since is read and parsed on the frame (BM_SlotLoadCold).
 // "Today" is the new-game template holding one of each catalogue item; "ten times" holds ten of each.
 #include <benchmark/benchmark.h>
 
@@ -76,8 +77,9 @@ BENCHMARK(BM_SlotSave)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMil
 
 // The first save of a session over the slot a previous session wrote. A store that hasn't read or written
 // the file reads and checks it for the keys it keeps beside the slot, on the frame; after the session's load
-// of that slot it has them already.
-void BM_SlotFirstSave(benchmark::State& state, bool afterItsLoad) {
+// of that slot, or the title's read ahead of it, it has them already.
+enum class Before { Nothing, ItsLoad, ItsReadAhead };
+void BM_SlotFirstSave(benchmark::State& state, Before before) {
     if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");
     const SoulDataRecord slot = SlotWith(static_cast<int>(state.range(0)));
     if (!SaveFile(BenchDir()).Save("SoulData1", slot, "SoulData1")) return state.SkipWithError("save failed");
@@ -85,7 +87,11 @@ void BM_SlotFirstSave(benchmark::State& state, bool afterItsLoad) {
         state.PauseTiming();
         auto store = std::make_unique<SaveFile>(BenchDir());
         FlatJson doc;
-        if (afterItsLoad && !store->ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+        if (before == Before::ItsLoad && !store->ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+        if (before == Before::ItsReadAhead) {
+            store->ReadAhead("SoulData1");
+            store->KeyExists("SoulData1", "SoulData1");  // the title's frames pass while it reads
+        }
         state.ResumeTiming();
         auto ticket = store->SaveInBackground("SoulData1", slot, "SoulData1");
         state.PauseTiming();
@@ -96,13 +102,19 @@ void BM_SlotFirstSave(benchmark::State& state, bool afterItsLoad) {
     }
     ReportBudget(state);
 }
-BENCHMARK_CAPTURE(BM_SlotFirstSave, over_old_file, false)
+BENCHMARK_CAPTURE(BM_SlotFirstSave, over_old_file, Before::Nothing)
     ->Arg(1)
     ->Arg(10)
     ->ArgName("copies")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SlotFirstSave, after_its_load, true)
+BENCHMARK_CAPTURE(BM_SlotFirstSave, after_its_load, Before::ItsLoad)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgName("copies")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SlotFirstSave, after_its_read_ahead, Before::ItsReadAhead)
     ->Arg(1)
     ->Arg(10)
     ->ArgName("copies")
@@ -119,21 +131,50 @@ void BM_SlotSaveToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotSaveToDisk)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the shell's slot load does: read the file (or take the one read ahead), then read and check the record.
+void LoadOnce(benchmark::State& state, const SaveFile& store, SoulDataRecord& live) {
+    std::shared_ptr<const FlatJson> doc;
+    if (!store.ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
+    if (!ReadSoulData(doc->root().find("SoulData1"), live, store.PathOf("SoulData1"), &Data().items).empty())
+        state.SkipWithError("load failed");
+}
+
 void BM_SlotLoad(benchmark::State& state) {
     if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");
-    SaveFile store(BenchDir());
-    if (!store.Save("SoulData1", SlotWith(static_cast<int>(state.range(0))), "SoulData1"))
+    if (!SaveFile(BenchDir()).Save("SoulData1", SlotWith(static_cast<int>(state.range(0))), "SoulData1"))
         return state.SkipWithError("save failed");
     SoulDataRecord live = Data().records.newGame;
     for (auto _ : state) {
-        // What the shell's slot load does: read the file, then read and check the record.
-        FlatJson doc;
-        if (!store.ReadDocument("SoulData1", doc)) state.SkipWithError("read failed");
-        if (!ReadSoulData(doc.root().find("SoulData1"), live, store.PathOf("SoulData1"), &Data().items).empty())
-            state.SkipWithError("load failed");
+        state.PauseTiming();
+        auto store = std::make_unique<SaveFile>(BenchDir());
+        store->ReadAhead("SoulData1");
+        store->KeyExists("SoulData1", "SoulData1");  // the title's frames pass while it reads
+        state.ResumeTiming();
+        LoadOnce(state, *store, live);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
     }
     ReportBudget(state);
 }
 BENCHMARK(BM_SlotLoad)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SlotLoadCold(benchmark::State& state) {
+    if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");
+    if (!SaveFile(BenchDir()).Save("SoulData1", SlotWith(static_cast<int>(state.range(0))), "SoulData1"))
+        return state.SkipWithError("save failed");
+    SoulDataRecord live = Data().records.newGame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SaveFile>(BenchDir());
+        state.ResumeTiming();
+        LoadOnce(state, *store, live);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    ReportBudget(state);
+}
+BENCHMARK(BM_SlotLoadCold)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -237,6 +237,7 @@ void Dictionary(M& d, const Ctx& c) {
 void Option(M& d, const Ctx&) {
     d.SetCheckView();
     d.SetCloseOnly(true, -800, "");
+    d.ShowOptions();
     d.UiCONFIRM_TEXT->text = "";
     Show(d.UiOPTIONUI);
 }

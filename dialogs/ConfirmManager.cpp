@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmKinds.h"
 #include "dialogs/SBVirewMangaer.h"
 #include "dialogs/SaveSlotManager.h"
+#include "dialogs/TutorialManager.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
@@ -419,8 +420,21 @@ void ConfirmManager::PushClose() {
     const bool fromReference =
         MissionWindowFLG || MissionWindowFLG_ORDER || MissionWindowFLG_LIBRARY || MissionWindowFLG_DICTIONARY;
     if (fromReference) {
-        if (MainManager) SetShown(MainManager->UiMISSION_WINDOW, true);
-        Debug::Log("ConfirmManager.PushClose: the reference window's tabs are not built yet");
+        // Back to the tab the page came from, rebuilt: a page read meanwhile loses its unread mark.
+        if (MainManager) {
+            SetShown(MainManager->UiMISSION_WINDOW, true);
+            DestroyChildren(MainManager->MissionContent);
+            if (Ref<TutorialManager> reference = On<TutorialManager>(MainManager->UiTUTORIAL)) {
+                if (MissionWindowFLG)
+                    reference->Open();
+                else if (MissionWindowFLG_ORDER)
+                    reference->OpenMission();
+                else if (MissionWindowFLG_LIBRARY)
+                    reference->OpenLibrary();
+                else
+                    reference->OpenDictionary();
+            }
+        }
     } else if (MainManager && !GameManager->TITLE_FLG) {
         SetShown(MainManager->UiMISSION_BUTTON, true);
     }
@@ -471,6 +485,8 @@ void ConfirmManager::PushClose() {
             break;
         }
         case ECONFIRM::LIBRARY:
+            DestroyChildren(UiSTATUS_B);
+            DestroyChildren(UiELEMENT);
             SetShown(UiLIBRARYPANEL, false);
             break;
         case ECONFIRM::LANGUAGE:
@@ -496,8 +512,14 @@ void ConfirmManager::PushClose() {
             bm->OpenStorage(Seq, true);
         FirstAbi = false;
     }
-    if (FirstItem || FirstFlow)
-        Debug::Log("ConfirmManager.PushClose: the battle tutorial follow-ups are not built yet");
+    if (FirstItem) {
+        // The battle-item page of a member's first storage tap: now the window opens.
+        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
+        if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
+            bm->OpenStorage(Seq, false);
+        FirstItem = false;
+    }
+    if (FirstFlow) Debug::Log("ConfirmManager.PushClose: the soul-flow page's follow-up is not built yet");
     if (Backop) {
         Open(ECONFIRM::OPTION);
         return;

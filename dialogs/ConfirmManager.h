@@ -33,6 +33,7 @@
 #include "items/records/StatusUP.h"
 #include "shell/records/ECLOSE.h"
 #include "shell/records/EGAMEMODE.h"
+#include "shell/records/ESOUND.h"
 #include "world/records/Event.h"
 
 class GameManager;
@@ -119,8 +120,13 @@ public:
     Ref<Text> DICTIONARY_TEXT;
 
     // ---- panels of other screens, only shown, hidden and set up here ----
-    Ref<GameObject> UiOPTIONUI, UiOPT_BATTLEMODE, UiSCREENADJUSTSLIDER;
+    Ref<GameObject> UiOPTIONUI, UiOPT_BATTLEMODE, UiSCREENADJUSTSLIDER;  // the slider object carries a Slider
     std::shared_ptr<Sprite> BoxImage, CheckImage;
+    // The options' check boxes and radios; each carries an Image that shows its mark.
+    Ref<GameObject> UiOPT_PPSA, UiOPT_SCROLL, UiOPT_CRT, UiOPT_FX, UiOPT_LIGHT, UiOPT_SOUND_MUTE, UiOPT_OTH_VIBE;
+    Ref<GameObject> UiOPT_SOUND_MIN, UiOPT_SOUND_MID, UiOPT_SOUND_MAX;  // each with a CanvasGroup (locked while muted)
+    Ref<GameObject> UiOPT_BATTLEMODE_NORMAL, UiOPT_BATTLEMODE_RAPID;
+    Ref<GameObject> UiOPT_CRT_TEXT;
     Ref<GameObject> UiLANGUAGE;
     Ref<Text> UiLANGUAGE_TEXT;  // the current language's code
     Ref<GameObject> UiOPT_LANGUAGE_JAPAN, UiOPT_LANGUAGE_ENGLISH, UiOPT_LANGUAGE_S_CHINESE, UiOPT_LANGUAGE_T_CHINESE,
@@ -151,6 +157,11 @@ public:
     std::string SBVIEWprefab = "SBVIEW";  // the viewer-row template
     Ref<Text> ARTSDiscription;
     Ref<GameObject> UiLIBRARYPANEL, UiCHEACKOUT, UiSKILL;
+    // The enemy-library page, filled by the library row before it opens the dialog.
+    Ref<Image> UiLIBRARYIMAGE;
+    Ref<Text> UiLIBRARYNAME, UiCOUNTDATA, UiDROPYENDATA, UiDROPSFDATA, UiLIBRARY_HP, UiLIBRARY_ACT, UiDROP_N, UiDROP_R,
+        UiDROP_SR, UiDROP_UR;
+    Ref<GameObject> UiSTATUS_B, UiELEMENT, UiLIBRARY_ENEMYINFO, UiELEMENT_WRI;
     Ref<GameObject> Save;  // the slot screen
     Ref<GameObject> CANVAS;
 
@@ -239,6 +250,38 @@ public:
     // Every language radio shows RadioImage.
     void LanguageSwitchOff();
 
+    // ---- the options screen (dialogs/ConfirmManagerOptions.cpp): each switch applies at once and is kept
+    // in the save record ----
+    void TouchSwitchPPSA();
+    void TouchSwitchScroll();
+    void TouchSwitchCRT();
+    void TouchSwitchFX();
+    void TouchSwitchLight();
+    void TouchSwitchMute();
+    void TouchSwitchOther_Vibe();
+    // The screen-adjust slider's value-changed handler.
+    void ChangeScreenSize();
+    void TouchSwitchSound_Min();
+    void TouchSwitchSound_Mid();
+    void TouchSwitchSound_Max();
+    void TouchSwitchBattle_Normal();
+    void TouchSwitchBattle_Rapid();
+    // The options screen's marks from the record, as OPTION opens.
+    void ShowOptions();
+    // The language panel and its eleven radios.
+    void TouchLanguage();
+    void TouchSwitchLanguage_JAPANSE();
+    void TouchSwitchLanguage_ENGLISH();
+    void TouchSwitchLanguage_S_CHINESE();
+    void TouchSwitchLanguage_T_CHINESE();
+    void TouchSwitchLanguage_FRENCH();
+    void TouchSwitchLanguage_DEUTSCH();
+    void TouchSwitchLanguage_ITALIAN();
+    void TouchSwitchLanguage_BRAZILIAN();
+    void TouchSwitchLanguage_SPAINISH();
+    void TouchSwitchLanguage_KOREAN();
+    void TouchSwitchLanguage_HINDI();
+
     // The word lookup of the shell ("" without one).
     std::string Word(std::string_view text, std::string_view A = {}, std::string_view B = {},
                      std::string_view C = {}) const;
@@ -252,6 +295,10 @@ public:
 private:
     void Link();
     void SwitchGameMode(EGAMEMODE mode);
+    void SwitchSound(ESOUND sound);
+    void SwitchLanguage(int position);
+    void Mark(const Ref<GameObject>& box, bool on);
+    void MarkRadio(const Ref<GameObject>& radio, bool on);
     void Reset(ECONFIRM e, const Context& context);
     void PushBackEntry();
     void Hide();

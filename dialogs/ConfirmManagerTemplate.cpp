@@ -2,11 +2,14 @@
 #include <utility>
 
 #include "dialogs/ConfirmManager.h"
+#include "dialogs/EnemyLibraryManager.h"
+#include "dialogs/OptionValues.h"
 #include "dialogs/SBVirewMangaer.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/CanvasScaleManager.h"
@@ -84,6 +87,148 @@ const std::pair<const char*, const char*> kPartTexts[] = {
     {"UiTR_OPTION", "OPTIONでおとやがめんのせっていをかえられます"},
     {"UiTR_BOSS", "ボスはつよいてきです\nじゅんびをととのえてからいどみましょう"},
 };
+
+// A switch of the options: its mark (a check box or a radio) takes the tap, its caption sits beside it.
+Ref<GameObject> Switch(ObjectBuilder& parent, const std::string& name, Vector3 at, const std::string& caption,
+                       const std::shared_ptr<Sprite>& look, Ref<ConfirmManager> self, void (ConfirmManager::*touch)(),
+                       float captionWidth = 300) {
+    auto b = parent.Child<RectTransform>(name).At(at);
+    UiKit::SetSize(b, {60, 60});
+    b.Add<Image>()->sprite = look;
+    b.Add<CanvasGroup>();
+    b.Add<Button>()->onClick.AddListener([self, touch] {
+        if (self) ((*self).*touch)();
+    });
+    Words(b, name + "_TEXT", {50 + captionWidth / 2, 0, 0}, {captionWidth, 60}, 30, TextAnchor::MiddleLeft)->text =
+        caption;
+    return b.object();
+}
+
+// The options screen: sound, vibration, the display switches with the screen-size slider, the battle mode,
+// the difficulty of this play-through and the way back to the title.
+void BuildOptionsPanel(ObjectBuilder& root, Ref<ConfirmManager> d) {
+    using C = ConfirmManager;
+    auto panel = root.Child<RectTransform>("UiOPTIONUI").At({0, 60, 0}).Active(false);
+    UiKit::SetSize(panel, {980, 1500});
+    panel.Add<Image>()->color = Palette::Night;
+    d->UiOPTIONUI = panel.object();
+    Words(panel, "UiOPT_HEAD", {0, 680, 0}, {900, 80}, 48)->text = "OPTION";
+    auto heading = [&](const char* name, const char* text, float y) {
+        auto line = panel.Child<RectTransform>(std::string(name) + "_LINE").At({0, y - 34, 0});
+        UiKit::SetSize(line, {900, 4});
+        line.Add<Image>()->color = Palette::COLROR_B;
+        Words(panel, name, {-450 + 200, y, 0}, {400, 56}, 34, TextAnchor::MiddleLeft)->text = text;
+    };
+    const std::shared_ptr<Sprite>& box = d->BoxImage;
+    const std::shared_ptr<Sprite>& radio = d->RadioImage;
+
+    heading("UiOPT_SOUND_HEAD", "SOUND", 590);
+    d->UiOPT_SOUND_MUTE = Switch(panel, "UiOPT_SOUND_MUTE", {-400, 510, 0}, "MUTE", box, d, &C::TouchSwitchMute);
+    Words(panel, "UiOPT_BGM_TEXT", {-300, 420, 0}, {200, 60}, 30, TextAnchor::MiddleLeft)->text = "BGM";
+    d->UiOPT_SOUND_MIN =
+        Switch(panel, "UiOPT_SOUND_MIN", {-150, 420, 0}, "MIN", radio, d, &C::TouchSwitchSound_Min, 110);
+    d->UiOPT_SOUND_MID = Switch(panel, "UiOPT_SOUND_MID", {50, 420, 0}, "MID", radio, d, &C::TouchSwitchSound_Mid, 110);
+    d->UiOPT_SOUND_MAX =
+        Switch(panel, "UiOPT_SOUND_MAX", {250, 420, 0}, "MAX", radio, d, &C::TouchSwitchSound_Max, 110);
+    d->UiOPT_OTH_VIBE = Switch(panel, "UiOPT_OTH_VIBE", {-400, 330, 0}, "VIBRATION", box, d, &C::TouchSwitchOther_Vibe);
+
+    heading("UiOPT_DISPLAY_HEAD", "DISPLAY", 230);
+    d->UiOPT_PPSA = Switch(panel, "UiOPT_PPSA", {-400, 150, 0}, "POST EFFECT", box, d, &C::TouchSwitchPPSA);
+    d->UiOPT_SCROLL = Switch(panel, "UiOPT_SCROLL", {60, 150, 0}, "SCROLL", box, d, &C::TouchSwitchScroll);
+    d->UiOPT_CRT = Switch(panel, "UiOPT_CRT", {-400, 60, 0}, "CRT FILTER", box, d, &C::TouchSwitchCRT);
+    d->UiOPT_CRT_TEXT = Ref<GameObject>(d->UiOPT_CRT->transform()->Find("UiOPT_CRT_TEXT")->gameObject());
+    d->UiOPT_FX = Switch(panel, "UiOPT_FX", {60, 60, 0}, "BATTLE FX", box, d, &C::TouchSwitchFX);
+    d->UiOPT_LIGHT =
+        Switch(panel, "UiOPT_LIGHT", {-400, -30, 0}, "STANDARD SCREEN SIZE", box, d, &C::TouchSwitchLight, 600);
+    auto adjust = panel.Child<RectTransform>("UiSCREENADJUSTSLIDER").At({60, -120, 0});
+    UiKit::SetSize(adjust, {700, 40});
+    adjust.Add<Image>()->color = Palette::COLROR_B;
+    adjust.Add<CanvasGroup>();
+    auto fill = adjust.Child<RectTransform>("Fill");
+    UiKit::Stretch(fill);
+    fill.Add<Image>()->color = Palette::COLROR_Y;
+    Ref<Slider> slider = adjust.Add<Slider>();
+    slider->fillRect = fill.object()->GetComponent<RectTransform>();
+    slider->SetMinValue(float(OptionValues::kScreenAdjustMin));
+    slider->SetMaxValue(float(OptionValues::kScreenAdjustMax));
+    slider->SetWholeNumbers(true);
+    slider->onValueChanged.AddListener([d](float) {
+        if (d) d->ChangeScreenSize();
+    });
+    d->UiSCREENADJUSTSLIDER = adjust.object();
+    Words(panel, "UiSCREENADJUST_TEXT", {-380, -120, 0}, {180, 60}, 26, TextAnchor::MiddleLeft)->text = "ADJUST";
+
+    heading("UiOPT_BATTLE_HEAD", "BATTLE MODE", -230);
+    auto mode = panel.Child<RectTransform>("UiOPT_BATTLEMODE").At({0, -310, 0});
+    UiKit::SetSize(mode, {900, 80});
+    mode.Add<CanvasGroup>();
+    d->UiOPT_BATTLEMODE = mode.object();
+    d->UiOPT_BATTLEMODE_NORMAL =
+        Switch(mode, "UiOPT_BATTLEMODE_NORMAL", {-400, 0, 0}, "NORMAL", radio, d, &C::TouchSwitchBattle_Normal, 250);
+    d->UiOPT_BATTLEMODE_RAPID =
+        Switch(mode, "UiOPT_BATTLEMODE_RAPID", {60, 0, 0}, "ADVANCE", radio, d, &C::TouchSwitchBattle_Rapid, 250);
+
+    Words(panel, "UiOP_GAMEMODE_HEAD", {-250, -410, 0}, {400, 60}, 30, TextAnchor::MiddleLeft)->text = "GAME MODE";
+    d->UiOP_GAMEMODE = Words(panel, "UiOP_GAMEMODE", {200, -410, 0}, {400, 60}, 34, TextAnchor::MiddleLeft);
+
+    // The way back to the title, above the options' CLOSE.
+    Ref<Text> label;
+    Push(panel, "UiOPT_TITLE", {0, -560, 0}, Palette::COLROR_B, label, Palette::COLROR_Y, [d] {
+        if (d) d->TouchTitle();
+    });
+    label->text = "TITLE";
+}
+
+// The enemy-library page: the enemy's picture and name, its numbers, its stats and element factors as label
+// columns, its weaknesses and its four drops.
+void BuildLibraryPage(ObjectBuilder& root, Ref<ConfirmManager> d) {
+    auto page = root.Child<RectTransform>("UiLIBRARYPANEL").At({0, 60, 0}).Active(false);
+    UiKit::SetSize(page, {980, 1500});
+    page.Add<Image>()->color = Palette::Night;
+    d->UiLIBRARYPANEL = page.object();
+    d->UiLIBRARYNAME = Words(page, "UiLIBRARYNAME", {0, 680, 0}, {940, 70}, 44);
+    auto picture = page.Child<RectTransform>("UiLIBRARYIMAGE").At({-250, 440, 0});
+    UiKit::SetSize(picture, {320, 320});
+    d->UiLIBRARYIMAGE = picture.Add<Image>();
+    d->UiLIBRARYIMAGE->raycastTarget = false;
+    auto pair = [&](const char* name, const char* caption, float y) {
+        Words(page, std::string(name) + "_HEAD", {60, y, 0}, {260, 56}, 26, TextAnchor::MiddleLeft)->text = caption;
+        return Words(page, name, {340, y, 0}, {220, 56}, 32, TextAnchor::MiddleRight);
+    };
+    d->UiCOUNTDATA = pair("UiCOUNTDATA", "DEFEATED", 570);
+    d->UiDROPYENDATA = pair("UiDROPYENDATA", "YEN", 500);
+    d->UiDROPSFDATA = pair("UiDROPSFDATA", "SOUL FRAGMENT", 430);
+    d->UiLIBRARY_HP = Words(page, "UiLIBRARY_HP", {210, 360, 0}, {480, 56}, 30, TextAnchor::MiddleLeft);
+    d->UiLIBRARY_ACT = Words(page, "UiLIBRARY_ACT", {210, 290, 0}, {480, 56}, 30, TextAnchor::MiddleLeft);
+    auto column = [&](const char* name, const char* caption, float x) {
+        Words(page, std::string(name) + "_HEAD", {x, 210, 0}, {420, 50}, 28)->text = caption;
+        auto c = page.Child<RectTransform>(name).At({x, 170, 0});
+        RectTransform* rt = RectTransform::Of(c.object().get());
+        rt->SetSize({420, 0});
+        rt->SetPivot({0.5f, 1});
+        auto layout = c.Add<VerticalLayoutGroup>();
+        layout->spacing = 8;
+        layout->childAlignment = TextAnchor::UpperCenter;
+        c.Add<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        return c.object();
+    };
+    d->UiSTATUS_B = column("UiSTATUS_B", "STATUS", -230);
+    d->UiELEMENT = column("UiELEMENT", "ELEMENT", 230);
+    Words(page, "UiWEAK_HEAD", {0, -130, 0}, {900, 50}, 28)->text = "WEAKNESS";
+    d->UiLIBRARY_ENEMYINFO = MakeEnemyLibraryManager(page.transform());
+    d->UiLIBRARY_ENEMYINFO->transform()->localPosition = {0, -210, 0};
+    Words(page, "UiDROP_HEAD", {0, -300, 0}, {900, 50}, 28)->text = "DROP";
+    const std::pair<const char*, Ref<Text> ConfirmManager::*> drops[] = {{"N", &ConfirmManager::UiDROP_N},
+                                                                         {"R", &ConfirmManager::UiDROP_R},
+                                                                         {"SR", &ConfirmManager::UiDROP_SR},
+                                                                         {"UR", &ConfirmManager::UiDROP_UR}};
+    float y = -370;
+    for (const auto& [grade, field] : drops) {
+        Words(page, std::string("UiDROP_") + grade + "_HEAD", {-380, y, 0}, {100, 56}, 30)->text = grade;
+        (*d).*field = Words(page, std::string("UiDROP_") + grade, {60, y, 0}, {760, 56}, 30, TextAnchor::MiddleLeft);
+        y -= 70;
+    }
+}
 }  // namespace
 
 Ref<GameObject> MakeConfirmManager() {
@@ -163,6 +308,7 @@ Ref<GameObject> MakeConfirmManager() {
     auto scroll = tutorial.Child<RectTransform>("SBVIEWScroll").At({0, -330, 0});
     UiKit::SetSize(scroll, {960, 860});
     d->SBVIEWScroll = scroll.Add<ScrollRect>();
+    scroll.Add<Mask>()->showMaskGraphic = false;  // a long list scrolls inside the page, under its CLOSE
     auto content = scroll.Child<RectTransform>("SBVIEWContent").At({0, 430, 0});
     RectTransform* crt = RectTransform::Of(content.object().get());
     crt->SetSize({960, 0});
@@ -192,7 +338,11 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiALERT_TEXT = Words(root, "UiALERT_TEXT", {0, -60, 0}, {920, 50}, 28);
     d->UiERRORMSG =
         Words(root, "UiERRORMSG", {0, -70, 0}, {920, 50}, 28, TextAnchor::MiddleCenter, Palette::COLROR_ALERT);
-    d->DICTIONARY_TEXT = Words(root, "DICTIONARY_TEXT", {0, 120, 0}, {940, 1100}, 28, TextAnchor::UpperLeft);
+    // Inside the plate: the dictionary view clears the frame around it. A long story shrinks to fit.
+    d->DICTIONARY_TEXT = Words(root, "DICTIONARY_TEXT", {0, 0, 0}, {920, 640}, 28, TextAnchor::UpperLeft);
+    d->DICTIONARY_TEXT->resizeTextForBestFit = true;
+    d->DICTIONARY_TEXT->resizeTextMinSize = 18;
+    d->DICTIONARY_TEXT->resizeTextMaxSize = 28;
     d->DICTIONARY_TEXT->gameObject()->SetActive(false);
     auto labels = root.Child<RectTransform>("StatusLabelPanel").At({0, -20, 0});
     UiKit::SetSize(labels, {900, 200});
@@ -205,18 +355,6 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiCHEACKOUT = Panel(root, "UiCHEACKOUT", {0, -20, 0}, {600, 100});
 
     // ---- panels of other screens ----
-    d->UiOPTIONUI = Panel(root, "UiOPTIONUI", {0, 60, 0}, {980, 1500});
-    {
-        // The way back to the title, above the options' CLOSE.
-        ObjectBuilder options(d->UiOPTIONUI);
-        Ref<Text> label;
-        Push(options, "UiOPT_TITLE", {0, -560, 0}, Palette::COLROR_B, label, Palette::COLROR_Y, [self] {
-            if (self) self->TouchTitle();
-        });
-        label->text = "TITLE";
-    }
-    d->UiOPT_BATTLEMODE = Panel(root, "UiOPT_BATTLEMODE", {0, 500, 0}, {900, 120});
-    d->UiSCREENADJUSTSLIDER = Panel(root, "UiSCREENADJUSTSLIDER", {0, -500, 0}, {900, 60});
     // Without pictures a mark reads by its colour: gold when on, dark when off.
     auto mark = [](const char* name, Color c) {
         std::shared_ptr<Sprite> s = Sprite::Placeholder(name, {60, 60});
@@ -227,32 +365,43 @@ Ref<GameObject> MakeConfirmManager() {
     d->CheckImage = mark("Confirm/CheckImage", Palette::COLROR_Y);
     d->RadioImage = mark("Confirm/RadioImage", Palette::COLROR_B);
     d->RadioCheckImage = mark("Confirm/RadioCheckImage", Palette::COLROR_Y);
+    BuildOptionsPanel(root, d);
 
     auto language = root.Child<RectTransform>("UiLANGUAGE").At({0, 40, 0}).Active(false);
     UiKit::SetSize(language, {960, 1100});
     language.Add<Image>()->color = Palette::Night;  // over the screen below: the check look has no plate
     d->UiLANGUAGE = language.object();
     d->UiLANGUAGE_TEXT = Words(language, "UiLANGUAGE_TEXT", {0, 500, 0}, {900, 60}, 34);
-    const std::pair<Ref<GameObject> ConfirmManager::*, const char*> radios[] = {
-        {&ConfirmManager::UiOPT_LANGUAGE_JAPAN, "日本語"},
-        {&ConfirmManager::UiOPT_LANGUAGE_ENGLISH, "English"},
-        {&ConfirmManager::UiOPT_LANGUAGE_S_CHINESE, "简体中文"},
-        {&ConfirmManager::UiOPT_LANGUAGE_T_CHINESE, "繁體中文"},
-        {&ConfirmManager::UiOPT_LANGUAGE_FRENCH, "Français"},
-        {&ConfirmManager::UiOPT_LANGUAGE_SPAINISH, "Español"},
-        {&ConfirmManager::UiOPT_LANGUAGE_DEUTSCH, "Deutsch"},
-        {&ConfirmManager::UiOPT_LANGUAGE_BRAZILIAN, "Português"},
-        {&ConfirmManager::UiOPT_LANGUAGE_KOREAN, "한국어"},
-        {&ConfirmManager::UiOPT_LANGUAGE_ITALIAN, "Italiano"},
-        {&ConfirmManager::UiOPT_LANGUAGE_HINDI, "हिन्दी"},
+    struct LanguageRadio {
+        Ref<GameObject> ConfirmManager::*field;
+        const char* label;
+        void (ConfirmManager::*touch)();
+    };
+    using C = ConfirmManager;
+    const LanguageRadio radios[] = {
+        {&C::UiOPT_LANGUAGE_JAPAN, "日本語", &C::TouchSwitchLanguage_JAPANSE},
+        {&C::UiOPT_LANGUAGE_ENGLISH, "English", &C::TouchSwitchLanguage_ENGLISH},
+        {&C::UiOPT_LANGUAGE_S_CHINESE, "简体中文", &C::TouchSwitchLanguage_S_CHINESE},
+        {&C::UiOPT_LANGUAGE_T_CHINESE, "繁體中文", &C::TouchSwitchLanguage_T_CHINESE},
+        {&C::UiOPT_LANGUAGE_FRENCH, "Français", &C::TouchSwitchLanguage_FRENCH},
+        {&C::UiOPT_LANGUAGE_SPAINISH, "Español", &C::TouchSwitchLanguage_SPAINISH},
+        {&C::UiOPT_LANGUAGE_DEUTSCH, "Deutsch", &C::TouchSwitchLanguage_DEUTSCH},
+        {&C::UiOPT_LANGUAGE_BRAZILIAN, "Português", &C::TouchSwitchLanguage_BRAZILIAN},
+        {&C::UiOPT_LANGUAGE_KOREAN, "한국어", &C::TouchSwitchLanguage_KOREAN},
+        {&C::UiOPT_LANGUAGE_ITALIAN, "Italiano", &C::TouchSwitchLanguage_ITALIAN},
+        {&C::UiOPT_LANGUAGE_HINDI, "हिन्दी", &C::TouchSwitchLanguage_HINDI},
     };
     float y = 400;
-    for (const auto& [field, label] : radios) {
-        auto r = language.Child<RectTransform>(std::string("Radio_") + label).At({-300, y, 0});
+    for (const LanguageRadio& radio : radios) {
+        auto r = language.Child<RectTransform>(std::string("Radio_") + radio.label).At({-300, y, 0});
         UiKit::SetSize(r, {60, 60});
         r.Add<Image>()->sprite = d->RadioImage;
-        Words(r, "Label", {330, 0, 0}, {540, 60}, 32, TextAnchor::MiddleLeft)->text = label;
-        (*d).*field = r.object();
+        auto touch = radio.touch;
+        r.Add<Button>()->onClick.AddListener([self, touch] {
+            if (self) ((*self).*touch)();
+        });
+        Words(r, "Label", {330, 0, 0}, {540, 60}, 32, TextAnchor::MiddleLeft)->text = radio.label;
+        (*d).*radio.field = r.object();
         y -= 80;
     }
 
@@ -282,7 +431,6 @@ Ref<GameObject> MakeConfirmManager() {
         label->text = m.label;
         (*d).*m.field = r.object();
     }
-    d->UiOP_GAMEMODE = Words(root, "UiOP_GAMEMODE", {0, 230, 0}, {600, 60}, 34);
 
     auto rest = root.Child<RectTransform>("UiBREAK").At({0, -40, 0}).Active(false);
     UiKit::SetSize(rest, {800, 80});
@@ -308,7 +456,7 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiBUYSEL_PLS10_BUTTON = Panel(buy, "UiBUYSEL_PLS10_BUTTON", {280, 60, 0}, {80, 60});
     d->UiBUYSEL_MIN10_BUTTON = Panel(buy, "UiBUYSEL_MIN10_BUTTON", {-280, 60, 0}, {80, 60});
     d->UiBUYSEL_STORAGE = Words(root, "UiBUYSEL_STORAGE", {0, 200, 0}, {900, 50}, 26);
-    d->UiLIBRARYPANEL = Panel(root, "UiLIBRARYPANEL", {0, 60, 0}, {980, 1500});
+    BuildLibraryPage(root, d);
 
     // ---- the three answers, last so they draw over every panel ----
     d->UiOK = Push(root, "UiOK", {180, -140, -5}, Palette::COLROR_Y, d->UiOK_TEXT, Palette::COLROR_RB, [self] {

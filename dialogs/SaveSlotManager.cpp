@@ -478,10 +478,8 @@ Ref<GameObject> MakeSaveSlotManager() {
     Ref<Button> language = Plate(root, "UiLANGUAGE_BUTTON", {-300, -560, 0}, {300, 100}, &languageLabel);
     languageLabel->text = "LANGUAGE";
     language->onClick.AddListener([self] {
-        if (!self || !self->GameManager) return;
-        self->GameManager->PlaySE(ESE::SELECT, 1, true);
-        self->GameManager->UiCONFIRM->SetActive(true);
-        self->GameManager->UiCONFIRM->GetComponent<ConfirmManager>()->Open(ECONFIRM::LANGUAGE);
+        if (!self || !self->GameManager || !self->GameManager->UiCONFIRM) return;
+        if (auto dialog = self->GameManager->UiCONFIRM->GetComponent<ConfirmManager>()) dialog->TouchLanguage();
     });
     screen->UiLANGUAGE_BUTTON = language->gameObject();
     auto ending = root.Child<RectTransform>("UiEndingMessage").At({0, -660, 0}).Active(false);

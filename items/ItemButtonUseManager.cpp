@@ -31,11 +31,6 @@ void Alpha(GameObject& go, float a) {
 
 }  // namespace
 
-void ItemButtonUseManager::RetrunChoiceSB(bool clearhand) {
-    Debug::Log(std::string("ItemButtonUseManager.RetrunChoiceSB is not built yet (clear hand: ") +
-               (clearhand ? "yes" : "no") + ")");
-}
-
 void ItemButtonUseManager::SetData(std::int64_t uid) {
     UID = uid;
     for (const auto& t : {UiNAME, Ammount})
@@ -86,7 +81,10 @@ void ItemButtonUseManager::TouchItem() {
     auto gm = Shell();
     if (!Select) {
         if (gm) gm->PlaySE(ESE::SELECT, 1, true);
-        if (BFLG) ClearError();
+        if (BFLG) {
+            ClearError();
+            OpenUiseItem();
+        }
         if (UID < 1) return;
         Storage->SetDetails(Item_, false, gameObject());
         return;

@@ -70,6 +70,37 @@ public:
     void TouchEnhanceItem();
 
     // ---- the battle's card pickers and item list ----
+    // The tap-to-use panels of the members the entry's battle item may be used on (nothing for an ability).
+    void OpenUiseItem();
+    // A tap on member `targetSEQ`'s panel: the panels close and the item is used on that member.
+    void TouchItemUI(int targetSEQ);
+    // The target cursor on the item's receivers (a whole-party item: every member).
+    void TargetToUse();
+    // Whether the member is cooling down from its alternation (else the error line says the item does nothing).
+    bool CheckAltanate(int member);
+    // An item's soul bits on top of the member's draw pile and into its hand (the item use closes the window).
+    Routine OpenItemToSB2(int member);
+    // The change-of-kind ability on the member's hand: every qualifying card changes at once.
+    void ChangeSB(int member);
+    // Marks the member's qualifying cards (or those of every living member) for the player to pick one.
+    void ChoiceSB(int member);
+    void ChoiceSBOther();
+    // Whether the cure `antiid` (an item effect kind) finds a card to heal in the member's hand.
+    bool CheckAnti(int member, ITEM::VALUTYPE antiid);
+    // Heals the cards the cure reaches; true when it found any.
+    bool UseAnti(const ITEM::ItemData& item, int member, ITEM::VALUTYPE antiid);
+
+private:
+    // Marks the qualifying cards of one member for the ability's kind; the number marked.
+    int MarkForChoice(int member, bool other);
+    // After the marking: the choice title and its closing panel, or the refusal when nothing was marked.
+    void OpenChoice(int count);
+    // The "no card to act on" refusal.
+    void NoCardError();
+    // The item's soul bits on top of the member's pile, with their labels over its deck; the number put.
+    int PutItemSoulBits(int member);
+
+public:
 };
 
 // Registers the use-item and gear entry templates (idempotent).

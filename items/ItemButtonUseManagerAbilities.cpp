@@ -42,17 +42,6 @@ void Trigger(const Ref<GameObject>& member, std::string_view name) {
     if (auto animator = member ? member->GetComponent<Animator>() : Ref<Animator>{}) animator->SetTrigger(name);
 }
 
-// The label over the deck icon for each loaded soul bit, 0.4 s apart.
-Routine PopLater(Ref<DeckManager> deck, std::string text, float delay, float y) {
-    co_await Wait(delay);
-    if (deck) deck->PanelMessagePOPLAP(std::move(text), Color(0.925f, 0.7f, 0, 1), y);
-}
-
-// Kinds whose dispatch belongs to the card choosers, not built yet.
-void ChooserNotBuilt(const char* what) {
-    Debug::Log(std::string("ItemButtonUseManager.") + what + " is not built yet");
-}
-
 }  // namespace
 
 void ItemButtonUseManager::OpenAbi(int member) {
@@ -70,6 +59,13 @@ void ItemButtonUseManager::OpenAbi(int member) {
         actor->UseAbiRAP(item, wait);
         bm->UseSPRAP(member, cost, 0.6f);
         bm->CloseStorage(true, 1);
+    };
+    // The picks among cards: the member's own, or with OTHER those of every living member.
+    const std::function<void()> pick = [&] {
+        if (item.SOULABILITY.OTHER)
+            ChoiceSBOther();
+        else
+            ChoiceSB(member);
     };
     const std::map<ABI, std::function<void()>> handlers = {
         {ABI::ADD,
@@ -98,13 +94,17 @@ void ItemButtonUseManager::OpenAbi(int member) {
              plain("USE_ABI_ALT", 0);
          }},
         {ABI::OVERCLOCK, [&] { plain("USE_ABI_ALT", 0); }},
-        {ABI::CHANGE, [] { ChooserNotBuilt("ChangeSB"); }},
-        {ABI::RANGE, [] { ChooserNotBuilt("ChoiceSB"); }},
-        {ABI::REMOVE_DEBUFF, [] { ChooserNotBuilt("ChoiceSB"); }},
-        {ABI::REPLACE, [] { ChooserNotBuilt("ChoiceSB"); }},
-        {ABI::REMOVE, [] { ChooserNotBuilt("ChoiceSB"); }},
-        {ABI::REPLACE_AP, [] { ChooserNotBuilt("ChoiceSB"); }},
-        {ABI::REINFORCE, [] { ChooserNotBuilt("ChoiceSBOther"); }},
+        {ABI::CHANGE,
+         [&] {
+             Debug::Log("case ESOULABITYPE.CHANGE");
+             ChangeSB(member);
+         }},
+        {ABI::RANGE, pick},
+        {ABI::REMOVE_DEBUFF, pick},
+        {ABI::REPLACE, pick},
+        {ABI::REMOVE, pick},
+        {ABI::REPLACE_AP, pick},
+        {ABI::REINFORCE, [&] { ChoiceSBOther(); }},
     };
     // Any other kind does nothing: no cost, and the window stays.
     if (auto h = handlers.find(item.SOULABILITY.ESOULABITYPE); h != handlers.end()) h->second();
@@ -143,36 +143,10 @@ void ItemButtonUseManager::StartALTANATE(int member) {
 }
 
 Routine ItemButtonUseManager::OpenItemToSB(int member, float wait) {
+    const int count = PutItemSoulBits(member);
     auto bm = Director();
-    auto user = Member(bm, member);
-    auto status = user ? user->GetComponent<Status>() : Ref<Status>{};
+    auto status = Member(bm, member) ? Member(bm, member)->GetComponent<Status>() : Ref<Status>{};
     if (!bm || !status) co_return;
-    if (auto group = Storage ? Storage->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) group->interactable = false;
-    auto gm = Shell();
-    auto card = CardOf(status);
-    auto deck = card && card->UiDECK ? card->UiDECK->GetComponent<DeckManager>() : Ref<DeckManager>{};
-    // A soul bit given with an HP or SP effect carries the last such effect's value.
-    int value = 0;
-    for (const auto& up : Item_.STATUSUPs)
-        if (up.vALUTYPE == ITEM::VALUTYPE::HP || up.vALUTYPE == ITEM::VALUTYPE::SP) value = up.VALUE;
-    int count = 0;
-    for (const auto& sb : Item_.SPDATAs)
-        for (int k = 0; k < sb.COUNT; ++k) {
-            ++count;
-            SPOWData entry(sb.ESPID, sb.LV, sb.ESPTYPE);
-            entry.ETARGETTYPE = sb.ETARGETTYPE;
-            entry.ABIFLG = true;
-            entry.VALUE = value;
-            status->TMPDECKs.insert(status->TMPDECKs.begin(), entry);
-            const std::string name = gm ? gm->ConvT_SBName(sb.ESPID) : std::string(EnumName(sb.ESPID));
-            bm->StartCoroutine(
-                PopLater(deck, "+" + name, static_cast<float>(count - 1) * 0.4f, static_cast<float>(count * 20 - 20)));
-        }
-    if (card && card->UiINFO)
-        Tween::PunchScale(card->UiINFO->gameObject()->transform(), {10, 10, 0}, 0.2f, 1, 1).SetEase(Ease::OutQuart);
-    bm->SoulPanelInfo(member);
-    bm->SBInfoShake(member);
-    if (deck) deck->AddItem();
     if (status->charaData) bm->SetBs(member, status->charaData->BS, false);
     co_await Wait(0.1f);
     bm = Director();

@@ -10,8 +10,6 @@
 #include "engine/ui/UiKit.h"
 #include "shell/Palette.h"
 
-void ItemStorageManager::TouchCancelChoiceSB() { Debug::Log("ItemStorageManager.TouchCancelChoiceSB: no storage yet"); }
-
 void ItemStorageManager::TouchUSE() { Debug::Log("ItemStorageManager.TouchUSE: the item list is not built yet"); }
 
 void ItemStorageManager::SetShop(const std::vector<int>& items, bool sellflg) {

@@ -68,6 +68,10 @@ public:
     // ---- the equipment and status wide view ----
 
     // ---- the battle's card pickers and item list ----
+    // The window member's battle items as battle entries, the first one selected with its tap-to-use panels.
+    void TouchUSE_BATTLE();
+    // Every member's tap-to-use panel off and cleared.
+    void ClearUsePanels();
 };
 
 // The storage template "ItemStorage": an empty plate until the storage is built.

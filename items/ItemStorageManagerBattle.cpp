@@ -49,10 +49,7 @@ void Alpha(const Ref<GameObject>& go, float a) {
 void ItemStorageManager::TouchCloseBattleStorage() {
     auto bm = Director();
     if (!bm || (bm->TR_ALTANATION2_FLG && !bm->TR_ALTANATION3_FLG)) return;
-    for (const auto& actor : bm->BCHARs) {
-        auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
-        if (auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) card->SetUSE(false);
-    }
+    ClearUsePanels();
     if (auto gm = Shell()) gm->PlaySE(ESE::CANCEL, 1, false);
     if (UiERROR) UiERROR->text.clear();
     bm->CloseStorage(false, 0);

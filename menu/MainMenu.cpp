@@ -183,9 +183,7 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     menu->LibraryInfoButton = plate.Child<RectTransform>("LibraryInfoButton").object();
     menu->textNODATA =
         Ref<GameObject>(UiKit::AddLabel(plate, "textNODATA", "NO DATA", 40, {0, 0, 0}, {600, 80})->gameObject());
-    auto reference = plate.Child<RectTransform>("UiTUTORIAL").Active(false);
-    reference.Add<TutorialManager>();
-    menu->UiTUTORIAL = reference.object();
+    menu->UiTUTORIAL = MakeTutorialManager(plate.transform());
     LabelledButton close = AddButton(plate, "NaviClose", {0, -680, 0}, {300, 100}, "CLOSE");
     close.button->onClick.AddListener([m] {
         if (m) m->CloseMission();

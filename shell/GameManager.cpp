@@ -309,12 +309,12 @@ Routine GameManager::WhenWritten(std::vector<std::shared_ptr<const SaveFile::Wri
 bool GameManager::LoadSlotFile(int slot, SoulData& record) {
     const std::string key = SlotKey(slot);
     if (!saveFile->Occupied(key)) return false;  // never saved
-    FlatJson doc;
+    std::shared_ptr<const FlatJson> doc;
     if (auto read = saveFile->ReadDocument(key, doc); !read) {
         Debug::LogError("セーブデータ読み込みエラー: " + read.Describe());
         return false;
     }
-    const FlatJson::Value slotValue = doc.root().find(key);
+    const FlatJson::Value slotValue = doc->root().find(key);
     if (!slotValue) return false;  // deleted
     // Item ids are checked against the catalogue on every path that loads a slot.
     auto errors = ReadSoulData(slotValue, record.record(), saveFile->PathOf(key), Catalogue());
@@ -337,6 +337,12 @@ bool GameManager::Load(int slot, bool empty) {
         return false;
     }
     return empty;
+}
+
+void GameManager::ReadSlotsAhead() {
+    if (!saveFile) return;
+    for (int slot : {0, 1, 2, 3, SaveSlotManager::kContinueSlot, SaveSlotManager::kRecoverySlot})
+        saveFile->ReadAhead(SlotKey(slot));
 }
 
 void GameManager::Delete(int slot) {
@@ -422,6 +428,7 @@ void GameManager::StartUp() {
     // still shows (the new game then starts from the template in memory). The disk's flush goes on behind
     // the title's first frame; the game has it on disk before the next frame can take a tap.
     SaveInBackground(0);
+    ReadSlotsAhead();
 }
 
 Routine GameManager::CoChromatic() {
@@ -573,6 +580,7 @@ void GameManager::GoToTitle(bool end) {
     // Its first step runs now; the light and flicker set below come after it.
     StartCoroutine(WaitTitle());
     Load(0, true);
+    ReadSlotsAhead();
 
     TitleCanvas->SetActive(true);
     if (Ref<::Light> glow = On<::Light>(Light)) {

@@ -294,6 +294,9 @@ public:
     // A missing slot, or one that can't be read (logged), loads the template of slot 0; then false, unless the
     // template was what was asked for (`empty`).
     bool Load(int slot, bool empty);
+    // Starts reading the slot files the title's slot screen reads (the template, the three slots, the
+    // continue entry and the recovery point), off the frame, so that the screen's loads only read records.
+    void ReadSlotsAhead();
     void Delete(int slot);
     Routine CoSave(int slot);
     void SaveMono();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -23,6 +24,7 @@ bool IsPlainName(const std::string& name) {
 SaveFile::SaveFile(std::string folder) : folder_(std::move(folder)) {}
 
 SaveFile::~SaveFile() {
+    parsed_.clear();  // waits for the reads ahead, which may wait for the writer
     if (writer_) writer_->WaitAll();
 }
 
@@ -32,7 +34,7 @@ void SaveFile::Settle(const std::string& file) const {
     const std::string path = PathOf(file);
     writer_->WaitFor(path);
     if (it->second.ticket->result.replaced)
-        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(it->second.keys), {}};
+        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(it->second.keys), nullptr};
     pending_.erase(it);
 }
 
@@ -79,22 +81,81 @@ IoResult SaveFile::ReadDocument(const std::string& file, OrderedJson& out) const
 }
 
 IoResult SaveFile::ReadDocument(const std::string& file, FlatJson& out) const {
-    Settle(file);
-    std::string path = PathOf(file);
-    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
-    const std::optional<Stamp> before = StampOf(path);
-    std::string text;
-    if (auto read = BoundedJson::ReadFile(path, text, BoundedJson::kMaxSaveBytes); !read) return read;
-    FlatJson doc;
-    if (auto parsed = BoundedJson::Parse(text, doc, path); !parsed) return parsed;
-    if (!doc.root().is_object()) return IoResult::Fail(path, "does not hold an object of keys");
-    out = std::move(doc);
-    // The text just checked serves the next save's other keys, unless the file changed while it was read.
-    if (before && before == StampOf(path)) cache_[file] = Cached{*before, {}, std::move(text)};
+    std::shared_ptr<const FlatJson> doc;
+    if (auto read = ReadDocument(file, doc); !read) return read;
+    out = *doc;
     return {};
 }
 
-std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) const {
+SaveFile::Parsed SaveFile::ParseFile(const std::string& path) {
+    Parsed parsed;
+    const std::optional<Stamp> before = StampOf(path);
+    if (!before) return parsed;
+    auto text = std::make_shared<std::string>();
+    if (!BoundedJson::ReadFile(path, *text, BoundedJson::kMaxSaveBytes)) return parsed;
+    auto doc = std::make_shared<FlatJson>();
+    if (!BoundedJson::Parse(*text, *doc, path) || !doc->root().is_object()) return parsed;
+    if (before != StampOf(path)) return parsed;
+    parsed.stamp = before;
+    parsed.doc = std::move(doc);
+    parsed.text = std::move(text);
+    return parsed;
+}
+
+const SaveFile::Parsed* SaveFile::Current(const std::string& file) const {
+    auto it = parsed_.find(file);
+    if (it == parsed_.end()) return nullptr;
+    const Parsed& parsed = it->second.get();
+    if (parsed.doc && parsed.stamp == StampOf(PathOf(file))) return &parsed;
+    parsed_.erase(it);
+    return nullptr;
+}
+
+void SaveFile::ReadAhead(const std::string& file) {
+    const std::string path = PathOf(file);
+    if (path.empty()) return;
+    if (auto it = parsed_.find(file); it != parsed_.end()) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;  // on its way
+        const Parsed& parsed = it->second.get();
+        if (parsed.doc && parsed.stamp == StampOf(path)) return;
+    }
+    // A write on its way lands first; the read waits for it on its own thread, not on the frame.
+    BackgroundWriter* writer = pending_.count(file) ? writer_.get() : nullptr;
+    parsed_[file] = std::async(std::launch::async, [path, writer] {
+                        if (writer) writer->WaitFor(path);
+                        return ParseFile(path);
+                    }).share();
+}
+
+IoResult SaveFile::ReadDocument(const std::string& file, std::shared_ptr<const FlatJson>& out) const {
+    Settle(file);
+    std::string path = PathOf(file);
+    if (path.empty()) return IoResult::Fail(file, "is not a plain file name");
+    const Parsed* kept = Current(file);
+    if (!kept) {
+        // Read on the spot; a failure is reported as the read found it.
+        const std::optional<Stamp> before = StampOf(path);
+        auto text = std::make_shared<std::string>();
+        if (auto read = BoundedJson::ReadFile(path, *text, BoundedJson::kMaxSaveBytes); !read) return read;
+        auto doc = std::make_shared<FlatJson>();
+        if (auto parsed = BoundedJson::Parse(*text, *doc, path); !parsed) return parsed;
+        if (!doc->root().is_object()) return IoResult::Fail(path, "does not hold an object of keys");
+        if (!before || before != StampOf(path)) {
+            out = std::move(doc);  // changed while it was read: good for this read only
+            return {};
+        }
+        std::promise<Parsed> ready;
+        ready.set_value(Parsed{before, std::move(doc), std::move(text)});
+        kept = &(parsed_[file] = ready.get_future().share()).get();
+    }
+    out = kept->doc;
+    // The text just checked serves the next save's other keys.
+    if (auto it = cache_.find(file); it == cache_.end() || !(it->second.stamp == *kept->stamp))
+        cache_[file] = Cached{*kept->stamp, {}, kept->text};
+    return {};
+}
+
+std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return Stamp{static_cast<unsigned long long>(st.st_ino), static_cast<unsigned long long>(st.st_size),
@@ -104,22 +165,27 @@ std::optional<SaveFile::Stamp> SaveFile::StampOf(const std::string& path) const 
 const SaveFile::KeyTexts* SaveFile::CachedKeys(const std::string& file) const {
     Settle(file);
     auto it = cache_.find(file);
-    if (it == cache_.end()) return nullptr;
+    if (it == cache_.end()) {
+        // A file read ahead has its text checked already.
+        const Parsed* kept = Current(file);
+        if (!kept) return nullptr;
+        it = cache_.insert_or_assign(file, Cached{*kept->stamp, {}, kept->text}).first;
+    }
     auto stamp = StampOf(PathOf(file));
     if (!stamp || !(*stamp == it->second.stamp)) {
         cache_.erase(it);  // changed behind our back
         return nullptr;
     }
     Cached& cached = it->second;
-    if (!cached.unsplit.empty()) {
+    if (cached.unsplit) {
         BoundedJson::Members members;
-        if (!BoundedJson::SplitObject(cached.unsplit, members, PathOf(file))) {
+        if (!BoundedJson::SplitObject(*cached.unsplit, members, PathOf(file))) {
             cache_.erase(it);
             return nullptr;
         }
         cached.keys.reserve(members.size());
         for (auto& [key, value] : members) cached.keys.emplace_back(std::move(key), std::string(value));
-        std::string().swap(cached.unsplit);
+        cached.unsplit.reset();
     }
     return &cached.keys;
 }
@@ -169,7 +235,7 @@ IoResult SaveFile::WriteKeys(const std::string& file, KeyTexts keys) {
     std::filesystem::create_directories(folder_, ec);
     AtomicFile::Result written = AtomicFile::Replace(path, text, failAt);
     if (written.replaced)
-        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(keys), {}};
+        if (auto stamp = StampOf(path)) cache_[file] = Cached{*stamp, std::move(keys), nullptr};
     if (!written.ok()) return IoResult::Fail(path, written.error);
     return {};
 }
@@ -245,6 +311,8 @@ void SaveFile::PrefixField(RecordError& err, const std::string& key) {
 }
 
 bool SaveFile::KeyExists(const std::string& key, const std::string& file) const {
+    Settle(file);
+    if (const Parsed* kept = Current(file)) return static_cast<bool>(kept->doc->root().find(key));
     if (const KeyTexts* cached = CachedKeys(file)) {
         for (const auto& kv : *cached)
             if (kv.first == key) return true;

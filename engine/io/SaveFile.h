@@ -13,10 +13,13 @@
 // A load fills the record in place: a missing field keeps its value, an unknown field is ignored, and a
 // missing, unreadable or broken file, a missing key or a field of the wrong type returns an error naming the
 // file and the field, with the record left exactly as it was.
+// A file read ahead (ReadAhead) is read and parsed on a thread of its own; a read of it on the frame then only
+// checks that the file is unchanged. A read keeps its document for the next one in the same way.
 // Files are outside input: only regular files up to BoundedJson::kMaxSaveBytes nested at most
 // BoundedJson::kMaxDepth levels are read; anything else is an error like a broken file. The keys a save
 // keeps beside the one it writes are copied as they stand, never parsed into values.
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,6 +99,13 @@ public:
     IoResult ReadDocument(const std::string& file, OrderedJson& out) const;
     // The same into a flat document, the cheaper one to read records from.
     IoResult ReadDocument(const std::string& file, FlatJson& out) const;
+    // The same, sharing the document the store keeps (no copy).
+    IoResult ReadDocument(const std::string& file, std::shared_ptr<const FlatJson>& out) const;
+
+    // Starts reading and parsing the file on another thread, behind any write of it on its way. A later read
+    // takes that document if the file is still the one it read; a file that changed, broke or went missing
+    // meanwhile is read on the spot as before, with the same outcome and errors.
+    void ReadAhead(const std::string& file);
 
     // Tests: return true to make that step of the next writes fail as a full disk or a crash would.
     std::function<bool(WriteStep)> failAt;
@@ -112,10 +122,20 @@ private:
     struct Cached {
         Stamp stamp;
         KeyTexts keys;
-        std::string unsplit;
+        std::shared_ptr<const std::string> unsplit;
     };
+    // A file parsed whole, with the identity it had before and after its read; no document when the read or
+    // the parse failed or the file changed during it.
+    struct Parsed {
+        std::optional<Stamp> stamp;
+        std::shared_ptr<const FlatJson> doc;
+        std::shared_ptr<const std::string> text;
+    };
+    static Parsed ParseFile(const std::string& path);
+    // The kept document of the file if it still matches the file on disk; waits for a read ahead on its way.
+    const Parsed* Current(const std::string& file) const;
     static void PrefixField(RecordError& err, const std::string& key);
-    std::optional<Stamp> StampOf(const std::string& path) const;
+    static std::optional<Stamp> StampOf(const std::string& path);
     const KeyTexts* CachedKeys(const std::string& file) const;
     IoResult ReadKeys(const std::string& file, KeyTexts& out) const;
     IoResult WriteKeys(const std::string& file, KeyTexts keys);
@@ -127,6 +147,7 @@ private:
 
     std::string folder_;
     mutable std::map<std::string, Cached> cache_;
+    mutable std::map<std::string, std::shared_future<Parsed>> parsed_;
     struct Pending {
         std::shared_ptr<const WriteTicket> ticket;
         KeyTexts keys;

@@ -31,6 +31,7 @@ enum class DrawKind {
     TextRun,      // one run of text in one face, drawn onto `corners`
     Placeholder,  // a sprite without a picture: shape in `color` with `label`
     Glow,         // an additive radial glow (lights) filling `corners`
+    Spark,        // an additive radial glow of one particle filling `corners`, its colour changing by the frame
 };
 
 struct DrawCommand {

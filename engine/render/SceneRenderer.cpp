@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ChromaticAberration.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/OldTVFilter.h"
+#include "engine/render/ParticleSparks.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
@@ -46,7 +48,7 @@ ClipRect Bounds(const Vector2 c[4]) {
 // drawn (second pass). Worked out once per component and kept on it: the walk meets the same components
 // every frame, and testing each against every drawing class cost more than the rest of the walk.
 enum class StructureRole : uint8_t { None, Canvas, Group, Mask };
-enum class ContentRole : uint8_t { None, Graphic, Shine, Sprite, Line, Light, SpriteMask };
+enum class ContentRole : uint8_t { None, Graphic, Shine, Sprite, Line, Light, SpriteMask, Particles };
 
 struct Roles {
     StructureRole structure = StructureRole::None;
@@ -74,6 +76,8 @@ Roles Classify(Component* c) {
         r.content = ContentRole::Light;
     else if (dynamic_cast<SpriteMask*>(c))
         r.content = ContentRole::SpriteMask;
+    else if (dynamic_cast<ParticleSystem*>(c))
+        r.content = ContentRole::Particles;
     return r;
 }
 
@@ -165,6 +169,9 @@ public:
                 case ContentRole::SpriteMask:
                     snap_.spriteMasks.push_back(static_cast<SpriteMask*>(c));
                     break;
+                case ContentRole::Particles:
+                    AddParticles(static_cast<ParticleSystem*>(c), st, seq);
+                    break;
                 case ContentRole::None:
                     break;
             }
@@ -184,8 +191,22 @@ public:
 
 private:
     void AddStage(StageKind kind, Component* c, int order, Transform* t, int seq) {
-        snap_.stage.push_back({kind, c});
+        snap_.stage.push_back({kind, c, {}, 1, {}});
         snap_.items.push_back({order, t->position().z, seq, false, int(snap_.stage.size()) - 1});
+    }
+    // An effect inside a canvas shows over that canvas's graphics (its own order counts from the canvas's);
+    // outside one it sorts with the stage like a sprite.
+    void AddParticles(ParticleSystem* ps, const WalkState& st, int seq) {
+        if (!ps->renderer.enabled || ps->particles().empty()) return;
+        if (st.canvas < 0) {
+            AddStage(StageKind::Particles, ps, ps->renderer.sortingOrder, ps->transform(), seq);
+            snap_.stage.back().viewOffset = snap_.cameraPosition;
+            return;
+        }
+        const CanvasEntry& ce = snap_.canvases[size_t(st.canvas)];
+        snap_.stage.push_back({StageKind::Particles, ps, ce.viewOffset, st.alpha, st.clip});
+        snap_.items.push_back({ce.canvas->sortingOrder + ps->renderer.sortingOrder,
+                               ce.canvas->transform()->position().z, seq, false, int(snap_.stage.size()) - 1});
     }
 
     RenderSnapshot& snap_;
@@ -296,6 +317,12 @@ void SceneRenderer::Build(const RenderSnapshot& snap, DrawList& list, float time
                 break;
             case StageKind::Light:
                 static_cast<Light*>(se.component)->Emit(ctx, snap.viewSize);
+                break;
+            case StageKind::Particles:
+                ctx.viewOffset = se.viewOffset;
+                ctx.alpha = se.alpha;
+                ctx.clip = se.clip;
+                EmitSparks(*static_cast<ParticleSystem*>(se.component), ctx);
                 break;
         }
     }

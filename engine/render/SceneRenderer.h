@@ -30,11 +30,15 @@ struct CanvasEntry {
     std::vector<UiGraphicEntry> graphics;
 };
 
-enum class StageKind { Sprite, Line, Light };
+enum class StageKind { Sprite, Line, Light, Particles };
 
 struct StageEntry {
     StageKind kind;
     Component* component = nullptr;
+    // Particles: the offset of the canvas they are in (the camera's outside one), its groups' alpha, its mask
+    Vector2 viewOffset;
+    float alpha = 1;
+    ClipRect clip;
 };
 
 // One sortable thing: a canvas or a stage renderer.

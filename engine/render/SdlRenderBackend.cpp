@@ -651,6 +651,20 @@ void SdlRenderBackend::DrawGlow(const DrawCommand& c) {
     SDL_RenderGeometry(renderer_, g, v, 4, idx, 6);
 }
 
+void SdlRenderBackend::DrawSpark(const DrawCommand& c) {
+    // Sparks change colour from frame to frame and from one to the next: a modulated copy each, no kept tint.
+    SDL_Texture* g = GlowTexture();
+    if (!g) return;
+    SDL_Color col = ToSdl(Color(c.color.r * c.color.a, c.color.g * c.color.a, c.color.b * c.color.a, 1));
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = Px(frameVp_, c.corners[i]);
+    SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                  std::fabs(p[2].y - p[0].y)};
+    SDL_SetTextureColorMod(g, col.r, col.g, col.b);
+    SDL_RenderCopyF(renderer_, g, nullptr, &dst);
+    SDL_SetTextureColorMod(g, 255, 255, 255);
+}
+
 void SdlRenderBackend::DrawCommandList(const DrawList& list) {
     std::vector<SDL_Vertex> verts;
     for (const DrawCommand& c : list.commands) {
@@ -683,6 +697,9 @@ void SdlRenderBackend::DrawCommandList(const DrawList& list) {
                 break;
             case DrawKind::Glow:
                 DrawGlow(c);
+                break;
+            case DrawKind::Spark:
+                DrawSpark(c);
                 break;
         }
     }

@@ -71,6 +71,7 @@ private:
     void DrawPlaceholderShape(const struct DrawCommand& c, const struct SDL_FPoint* p, float w, float h);
     void DrawQuads(const class DrawList& list, const struct DrawCommand& c, SDL_Texture* tex);
     void DrawGlow(const struct DrawCommand& c);
+    void DrawSpark(const struct DrawCommand& c);
     void ApplyOldTV(const DrawList& list);
     // Software: the colour split by `shift` pixels and the old TV, done on the drawn picture's pixels.
     void FilterPixels(const DrawList& list, int shift);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -371,3 +372,43 @@ TEST_F(SaveFileTest, BackgroundSavesReadBackMergeAndReportFailures) {
 }
 
 }  // namespace
+
+// A file read ahead serves the next read only while it is the file on disk; any change in between is read
+// as a read on the spot would read it, with the same errors.
+TEST_F(SaveFileTest, AReadAheadServesTheNextReadOnlyWhileTheFileIsUnchanged) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveFile&)> before, after;  // around the read ahead
+    };
+    auto raw = [this](const char* bytes) { return [this, bytes](SaveFile&) { WriteRaw("F", bytes); }; };
+    auto nothing = [](SaveFile&) {};
+    const Case cases[] = {
+        {"unchanged", raw("{\"K\": 1}"), nothing},
+        {"rewritten in place by another writer", raw("{\"K\": 1}"), raw("{\"K\": 22}")},
+        {"saved through the store", raw("{\"K\": 1}"), [](SaveFile& s) { ASSERT_TRUE(s.Save("K", 3, "F")); }},
+        {"a background save on its way", [](SaveFile& s) { s.SaveInBackground("K", 4, "F"); }, nothing},
+        {"broken", raw("{\"K\": 1"), nothing},
+        {"broken after", raw("{\"K\": 1}"), raw("{\"K\": ")},
+        {"not an object", raw("[1]"), nothing},
+        {"missing, then written", nothing, raw("{\"K\": 5}")},
+        {"deleted after", raw("{\"K\": 1}"), [this](SaveFile&) { fs::remove(dir / "F.json"); }},
+        {"key deleted after", raw("{\"K\": 1, \"L\": 2}"), [](SaveFile& s) { ASSERT_TRUE(s.DeleteKey("K", "F")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SaveFile ahead(dir.string());
+        c.before(ahead);
+        ahead.ReadAhead("F");
+        ahead.KeyExists("K", "F");  // lets the read ahead finish first
+        c.after(ahead);
+        int read = -1, fresh = -1;
+        const IoResult got = ahead.Load("K", read, "F");
+        const IoResult want = SaveFile(dir.string()).Load("K", fresh, "F");
+        EXPECT_EQ(static_cast<bool>(got), static_cast<bool>(want));
+        EXPECT_EQ(got.Describe(), want.Describe());
+        EXPECT_EQ(read, fresh);
+        EXPECT_EQ(ahead.KeyExists("K", "F"), SaveFile(dir.string()).KeyExists("K", "F"));
+    }
+}

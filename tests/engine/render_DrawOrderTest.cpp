@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSparks.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteMask.h"
@@ -95,3 +97,59 @@ TEST_F(UiTest, AWindowDrawsTheSameScreen) {
 }
 
 }  // namespace
+
+namespace {
+Ref<ParticleSystem> MakeSparks(const std::string& name, Transform* parent, Color colour) {
+    auto go = GameObject::Create(name, parent);
+    auto ps = go->AddComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startSize = 20;
+    ps->main.startColor = colour;
+    ps->shape.radius = 0;
+    ps->main.startSpeed = 0;
+    return ps;
+}
+}  // namespace
+
+// Live particles draw as sparks where they are: on the stage after the camera, inside a canvas over its
+// graphics with its groups' alpha; an effect with none alive draws nothing.
+TEST_F(UiTest, ParticlesDrawAsSparksWhereTheirEffectIs) {
+    auto cam = GameObject::Create("Main Camera");
+    cam->AddComponent<Camera>();
+    cam->transform()->localPosition = Vector3(100, 0, -10);
+    auto stage = MakeSparks("StageFX", nullptr, Color(1, 0.5f, 0, 1));
+    stage->transform()->localPosition = Vector3(130, 40, 0);
+    stage->Emit(2);
+    auto canvas = MakeCanvas("Canvas", 5);
+    MakeImage("Panel", *canvas, {0, 0}, {100, 100});
+    auto group = GameObject::Create("Group", canvas->transform());
+    group->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto inCanvas = MakeSparks("CardFX", group->transform(), Color(0, 1, 1, 0.8f));
+    inCanvas->Emit(1);
+    MakeSprite("Front", 6, 0);
+    MakeSparks("Idle", nullptr, Color::white());  // nothing alive
+
+    DrawList list;
+    SceneRenderer::Build(list);
+    std::vector<std::string> order;
+    for (const auto& c : list.commands)
+        order.push_back(c.kind == DrawKind::Spark ? "spark" : c.kind == DrawKind::Placeholder ? *c.text : "#");
+    EXPECT_EQ(order, (std::vector<std::string>{"spark", "spark", "#", "spark", "Front"}));
+    ASSERT_EQ(list.commands.size(), 5u);
+    const DrawCommand& s = list.commands[0];
+    EXPECT_EQ((s.corners[0] + s.corners[2]) * 0.5f, Vector2(30, 40));
+    EXPECT_EQ(s.blend, BlendMode::Additive);
+    EXPECT_FLOAT_EQ(list.commands[3].color.a, 0.4f);
+
+    inCanvas->Clear();
+    stage->Clear();
+    SceneRenderer::Build(list);
+    for (const auto& c : list.commands) EXPECT_NE(c.kind, DrawKind::Spark);
+}
+
+TEST(SparkFadeTest, WholeUntilTheLastThirdOfLifeThenDownToNothing) {
+    struct Case {
+        float age, lifetime, share;
+    } cases[] = {{0, 1, 1}, {0.5f, 1, 1}, {2.0f / 3, 1, 1}, {5.0f / 6, 1, 0.5f}, {1, 1, 0}, {3, 1, 0}, {0, 0, 0}};
+    for (const Case& c : cases) EXPECT_NEAR(SparkFade(c.age, c.lifetime), c.share, 1e-5f) << c.age << "/" << c.lifetime;
+}

@@ -14,6 +14,7 @@
 #include "battle/Blinker.h"
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
+#include "dialogs/TutorialManager.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -320,7 +321,7 @@ TEST_F(Menu, TheMissionLampBlinksUntilTheButtonIsTouchedAndTheBackKeyClosesTheNa
     EXPECT_FLOAT_EQ(lamp.r, gm->COLROR_ALERT.r);
     EXPECT_TRUE(mm->UiMISSION_WINDOW->activeSelf());
     EXPECT_TRUE(mm->UiTUTORIAL->activeSelf());
-    EXPECT_TRUE(play().LogContains("TutorialManager.OpenLibrary")) << "the tab last chosen";
+    EXPECT_EQ(mm->UiTUTORIAL->GetComponent<TutorialManager>()->UiTITLE->text, "LIBRARY") << "the tab last chosen";
     EXPECT_FALSE(Interactable(mm->UiMISSION_BUTTON));
     EXPECT_EQ(TopOfBack(), BackManager::ECLOSE::NAVI);
 

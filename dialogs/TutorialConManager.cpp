@@ -1,0 +1,47 @@
+#include "dialogs/TutorialConManager.h"
+
+#include "dialogs/ConfirmManager.h"
+#include "dialogs/ReferenceRowKit.h"
+#include "engine/scene/Template.h"
+#include "shell/GameManager.h"
+
+void TutorialConManager::Set(const std::string& title, const std::string& msg, int id, ECONFIRM con, bool opend) {
+    CON = con;
+    Name = "-" + title + "-";
+    Msg = msg;
+    Id = id;
+    if (!UiNAME) return;
+    UiNAME->text = " " + title;
+    if (!opend) UiNAME->text += " <color=\"#E6004C\">◆</color>";
+}
+
+void TutorialConManager::Touch() {
+    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
+    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<ConfirmManager> dialog =
+        gm && gm->UiCONFIRM ? gm->UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    if (!dialog) {
+        Debug::LogError("TutorialConManager.Touch: no dialog to show the page");
+        return;
+    }
+    gm->PlaySE(ESE::SELECT, 1, true);
+    gm->UiCONFIRM->SetActive(true);
+    ConfirmManager::Context c;
+    c.msg = Name;
+    c.ARTSLERANID = Id;
+    c.missionwindowflg = true;
+    dialog->Open(CON, c);
+}
+
+void RegisterTutorialConTemplate() {
+    if (Template(TutorialConManager::kTemplate).registered()) return;
+    Templates::Register(TutorialConManager::kTemplate, [] {
+        ObjectBuilder row = ReferenceRowKit::Plate(TutorialConManager::kTemplate, 90);
+        Ref<TutorialConManager> self = row.Add<TutorialConManager>();
+        self->UiNAME = ReferenceRowKit::Line(row, "UiNAME", {0, 0, 0}, {860, 80}, 34);
+        ReferenceRowKit::OnTap(row, [self] {
+            if (self) self->Touch();
+        });
+        return row.object();
+    });
+}

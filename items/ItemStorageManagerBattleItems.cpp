@@ -1,0 +1,100 @@
+// The battle storage window's item list (a member's battle items, the first one ready to use on the party's
+// cards), the tap-to-use panels, and the way back from a soul-bit choice to the ability list.
+#include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
+#include "battle/Status.h"
+#include "cards/SPManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "items/BattleItemRules.h"
+#include "items/BattleLookups.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemStorageManager.h"
+#include "items/UseItemManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+
+namespace {
+
+using battle_lookup::Director;
+using battle_lookup::Shell;
+
+void Alpha(const Ref<GameObject>& go, float a) {
+    if (auto g = go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) g->alpha = a;
+}
+
+}  // namespace
+
+void ItemStorageManager::TouchUSE_BATTLE() {
+    BFLG = true;
+    auto gm = Shell();
+    if (gm) gm->PlaySE(ESE::SELECT, 1, true);
+    for (const auto& entry : Items)
+        if (entry) Destroy(entry);
+    Items.clear();
+    SELECTEDBUTTON = {};
+    SelectiveButton = {};
+    if (SoulData* record = gm ? gm->Record() : nullptr) {
+        RegisterItemButtonTemplates();
+        for (const ITEM::ItemData* item : BattleItemList(record->itemDatas)) {
+            auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
+                                  ItemContent ? ItemContent->transform() : transform());
+            auto entry = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{};
+            if (!entry) continue;
+            go->transform()->localPosition = {0, -76.0f * static_cast<float>(Items.size()), 0};
+            entry->Storage = GetComponent<ItemStorageManager>();
+            entry->BFLG = true;
+            entry->ABIFLG = false;
+            entry->SetData(item->UID);
+            Items.push_back(go);
+        }
+    }
+    if (textNODATA) textNODATA->SetActive(Items.empty());
+    if (Items.empty()) {
+        SELECTITEM.reset();
+        return;
+    }
+    auto first = Items.front()->GetComponent<ItemButtonUseManager>();
+    SetDetails(first->Item_, false, Items.front());
+    SelectiveButton = Items.front();
+    first->OpenUiseItem();
+}
+
+void ItemStorageManager::ClearUsePanels() {
+    auto bm = Director();
+    if (!bm) return;
+    for (const auto& actor : bm->BCHARs) {
+        auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+        auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        if (!card) continue;
+        card->SetUSE(false);
+        if (auto use = card->UITAPTOUSE_TOUCHPANEL ? card->UITAPTOUSE_TOUCHPANEL->GetComponent<UseItemManager>()
+                                                   : Ref<UseItemManager>{}) {
+            use->ITEMBUTTON = {};
+            use->SEQ = 0;
+        }
+    }
+}
+
+void ItemStorageManager::TouchCancelChoiceSB() {
+    Alpha(Title, 1);
+    Alpha(TilteSELECTSB, 0);
+    Alpha(UiABIWINDOW, 1);
+    if (UiABICLOSEPANEL) UiABICLOSEPANEL->raycastTarget = false;
+    ChoiceOpen = false;
+    if (auto gm = Shell()) gm->PlaySE(ESE::CANCEL, 1, false);
+    auto bm = Director();
+    if (!bm) return;
+    Alpha(UiBATTLE_DESCRIPTION, 1);
+    for (const auto& actor : bm->BCHARs) {
+        auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+        if (!s) continue;
+        for (const auto& go : s->SPPREFABs) {
+            if (!go) continue;
+            if (auto sp = go->GetComponent<SPManager>()) {
+                sp->ChoiceABIFLG = ITEM::ESOULABITYPE::NO;
+                sp->SetTouch(false);  // locked again until the window closes
+            }
+            if (s->BCUI) go->transform()->SetParent(s->BCUI->transform(), true);
+        }
+    }
+}

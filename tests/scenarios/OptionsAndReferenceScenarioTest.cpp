@@ -1,0 +1,195 @@
+// The options screen and the reference window in the running game, by taps on the town map: every switch of
+// the options applies at once and comes back with the slot; the navi button opens the reference window on
+// the tab last used, each tab lists the shipped content, and a library row opens the enemy's page.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "battle/CharaManager.h"
+#include "dialogs/ConfirmManager.h"
+#include "dialogs/TutorialManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "world/Background.h"
+
+namespace {
+
+template <class T>
+Ref<T> Hub(const char* name) {
+    Ref<GameObject> g = GameObject::Find(name);
+    return g ? g->GetComponent<T>() : Ref<T>();
+}
+
+// Screenshots land in the test's save folder; SV_SCENARIO_SHOTS names a folder that keeps a copy to look at.
+void Keep(const std::filesystem::path& png) {
+    if (const char* dir = std::getenv("SV_SCENARIO_SHOTS"))
+        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+class OptionsAndReference : public Scenario {
+protected:
+    void EnterTown() {
+        Boot();
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
+        gm = Hub<GameManager>(GameManager::kObjectName);
+        mm = Hub<MainManager>(MainManager::kObjectName);
+        record = gm->Record();
+        ASSERT_TRUE(gm && mm && record);
+        record->ITEM_INIT = true;
+        record->CLEAREVENTs = {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT};
+        record->TutorialDatas = {{ECONFIRM::TR_SB_1, true}, {ECONFIRM::TR_MAIN, false}};
+        record->FindChara(8)->TALK_ITEM_MEDIC = {"1500,ワーム,4,1,0,0,0", "1502,イビルハンド,1,0,0,0,0"};
+        Hub<CharaManager>(CharaManager::kObjectName)->SetSoulDatas();
+        gm->StartCoroutine(gm->WaitMain());
+        play().RunSeconds(2.5f);
+        dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    }
+    void Shot(const std::string& name) {
+        const auto png = saveDir() / (name + (gm->LANG == ELANG::JAPANESE ? "-ja" : "-en") + ".png");
+        std::string why;
+        ASSERT_TRUE(play().Screenshot(png.string(), why)) << why;
+        Keep(png);
+    }
+    bool Checked(const Ref<GameObject>& box) const { return box->GetComponent<Image>()->sprite == dialog->CheckImage; }
+
+    Ref<GameManager> gm;
+    Ref<MainManager> mm;
+    Ref<ConfirmManager> dialog;
+    SoulData* record = nullptr;
+};
+
+TEST_F(OptionsAndReference, EverySwitchAppliesAtOnceAndComesBackWithTheSlot) {
+    EnterTown();
+    record->SOUND = ESOUND::MID;
+    ASSERT_TRUE(play().Tap("BOPTION"));
+    play().RunSeconds(0.2f);
+    ASSERT_TRUE(play().IsActive("UiOPTIONUI"));
+    Shot("options");
+
+    for (const char* box : {"UiOPT_PPSA", "UiOPT_SCROLL", "UiOPT_CRT", "UiOPT_FX", "UiOPT_OTH_VIBE", "UiOPT_LIGHT"})
+        ASSERT_TRUE(play().Tap(box)) << box;
+    ASSERT_TRUE(play().Tap("UiOPT_SOUND_MIN"));
+    EXPECT_FLOAT_EQ(gm->audioSource->volume, 0.3f) << "the music level applies at once";
+    EXPECT_FALSE(gm->BGSCROLL->GetComponent<Background>()->enabled()) << "the backdrop stopped scrolling";
+    ASSERT_TRUE(play().Tap("UiOPT_SOUND_MUTE"));
+    EXPECT_EQ(gm->audioSource->volume, 0);
+    EXPECT_FALSE(play().Tap("UiOPT_SOUND_MAX") && record->SOUND == ESOUND::MAX)
+        << "muted, the volume radios are locked";
+    ASSERT_TRUE(play().Tap("UiOPT_BATTLEMODE_RAPID"));
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::ALERT_CLOSE) << "advance mode waits for its cut";
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::OPTION);
+    Shot("options-changed");
+
+    const SoulDataRecord changed = record->record();
+    EXPECT_FALSE(changed.OP_PPSA || changed.OP_SCROLL || !changed.OP_CRT || changed.VIBE || changed.OP_LIGHT);
+    EXPECT_EQ(changed.TOTALEXP, 1);
+    EXPECT_EQ(changed.SOUND, ESOUND::MIN);
+    EXPECT_EQ(record->FindChara(8)->TALK_ITEM_MEDIC_NO, std::vector<std::string>{"1"});
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    ASSERT_TRUE(gm->Save(1));
+
+    // Everything back as a new record has it, then the slot brings the choices back.
+    ASSERT_TRUE(gm->Load(0, true));
+    EXPECT_TRUE(record->OP_SCROLL);
+    ASSERT_TRUE(gm->Load(1, false));
+    gm->StartCoroutine(gm->WaitMain());
+    play().RunSeconds(2.5f);
+    EXPECT_FALSE(record->OP_PPSA || record->OP_SCROLL || !record->OP_CRT || record->VIBE || record->OP_LIGHT);
+    EXPECT_EQ(record->SOUND, ESOUND::MIN);
+    EXPECT_TRUE(gm->MUTEFLG) << "the mute came back with the slot";
+    EXPECT_EQ(record->FindChara(8)->TALK_ITEM_MEDIC_NO, std::vector<std::string>{"1"});
+    ASSERT_TRUE(play().Tap("BOPTION"));
+    for (Ref<GameObject> box : {dialog->UiOPT_PPSA, dialog->UiOPT_SCROLL, dialog->UiOPT_FX, dialog->UiOPT_OTH_VIBE})
+        EXPECT_FALSE(Checked(box)) << box->name;
+    EXPECT_TRUE(Checked(dialog->UiOPT_CRT));
+    EXPECT_TRUE(Checked(dialog->UiOPT_SOUND_MUTE));
+}
+
+TEST_F(OptionsAndReference, TheNaviButtonOpensTheLastTabAndEachTabShowsTheShippedContent) {
+    EnterTown();
+    for (ELANG lang : {ELANG::JAPANESE, ELANG::ENGLISH}) {
+        gm->LANG = lang;
+        record->LV = 3;  // the library, as a record saved after using it
+        ASSERT_TRUE(play().Tap("UiMISSION_BUTTON"));
+        play().RunSeconds(0.2f);
+        Ref<TutorialManager> window = mm->UiTUTORIAL->GetComponent<TutorialManager>();
+        EXPECT_EQ(window->UiTITLE->text, "LIBRARY");
+        EXPECT_TRUE(play().IsActive("LICon(Clone)"));
+        Shot("library");
+        ASSERT_TRUE(play().Tap("LICon(Clone)"));
+        play().RunSeconds(0.2f);
+        ASSERT_TRUE(play().IsActive("UiLIBRARYPANEL"));
+        EXPECT_FALSE(dialog->UiLIBRARYNAME->text.empty());
+        Shot("library-page");
+        ASSERT_TRUE(play().Tap("UiCLOSE"));
+        play().RunSeconds(0.2f);
+        EXPECT_TRUE(play().IsActive("UiMISSION_WINDOW")) << "the page closed back to its tab";
+
+        struct Tab {
+            const char* button;
+            const char* row;
+            int lv;
+            const char* shot;
+        };
+        for (const Tab& tab : {Tab{"UiREFERENCE_BUTTON", "TRCon(Clone)", 1, "reference"},
+                               Tab{"UiMISSION_BUTON", "MICon(Clone)", 2, "missions"},
+                               Tab{"UiDICTIONARY_BUTON", "DICon(Clone)", 4, "dictionary"}}) {
+            ASSERT_TRUE(play().Tap(tab.button)) << tab.button;
+            play().RunSeconds(0.2f);
+            EXPECT_EQ(record->LV, tab.lv);
+            EXPECT_TRUE(play().IsActive(tab.row)) << tab.shot;
+            EXPECT_FALSE(play().IsActive("textNODATA")) << tab.shot;
+            Shot(tab.shot);
+            ASSERT_TRUE(play().Tap(tab.row));
+            play().RunSeconds(0.2f);
+            ASSERT_TRUE(play().IsActive("UiCONFIRM")) << tab.shot;
+            Shot(std::string(tab.shot) + "-page");
+            ASSERT_TRUE(play().Tap("UiCLOSE"));
+            play().RunSeconds(0.2f);
+            EXPECT_EQ(record->LV, tab.lv) << "its page closed back to the same tab";
+        }
+        ASSERT_TRUE(play().Tap("NaviClose"));
+        play().RunSeconds(0.2f);
+        EXPECT_FALSE(play().IsActive("UiMISSION_WINDOW"));
+        ASSERT_TRUE(play().Tap("UiMISSION_BUTTON"));
+        play().RunSeconds(0.2f);
+        EXPECT_EQ(window->UiTITLE->text, "DICTIONARY") << "the tab last used";
+        ASSERT_TRUE(play().Tap("NaviClose"));
+        play().RunSeconds(0.2f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsAndReference, TheSlotScreensLanguagePanelSwitchesTheLanguageAndStoresItOnClose) {
+    Boot();
+    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
+    gm = Hub<GameManager>(GameManager::kObjectName);
+    dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    ASSERT_TRUE(play().Tap("UiStartButton"));
+    const ELANG before = gm->LANG;
+    ASSERT_TRUE(play().Tap("UiLANGUAGE_BUTTON"));
+    ASSERT_TRUE(play().IsActive("UiLANGUAGE"));
+    Shot("language");
+
+    const char* other = before == ELANG::ENGLISH ? "Radio_日本語" : "Radio_English";
+    ASSERT_TRUE(play().Tap(other));
+    EXPECT_NE(gm->LANG, before);
+    EXPECT_EQ(dialog->UiLANGUAGE_TEXT->text, before == ELANG::ENGLISH ? "JA" : "EN");
+    Shot("language-switched");
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    std::string stored;
+    ASSERT_TRUE(game().saveStore()->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
+    EXPECT_EQ(stored, before == ELANG::ENGLISH ? "Japanese (ja)" : "English (en)");
+    EXPECT_FALSE(play().IsActive("UiSAVESLOT")) << "closing the panel closed the slot screen";
+}
+
+}  // namespace
