@@ -339,6 +339,7 @@ void ConfirmManager::LanguageSwitchOff() {
 }
 
 void ConfirmManager::SwitchGameMode(EGAMEMODE mode) {
+    if (GAMEMODE == mode) return;  // the chosen radio
     GAMEMODE = mode;
     GameManager->GAMEMODE = mode;
     GameManager->OK_SE();

@@ -130,6 +130,18 @@ TEST_F(OptionsScreen, VolumeAndBattleModeRadiosChooseOneAndIgnoreTheChosenOne) {
     EXPECT_EQ(Sounds(), sounds);
 }
 
+TEST_F(OptionsScreen, TheNewGamesDifficultyRadiosIgnoreTheChosenOne) {
+    Ask(E::GAMEMODE);
+    const size_t sounds = Sounds();
+    dialog->TouchSwitchGM_NORMAL();
+    EXPECT_EQ(Sounds(), sounds) << "NORMAL is chosen when the panel opens";
+    dialog->TouchSwitchGM_HARD();
+    EXPECT_EQ(gm->GAMEMODE, EGAMEMODE::HARD);
+    EXPECT_TRUE(Chosen(dialog->UiOPT_GAMEMODE_HARD));
+    EXPECT_FALSE(Chosen(dialog->UiOPT_GAMEMODE_NORMAL));
+    EXPECT_EQ(Sounds(), sounds + 1);
+}
+
 TEST_F(OptionsScreen, AdvanceModeWaitsForTheChoiceCutAndEitherMessageReturnsToTheOptions) {
     record->CLEAREVENTs.clear();
     dialog->TouchSwitchBattle_Rapid();

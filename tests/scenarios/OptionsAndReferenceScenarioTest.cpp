@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/TutorialManager.h"
@@ -13,6 +14,7 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownEvent.h"
 #include "world/Background.h"
 
 namespace {
@@ -190,6 +192,32 @@ TEST_F(OptionsAndReference, TheSlotScreensLanguagePanelSwitchesTheLanguageAndSto
     ASSERT_TRUE(game().saveStore()->Load(GameManager::kLanguageKey, stored, GameManager::kLanguageFile));
     EXPECT_EQ(stored, before == ELANG::ENGLISH ? "Japanese (ja)" : "English (en)");
     EXPECT_FALSE(play().IsActive("UiSAVESLOT")) << "closing the panel closed the slot screen";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsAndReference, InABattleTheOptionsLockTheBattleModeAndTheEffectsSwitchReachesTheDirector) {
+    EnterTown();
+    ASSERT_TRUE(RunTownEvent(play(), 4));  // the town's enemy
+    play().RunSeconds(3);
+    Ref<BattleManager> director = Hub<BattleManager>(BattleManager::kObjectName);
+    ASSERT_TRUE(director);
+    ASSERT_EQ(mm->STATE, MENU::ESTATE::BATTLE);
+
+    ASSERT_TRUE(play().Tap("BOPTION"));
+    ASSERT_TRUE(play().IsActive("UiOPTIONUI"));
+    Ref<CanvasGroup> mode = dialog->UiOPT_BATTLEMODE->GetComponent<CanvasGroup>();
+    EXPECT_FALSE(mode->interactable);
+    EXPECT_FLOAT_EQ(mode->alpha, 0.6f);
+    Shot("options-battle");
+    ASSERT_TRUE(play().Tap("UiOPT_FX"));
+    EXPECT_FALSE(director->OP_FXFLG) << "the running battle drops its effects at once";
+    ASSERT_TRUE(play().Tap("UiOPT_FX"));
+    EXPECT_TRUE(director->OP_FXFLG);
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    EXPECT_FALSE(play().IsActive("UiCONFIRM"));
 }
 
 }  // namespace
