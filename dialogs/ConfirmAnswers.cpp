@@ -6,6 +6,7 @@
 
 #include "dialogs/ConfirmDungeonAnswers.h"
 #include "dialogs/ConfirmShopAnswers.h"
+#include "dialogs/ConfirmWideViewAnswers.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/io/EnumTraits.h"
 #include "items/YenManager.h"
@@ -215,10 +216,7 @@ O OkQuickHeal(M& d) {
 }
 
 constexpr char kSkillBook[] = "McUiManager.UseSkillBook";
-constexpr char kEnhancement[] = "EnhanceManager.SetEnhance";
-constexpr char kEnhancementClear[] = "EnhanceManager.ClearEnhance";
 constexpr char kSyncBonus[] = "StatusWideViewManager.OpenSyncBonus";
-constexpr char kConversion[] = "StatusWideViewManager.ChangeArtsToAbi";
 
 // ---- CANCEL ----
 
@@ -296,9 +294,9 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::ROOM_EXIT, DungeonAnswers::OkExit);
     set(E::EVENT, OkEvent);
     set(E::SKILLBOOK, OkNotBuilt<kSkillBook>);
-    set(E::ENHANCE, OkNotBuilt<kEnhancement>);
-    set(E::ENHANCE_DETAIL, OkNotBuilt<kEnhancementClear>);
-    set(E::ENHANCE_CLEAR, OkNotBuilt<kEnhancementClear>);
+    set(E::ENHANCE, OkEnhance);
+    set(E::ENHANCE_DETAIL, OkEnhanceClear);
+    set(E::ENHANCE_CLEAR, OkEnhanceClear);
     set(E::SYNCBONUS, OkNotBuilt<kSyncBonus>);
     set(E::GATE, DungeonAnswers::OkGate);
     set(E::BOSS, DungeonAnswers::OkGate);
@@ -317,8 +315,8 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::DUST, OkDust);
     set(E::CHECK_SWITCH, DungeonAnswers::OkSwitch);
     for (E e : {E::Q_NO, E::Q_SUBMISSION}) set(e, DungeonAnswers::OkTalk);
-    set(E::ARTS_TO_AWAKE, OkNotBuilt<kConversion>);
-    set(E::AWAKE_TO_ARTS, OkNotBuilt<kConversion>);
+    set(E::ARTS_TO_AWAKE, OkArtsToAwake);
+    set(E::AWAKE_TO_ARTS, OkAwakeToArts);
     set(E::RESERVE, OkReserve);
     return t;
 }

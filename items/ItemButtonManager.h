@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/records/EBUTTONTYPE.h"
 #include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 #include "menu/records/EquipMenu.h"
@@ -15,6 +16,7 @@
 
 class GameManager;
 class ItemStorageManager;
+class StatusWideViewManager;
 
 class ItemButtonManager : public Behaviour {
 public:
@@ -70,6 +72,18 @@ private:
 
 public:
     // ---- the equipment and status wide view ----
+    using EBUTTONTYPE = ITEM::EBUTTONTYPE;
+    int SORTDATA = 0;                       // sort value under the list's key
+    int EQUIPSEQ = 0;                       // the wearer mark the gear lists order by
+    Ref<StatusWideViewManager> StatusWideView;
+    // Binds a wide-view entry to the owned item `uid` (-1 the remove entry "はずす") with its sort values.
+    void SetWideViewData(std::int64_t uid, MAIN::EquipMenu menu, CSO::ESORTKEY sortkey, int charaid);
+    // A tap on a wide-view entry: the first selects it and shows its details, a second equips it (or empties
+    // the slot), or switches an ability or arts on or off.
+    void TouchWideViewItem();
+    // The equipment change of the wide view's slot for the member at its SEQ, and for the vessel.
+    void ChangeEquip();
+    void ChangeEquipU();
 
     // ---- the battle's card pickers and item list ----
 };

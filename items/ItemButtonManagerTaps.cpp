@@ -15,6 +15,7 @@
 #include "items/StorageListing.h"
 #include "items/StorageLookups.h"
 #include "items/records/ItemMonoObject.h"
+#include "menu/StatusWideViewManager.h"
 #include "shell/Palette.h"
 
 using namespace storage_lookup;
@@ -72,12 +73,25 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
         });
 }
 
+// The wide view's lists mark the selected entry by its name and lamp, the storage's by its plate.
 void ItemButtonManager::SelectOn() {
+    if (StatusWideView) {
+        if (Ref<Image> plate = GetComponent<Image>()) plate->color = Palette::COLROR_B;
+        if (UiNAME) UiNAME->color = Palette::COLROR_Y;
+        if (UiLAMP) UiLAMP->color = Palette::COLROR_Y;
+        return;
+    }
     if (Ref<Image> image = GetComponent<Image>()) image->color = Palette::COLROR_Y;
     Alpha(ButtonBase, 0.9f);
 }
 
 void ItemButtonManager::SelectOff() {
+    if (StatusWideView) {
+        if (Ref<Image> plate = GetComponent<Image>()) plate->color = Palette::COLROR_DB;
+        if (UiNAME) UiNAME->color = Palette::COLROR_WY;
+        if (UiLAMP) UiLAMP->color = Palette::COLROR_B;
+        return;
+    }
     if (Ref<Image> image = GetComponent<Image>()) image->color = Palette::COLROR_B;
     Alpha(ButtonBase, 0.1f);
 }
@@ -108,7 +122,7 @@ void ItemButtonManager::TouchItem() {
     if (SkillBookFLG) return TouchStorageEntry(gm);
     if (SHOPBUY) return TouchShopBuy(gm);
     if (SHOPSEL) return TouchShopSell(gm);
-    Debug::Log("ItemButtonManager.TouchItem: the wide view's entry taps are not built yet");
+    TouchWideViewItem();
 }
 
 void ItemButtonManager::TouchStorageEntry(Ref<GameManager> gm) {

@@ -73,6 +73,10 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
 }
 
 void ItemButtonUseManager::TouchItem() {
+    if (ENHANCEFLG_STATUS) {
+        TouchEnhanceItem();
+        return;
+    }
     if (!Storage) return;
     auto gm = Shell();
     if (!Select) {

@@ -16,6 +16,7 @@
 #include "items/records/ItemMonoRef.h"
 
 class ItemStorageManager;
+class StatusWideViewManager;
 
 class ItemButtonUseManager : public Behaviour {
 public:
@@ -64,6 +65,10 @@ public:
     bool ENHANCEFLG = false;  // entry of the enhancement chooser
 
     // ---- the equipment and status wide view ----
+    bool ENHANCEFLG_STATUS = false;  // an entry of the wide view's enhancement list
+    Ref<StatusWideViewManager> StatusWideView;
+    // A tap on an enhancement entry: the first selects it, a second asks to apply it.
+    void TouchEnhanceItem();
 
     // ---- the battle's card pickers and item list ----
     // The tap-to-use panels of the members the entry's battle item may be used on (nothing for an ability).

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
+#include "items/EnhanceManager.h"
+#include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "menu/ButtonEffectManager.h"
 #include "menu/ButtonManager.h"
@@ -68,24 +70,17 @@ Ref<Text> AddTitleBar(ObjectBuilder& parent, const std::string& name, float y, R
     return text;
 }
 
-Ref<GameObject> MakeWideView() {
-    auto root = ObjectBuilder::With<RectTransform>("StatusWideView");
-    UiKit::SetSize(root, {1000, 1200});
-    root.Add<CanvasGroup>();
-    Ref<StatusWideViewManager> view = root.Add<StatusWideViewManager>();
-    view->PanelStatus = MakeStatusSheet(root.transform());
-    return root.object();
-}
-
 void RegisterTemplates() {
     Templates::Register("McUi", MakeMcUi);
     Templates::Register("UcUi", MakeUcUi);
-    Templates::Register("StatusWideView", MakeWideView);
+    Templates::Register(StatusWideViewManager::kTemplateName, [] { return MakeStatusWideView(); });
     Templates::Register("ItemStorage", MakeItemStorage);
     Templates::Register("StatusLabel", MakeStatusLabel);
     Templates::Register("MenuChara", MakeMenuChara);
     Templates::Register("SkillRow", MakeSkillRow);
-    RegisterCutSceneTemplates();  // the cards' item-use balloons
+    RegisterCutSceneTemplates();    // the cards' item-use balloons
+    RegisterItemButtonTemplates();  // the wide view's list entries
+    RegisterEnhanceCoreTemplate();  // and the gear's enhancement cores
 }
 }  // namespace
 

@@ -255,7 +255,8 @@ TEST_F(Cards, ASlotTouchDimsTheOtherButtonsAndOpensTheViewOnceAndTheDriverTutori
     EXPECT_FLOAT_EQ(Alpha(card->T_GEAR), 1);
     EXPECT_EQ(card->SELECTUID, card->C->WEAPON_M.UID);
     EXPECT_EQ(On<StatusWideViewManager>(mm->StatusWideView)->SELECTUID, card->C->WEAPON_M.UID);
-    EXPECT_TRUE(play().LogContains("StatusWideViewManager.Left is not built yet"));
+    EXPECT_FLOAT_EQ(mm->StatusWideView->transform()->localPosition.x, StatusWideViewManager::kOpenX)
+        << "the view opens beside the card";
     play().RunSeconds(0.3f);
     EXPECT_EQ(mm->UiTITLE_SUB_TEXT->text, "/" + gm->ConvT_WORD("MAIN WEAPON")) << "typed into the sub-title";
 

@@ -1,0 +1,207 @@
+#include "items/EnhanceManager.h"
+
+#include "battle/CharaManager.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "items/EnhancementSlots.h"
+#include "items/EquipChange.h"
+#include "items/ItemManager.h"
+#include "items/records/ItemObjects.h"
+#include "menu/MainManager.h"
+#include "menu/StatusWideViewManager.h"
+#include "shell/GameManager.h"
+#include "shell/Palette.h"
+#include "shell/SoulData.h"
+
+namespace {
+template <class C>
+Ref<C> On(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<C>() : Ref<C>();
+}
+::GameManager* Shell() { return On<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
+SoulData* Record() { return On<SoulData>(GameObject::Find("ItemManager")).get(); }
+::MainManager* Menu() { return On<::MainManager>(GameObject::Find(MainManager::kObjectName)).get(); }
+Ref<StatusWideViewManager> View() {
+    ::MainManager* mm = Menu();
+    return mm ? On<StatusWideViewManager>(mm->StatusWideView) : Ref<StatusWideViewManager>();
+}
+std::string Word(const std::string& s) {
+    ::GameManager* gm = Shell();
+    return gm ? gm->ConvT_WORD(s) : s;
+}
+constexpr int kUnofferedEnhanceItem = 6950;
+}  // namespace
+
+void EnhanceManager::SetData(int seq, const ITEM::ItemData& item, bool statuswideview_flg) {
+    StatusWideView_Flg = statuswideview_flg;
+    if (addicon) addicon->SetActive(false);
+    Item = item;
+    Seq = seq;
+    ::GameManager* gm = Shell();
+    Ref<StatusWideViewManager> view = View();
+    Enhance_Flg = false;
+    ENTYPE = EENTYPE::NONE;
+    EnhanceDiscription =
+        (gm ? gm->ConvT_WORD("[スロット@Aのエンハンスこうか]\n\n", std::to_string(seq)) : std::string()) +
+        "<color=\"#2E99F2\">";
+    int refund = 0;
+    for (const ITEM::SPItemData& sb : item.SPDATAs) {
+        if (sb.ENHANCE_SEQ != seq) continue;
+        ENTYPE = EENTYPE::SB;
+        Enhance_Flg = true;
+        EnhanceDiscription += Word("ソウルビット") + ":" + (view ? view->GetTypeString(sb.ESPTYPE) : std::string()) +
+                              (gm ? gm->ConvT_SBName(sb.ESPID) : std::string()) + "+" + std::to_string(sb.COUNT);
+        if (int id = ITEM::RefundItem(sb)) refund = id;
+    }
+    for (const ITEM::StatusUP& up : item.STATUSUPs) {
+        if (up.ENHANCE_SEQ != seq) continue;
+        ENTYPE = EENTYPE::STATUS;
+        Enhance_Flg = true;
+        EnhanceDiscription += Word("ステータス") + ":" +
+                              (view ? view->ChangeStatusString(up.vALUTYPE) : std::string()) + "+" +
+                              std::to_string(up.VALUE);
+        if (int id = ITEM::RefundItem(up)) refund = id;
+    }
+    const std::string name = refund != 0 && gm ? gm->ConvT_ItemName(refund) : std::string();
+    EnhanceDiscription += "\n\n(" + name + ")</color>";
+    if (Flame) Flame->color = Palette::COLROR_BLUE;
+    if (Core) Core->color = Enhance_Flg ? Palette::COLROR_BLUE : Palette::COLROR_BLUEDARK;
+    if (addicon) addicon->SetActive(!Enhance_Flg);
+}
+
+void EnhanceManager::TouchCore() {
+    if (!StatusWideView_Flg) {
+        Debug::Log("EnhanceManager.TouchCore: the storage screen's enhancement is not built yet");
+        return;
+    }
+    ::MainManager* mm = Menu();
+    Ref<StatusWideViewManager> view = View();
+    ::GameManager* gm = Shell();
+    SoulData* record = Record();
+    if (!mm || !view || !gm || !record || view->EnhanceViewFlg) return;
+    if (mm->STATE != MENU::ESTATE::STORY_EQUIP && mm->STATE != MENU::ESTATE::DUNGEON_EQUIP) return;
+    gm->PlaySELECT_SE();
+    Ref<ConfirmManager> dialog = On<ConfirmManager>(gm->UiCONFIRM);
+    if (Enhance_Flg) {
+        view->ActiveECore = Ref<GameObject>(gameObject());
+        view->ENHANCE_BKUID = Item.UID;
+        view->ENHANCE_BKMENU = view->MENU;
+        if (!dialog) return;
+        gm->UiCONFIRM->SetActive(true);
+        ConfirmManager::Context c;
+        c.item = &Item;
+        c.enhance = EnhanceDiscription;
+        c.ecore = Ref<GameObject>(gameObject());
+        c.storage = view->gameObject() ? Ref<GameObject>(view->gameObject()) : Ref<GameObject>();
+        c.storageflg = false;
+        dialog->Open(ECONFIRM::ENHANCE_DETAIL, c);
+        return;
+    }
+    bool owned = false;
+    for (const ITEM::ItemData& d : record->itemDatas)
+        if (d.TYPE == ITEM::EITEMTYPE::ENHANCE && d.AMOUNT > 0 && d.ITEMID != kUnofferedEnhanceItem) owned = true;
+    if (!owned) {
+        if (!dialog) return;
+        gm->UiCONFIRM->SetActive(true);
+        ConfirmManager::Context c;
+        c.msg = Word("きょうかアイテムをもっていません");
+        dialog->Open(ECONFIRM::ALERT_CLOSE, c);
+        return;
+    }
+    // The first empty core of the gear takes the enhancement, whichever empty core was touched.
+    if (view->UiENHANCE) {
+        Transform* t = view->UiENHANCE->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (Ref<EnhanceManager> core = t->GetChild(i)->gameObject()->GetComponent<EnhanceManager>();
+                core && !core->Enhance_Flg) {
+                core->Enhance();
+                return;
+            }
+    }
+}
+
+void EnhanceManager::Enhance() {
+    Ref<StatusWideViewManager> view = View();
+    if (!view) return;
+    view->ActiveECore = Ref<GameObject>(gameObject());
+    view->ENHANCE_BKMENU = view->MENU;
+    view->ENHANCE_BKUID = Item.UID;
+    view->SwitchEnhanceView(true);
+    view->StartCoroutine(view->AddItem(Seq));
+    if (::MainManager* mm = Menu())
+        if (mm->UiTITLE_SUB3_TEXT) mm->UiTITLE_SUB3_TEXT->text = "/ENHANCE";
+}
+
+void EnhanceManager::SetEnhance(ITEM::StatusUP uP) {
+    SoulData* record = Record();
+    ITEM::ItemData* gear = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
+    if (!gear) return;
+    if (::GameManager* gm = Shell()) gm->PlayEnhanceSuccess_SE();
+    ITEM::FillSlot(*gear, Seq, uP);
+    SetData(Seq, *gear, StatusWideView_Flg);
+    RebuildWearer(*gear);
+}
+
+void EnhanceManager::SetEnhance(ITEM::SPItemData sb) {
+    SoulData* record = Record();
+    ITEM::ItemData* gear = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
+    if (!gear) return;
+    if (::GameManager* gm = Shell()) gm->PlayEnhanceSuccess_SE();
+    ITEM::FillSlot(*gear, Seq, sb);
+    SetData(Seq, *gear, StatusWideView_Flg);
+    RebuildWearer(*gear);
+}
+
+void EnhanceManager::ClearEnhance() {
+    SoulData* record = Record();
+    ITEM::ItemData* gear = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
+    if (!gear) return;
+    Enhance_Flg = false;
+    const int refund = ITEM::ClearSlot(*gear, Seq);
+    const ITEM::ItemData cleared = *gear;  // the factory may grow the list
+    if (refund != 0)
+        if (Ref<ItemManager> factory = On<ItemManager>(GameObject::Find("ItemManager")))
+            if (const ITEM::Item* entry = factory->IOBJ ? factory->IOBJ->FindItem(refund) : nullptr)
+                factory->MakeItem(*entry);
+    SetData(Seq, cleared, StatusWideView_Flg);
+    RebuildWearer(cleared);
+}
+
+void EnhanceManager::RebuildWearer(const ITEM::ItemData& gear) {
+    if (gear.EQUIPID == 0) return;
+    SoulData* record = Record();
+    std::shared_ptr<CData> c = record ? record->FindChara(gear.EQUIPID) : nullptr;
+    if (!c) return;
+    if (static_cast<int>(gear.equipMenu) <= static_cast<int>(MAIN::EquipMenu::AC2))
+        if (ITEM::ItemData* slot = ITEM::MemberSlot(*c, gear.equipMenu)) *slot = gear;
+    if (::MainManager* mm = Menu()) mm->UpdateStatusProcedure(c);
+}
+
+void RegisterEnhanceCoreTemplate() {
+    Templates::Register(EnhanceManager::kTemplateName, [] {
+        auto root = ObjectBuilder::With<RectTransform>("EnhanceCore");
+        UiKit::SetSize(root, {56, 56});
+        Ref<Image> frame = root.Add<Image>();
+        frame->color = Palette::COLROR_BLUE;
+        Ref<EnhanceManager> core = root.Add<EnhanceManager>();
+        core->Flame = frame;
+        auto centre = UiKit::Box(root, "Core", {0, 0, 0}, {40, 40});
+        core->Core = centre.Add<Image>();
+        core->Core->color = Palette::COLROR_BLUEDARK;
+        core->Core->raycastTarget = false;
+        auto add =
+            UiKit::Label(root, "addicon", "+", {0, 0, 0}, {40, 40}, 30, TextAnchor::MiddleCenter, Palette::COLROR_Y);
+        core->addicon = Ref<GameObject>(add->gameObject());
+        Ref<EnhanceManager> self = core;
+        root.Add<Button>()->onClick.AddListener([self] {
+            if (self) self->TouchCore();
+        });
+        return root.object();
+    });
+}
