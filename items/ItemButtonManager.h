@@ -73,8 +73,8 @@ private:
 public:
     // ---- the equipment and status wide view ----
     using EBUTTONTYPE = ITEM::EBUTTONTYPE;
-    int SORTDATA = 0;                       // sort value under the list's key
-    int EQUIPSEQ = 0;                       // the wearer mark the gear lists order by
+    int SORTDATA = 0;  // sort value under the list's key
+    int EQUIPSEQ = 0;  // the wearer mark the gear lists order by
     Ref<StatusWideViewManager> StatusWideView;
     // Binds a wide-view entry to the owned item `uid` (-1 the remove entry "はずす") with its sort values.
     void SetWideViewData(std::int64_t uid, MAIN::EquipMenu menu, CSO::ESORTKEY sortkey, int charaid);
