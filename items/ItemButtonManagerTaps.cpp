@@ -73,28 +73,24 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
         });
 }
 
+namespace {
 // The wide view's lists mark the selected entry by its name and lamp, the storage's by its plate.
-void ItemButtonManager::SelectOn() {
-    if (StatusWideView) {
-        if (Ref<Image> plate = GetComponent<Image>()) plate->color = Palette::COLROR_B;
-        if (UiNAME) UiNAME->color = Palette::COLROR_Y;
-        if (UiLAMP) UiLAMP->color = Palette::COLROR_Y;
+void ShowSelected(ItemButtonManager& e, bool on) {
+    Ref<Image> plate = e.GetComponent<Image>();
+    if (e.StatusWideView) {
+        if (plate) plate->color = on ? Palette::COLROR_B : Palette::COLROR_DB;
+        if (e.UiNAME) e.UiNAME->color = on ? Palette::COLROR_Y : Palette::COLROR_WY;
+        if (e.UiLAMP) e.UiLAMP->color = on ? Palette::COLROR_Y : Palette::COLROR_B;
         return;
     }
-    if (Ref<Image> image = GetComponent<Image>()) image->color = Palette::COLROR_Y;
-    Alpha(ButtonBase, 0.9f);
+    if (plate) plate->color = on ? Palette::COLROR_Y : Palette::COLROR_B;
+    Alpha(e.ButtonBase, on ? 0.9f : 0.1f);
 }
+}  // namespace
 
-void ItemButtonManager::SelectOff() {
-    if (StatusWideView) {
-        if (Ref<Image> plate = GetComponent<Image>()) plate->color = Palette::COLROR_DB;
-        if (UiNAME) UiNAME->color = Palette::COLROR_WY;
-        if (UiLAMP) UiLAMP->color = Palette::COLROR_B;
-        return;
-    }
-    if (Ref<Image> image = GetComponent<Image>()) image->color = Palette::COLROR_B;
-    Alpha(ButtonBase, 0.1f);
-}
+void ItemButtonManager::SelectOn() { ShowSelected(*this, true); }
+
+void ItemButtonManager::SelectOff() { ShowSelected(*this, false); }
 
 void ItemButtonManager::PlayFX() {
     if (Ref<ParticleSystem> fx = GetComponent<ParticleSystem>()) fx->Play();

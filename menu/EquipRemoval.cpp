@@ -1,5 +1,7 @@
 #include "menu/EquipRemoval.h"
 
+#include "items/EquipChange.h"
+
 using T = ITEM::EITEMTYPE;
 using M = MAIN::EquipMenu;
 
@@ -17,45 +19,8 @@ int UnwornMark(T type) {
 }
 
 namespace {
-ITEM::ItemData* GearSlot(CData& c, M menu) {
-    switch (menu) {
-        case M::MW:
-            return &c.WEAPON_M;
-        case M::SW:
-            return &c.WEAPON_S;
-        case M::AR1:
-            return &c.ARMOR_A;
-        case M::AR2:
-            return &c.ARMOR_B;
-        case M::AC1:
-            return &c.ACCE_1;
-        case M::AC2:
-            return &c.ACCE_2;
-        case M::SF:
-            return &c.SOUL_1;
-        case M::UN:
-            return &c.UNION_1;
-        default:
-            return nullptr;
-    }
-}
-
-ITEM::ItemData* VesselSlot(SoulDataRecord& r, M menu) {
-    switch (menu) {
-        case M::SB1:
-            return &r.SOULBIT1;
-        case M::SB2:
-            return &r.SOULBIT2;
-        case M::SB3:
-            return &r.SOULBIT3;
-        case M::SB4:
-            return &r.SOULBIT4;
-        case M::SB5:
-            return &r.SOULBIT5;
-        default:
-            return nullptr;
-    }
-}
+// The vessel's own body (UT) is never taken off.
+ITEM::ItemData* VesselSlot(SoulDataRecord& r, M menu) { return menu == M::UT ? nullptr : ITEM::VesselSlot(r, menu); }
 
 void MarkInventory(SoulDataRecord& r, std::int64_t uid, int mark) {
     if (ITEM::ItemData* copy = ITEM::FindByUID(r.itemDatas, uid)) copy->EXP = mark;
@@ -72,7 +37,7 @@ Removal TakeOff(SoulDataRecord& record, ITEM::ItemData& item) {
     if (wearer < 100) {
         for (const auto& c : record.CDats) {
             if (!c || c->ID == 0 || !c->TARGETFLG || c->ID != wearer) continue;
-            ITEM::ItemData* slot = GearSlot(*c, menu);
+            ITEM::ItemData* slot = ITEM::MemberSlot(*c, menu);
             if (!slot) continue;
             if (slot == &item) itemWasReplaced = true;
             if (menu != M::SF && menu != M::UN) MarkInventory(record, slot->UID, 100);
