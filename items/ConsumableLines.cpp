@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "items/FieldItemUse.h"
+
 namespace ITEM {
 namespace {
 
@@ -38,26 +40,6 @@ const char* CureWord(VALUTYPE v) {
     }
 }
 
-bool StatRaise(VALUTYPE v) {
-    switch (v) {
-        case VALUTYPE::HPMAX:
-        case VALUTYPE::SPMAX:
-        case VALUTYPE::ATK:
-        case VALUTYPE::DEF:
-        case VALUTYPE::PSY:
-        case VALUTYPE::TEC:
-        case VALUTYPE::SPD:
-        case VALUTYPE::ELEMF_ATK:
-        case VALUTYPE::ELEMI_ATK:
-        case VALUTYPE::ELEMV_ATK:
-        case VALUTYPE::ELEMW_ATK:
-        case VALUTYPE::ELEMG_ATK:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 bool SpacedLanguage(ELANG lang) {
@@ -86,7 +68,7 @@ ConsumableText ConsumableLines(const std::vector<StatusUP>& sts, EITEMTYPE type,
         if (!s.empty() && !SpacedLanguage(w.lang)) s += "/";
         const VALUTYPE v = st.vALUTYPE;
         const std::string value = std::to_string(st.VALUE);
-        if (StatRaise(v)) {
+        if (IsPermanentRaise(v)) {
             const std::string name = w.stat ? w.stat(v) : std::string();
             if (type == EITEMTYPE::USE) {
                 s += word("@Aを@Bアップする", name, value);
