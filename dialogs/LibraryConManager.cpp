@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "items/records/ItemMonoObject.h"
 #include "menu/StatusLabelManager.h"
+#include "menu/StatusRows.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -165,27 +166,7 @@ std::string LibraryConManager::GetElementString(CharaData::EELEMNT kind) const {
     return gm ? gm->ConvT_WORD(text) : text;
 }
 
-std::string LibraryConManager::GetWeakString(CharaData::EWEAK weak) {
-    using W = CharaData::EWEAK;
-    switch (weak) {
-        case W::REGIST:
-            return "◯";
-        case W::MID_REGIST:
-            return "◯◯";
-        case W::HIGH_REGIST:
-            return "◯◯◯";
-        case W::INVAILD:
-            return "-";
-        case W::WEAK:
-            return "×";
-        case W::MID_WEAK:
-            return "××";
-        case W::HIGH_WEAK:
-            return "×××";
-        default:
-            return "";
-    }
-}
+std::string LibraryConManager::GetWeakString(CharaData::EWEAK weak) { return StatusRows::WeakMarks(weak); }
 
 void RegisterLibraryConTemplate() {
     if (Template(LibraryConManager::kTemplate).registered()) return;

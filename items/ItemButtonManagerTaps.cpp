@@ -44,6 +44,19 @@ std::string Spaced(const Ref<GameManager>& gm, const std::string& first) {
     return gm && ITEM::SpacedLanguage(gm->LANG) ? first + "\n" : std::string();
 }
 
+// The banner of a gear-box move over the storage screen, then its lists anew.
+void ShowBoxMove(const Ref<ItemStorageManager>& storage, const Ref<GameManager>& gm, const char* words,
+                 const ITEM::ItemData& owned) {
+    if (!storage) return;
+    ItemStorageManager::MessageOptions o;
+    o.wait = ItemStorageManager::kBannerWait;
+    o.ady = 80;
+    o.addx = ItemStorageManager::kBannerShift;
+    o.info = true;
+    storage->ShowMessage(Word(words, gm ? gm->ConvT_ItemName(owned.ITEMID) : owned.NAME), o);
+    storage->AddItem();
+}
+
 }  // namespace
 
 void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<ItemButtonManager>& m) {
@@ -232,14 +245,7 @@ void ItemButtonManager::OutBox() {
     if (m != ITEM::BoxMove::Moved) return Alert(gm, ITEM::BoxMoveRefusal(m));
     PlaySE(GameManager::ESE::GET);
     owned->EROLL = Item.EROLL = ITEM::EROLL::ATCKER;
-    if (!ItemStorage) return;
-    ItemStorageManager::MessageOptions o;
-    o.wait = ItemStorageManager::kBannerWait;
-    o.ady = 80;
-    o.addx = ItemStorageManager::kBannerShift;
-    o.info = true;
-    ItemStorage->ShowMessage(Word("@Aをとりだした", gm ? gm->ConvT_ItemName(owned->ITEMID) : owned->NAME), o);
-    ItemStorage->AddItem();
+    ShowBoxMove(ItemStorage, gm, "@Aをとりだした", *owned);
 }
 
 void ItemButtonManager::InBox() {
@@ -252,12 +258,5 @@ void ItemButtonManager::InBox() {
     if (m != ITEM::BoxMove::Moved) return Alert(gm, ITEM::BoxMoveRefusal(m));
     PlaySE(GameManager::ESE::DUST);
     owned->EROLL = Item.EROLL = ITEM::EROLL::OTH1;
-    if (!ItemStorage) return;
-    ItemStorageManager::MessageOptions o;
-    o.wait = ItemStorageManager::kBannerWait;
-    o.ady = 80;
-    o.addx = ItemStorageManager::kBannerShift;
-    o.info = true;
-    ItemStorage->ShowMessage(Word("@Aをおさめた", gm ? gm->ConvT_ItemName(owned->ITEMID) : owned->NAME), o);
-    ItemStorage->AddItem();
+    ShowBoxMove(ItemStorage, gm, "@Aをおさめた", *owned);
 }
