@@ -22,7 +22,7 @@
 #include "items/records/ItemData.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
-#include "shell/ListExtension.h"
+#include "shell/rules/ListExtension.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
@@ -30,7 +30,7 @@ namespace {
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
@@ -148,7 +148,7 @@ bool BattleWin(std::string& why) {
         return false;
     }
     for (const auto& enemy : bm->BCHARENEMYs)
-        if (auto s = enemy ? enemy->GetComponent<Status>() : Ref<Status>(); s && s->charaData) {
+        if (auto s = ComponentOf<Status>(enemy); s && s->charaData) {
             s->charaData->HP = 0;
             s->charaData->DEATH = true;
         }
@@ -165,8 +165,7 @@ bool BattleLose(std::string& why) {
         return false;
     }
     for (const auto& actor : bm->BCHARs)
-        if (auto s = actor ? actor->GetComponent<Status>() : Ref<Status>(); s && s->charaData)
-            s->charaData->DEATH = true;
+        if (auto s = ComponentOf<Status>(actor); s && s->charaData) s->charaData->DEATH = true;
     bm->UPDLiveSEQ();
     bm->Lose();
     return true;

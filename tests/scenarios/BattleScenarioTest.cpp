@@ -36,7 +36,7 @@ int GoldPixels(const std::string& png, int left, int top, int right, int bottom)
 
 Ref<BattleManager> Director() {
     Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-    return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+    return ComponentOf<BattleManager>(g);
 }
 
 TEST_F(Scenario, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {

@@ -19,7 +19,7 @@ namespace {
 
 Ref<BattleManager> Director() {
     Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-    return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+    return ComponentOf<BattleManager>(g);
 }
 
 int PopupsNamed(const std::string& name) {

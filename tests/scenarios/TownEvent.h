@@ -13,7 +13,7 @@
 
 inline Ref<EventIconManager> TownEventIcon(int id) {
     Ref<GameObject> g = GameObject::Find("EventIcon" + std::to_string(id));
-    return g ? g->GetComponent<EventIconManager>() : Ref<EventIconManager>();
+    return ComponentOf<EventIconManager>(g);
 }
 
 inline ::testing::AssertionResult RunTownEvent(Driver& play, int id) {

@@ -25,7 +25,7 @@ namespace {
 
 Ref<BattleManager> Director() {
     Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-    return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+    return ComponentOf<BattleManager>(g);
 }
 
 Ref<SoulData> Record() { return GameObject::Find("ItemManager")->GetComponent<SoulData>(); }
