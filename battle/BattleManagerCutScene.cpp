@@ -8,7 +8,6 @@
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cutscenes/CutInfoManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/rules/EndingCut.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 
@@ -54,13 +54,13 @@ void BattleManager::AwakeCutScene() {
     Debug::Log("Awakeカットシーン開始");
     transform()->localScale = {1, 1, 1};
     LocKButton(false);
-    if (Ref<::MainManager> mm = CutHubs::Menu()) {
+    if (Ref<::MainManager> mm = LongLived::Menu()) {
         mm->STATE = MENU::ESTATE::CUT;
         for (const auto& button : {mm->BOPTION, mm->BEQUIPMENTSTORY, mm->BACTION, mm->BSTORAGE})
             if (auto b = ComponentOf<Button>(button)) b->interactable = false;
         Show(mm->UiMISSION_BUTTON, false);
         // A battle inside the cut lent the bar its target and action labels: the town's come back.
-        Ref<::GameManager> gm = CutHubs::Shell();
+        Ref<::GameManager> gm = LongLived::Shell();
         auto word = [&gm](const char* w) { return gm ? gm->ConvT_WORD(w) : std::string(w); };
         if (mm->BEQUIPMENTSTORYtext) mm->BEQUIPMENTSTORYtext->text = word("EQUIP");
         if (mm->BACTIONtext) mm->BACTIONtext->text = word("SAVE");
@@ -79,8 +79,8 @@ void BattleManager::AwakeCutScene() {
 
     CUTDATA = std::make_shared<CUT::CutScene>();
     if (!CUTOBJ) CUTOBJ = Resources::Load<CutSceneObject>(kCutSceneObjectResource);
-    Ref<SoulData> record = CutHubs::Record();
-    if (record) record->eCUTID = EndingCut(record->eCUTID, record->CDats, record->GAMEMODE, CutHubs::IsCleared);
+    Ref<SoulData> record = LongLived::Record();
+    if (record) record->eCUTID = EndingCut(record->eCUTID, record->CDats, record->GAMEMODE, LongLived::IsCleared);
     const CUT::CutScene* found = (CUTOBJ && record) ? CUTOBJ->Find(record->eCUTID) : nullptr;
     if (found) {
         CUTDATA = std::make_shared<CUT::CutScene>(CUT::CutScene::PlayingCopy(*found));
@@ -129,7 +129,7 @@ void BattleManager::AwakeCutScene() {
             if (!soulcageobjdeleteflg) {
                 soulcageobjdeleteflg = true;
             } else {
-                if (Ref<::GameManager> gm = CutHubs::Shell()) gm->ENDINGFLG = true;
+                if (Ref<::GameManager> gm = LongLived::Shell()) gm->ENDINGFLG = true;
                 for (const char* name : {"bgb_city_noname", "obj_chain", "obj_chain2"})
                     Show(GameObject::Find(name), false);
             }
@@ -142,7 +142,7 @@ void BattleManager::AwakeCutScene() {
             NextBehavior();
         } else {
             PlayFirstRun();
-            Ref<::MainManager> mm = CutHubs::Menu();
+            Ref<::MainManager> mm = LongLived::Menu();
             if (DTORI_SH && (!mm || mm->STATE == MENU::ESTATE::CUT)) DTORI_SH->SetActive(true);
         }
     }
@@ -189,7 +189,7 @@ void BattleManager::PlayFirstRun() {
 
 void BattleManager::PlayCut(CUT::Behavior b) {
     CUTNOW = true;
-    if (!b.IsSkipped(CutHubs::IsCleared)) {
+    if (!b.IsSkipped(LongLived::IsCleared)) {
         if (const CutStepHandler* handler = CutSteps.Find(b.TYPE))
             (*handler)(*this, b);
         else
@@ -217,7 +217,7 @@ void BattleManager::RunSteps(CUT::CutScene& cut, int& index) {
 
 void BattleManager::NextBehavior() {
     if (DUNGEONTALK) {
-        if (Ref<::GameManager> gm = CutHubs::Shell()) gm->VibeSelect();
+        if (Ref<::GameManager> gm = LongLived::Shell()) gm->VibeSelect();
         TALKINDEX += 1;
         Show(EventButton, true);
         StartCoroutine(StartTalk());
@@ -284,7 +284,7 @@ void BattleManager::NextBehaviorSub_Force() {
 }
 
 void BattleManager::TouchNextBehavior() {
-    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->VibeSelect();
+    if (Ref<::GameManager> gm = LongLived::Shell()) gm->VibeSelect();
     if (CUTSUB_FLG)
         NextBehaviorSub();
     else
@@ -292,7 +292,7 @@ void BattleManager::TouchNextBehavior() {
 }
 
 void BattleManager::TouchSkip() {
-    if (Ref<::GameManager> gm = CutHubs::Shell()) {
+    if (Ref<::GameManager> gm = LongLived::Shell()) {
         gm->VibeSelect();
         gm->PlaySE(ESE::OK, 1, true);
     }
@@ -316,7 +316,7 @@ Routine BattleManager::WaitBehavior(float wait) {
 Routine BattleManager::WaitEventButton(bool flg) {
     co_await Wait(0.3f);
     Show(EventButton, flg);
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (flg && gm && gm->NO_ENCOUNT_DEBUG_MODE) Show(SkipButton, true);
 }
 
@@ -330,10 +330,10 @@ Routine BattleManager::WaitNextButtonLock(float wait) {
 Routine BattleManager::CoCutTerminate(float wait, float waitsub) {
     if (cutEnding_) co_return;
     cutEnding_ = true;
-    if (Ref<CanvasGroup> cover = CutHubs::GroupOf(CUTFADE)) {
+    if (Ref<CanvasGroup> cover = LongLived::GroupOf(CUTFADE)) {
         CUTFADE->SetActive(true);
         cover->alpha = 0;
-        CutHubs::FadeGroup(cover, 1, wait * 0.5f);
+        LongLived::FadeGroup(cover, 1, wait * 0.5f);
     }
     co_await Wait(wait);
     StartCoroutine(Terminate(waitsub, false));

@@ -3,13 +3,13 @@
 #include "battle/BattleManager.h"
 #include "battle/PDamage.h"
 #include "battle/UtsuwaManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -68,7 +68,7 @@ Routine SoulActionManager::WaitForIt() {
     on_damage = false;
     if (Transform* parent = transform()->parent())
         if (auto sr = parent->gameObject()->GetComponent<SpriteRenderer>()) sr->color = Color::white();
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const float d = record ? SoulScale(record->SOUL, record->MAXSOUL) : 1.0f;
     transform()->localScale = {d, d, 1};
     // Anchored at the place and the light it started with, so repeated reactions don't drift or dim further.

@@ -1,10 +1,10 @@
 // The director's credit rolls.
 #include "battle/BattleManager.h"
 #include "cutscenes/CreditManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "engine/time/Wait.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ enum class Roll { Opening, Ending };
 
 // A caption of the roll where the step puts it; in battle it sits lower, over the battle screen.
 Ref<CreditManager> NewCaption(BattleManager& bm, const CUT::Behavior& b, Vector3& at, bool& inBattle) {
-    Ref<MainManager> menu = CutHubs::Menu();
+    Ref<MainManager> menu = LongLived::Menu();
     inBattle = menu && menu->STATE == MENU::ESTATE::BATTLE;
     at = inBattle ? Vector3(b.DIRECTPOS.x, b.DIRECTPOS.y - 280, 0) : b.DIRECTPOS;
     Ref<GameObject> caption = Instantiate(bm.CreditPrefab, bm.transform());
@@ -31,7 +31,7 @@ Routine RollCredits(Ref<BattleManager> bm, CUT::Behavior b, Roll roll) {
         bool inBattle = false;
         Ref<CreditManager> caption = NewCaption(*bm, b, at, inBattle);
         if (roll == Roll::Opening) {
-            Ref<GameManager> gm = CutHubs::Shell();
+            Ref<GameManager> gm = LongLived::Shell();
             if (caption)
                 caption->Show(gm ? gm->ConvT_WORD(s.title) : s.title, s.text, s.wait, true, {at.x + 40, at.y, 0});
             co_await Wait(b.DURATION + 1);

@@ -1,6 +1,5 @@
 #include "cutscenes/CreditManager.h"
 
-#include "cutscenes/CutSceneHubs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -42,10 +42,10 @@ void CreditManager::Roll(std::string title, std::string script, float titleTime,
 }
 
 Routine CreditManager::fade(float wait, bool move, Vector3 endpos) {
-    CutHubs::FadeGroup(GetComponent<CanvasGroup>(), 1, 1);
+    LongLived::FadeGroup(GetComponent<CanvasGroup>(), 1, 1);
     if (move) Tween::LocalMove(Ref<Transform>(transform()), endpos, wait).SetEase(Ease::OutQuad);
     co_await Wait(wait);
-    CutHubs::FadeGroup(GetComponent<CanvasGroup>(), 0, 1);
+    LongLived::FadeGroup(GetComponent<CanvasGroup>(), 0, 1);
 }
 
 Ref<GameObject> MakeCreditCaption() {

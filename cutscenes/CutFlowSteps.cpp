@@ -2,12 +2,12 @@
 // and the kinds that only take the common frame of a step.
 #include "battle/BattleManager.h"
 #include "cutscenes/CutInfoManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 using CUT::Behavior;
 using CUT::EBHAVIORTYPE;
@@ -15,9 +15,10 @@ using CUT::EBHAVIORTYPE;
 namespace {
 
 void FADEIN(BattleManager& bm, Behavior& b) {
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<GameManager> gm = LongLived::Shell();
     if (gm && gm->ENDINGFLG) gm->PlayEnding();
-    if (Ref<MainManager> mm = CutHubs::Menu(); mm && mm->CanvasButton) mm->CanvasButton->gameObject()->SetActive(false);
+    if (Ref<MainManager> mm = LongLived::Menu(); mm && mm->CanvasButton)
+        mm->CanvasButton->gameObject()->SetActive(false);
     if (b.DURATION == 0)
         bm.StartCoroutine(bm.WaitEventButton(true));
     else
@@ -28,7 +29,7 @@ void FADEIN(BattleManager& bm, Behavior& b) {
 void WAIT(BattleManager& bm, Behavior& b) { bm.StartCoroutine(bm.WaitBehavior(b.DURATION)); }
 
 void TALK(BattleManager& bm, Behavior& b) {
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<GameManager> gm = LongLived::Shell();
     CutTalk t;
     t.TARKNAME = b.TARKNAME;
     t.SCRIPT = gm ? gm->ConvT_CUTTALK(b.TALKSCRIPT) : b.TALKSCRIPT;
@@ -58,7 +59,7 @@ void OPENING_8(BattleManager& bm, Behavior& b) {
 }
 
 void TITLESWITCH(BattleManager& bm, Behavior&) {
-    if (Ref<CanvasGroup> g = CutHubs::GroupOf(bm.MainTitle)) g->alpha = 0;
+    if (Ref<CanvasGroup> g = LongLived::GroupOf(bm.MainTitle)) g->alpha = 0;
 }
 
 void CUTINFOSWITCH(BattleManager& bm, Behavior&) {

@@ -1,7 +1,6 @@
 // Hand-over and progress steps.
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -10,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 #include "world/records/DungeonObject.h"
@@ -51,12 +51,12 @@ void MarkSubCutBattle(BattleManager& bm) {
                     {CUT::ECUTID::ALTANATION, &BattleManager::TR_ALTANATION_FLG}};
     for (const auto& m : kMarkers)
         if (bm.CUTDATASUB->CID == m.cut) bm.*m.marker = true;
-    if (CutHubs::IsCleared(CUT::ECUTID::KAGARI)) bm.AddTutorial(ECONFIRM::TR_BOSS);
+    if (LongLived::IsCleared(CUT::ECUTID::KAGARI)) bm.AddTutorial(ECONFIRM::TR_BOSS);
 }
 
 void BATTLE(BattleManager& bm, Behavior& b) {
     if (!b.AUDIO.empty())
-        if (Ref<GameManager> gm = CutHubs::Shell())
+        if (Ref<GameManager> gm = LongLived::Shell())
             gm->PlaySubBgm(EBGM::BATTLE_GATE, 1, true, AudioClip::Load(b.AUDIO, true));
     bm.CUTNOW = false;
     StepPastHandOver(bm);
@@ -86,12 +86,12 @@ void SHOOTING(BattleManager& bm, Behavior&) {
 void DUNGEON(BattleManager& bm, Behavior&) {
     bm.SGATE_FLG = false;
     bm.totalstep = 0;
-    bm.SUDDENGATE_LV = (CutHubs::IsCleared(CUT::ECUTID::CHOICE) ? 1 : 0) +
-                       (CutHubs::IsCleared(CUT::ECUTID::C_CLEARFLG) ? 2 : 0) +
-                       (CutHubs::IsCleared(CUT::ECUTID::DOC_GATE01) ? 2 : 0);
+    bm.SUDDENGATE_LV = (LongLived::IsCleared(CUT::ECUTID::CHOICE) ? 1 : 0) +
+                       (LongLived::IsCleared(CUT::ECUTID::C_CLEARFLG) ? 2 : 0) +
+                       (LongLived::IsCleared(CUT::ECUTID::DOC_GATE01) ? 2 : 0);
     if (bm.SceneCanvas) bm.SceneCanvas->transform()->localPosition = {0, 0, 0};
     bm.DUNGEONFLG = true;
-    Ref<MainManager> menu = CutHubs::Menu();
+    Ref<MainManager> menu = LongLived::Menu();
     if (menu && menu->UiMISSION_BUTTON) menu->UiMISSION_BUTTON->SetActive(true);
     if (!bm.DUNGEONOBJ) bm.DUNGEONOBJ = Resources::Load<DungeonObject>(kDungeonObjectResource);
     const DUN::EDUNGEONID did = bm.CUTDATA ? bm.CUTDATA->DID : DUN::EDUNGEONID::NOTHING;
@@ -111,7 +111,7 @@ void DUNGEON(BattleManager& bm, Behavior&) {
     bm.DUNGEONDATA = std::shared_ptr<const DUN::Dungeon>(bm.DUNGEONOBJ, found);
     bm.DUNGEON_RESTART = false;
     bm.MINIMALFLG = found->BG.MINIMALFLG;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     bool startPosition = true;
     if (record && (record->DUNGEON_FLG || (menu && menu->DUNGEON_RESUME_FLG))) {
         bm.DUNGEON_RESTART = record->DUNGEON_FLG;
@@ -128,7 +128,7 @@ void DUNGEON(BattleManager& bm, Behavior&) {
         record->DUNGEON_PREV_ROOMID = DUN::EROOMID::EXIT;
     }
     if (record) record->CURRENT_DUNGEON = did;
-    if (Ref<GameManager> gm = CutHubs::Shell(); gm && !found->BGM.empty()) {
+    if (Ref<GameManager> gm = LongLived::Shell(); gm && !found->BGM.empty()) {
         gm->SwitchFLG_EVENT(AudioClip::Load(found->BGM, true));
         gm->PlayBGM(false);
     }
@@ -153,11 +153,11 @@ void TERMINATE(BattleManager& bm, Behavior& b) {
         return;
     }
     // The town reselects the event the story names once it is back.
-    if (Ref<SoulData> record = CutHubs::Record()) {
+    if (Ref<SoulData> record = LongLived::Record()) {
         record->DUNGEON_FLG = false;
         if (b.CLEAR_AFTER_EVENTID != 0) record->CURRENT_EVENTID = b.CLEAR_AFTER_EVENTID;
     }
-    if (Ref<CityManager> town = CutHubs::Town(); town && b.CLEAR_AFTER_EVENTID != 0)
+    if (Ref<CityManager> town = LongLived::Town(); town && b.CLEAR_AFTER_EVENTID != 0)
         town->PrevEventID = b.CLEAR_AFTER_EVENTID;
     bm.StartCoroutine(bm.CoCutTerminate(b.DURATION, b.DURATION_SUB));
 }

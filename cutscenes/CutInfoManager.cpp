@@ -1,9 +1,9 @@
 #include "cutscenes/CutInfoManager.h"
 
-#include "cutscenes/CutSceneHubs.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/LongLivedObjects.h"
 
 Routine CutInfoManager::Play(std::string name, int ep, std::string place) {
     (void)ep;
@@ -11,6 +11,6 @@ Routine CutInfoManager::Play(std::string name, int ep, std::string place) {
     if (OFF) co_return;
     if (EP) EP->text = place.empty() ? "EPISODE" : place;
     if (NAME) NAME->text = name;
-    CutHubs::FadeGroup(GetComponent<CanvasGroup>(), 1, 0.4f);
+    LongLived::FadeGroup(GetComponent<CanvasGroup>(), 1, 0.4f);
     Tween::LocalMove(transform(), {-262, 660, 0}, 0.3f).SetEase(Ease::OutCirc);
 }

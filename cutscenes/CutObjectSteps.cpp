@@ -6,7 +6,6 @@
 #include "battle/Status.h"
 #include "battle/records/EnemyObject.h"
 #include "battle/records/Pos.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 using CUT::Behavior;
@@ -102,7 +102,7 @@ void MakeEffect(BattleManager& bm, Behavior& b) {
 }
 
 void MakeCharacter(BattleManager& bm, Behavior& b) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const int mainId = record ? record->MAINCHARAID : 8;
     ObjList e;
     e.OBJID = b.MainCharaFLG ? mainId : b.CHARAID;
@@ -134,7 +134,7 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
     e.RIDERFLG = b.RIDERFLG;
     // Without its art a character shows a placeholder with its name in the player's language, tinted by it.
     if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && chara && !chara->NAME.empty()) {
-        Ref<GameManager> gm = CutHubs::Shell();
+        Ref<GameManager> gm = LongLived::Shell();
         sr->sprite = Sprite::Placeholder(gm ? gm->ConvT_WORD(chara->NAME) : chara->NAME, sr->drawSize());
     }
     bm.SetAnimation(obj, b.RIDERFLG, false, "", false);
@@ -283,7 +283,7 @@ void ANIMATE(BattleManager& bm, Behavior& b) {
     if (bm.CUTSUB_FLG && b.MainCharaFLG && bm.DCHARA)
         bm.StartCoroutine(bm.WaitAnimate(bm.DCHARA, b.TRIGGER, b.DURATION));
     if (!b.CHARAFLG) return;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const int mainId = record ? record->MAINCHARAID : 8;
     for (auto& e : bm.OBJLISTs) {
         if (e.OBJTYPE != EOBJTYPE::SPRITE || !e.OBJ) continue;
@@ -309,7 +309,7 @@ void FLIP(BattleManager& bm, Behavior& b) {
 }
 
 void FADE(BattleManager& bm, Behavior& b) {
-    if (Ref<MainManager> mm = CutHubs::Menu(); mm && mm->UiMISSION_BUTTON) mm->UiMISSION_BUTTON->SetActive(false);
+    if (Ref<MainManager> mm = LongLived::Menu(); mm && mm->UiMISSION_BUTTON) mm->UiMISSION_BUTTON->SetActive(false);
     Ref<GameObject> obj = bm.GetObj(b);
     if (!obj) return;
     if (b.FXFLG) {

@@ -4,7 +4,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/rules/PartyChanges.h"
 #include "engine/core/Debug.h"
@@ -12,6 +11,7 @@
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 
@@ -28,12 +28,12 @@ Ref<CharaManager> Charas(BattleManager& bm) { return ComponentOf<CharaManager>(b
 Ref<ItemManager> Factory(BattleManager& bm) { return ComponentOf<ItemManager>(bm.ItemManager); }
 
 bool DebugMode() {
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<GameManager> gm = LongLived::Shell();
     return gm && gm->DEBUG_MODE;
 }
 
 void Announce(BattleManager& bm, const char* line, const std::string& name) {
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<GameManager> gm = LongLived::Shell();
     BattleManager::MessageOptions banner;
     banner.wait = 1;
     banner.info = true;
@@ -46,7 +46,7 @@ void MarkCleared(SoulData& record, ECUTID id) {
 
 void ADD_PARTY(BattleManager& bm, Behavior& b) {
     if (DebugMode()) return;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!record) return;
     auto joined = PartyChanges::Join(record->CDats, b.CHARAID);
     Ref<CharaManager> charas = Charas(bm);
@@ -64,7 +64,7 @@ void ADD_PARTY(BattleManager& bm, Behavior& b) {
 
 void DEL_PARTY(BattleManager& bm, Behavior& b) {
     if (DebugMode()) return;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     Ref<CharaManager> charas = Charas(bm);
     if (!record || !charas) return;
     auto left = PartyChanges::Leave(record->CDats, charas->charaDatas, record->itemDatas, b.CHARAID);
@@ -81,7 +81,7 @@ void HPSPHEAL(BattleManager& bm, Behavior&) {
     Ref<CharaManager> charas = Charas(bm);
     if (!charas) return;
     PartyChanges::HealParty(charas->charaDatas);
-    if (Ref<MainManager> menu = CutHubs::Menu())
+    if (Ref<MainManager> menu = LongLived::Menu())
         for (const auto& c : charas->charaDatas) menu->UpdateStatus(c);
 }
 
@@ -95,7 +95,7 @@ void SET_ALTANATE_RECASTSET(BattleManager& bm, Behavior& b) {
 }
 
 void MISSION(BattleManager& bm, Behavior& b) {
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<GameManager> gm = LongLived::Shell();
     BattleManager::MessageOptions banner;
     banner.wait = 2;
     banner.mission = true;
@@ -104,7 +104,7 @@ void MISSION(BattleManager& bm, Behavior& b) {
 }
 
 void ADD_GENZO(BattleManager& bm, Behavior&) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!record) return;
     for (const auto& c : record->CDats) {
         if (!c || c->ID != 3) continue;
@@ -114,20 +114,20 @@ void ADD_GENZO(BattleManager& bm, Behavior&) {
 }
 
 void END_TO_TITLE(BattleManager& bm, Behavior& b) {
-    if (Ref<SoulData> record = CutHubs::Record()) {
+    if (Ref<SoulData> record = LongLived::Record()) {
         record->DUNGEON_FLG = false;
         record->CURRENT_EVENTID = b.CLEAR_AFTER_EVENTID;
         std::erase_if(record->CLEAREVENTs,
                       [](ECUTID id) { return id == ECUTID::C_LASTBATTLE || id == ECUTID::C_QUEST_NN_BEARER10; });
     }
     bm.CUTNOW = false;
-    if (Ref<GameManager> gm = CutHubs::Shell()) gm->END_TO_TILTE_FLG = true;
-    if (Ref<CityManager> town = CutHubs::Town()) town->PrevEventID = b.CLEAR_AFTER_EVENTID;
+    if (Ref<GameManager> gm = LongLived::Shell()) gm->END_TO_TILTE_FLG = true;
+    if (Ref<CityManager> town = LongLived::Town()) town->PrevEventID = b.CLEAR_AFTER_EVENTID;
     bm.StartCoroutine(bm.CoCutTerminate(b.DURATION, b.DURATION_SUB));
 }
 
 void TERMINATE_RESUME(BattleManager& bm, Behavior& b) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const std::shared_ptr<CUT::CutScene>& playing = bm.CUTSUB_FLG ? bm.CUTDATASUB : bm.CUTDATA;
     if (record && bm.CUTSUB_FLG && bm.CUTDATASUB) {
         MarkCleared(*record, bm.CUTDATASUB->CID);

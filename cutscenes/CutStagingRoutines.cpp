@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/rules/CutBackdropLayers.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +17,7 @@
 #include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -33,12 +33,12 @@ bool IsDark(ETIMECATEGORY c) {
 }
 
 ETIMECATEGORY CurrentTime() {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     return record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
 }
 
 int MainCharaId() {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     return record ? record->MAINCHARAID : 8;
 }
 
@@ -83,7 +83,7 @@ void BattleManager::UpdateEnvCut(Behavior b, bool firstflg, bool nochagebg) {
 
     Ref<BcManager> bc = Backdrop(*this);
     if (!bc) return;
-    Ref<::CityManager> town = CutHubs::Town();
+    Ref<::CityManager> town = LongLived::Town();
     for (const CutBackdropLayer& l : CutBackdropLayers(b.BG, EnumName(CURRENT_ROOMID))) {
         if (l.keep) continue;
         if (l.sprite.empty()) {
@@ -145,7 +145,7 @@ void BattleManager::SetTalk(CutTalk t) {
             old->StartCoroutine(old->FadeAndSelfDestruct(t.DURATION));
         }
     }
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (audioSource && CUTTALKSE) audioSource->PlayOneShot(CUTTALKSE, gm ? gm->GetVolume(1) : 1);
 
     Ref<GameObject> balloonObj = Instantiate(Fukidashi, transform());
@@ -213,7 +213,7 @@ Ref<GameObject> BattleManager::GetObjSh(const Behavior& b) {
 }
 
 std::shared_ptr<CData> BattleManager::GetCData(const Behavior& b) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!record) return nullptr;
     std::shared_ptr<CData> found;
     for (const auto& c : record->CDats)
@@ -226,7 +226,7 @@ void BattleManager::GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float
     if (items.empty()) return;
     Ref<GameObject> holder = GameObject::Find("ItemManager");
     Ref<::ItemManager> factory = ComponentOf<::ItemManager>(holder);
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (!factory) {
         Debug::LogError("BattleManager.GetItems: no item factory on \"ItemManager\"");
         return;
@@ -263,13 +263,13 @@ void BattleManager::GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float
 }
 
 Routine BattleManager::CoverFade(float from, float to, float duration, float delay) {
-    Ref<::MainManager> mm = CutHubs::Menu();
+    Ref<::MainManager> mm = LongLived::Menu();
     Ref<CanvasGroup> cover = mm ? mm->UiFADE : Ref<CanvasGroup>();
     if (!cover) co_return;
     (void)from;
-    CutHubs::FadeGroup(cover, to, duration);
+    LongLived::FadeGroup(cover, to, duration);
     co_await Wait(delay);
-    CutHubs::FadeGroup(cover, from, duration);
+    LongLived::FadeGroup(cover, from, duration);
 }
 
 Routine BattleManager::CoAnten(float DURATION, float DURATION_SUB) {
@@ -312,7 +312,7 @@ Routine BattleManager::CoPlayPAN(Behavior b) {
 }
 
 Routine BattleManager::CoCutsubpos(Behavior b) {
-    Ref<::MainManager> mm = CutHubs::Menu();
+    Ref<::MainManager> mm = LongLived::Menu();
     Ref<CanvasGroup> cover = mm ? mm->UiFADE : Ref<CanvasGroup>();
     if (cover) cover->alpha = 1;
     co_await Wait(0.5f);
@@ -327,5 +327,5 @@ Routine BattleManager::CoCutsubpos(Behavior b) {
         }
     if (!b.TRIGGER.empty() && DCHARA) StartCoroutine(WaitAnimate(DCHARA, b.TRIGGER, b.DURATION));
     cover = mm ? mm->UiFADE : Ref<CanvasGroup>();
-    if (cover) CutHubs::FadeGroup(cover, 0, 0.1f);
+    if (cover) LongLived::FadeGroup(cover, 0, 0.1f);
 }

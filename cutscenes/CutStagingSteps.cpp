@@ -2,13 +2,13 @@
 #include <cmath>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -38,8 +38,8 @@ void Rain(const Ref<GameObject>& fx, bool on) {
 }
 
 void BACKGROUND(BattleManager& bm, Behavior& b) {
-    Ref<SoulData> record = CutHubs::Record();
-    if (Ref<CityManager> town = CutHubs::Town(); town && record) town->UpdateEnv(record->HOUR, 0);
+    Ref<SoulData> record = LongLived::Record();
+    if (Ref<CityManager> town = LongLived::Town(); town && record) town->UpdateEnv(record->HOUR, 0);
     bm.UpdateEnvCut(b, true, false);
     if (IsExpressMission(bm))
         if (Ref<BcManager> bc = Backdrop(bm)) bc->SetExpress();
@@ -47,7 +47,7 @@ void BACKGROUND(BattleManager& bm, Behavior& b) {
 
 void AUDIO(BattleManager& bm, Behavior& b) {
     if (b.AUDIO.empty()) return;
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<GameManager> gm = LongLived::Shell();
     if (b.LOOP) {
         if (!gm) return;
         gm->SwitchFLG_EVENT(AudioClip::Load(b.AUDIO, true));
@@ -60,10 +60,10 @@ void AUDIO(BattleManager& bm, Behavior& b) {
 void CAMERASHAKE(BattleManager& bm, Behavior& b) { bm.ShakeCamera(b.DURATION, b.STRENGTH, b.VIBRATION); }
 
 void POSADJUST(BattleManager& bm, Behavior& b) {
-    if (Ref<CanvasGroup> cover = CutHubs::GroupOf(bm.CUTFADE)) {
+    if (Ref<CanvasGroup> cover = LongLived::GroupOf(bm.CUTFADE)) {
         bm.CUTFADE->SetActive(true);
         cover->alpha = 1;
-        CutHubs::FadeGroup(cover, 0, b.DURATION * 0.5f);
+        LongLived::FadeGroup(cover, 0, b.DURATION * 0.5f);
     }
     bm.ADJUSTPOSY = b.ADJSUSTPOSY;
     if (bm.SceneCanvas)
@@ -90,7 +90,7 @@ void PAN(BattleManager& bm, Behavior& b) { bm.StartCoroutine(bm.CoPlayPAN(b)); }
 void CUTSUBPOS(BattleManager& bm, Behavior& b) { bm.StartCoroutine(bm.CoCutsubpos(b)); }
 
 void PASSAGEOFTIME(BattleManager& bm, Behavior& b) {
-    if (Ref<CityManager> town = CutHubs::Town())
+    if (Ref<CityManager> town = LongLived::Town())
         town->UpdateTime(static_cast<int>(std::trunc(b.DURATION)), static_cast<int>(std::trunc(b.DURATION_SUB)), 0.1f,
                          5, false);
     bm.UpdateEnvCut(b, true, true);
@@ -112,7 +112,7 @@ void RAIN_MOBILE(BattleManager& bm, Behavior&) {
 }
 
 void AUDIO_DEFAULT(BattleManager& bm, Behavior&) {
-    Ref<GameManager> gm = CutHubs::Shell();
+    Ref<GameManager> gm = LongLived::Shell();
     if (!gm || !gm->audioSource) return;
     gm->audioSource->Stop();
     gm->audioSource->SetTime(0);
@@ -124,12 +124,12 @@ void AUDIO_DEFAULT(BattleManager& bm, Behavior&) {
 void PPS(BattleManager& bm, Behavior& b) { bm.StartCoroutine(bm.CoPPS(b.DURATION)); }
 
 void ENVFX(BattleManager& bm, Behavior& b) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (record && record->OP_PPSA) bm.SetEnviromentFX(b.ENVIROMENTFX);
 }
 
 void WEATHER(BattleManager& bm, Behavior& b) {
-    if (Ref<SoulData> record = CutHubs::Record()) record->WEATHER = b.WEATHER;
+    if (Ref<SoulData> record = LongLived::Record()) record->WEATHER = b.WEATHER;
     if (!bm.RAINFX) return;
     if (b.WEATHER == EWEATHER::RAIN) {
         bm.RAINFX->SetActive(true);

@@ -5,7 +5,6 @@
 #include "battle/Blinker.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/rules/BalloonLayout.h"
 #include "cutscenes/rules/BalloonSize.h"
 #include "cutscenes/rules/BarkLine.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 using K = CUT::ETALKFUKIDASHITYPE;
 
@@ -46,7 +46,7 @@ void FukidashiManager::Awake() {
     if (NEXT) NEXT->gameObject()->SetActive(false);
     audioSource = GetComponent<AudioSource>();
     CityManager = GameObject::Find("CityManager");
-    GameManager = CutHubs::Shell();
+    GameManager = LongLived::Shell();
     if (Message) Message->transform()->localPosition = {0, 0, 0};
 }
 
@@ -179,7 +179,7 @@ Routine FukidashiManager::StartTalk(std::string talk, float wait, float talkspan
         }
         Tween::LocalMoveX(transform(), transform()->localPosition.x - 20, 0.4f).SetEase(Ease::OutQuart);
         const float fade = talkspan * (1 + static_cast<float>(Utf16::Length(talk)));
-        CutHubs::FadeGroup(Group(), 0, fade).SetEase(Ease::InQuart);
+        LongLived::FadeGroup(Group(), 0, fade).SetEase(Ease::InQuart);
     }
     StartCoroutine(SelfDestruct());
 }
@@ -192,14 +192,14 @@ void FukidashiManager::ObjTalk(std::string message, int, K type) {
 
 Routine FukidashiManager::StartOBJ(std::string talk, float wait, std::string) {
     if (talk.empty()) co_return;
-    CutHubs::FadeGroup(Group(), 1, 0.01f);
+    LongLived::FadeGroup(Group(), 1, 0.01f);
     if (Message) {
         Message->color = FontColor;
         Message->text = talk;
     }
     Tween::LocalMoveX(transform(), transform()->localPosition.x - 20, 0.4f).SetEase(Ease::OutQuart);
     co_await Wait(wait);
-    CutHubs::FadeGroup(Group(), 0, 0.3f).SetEase(Ease::InQuart);
+    LongLived::FadeGroup(Group(), 0, 0.3f).SetEase(Ease::InQuart);
 }
 
 Routine FukidashiManager::TypeText(Ref<Text> text, std::string msg, float) {
@@ -224,7 +224,7 @@ void FukidashiManager::Execute(std::string msg) {
     if (UiNAME) UiNAME->text = "";
     StartCoroutine(TypeText(Message, msg, 0));
     Tween::LocalJump(transform(), transform()->localPosition, 1.2f, 2, 0.1f);
-    CutHubs::FadeGroup(Group(), 0, 1.2f).SetEase(Ease::InQuart);
+    LongLived::FadeGroup(Group(), 0, 1.2f).SetEase(Ease::InQuart);
 }
 
 Routine FukidashiManager::SelfDestruct() {
@@ -233,7 +233,7 @@ Routine FukidashiManager::SelfDestruct() {
 }
 
 Routine FukidashiManager::FadeAndSelfDestruct(float fade) {
-    CutHubs::FadeGroup(Group(), 0, fade).SetEase(Ease::InQuart);
+    LongLived::FadeGroup(Group(), 0, fade).SetEase(Ease::InQuart);
     // A faded balloon is gone for good; removing it keeps invisible balloons from piling up over a long cut.
     co_await Wait(fade);
     Destroy(gameObject());

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/CharaManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -21,6 +20,7 @@
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -122,7 +122,7 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
     const bool effects = EffectsOn(record);
 
     auto fadeOut = [group] {
-        if (group) CutHubs::FadeGroup(group, 0, 1.5f).SetEase(Ease::InQuart);
+        if (group) LongLived::FadeGroup(group, 0, 1.5f).SetEase(Ease::InQuart);
     };
     auto say = [this](const std::string& text) {
         if (Message) Message->color = FontColor;

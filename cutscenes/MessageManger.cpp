@@ -1,7 +1,6 @@
 #include "cutscenes/MessageManger.h"
 
 #include "cards/SPManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/rules/BannerHeader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Utf16.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void Slide(const Ref<Text>& t, float dx, float duration, Ease ease) {
 // A tag plate fades in and moves to its place beside the banner's left edge.
 void OpenTag(const Ref<GameObject>& plate, Vector2 to, float fade, float move) {
     if (!plate) return;
-    CutHubs::FadeGroup(CutHubs::GroupOf(plate), 1, fade);
+    LongLived::FadeGroup(LongLived::GroupOf(plate), 1, fade);
     Tween::LocalMove(Ref<Transform>(plate->transform()), {to.x, to.y, plate->transform()->localPosition.z}, move)
         .SetEase(Ease::OutQuad);
 }
@@ -55,7 +55,7 @@ bool LatinOrHindi(ELANG l) {
 }  // namespace
 
 void MessageManger::Awake() {
-    GameManager = CutHubs::Shell();
+    GameManager = LongLived::Shell();
     for (const auto& icon : {UiICON, UiICON_SUB, UiICON_R, UiICON_L})
         if (icon) icon->gameObject()->SetActive(false);
 }
@@ -78,7 +78,7 @@ void MessageManger::SetMessage(const Message& m) {
     for (const auto& t : {text, textType1, textType2, textMath})
         if (t) t->text.clear();
     for (const auto& plate : {type1, type2})
-        if (auto g = CutHubs::GroupOf(plate)) g->alpha = 0;
+        if (auto g = LongLived::GroupOf(plate)) g->alpha = 0;
 
     // 4. the card's trait tags
     if (Ref<SPManager> card = ComponentOf<SPManager>(m.sb)) {
@@ -116,7 +116,7 @@ void MessageManger::SetMessage(const Message& m) {
     const BannerKinds kinds{m.union_, m.abi, m.item, m.GET, m.info, m.mission, m.MEMORY, m.MEMORYCOUNT};
     const std::vector<BannerHeader> headers = BannerHeaders(kinds);
     if (!headers.empty() && opinfo) {
-        CutHubs::FadeGroup(CutHubs::GroupOf(Ref<GameObject>(opinfo->gameObject())), 1, 0.1f);
+        LongLived::FadeGroup(LongLived::GroupOf(Ref<GameObject>(opinfo->gameObject())), 1, 0.1f);
         Tween::LocalMoveX(Ref<Transform>(opinfo->transform()),
                           opinfo->transform()->localPosition.x + (lang == ELANG::JAPANESE ? -210.0f : -230.0f), 0.1f)
             .SetEase(Ease::OutSine);
@@ -172,7 +172,7 @@ Routine MessageManger::WinOpenTween(float wait, bool soulflow, bool union_, bool
         const bool shift = union_ || (LatinOrHindi(lang) && messageflg);
         Tween::LocalMove(self, {shift ? at.x - 50 : at.x, at.y + 100, at.z}, 0.2f).SetEase(Ease::OutSine);
     }
-    openFade_ = CutHubs::FadeGroup(GetComponent<CanvasGroup>(), 1, 0.3f);
+    openFade_ = LongLived::FadeGroup(GetComponent<CanvasGroup>(), 1, 0.3f);
     co_await Wait(wait);
     StartCoroutine(WinCloseTween());
 }
@@ -181,7 +181,7 @@ Routine MessageManger::WinCloseTween() {
     co_await Wait(0.5f);
     Tween::LocalMoveY(Ref<Transform>(transform()), transform()->localPosition.y + 180, 0.5f).SetEase(Ease::InCirc);
     Ref<MessageManger> self(this);
-    CutHubs::FadeGroup(GetComponent<CanvasGroup>(), 0, 0.5f).OnComplete([self] {
+    LongLived::FadeGroup(GetComponent<CanvasGroup>(), 0, 0.5f).OnComplete([self] {
         if (self) self->Finish();
     });
 }

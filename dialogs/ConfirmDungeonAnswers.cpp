@@ -4,11 +4,13 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/ConfirmManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
-#include "world/DungeonHubs.h"
 #include "world/RoomManager.h"
 
 namespace DungeonAnswers {
@@ -27,30 +29,30 @@ Ref<RoomManager> TappedNode(BattleManager& bm) { return ComponentOf<RoomManager>
 
 O OkExit(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) bm->D_EVENT_Exit();
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->D_EVENT_Exit();
     return Hidden(d);
 }
 
 O OkDiscoveredExit(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) bm->D_EVENT_Exit_Discover();
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->D_EVENT_Exit_Discover();
     return Hidden(d);
 }
 
 O OkRoomEvent(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) bm->DUNGEON_LOAD_EVENT_CANCEL = false;
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->DUNGEON_LOAD_EVENT_CANCEL = false;
     if (Ref<RoomManager> node = ComponentOf<RoomManager>(d.ROOM)) node->GO(false);
     return Hidden(d);
 }
 
 O OkGate(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    Ref<BattleManager> bm = DungeonHubs::Director();
+    Ref<BattleManager> bm = LongLived::Director();
     const bool boss = d.eCONFIRM == ECONFIRM::BOSS;
     if (boss)
         d.GameManager->PlaySubBgm(EBGM::BATTLE_BOSS, 1, true);
-    else if ((bm && bm->SGATE_FLG) || DungeonHubs::Cleared(CUT::ECUTID::DOC_GATE01))
+    else if ((bm && bm->SGATE_FLG) || LongLived::IsCleared(CUT::ECUTID::DOC_GATE01))
         d.GameManager->PlaySubBgm(EBGM::BATTLE_SGATE, 1, true);
     else
         d.GameManager->PlaySubBgm(EBGM::BATTLE_GATE, 1, true);
@@ -64,19 +66,19 @@ O OkSwitch(ConfirmManager& d) {
     d.GameManager->OK_SE();
     const std::string msg = d.MSG;
     Hidden(d);
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) bm->SwitchON(msg);
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->SwitchON(msg);
     return O::Closed;
 }
 
 O OkCheckCut(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) bm->AwakeCutSubEvent(d.CID);
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->AwakeCutSubEvent(d.CID);
     return Hidden(d);
 }
 
 O OkResume(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    Ref<BattleManager> bm = DungeonHubs::Director();
+    Ref<BattleManager> bm = LongLived::Director();
     if (bm && bm->UiDATETIME) bm->UiDATETIME->SetActive(false);
     if (d.MainManager) {
         d.MainManager->DUNGEON_RESUME_EVENT_ID = d.DungeonResumeID;
@@ -87,7 +89,7 @@ O OkResume(ConfirmManager& d) {
         if (d.CID != CUT::ECUTID::NONE && std::ranges::find(record->CLEAREVENTs, d.CID) == record->CLEAREVENTs.end())
             record->CLEAREVENTs.push_back(d.CID);
     }
-    if (Ref<CityManager> town = CutHubs::Town()) town->PrevEventID = d.DungeonResumeID;
+    if (Ref<CityManager> town = LongLived::Town()) town->PrevEventID = d.DungeonResumeID;
     if (bm) bm->D_EVENT_Exit();
     return Hidden(d);
 }
@@ -95,7 +97,7 @@ O OkResume(ConfirmManager& d) {
 O OkTalk(ConfirmManager& d) {
     d.GameManager->OK_SE();
     Hidden(d);
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) {
+    if (Ref<BattleManager> bm = LongLived::Director()) {
         bm->bkstorycate = DUN::ESTORYCATEGORY::A_YSE;
         bm->NextBehavior();
     }
@@ -105,7 +107,7 @@ O OkTalk(ConfirmManager& d) {
 O CancelTalk(ConfirmManager& d) {
     d.GameManager->CANCEL_SE();
     Hidden(d);
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) {
+    if (Ref<BattleManager> bm = LongLived::Director()) {
         bm->bkstorycate = DUN::ESTORYCATEGORY::A_NO;
         bm->NextBehavior();
     }
@@ -114,7 +116,7 @@ O CancelTalk(ConfirmManager& d) {
 
 O CancelRoomTouch(ConfirmManager& d) {
     d.GameManager->CANCEL_SE();
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) {
+    if (Ref<BattleManager> bm = LongLived::Director()) {
         if (d.eCONFIRM == ECONFIRM::ROOM_EVENT) bm->NoTimeMOVE = false;
         if (Ref<RoomManager> node = TappedNode(*bm)) node->SetTouchable(true);
     }
@@ -123,12 +125,12 @@ O CancelRoomTouch(ConfirmManager& d) {
 
 O CancelCheck(ConfirmManager& d) {
     d.GameManager->CANCEL_SE();
-    if (Ref<BattleManager> bm = DungeonHubs::Director()) bm->TerminateCheck();
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->TerminateCheck();
     return Hidden(d);
 }
 
 bool Close(ConfirmManager& d) {
-    Ref<BattleManager> bm = DungeonHubs::Director();
+    Ref<BattleManager> bm = LongLived::Director();
     switch (d.eCONFIRM) {
         case ECONFIRM::CHECK:
         case ECONFIRM::CHECK_ITEM:
@@ -138,7 +140,7 @@ bool Close(ConfirmManager& d) {
             if (bm) bm->TerminateCheck();
             return true;
         case ECONFIRM::TIME_UP_FORCE_EXIT:
-            if (Ref<CityManager> town = CutHubs::Town()) town->UpdateTime(0, 1, 0.5f, 1, false);
+            if (Ref<CityManager> town = LongLived::Town()) town->UpdateTime(0, 1, 0.5f, 1, false);
             if (bm) bm->D_EVENT_Exit_Discover();
             return true;
         default:

@@ -2,9 +2,9 @@
 // room the party stands in (layer 1 picked by the room's letter), tinted by the time of day outdoors, and
 // a room's own front, back and wall pictures over them.
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/rules/CutBackdropLayers.h"
 #include "engine/render/Sprite.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -18,7 +18,7 @@ bool Dark(ETIMECATEGORY t) {
 
 void BattleManager::UpdateEnv(bool firstflg, bool fieldflg) {
     if (!DUNGEONDATA) return;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const ETIMECATEGORY now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
     const DUN::BackGround& bg = DUNGEONDATA->BG;
     if (AREALIGHT) {
@@ -27,7 +27,7 @@ void BattleManager::UpdateEnv(bool firstflg, bool fieldflg) {
     }
     Ref<BcManager> bc = GetComponentInParent<BcManager>(true);
     if (!bc) return;
-    Ref<::CityManager> town = CutHubs::Town();
+    Ref<::CityManager> town = LongLived::Town();
     for (CutBackdropLayer l : CutBackdropLayers(bg, EnumName(CURRENT_ROOMID))) {
         if (l.sprite.empty()) {
             bc->ChangeBGB_Clear(l.layer);

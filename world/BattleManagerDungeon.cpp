@@ -6,7 +6,8 @@
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/records/CData.h"
-#include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/AskConfirm.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -19,9 +20,9 @@
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
-#include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 #include "world/SelectableUiManager.h"
@@ -80,10 +81,10 @@ const DUN::Room* BattleManager::CurrentRoom() const {
 }
 
 void BattleManager::AwakeDungeon(bool playcut) {
-    Ref<::MainManager> menu = CutHubs::Menu();
-    Ref<::GameManager> gm = CutHubs::Shell();
-    Ref<SoulData> record = CutHubs::Record();
-    const bool mapOpen = DungeonHubs::Cleared(ECUTID::RAMP_EXIT);
+    Ref<::MainManager> menu = LongLived::Menu();
+    Ref<::GameManager> gm = LongLived::Shell();
+    Ref<SoulData> record = LongLived::Record();
+    const bool mapOpen = LongLived::IsCleared(ECUTID::RAMP_EXIT);
     Show(UiMAPALLBUTTON, mapOpen);
     Show(UiMISSIONBUTTON, mapOpen);
     Show(UiMAPALLBUTTON_DUMMYLINE, !mapOpen);
@@ -98,8 +99,8 @@ void BattleManager::AwakeDungeon(bool playcut) {
         Show(menu->UiMISSION_BUTTON, true);
         if (menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
         menu->STATE = MENU::ESTATE::DUNGEON;
-        if (menu->BEQUIPMENTSTORYtext) menu->BEQUIPMENTSTORYtext->text = DungeonHubs::Word("EQUIP");
-        if (menu->BSTORAGEtext) menu->BSTORAGEtext->text = DungeonHubs::Word("ITEM");
+        if (menu->BEQUIPMENTSTORYtext) menu->BEQUIPMENTSTORYtext->text = LongLived::Word("EQUIP");
+        if (menu->BSTORAGEtext) menu->BSTORAGEtext->text = LongLived::Word("ITEM");
     }
     Show(UiSLCOUNTDOWN, false);
     // The battle's own buttons stay with the battle, and the cut's tap area gives the taps to the rooms.
@@ -120,7 +121,7 @@ void BattleManager::AwakeDungeon(bool playcut) {
         UpdateEnv(true, outdoor);
         if (record && DUNGEONDATA) {
             const bool noLimit = DUNGEONDATA->LIMIT == 0 || (DUNGEONDATA->CLEAR_LIMIT_CUTID != ECUTID::NONE &&
-                                                             DungeonHubs::Cleared(DUNGEONDATA->CLEAR_LIMIT_CUTID));
+                                                             LongLived::IsCleared(DUNGEONDATA->CLEAR_LIMIT_CUTID));
             if (noLimit) {
                 record->DUNGEON_LIFE_MIN = 0;
                 DUNGEON_LIFE_FLG = false;
@@ -148,12 +149,12 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
     Show(BOBJSELECT_R, false);
     Show(DSELECTEDICON, false);
     SetAlpha(UiDUNGEON, 0);
-    DungeonHubs::Fade(UiDUNGEON, 1, 0.2f);
+    LongLived::FadeGroupOf(UiDUNGEON, 1, 0.2f);
     StartCoroutine(StartFade(EFADETYPE::DUNGEONMOVE, true, 0.8f, true));
     co_await Wait(0.3f);
 
-    Ref<::MainManager> menu = CutHubs::Menu();
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<::MainManager> menu = LongLived::Menu();
+    Ref<SoulData> record = LongLived::Record();
     if (menu) {
         if (menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
         SetAlpha(menu->SceneCanvas, 1);
@@ -211,7 +212,7 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
     // The tutorial pages of the first visits, each once.
     const EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : EDUNGEONID::NOTHING;
     auto offer = [this, did](const DungeonPage& p) -> bool {
-        Ref<::MainManager> mm = CutHubs::Menu();
+        Ref<::MainManager> mm = LongLived::Menu();
         if (!mm || p.dungeon != did || (p.room != EROOMID::NOTHING && p.room != CURRENT_ROOMID)) return false;
         if (p.after != ECUTID::NONE && !mm->IsCLEARCUT(p.after)) return false;
         if (mm->IsTutorial(p.page)) return false;
@@ -220,8 +221,8 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
     };
     auto open = [](const DungeonPage& p) {
         ConfirmManager::Context c;
-        c.msg = p.translate ? DungeonHubs::Word(p.title) : std::string(p.title);
-        DungeonHubs::Ask(p.page, c);
+        c.msg = p.translate ? LongLived::Word(p.title) : std::string(p.title);
+        AskConfirm(p.page, c);
     };
     for (const DungeonPage& p : kPagesBeforeMap)
         if (offer(p)) {
@@ -229,10 +230,10 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
             open(p);
         }
     if (did == EDUNGEONID::D5_URBANAREA) {
-        menu = CutHubs::Menu();
+        menu = LongLived::Menu();
         if (menu && !menu->MAPALLFLG && CURRENT_ROOMID == EROOMID::A) {
             co_await Wait(0.5f);
-            if (!DungeonHubs::Cleared(ECUTID::ENMEY01)) TouchMAP();
+            if (!LongLived::IsCleared(ECUTID::ENMEY01)) TouchMAP();
         }
         for (const DungeonPage& p : kUrbanPages)
             if (offer(p)) {
@@ -245,14 +246,14 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
             co_await Wait(0.5f);
             open(p);
         }
-    menu = CutHubs::Menu();
+    menu = LongLived::Menu();
     if (playcut && menu && menu->MAPALLFLG) AutoOpenMap();
 }
 
 void BattleManager::SetDungeonStatusUI() {
     SetAlpha(UiStatus01, 0);
     for (const auto& slot : {UiStatus02, UiStatus03, UiStatus04}) SetAlpha(slot, 0.2f);
-    Ref<::MainManager> menu = CutHubs::Menu();
+    Ref<::MainManager> menu = LongLived::Menu();
     if (!menu) return;
     const Ref<GameObject> slots[] = {UiStatus02, UiStatus03, UiStatus04};
     for (size_t i = 0; i < 3 && i < menu->McUiPrefabs.size(); ++i) {
@@ -264,7 +265,7 @@ void BattleManager::SetDungeonStatusUI() {
 }
 
 void BattleManager::ResetDungeonStatusUI() {
-    Ref<::MainManager> menu = CutHubs::Menu();
+    Ref<::MainManager> menu = LongLived::Menu();
     if (!menu) return;
     for (const Ref<GameObject>& c : menu->McUiPrefabs)
         if (Ref<McUiManager> card = Part<McUiManager>(c)) card->ResetDungeon();
@@ -274,7 +275,7 @@ Routine BattleManager::FadeUiDATETIME() {
     co_await Wait(0.1f);
     Show(UiDATETIME, true);
     SetAlpha(UiDATETIME, 0);
-    DungeonHubs::Fade(UiDATETIME, 1, 0.2f);
+    LongLived::FadeGroupOf(UiDATETIME, 1, 0.2f);
 }
 
 Routine BattleManager::FadeOutUiDATETIME() {
@@ -290,7 +291,7 @@ Routine BattleManager::FadeFLOOR(float wait) {
     UiFLOOR->transform()->localPosition = {-280, -270, 0};
     SetAlpha(UiFLOOR, 0);
     if (UiFLOORtext) UiFLOORtext->text = RoomWays::FloorCaption(CURRENT_FLOOR);
-    DungeonHubs::Fade(UiFLOOR, 1, 0.5f);
+    LongLived::FadeGroupOf(UiFLOOR, 1, 0.5f);
     Tween::LocalMoveX(Ref<Transform>(UiFLOOR->transform()), -400, 0.6f).SetEase(Ease::OutCirc);
 }
 
@@ -301,36 +302,36 @@ Routine BattleManager::FadeROOMNAME(std::string name, bool fade) {
         if (label) label->text.clear();
         UiROOM->transform()->localPosition = {-250, 540, 0};
         if (label) label->text = name;
-        DungeonHubs::Fade(UiROOM, 1, 0.5f);
+        LongLived::FadeGroupOf(UiROOM, 1, 0.5f);
         Tween::LocalMoveX(Ref<Transform>(UiROOM->transform()), -280, 0.4f).SetEase(Ease::OutCirc);
     } else {
-        DungeonHubs::Fade(UiROOM, 0, 0.2f);
+        LongLived::FadeGroupOf(UiROOM, 0, 0.2f);
     }
     co_await NextFrame();
 }
 
 Routine BattleManager::PlayKaidanSE(int step) {
     for (int i = 0; i < step; ++i) {
-        Ref<::GameManager> gm = CutHubs::Shell();
+        Ref<::GameManager> gm = LongLived::Shell();
         if (audioSource && KAIDANSE) audioSource->PlayOneShot(KAIDANSE, gm ? gm->GetVolume(1) : 1);
         co_await Wait(0.25f);
     }
 }
 
 void BattleManager::D_EVENT_Exit() {
-    if (Ref<SoulData> record = CutHubs::Record()) record->DUNGEON_FLG = false;
-    if (Ref<::MainManager> menu = CutHubs::Menu()) menu->STATE = MENU::ESTATE::STORY;
+    if (Ref<SoulData> record = LongLived::Record()) record->DUNGEON_FLG = false;
+    if (Ref<::MainManager> menu = LongLived::Menu()) menu->STATE = MENU::ESTATE::STORY;
     StartCoroutine(CoGoExit(0.2f));
 }
 
 void BattleManager::D_EVENT_Exit_Discover() {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     Ref<RoomManager> node = Part<RoomManager>(CURRENT_ROOMOBJ);
     if (record && node) {
         if (node->EXIT_DISCOVER_CUTID != ECUTID::NONE) AddCleared(*record, node->EXIT_DISCOVER_CUTID);
         if (node->EXIT_DISCOVER_GOTO_EVENTID != 0) {
             record->CURRENT_EVENTID = node->EXIT_DISCOVER_GOTO_EVENTID;
-            if (Ref<::CityManager> town = CutHubs::Town()) town->PrevEventID = node->EXIT_DISCOVER_GOTO_EVENTID;
+            if (Ref<::CityManager> town = LongLived::Town()) town->PrevEventID = node->EXIT_DISCOVER_GOTO_EVENTID;
         }
     }
     D_EVENT_Exit();
@@ -338,7 +339,7 @@ void BattleManager::D_EVENT_Exit_Discover() {
 
 Routine BattleManager::CoGoExit(float wait) {
     SceneLock();
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (!(gm && gm->ENDINGFLG)) StartCoroutine(PlayKaidanSE(3));
     DUNGEON_LOAD = false;
     co_await Wait(wait);
@@ -347,15 +348,15 @@ Routine BattleManager::CoGoExit(float wait) {
 }
 
 void BattleManager::TouchForceExit() {
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (gm) gm->PlaySE(ESE::SELECT, 1, true);
-    if (DUNGEONDATA && DUNGEONDATA->DUNGEONID == EDUNGEONID::D4_1_HIGHWAY && !DungeonHubs::Cleared(ECUTID::RAMP_EXIT)) {
+    if (DUNGEONDATA && DUNGEONDATA->DUNGEONID == EDUNGEONID::D4_1_HIGHWAY && !LongLived::IsCleared(ECUTID::RAMP_EXIT)) {
         ConfirmManager::Context c;
-        c.msg = DungeonHubs::Word("いまはしようできません");
-        DungeonHubs::Ask(ECONFIRM::ALERT_CLOSE, c);
+        c.msg = LongLived::Word("いまはしようできません");
+        AskConfirm(ECONFIRM::ALERT_CLOSE, c);
         return;
     }
-    DungeonHubs::Ask(ECONFIRM::FORCE_EXIT, {});
+    AskConfirm(ECONFIRM::FORCE_EXIT, {});
 }
 
 void BattleManager::PlayRoomSelect() {

@@ -6,8 +6,9 @@
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/records/CData.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/records/CutSceneObject.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/AskConfirm.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
@@ -16,8 +17,8 @@
 #include "items/records/ItemData.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
-#include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 #include "world/rules/EncounterRoll.h"
@@ -46,8 +47,8 @@ struct RoomEventTest {
 
 RoomEventTest TestRoom(const DUN::Room& r, const SoulData* record) {
     RoomEventTest t;
-    t.cuts = std::ranges::all_of(r.CON_CLEAR_CUTIDs, [](ECUTID c) { return DungeonHubs::Cleared(c); }) &&
-             (r.CON_CANCEL_CLEAR__CUTID == ECUTID::NONE || !DungeonHubs::Cleared(r.CON_CANCEL_CLEAR__CUTID));
+    t.cuts = std::ranges::all_of(r.CON_CLEAR_CUTIDs, [](ECUTID c) { return LongLived::IsCleared(c); }) &&
+             (r.CON_CANCEL_CLEAR__CUTID == ECUTID::NONE || !LongLived::IsCleared(r.CON_CANCEL_CLEAR__CUTID));
     t.items = std::ranges::all_of(r.CON_HAVE_ITEMs, [record](const ITEM::ItemMonoRef& item) {
         const int id = ITEM::ItemMonoRefId(item);
         return record && std::ranges::any_of(record->itemDatas,
@@ -67,8 +68,8 @@ bool BattleManager::IsEvent(ECUTID cid, bool nextflg, int nextfloor, EROOMID nex
     if (!CUTOBJ) CUTOBJ = Resources::Load<CutSceneObject>(kCutSceneObjectResource);
     const CUT::CutScene* cut = CUTOBJ ? CUTOBJ->Find(cid) : nullptr;
     if (!cut) return false;  // a room event must name a cut scene of the asset
-    if (cut->ONCE && DungeonHubs::Cleared(cid)) return false;
-    Ref<SoulData> record = CutHubs::Record();
+    if (cut->ONCE && LongLived::IsCleared(cid)) return false;
+    Ref<SoulData> record = LongLived::Record();
     if (!TestRoom(*r, record.get()).all()) return false;
     if (nextflg) NoTimeMOVE = true;
     return true;
@@ -78,8 +79,8 @@ void BattleManager::CheckEvent(ECUTID cid, bool check_obj, bool confirm) {
     auto nothing = [check_obj] {
         if (!check_obj) return;
         ConfirmManager::Context c;
-        c.checkmsg = DungeonHubs::Word("とくにかわったようすはない");
-        DungeonHubs::Ask(ECONFIRM::CHECK, c);
+        c.checkmsg = LongLived::Word("とくにかわったようすはない");
+        AskConfirm(ECONFIRM::CHECK, c);
     };
     if (cid == ECUTID::NONE || DUNGEON_LIFE_TIME_UP_FLG) {
         if (check_obj && cid == ECUTID::NONE) nothing();
@@ -91,13 +92,13 @@ void BattleManager::CheckEvent(ECUTID cid, bool check_obj, bool confirm) {
         Debug::LogError("BattleManager.CheckEvent: no cut scene " + std::string(EnumName(cid)));
         return;
     }
-    if (cut->ONCE && DungeonHubs::Cleared(cid)) {
+    if (cut->ONCE && LongLived::IsCleared(cid)) {
         nothing();
         return;
     }
     const DUN::Room* r = CurrentRoom();
     if (!r) return;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     RoomEventTest t = TestRoom(*r, record.get());
     if (DUNGEON_LOAD_EVENT_CANCEL) {
         DUNGEON_LOAD_EVENT_CANCEL = false;
@@ -106,9 +107,9 @@ void BattleManager::CheckEvent(ECUTID cid, bool check_obj, bool confirm) {
     if (t.all()) {
         if (check_obj && confirm) {
             ConfirmManager::Context c;
-            c.checkmsg = DungeonHubs::Word("イベントをかいししますか？");
+            c.checkmsg = LongLived::Word("イベントをかいししますか？");
             c.cid = cid;
-            DungeonHubs::Ask(ECONFIRM::CHECK_CUT, c);
+            AskConfirm(ECONFIRM::CHECK_CUT, c);
         } else {
             AwakeCutSubEvent(cid);
         }
@@ -128,10 +129,10 @@ bool BattleManager::CheckNextRoomisEventBattle(int nextfloor, EROOMID nextroomid
 }
 
 int BattleManager::IsGateBoss(const std::vector<DUN::RoomObj>& objs) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const DUN::EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
     RoomObjectConditions c;
-    c.cleared = [](ECUTID id) { return DungeonHubs::Cleared(id); };
+    c.cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
     c.now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
     c.opened = [&record, did](const std::string& objid) {
         return record && std::ranges::any_of(record->OPEN_OBJECTs, [&](const SoulData::OpenOBJECT& o) {
@@ -157,7 +158,7 @@ bool BattleManager::IsGateBossPlaced() const {
 
 bool BattleManager::RollEncounter(const DUN::Room& r, bool startflg, bool eventNow) {
     if (!DUNGEONDATA) return false;
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     const bool noGroups = DUNGEONDATA->BASEENEMYGROUPs.empty() ||
                           std::ranges::any_of(DUNGEONDATA->BASEENEMYGROUPs,
                                               [](const EV::ENEMYIDPOSGROUP& g) { return g.ENEMYs.empty(); });
@@ -165,7 +166,7 @@ bool BattleManager::RollEncounter(const DUN::Room& r, bool startflg, bool eventN
     const bool gate = IsGateBossPlaced();
     if (noGroups || gate || startflg || DUNGEON_LOAD || eventNow || DUNGEON_LIFE_TIME_UP_FLG ||
         (gm && gm->NO_ENCOUNT_DEBUG_MODE) ||
-        (DUNGEONDATA->DUNGEONID == DUN::EDUNGEONID::D5_1_SUPPLY && !DungeonHubs::Cleared(ECUTID::CHOICE)))
+        (DUNGEONDATA->DUNGEONID == DUN::EDUNGEONID::D5_1_SUPPLY && !LongLived::IsCleared(ECUTID::CHOICE)))
         return false;
 
     std::vector<int> accessories;
@@ -183,7 +184,7 @@ bool BattleManager::RollEncounter(const DUN::Room& r, bool startflg, bool eventN
     }
     if (SUDDENGATE_LV >= 1) {
         log.clear();
-        auto cleared = [](ECUTID id) { return DungeonHubs::Cleared(id); };
+        auto cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
         auto joined =
             RollStrangeGate(DUNGEONDATA->BASEENEMYGROUPs, dice.D, totalstep, gm && gm->PRESSMODE, cleared, rng, &log);
         for (const auto& line : log) Debug::Log(line);
@@ -208,7 +209,7 @@ bool BattleManager::RollEncounter(const DUN::Room& r, bool startflg, bool eventN
 
 Routine BattleManager::BattleDungeon(float wait, std::vector<EV::ENEMYIDPOSGROUP> DEGs,
                                      std::vector<EV::ENEMYIDPOSGROUP> OWGs) {
-    auto cleared = [](ECUTID id) { return DungeonHubs::Cleared(id); };
+    auto cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
     std::vector<std::string> log;
     EV::ENEMYIDPOSGROUP chosen;
     if (!OWGs.empty())

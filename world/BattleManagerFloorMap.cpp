@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/records/ECUTID.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
-#include "world/DungeonHubs.h"
 #include "world/RoomManager.h"
 #include "world/rules/FloorMapLayout.h"
 
@@ -36,13 +36,13 @@ void MoveButton(const Ref<GameObject>& button, float dy, Ref<BattleManager> bm) 
 void BattleManager::OpenMapPanel(bool sound) {
     Show(UiMAPALL, true);
     if (sound)
-        if (Ref<::GameManager> gm = CutHubs::Shell()) gm->PlaySE(ESE::OK, 1, true);
+        if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::OK, 1, true);
     if (UiMAPALL)
         for (Transform* child : std::vector<Transform*>(UiMAPALL->transform()->children()))
             Destroy(Ref<GameObject>(child->gameObject()));
     connectcount = 0;
     MAPROOMs.clear();
-    DungeonHubs::Fade(UiMAPALLBUTTON_LINE, 0.3f, 0.2f);
+    LongLived::FadeGroupOf(UiMAPALLBUTTON_LINE, 0.3f, 0.2f);
     MAPTWEENFLG = true;
     MoveButton(UiMAPALLBUTTON, -71, Ref<BattleManager>(this));
     MakeMapMain();
@@ -50,7 +50,7 @@ void BattleManager::OpenMapPanel(bool sound) {
 
 void BattleManager::TouchMAP() {
     if (MAPTWEENFLG) return;
-    Ref<::MainManager> menu = CutHubs::Menu();
+    Ref<::MainManager> menu = LongLived::Menu();
     if (!menu) return;
     if (!menu->MAPALLFLG) {
         menu->MAPALLFLG = true;
@@ -61,10 +61,10 @@ void BattleManager::TouchMAP() {
         for (Transform* child : std::vector<Transform*>(UiMAPALL->transform()->children()))
             Destroy(Ref<GameObject>(child->gameObject()));
     MAPROOMs.clear();
-    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->PlaySE(ESE::CANCEL, 1, true);
+    if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::CANCEL, 1, true);
     menu->MAPALLFLG = false;
     Show(UiMAPALL, false);
-    DungeonHubs::Fade(UiMAPALLBUTTON_LINE, 1, 0.2f);
+    LongLived::FadeGroupOf(UiMAPALLBUTTON_LINE, 1, 0.2f);
     MAPTWEENFLG = true;
     MoveButton(UiMAPALLBUTTON, 71, Ref<BattleManager>(this));
 }
@@ -76,7 +76,7 @@ void BattleManager::AutoOpenMap() {
 
 Routine BattleManager::UpdateMAP() {
     co_await NextFrame();
-    Ref<::MainManager> menu = CutHubs::Menu();
+    Ref<::MainManager> menu = LongLived::Menu();
     if (!menu || !menu->MAPALLFLG) co_return;
     Debug::Log("UpdateMAP:" + std::to_string(MAPROOMs.size()));
     MakeMapMain();
@@ -84,7 +84,7 @@ Routine BattleManager::UpdateMAP() {
 
 void BattleManager::MakeMapMain() {
     if (!DUNGEONDATA || !UiMAPALL) return;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const DUN::EDUNGEONID did = DUNGEONDATA->DUNGEONID;
     FloorMapInput in{*DUNGEONDATA,
                      [&record, did](int floor, DUN::EROOMID id) {
@@ -93,7 +93,7 @@ void BattleManager::MakeMapMain() {
                                                   return r.DUNGEONID == did && r.FLOOR == floor && r.ROOMID == id;
                                               });
                      },
-                     [](CUT::ECUTID id) { return DungeonHubs::Cleared(id); },
+                     [](CUT::ECUTID id) { return LongLived::IsCleared(id); },
                      record ? record->TIMECATEGORY : ETIMECATEGORY::NO,
                      CURRENT_FLOOR,
                      CURRENT_ROOMID};
@@ -117,7 +117,7 @@ void BattleManager::MakeMapMain() {
         rm->MAPPOS = n.POS;
         rm->MAP_FLG = true;
         rm->SetTouchable(false);
-        if (auto g = DungeonHubs::GroupOf(rm->uiroom)) g->alpha = n.alpha;
+        if (auto g = LongLived::GroupOf(rm->uiroom)) g->alpha = n.alpha;
         if (auto img = ComponentOf<Image>(rm->uiroom)) img->color = Palette::COLROR_Y;
         node->SetActive(n.shown);
         Show(rm->Ui_HERE, n.here);

@@ -5,7 +5,8 @@
 #include <array>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/AskConfirm.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
@@ -17,9 +18,9 @@
 #include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
-#include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 #include "world/SelectableUiManager.h"
@@ -41,7 +42,7 @@ void AddCleared(SoulData& record, ECUTID id) {
 }
 
 void MarkOpened(BattleManager& bm, ObjectManager& o) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     o.OPEND = true;
     if (auto e = Part<SelectableUiManager>(o.SELECTABLEUI)) e->Opend();
     if (record && bm.DUNGEONDATA) record->OPEN_OBJECTs.push_back({bm.DUNGEONDATA->DUNGEONID, o.OBJID});
@@ -52,10 +53,10 @@ void StopSparkle(ObjectManager& o) {
 }
 
 void Refuse() {
-    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->PlaySE(ESE::ALERT, 1, true);
+    if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::ALERT, 1, true);
     ConfirmManager::Context c;
-    c.msg = DungeonHubs::Word("これいじょうもてません");
-    DungeonHubs::Ask(ECONFIRM::ALERT_CLOSE, c);
+    c.msg = LongLived::Word("これいじょうもてません");
+    AskConfirm(ECONFIRM::ALERT_CLOSE, c);
 }
 
 void Stairs(BattleManager& bm, ObjectManager& o) {
@@ -77,8 +78,8 @@ void Stairs(BattleManager& bm, ObjectManager& o) {
 void Chest(BattleManager& bm, ObjectManager& o) {
     bm.StartCoroutine(bm.SceneWaitOpen(0.2f, true, 9));
     if (o.OPEND) return;
-    Ref<SoulData> record = CutHubs::Record();
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<SoulData> record = LongLived::Record();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (!record) return;
     if (o.MONEY > 0) {
         if (record->YEN + o.MONEY > kPurseLimit) {
@@ -93,8 +94,8 @@ void Chest(BattleManager& bm, ObjectManager& o) {
         BattleManager::MessageOptions banner;
         banner.GET = true;
         if (gm) banner.icon = gm->IMG_YEN;
-        bm.ShowMessage(std::to_string(o.MONEY) + DungeonHubs::Word("YEN"), banner);
-        o.Open(std::to_string(o.MONEY) + DungeonHubs::Word("YEN"), 0);
+        bm.ShowMessage(std::to_string(o.MONEY) + LongLived::Word("YEN"), banner);
+        o.Open(std::to_string(o.MONEY) + LongLived::Word("YEN"), 0);
         MarkOpened(bm, o);
         return;
     }
@@ -195,7 +196,7 @@ constexpr std::array<Action, 28> kActions = [] {
 }  // namespace
 
 Routine BattleManager::GoObj() {
-    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->PlaySE(ESE::SELECT, 1, true);
+    if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::SELECT, 1, true);
     if (ROOMOBJsINDEX >= 0 && ROOMOBJsINDEX < static_cast<int>(ROOMOBJs.size()))
         if (Ref<ObjectManager> o = Part<ObjectManager>(ROOMOBJs[static_cast<size_t>(ROOMOBJsINDEX)])) {
             const auto kind = static_cast<size_t>(o->EVENT);
@@ -221,13 +222,13 @@ Routine BattleManager::StartCheck() {
     }
     ConfirmManager::Context c;
     c.checkmsg = text;
-    DungeonHubs::Ask(ECONFIRM::CHECK, c);
+    AskConfirm(ECONFIRM::CHECK, c);
 }
 
 void BattleManager::MissionStart(ECUTID cut) {
-    Ref<SoulData> record = CutHubs::Record();
-    if (cut == ECUTID::NONE || !record || DungeonHubs::Cleared(cut)) return;
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<SoulData> record = LongLived::Record();
+    if (cut == ECUTID::NONE || !record || LongLived::IsCleared(cut)) return;
+    Ref<::GameManager> gm = LongLived::Shell();
     std::string msg;
     if (gm)
         for (const auto& m : gm->Mission)
@@ -260,20 +261,20 @@ Routine BattleManager::StartCheckSwitch() {
     ConfirmManager::Context c;
     if (o->OPEND) {
         c.checkmsg = line(STORYINDEX + 1, TALKINDEX);
-        DungeonHubs::Ask(ECONFIRM::CHECK, c);
+        AskConfirm(ECONFIRM::CHECK, c);
     } else {
         c.checkmsg = line(STORYINDEX, TALKINDEX);
         c.msg = line(STORYINDEX, TALKINDEX + 1);
-        DungeonHubs::Ask(ECONFIRM::CHECK_SWITCH, c);
+        AskConfirm(ECONFIRM::CHECK_SWITCH, c);
     }
 }
 
 void BattleManager::SwitchON(const std::string& Msg) {
     Ref<ObjectManager> o = Part<ObjectManager>(SELECTOBJECT);
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!o || o->OPEND || !record || !DUNGEONDATA) return;
     CheckLinkButton();
-    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->PlaySE(ESE::SWITCH_A, 1, true);
+    if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::SWITCH_A, 1, true);
     AddCleared(*record, o->CUTIDSUB);
     o->OPEND = true;
     o->PlayAnimation();
@@ -287,7 +288,7 @@ void BattleManager::SwitchON(const std::string& Msg) {
 
 void BattleManager::CheckLinkButton() {
     const DUN::Room* r = CurrentRoom();
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!r || !record || !DUNGEONDATA || r->LINK_SWITCH_UPPER_COUNT == 0) return;
     const DUN::EDUNGEONID did = DUNGEONDATA->DUNGEONID;
     auto on = [&](const std::string& objid) {
@@ -304,7 +305,7 @@ void BattleManager::CheckLinkButton() {
     if (count < r->LINK_SWITCH_UPPER_COUNT) return;
     BattleManager::MessageOptions banner;
     banner.wait = 1.5f;
-    ShowMessage(DungeonHubs::Word("スイッチがかいじょされた!"), banner);
+    ShowMessage(LongLived::Word("スイッチがかいじょされた!"), banner);
     Debug::Log("上限をこえているのでスイッチオフ、クリアイベントも削除");
     for (const auto& rec : r->ROOMOBJs) {
         if (!rec.LINK_SWITCH) continue;
@@ -322,8 +323,8 @@ void BattleManager::CheckLinkButton() {
 Routine BattleManager::StartGate(std::vector<EV::ENEMYIDPOSGROUP> egs) {
     co_await NextFrame();
     std::string question =
-        DungeonHubs::Word(SGATE_FLG ? "ストレンジゲートをハカイしますか？" : "ゲートをハカイしますか？");
-    if (Ref<SoulData> record = CutHubs::Record()) {
+        LongLived::Word(SGATE_FLG ? "ストレンジゲートをハカイしますか？" : "ゲートをハカイしますか？");
+    if (Ref<SoulData> record = LongLived::Record()) {
         const auto gear = std::ranges::count_if(record->itemDatas, [](const ITEM::ItemData& d) {
             return d.UID >= 1000 &&
                    (d.TYPE == ITEM::EITEMTYPE::WEAPON || d.TYPE == ITEM::EITEMTYPE::ARMOR_A ||
@@ -331,24 +332,24 @@ Routine BattleManager::StartGate(std::vector<EV::ENEMYIDPOSGROUP> egs) {
                    d.EROLL != ITEM::EROLL::OTH1;
         });
         if (gear >= 96)
-            question += DungeonHubs::Word(
+            question += LongLived::Word(
                 "\n\n<color=\"#FF1010\">ギアのしょじすうじょうげんをこえると\nバトルしゅうりょうごてにはいりません</"
                 "color>");
     }
     ConfirmManager::Context c;
     c.checkmsg = question;
     c.es = &egs;
-    DungeonHubs::Ask(ECONFIRM::GATE, c);
+    AskConfirm(ECONFIRM::GATE, c);
 }
 
 Routine BattleManager::StartCheckNavi(bool missions) {
-    Ref<::MainManager> menu = CutHubs::Menu();
+    Ref<::MainManager> menu = LongLived::Menu();
     if (menu) {
         menu->SwitchMissionLamp(false);
         if (auto b = Part<Button>(menu->UiMISSION_BUTTON)) b->interactable = false;
     }
     co_await NextFrame();
-    menu = CutHubs::Menu();
+    menu = LongLived::Menu();
     if (!menu) co_return;
     if (missions)
         menu->OpenMission_DirectMission();
@@ -358,14 +359,14 @@ Routine BattleManager::StartCheckNavi(bool missions) {
 
 void BattleManager::ResumeDungeon(int eventid, ECUTID cid) {
     std::string name;
-    if (Ref<::CityManager> town = CutHubs::Town()) {
+    if (Ref<::CityManager> town = LongLived::Town()) {
         for (const auto& ev : town->Events)
             if (ev.EVENTID == eventid) name = ev.NAME;
     }
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     ConfirmManager::Context c;
     c.checkmsg = gm ? gm->ConvT_WORD("@Aへいどうしますか？", gm->ConvT_EVENT(name)) : name;
     c.cid = cid;
     c.dungeonresumeid = eventid;
-    DungeonHubs::Ask(ECONFIRM::CHECK_CUT_RESUME, c);
+    AskConfirm(ECONFIRM::CHECK_CUT_RESUME, c);
 }

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/FukidashiManager.h"
+#include "cutscenes/records/ECUTID.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
@@ -25,9 +25,9 @@
 #include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
-#include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 #include "world/SelectableUiManager.h"
@@ -66,7 +66,7 @@ constexpr float kEntryHeight = 62;
 
 // The talk scripts an object carries: every line's text already in the player's language.
 std::vector<DUN::TalkScript> CopyScripts(const std::vector<DUN::TalkScript>& from, bool shortForm) {
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     std::vector<DUN::TalkScript> out;
     for (const auto& s : from) {
         DUN::TalkScript t;
@@ -99,7 +99,7 @@ std::vector<DUN::TalkScript> CopyScripts(const std::vector<DUN::TalkScript>& fro
 
 void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
                                    const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     Ref<RoomManager> node = Part<RoomManager>(rm);
     const DUN::EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
     int number = 0;
@@ -125,7 +125,7 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
     }
     const ETIMECATEGORY now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
     RoomObjectConditions conditions;
-    conditions.cleared = [](ECUTID id) { return DungeonHubs::Cleared(id); };
+    conditions.cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
     conditions.now = now;
     conditions.opened = [&record, did](const std::string& objid) { return IsOpened(record.get(), did, objid); };
     conditions.inParty = [this](int id) { return PartyHas(id); };
@@ -225,7 +225,7 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
         }
 
         // Look and place.
-        DungeonHubs::Fade(obj, 1, 0.2f);
+        LongLived::FadeGroupOf(obj, 1, 0.2f);
         RectTransform* rt = RectTransform::Of(obj.get());
         if (rec.DIRECT_POS_FLG) {
             obj->transform()->localPosition = rec.DIRECT_POS;
@@ -288,7 +288,7 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
                                      : rec.EVENT == EEVENT::WGATE ? WGATE_Prefab
                                                                   : GATE_Prefab;
                 if (rec.EVENT == EEVENT::SGATE)
-                    if (Ref<::GameManager> gm = CutHubs::Shell()) gm->PlaySE(ESE::SGATE, 1, true);
+                    if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::SGATE, 1, true);
                 if (fx.registered())
                     if (Ref<GameObject> g = Instantiate(fx, obj->transform())) {
                         g->transform()->localPosition = {0, 0, 0};
@@ -345,7 +345,7 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
 }
 
 bool BattleManager::PartyHas(int id) const {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!record) return false;
     return std::ranges::any_of(record->CDats, [id](const auto& c) { return c && c->ID == id && c->PARTYinFLG; });
 }
@@ -409,7 +409,7 @@ void BattleManager::MakeDoor(EDOOR eDOOR) {
 
 Routine BattleManager::ClearRoomObjects() {
     for (const auto* list : {&ROOMOBJs, &ROOMOBJDUMMYs})
-        for (const Ref<GameObject>& obj : *list) DungeonHubs::Fade(obj, 0, 0.1f);
+        for (const Ref<GameObject>& obj : *list) LongLived::FadeGroupOf(obj, 0, 0.1f);
     std::vector<Ref<GameObject>> touchable = std::move(ROOMOBJs), pieces = std::move(ROOMOBJDUMMYs);
     ROOMOBJs.clear();
     ROOMOBJDUMMYs.clear();
@@ -423,7 +423,7 @@ Routine BattleManager::ClearRoomObjects() {
 }
 
 void BattleManager::ShowRoomObjectsAgain() {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const DUN::EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
     for (const Ref<GameObject>& obj : ROOMOBJs) {
         Ref<ObjectManager> o = Part<ObjectManager>(obj);
@@ -531,7 +531,7 @@ void BattleManager::TouchActionDungeon(bool roominfirstflg) {
 
 Routine BattleManager::PlayOPENSE() {
     co_await NextFrame();
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (audioSource && OPENSE) audioSource->PlayOneShot(OPENSE, gm ? gm->GetVolume(1) : 1);
 }
 

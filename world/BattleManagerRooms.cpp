@@ -6,7 +6,8 @@
 
 #include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/AskConfirm.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -17,10 +18,10 @@
 #include "engine/ui/Image.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
-#include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 #include "world/rules/ConnectionLock.h"
@@ -79,7 +80,7 @@ void PlayFx(const Ref<GameObject>& g, bool on) {
 
 void BattleManager::OpenRoom(const RoomMove& m) {
     SceneLock();
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     float wait = 0;
     if (m.startflg) {
         if (record && DUNGEONDATA) {
@@ -99,7 +100,7 @@ void BattleManager::OpenRoom(const RoomMove& m) {
             PREV_FLOOR = record->DUNGEON_PREV_FLOOR;
             PREV_ROOMID = record->DUNGEON_PREV_ROOMID;
         }
-        if (Ref<::MainManager> menu = CutHubs::Menu())
+        if (Ref<::MainManager> menu = LongLived::Menu())
             menu->DUNGEON_RESUME_FLG = menu->DUNGEON_CHECK_RESUME_FLG = false;
     } else if (!DUNGEON_LOAD) {
         CTURN = false;
@@ -136,7 +137,7 @@ Routine BattleManager::MoveRoom(bool turn, RoomMove m, bool nextroomfieldflg) {
     // Stage 1: the clock, the steps and the walk out.
     SGATE_FLG = false;
     if (!NoTimeMOVE)
-        if (Ref<::CityManager> town = CutHubs::Town()) town->UpdateTime(0, 1, 0.5f, 1, false);
+        if (Ref<::CityManager> town = LongLived::Town()) town->UpdateTime(0, 1, 0.5f, 1, false);
     NoTimeMOVE = false;
     ClearTagObject("fukidashi");
     PREVPOS = MOVEPOS;
@@ -214,8 +215,8 @@ Routine BattleManager::MoveRoom(bool turn, RoomMove m, bool nextroomfieldflg) {
     co_await Wait(wait);
 
     // Stage 2: the old room goes under the wipe.
-    Ref<SoulData> record = CutHubs::Record();
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<SoulData> record = LongLived::Record();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (record) record->CANCELUNION = stairs;
     PREV_KAIDAN_FLG = stairs;
     if (stairs) StartCoroutine(PlayKaidanSE(3));
@@ -279,7 +280,7 @@ Routine BattleManager::ClearROOMs() {
     for (const Ref<GameObject>& node : ROOMs) {
         Ref<RoomManager> rm = Part<RoomManager>(node);
         if (!rm) continue;
-        DungeonHubs::Fade(rm->uiroom, 0, 0.2f);
+        LongLived::FadeGroupOf(rm->uiroom, 0, 0.2f);
         Destroy(rm->SELECTABLEFX);
     }
     for (const Ref<GameObject>& b : SELECTABLEUI_BUTTONs) Destroy(b);
@@ -315,7 +316,7 @@ Routine BattleManager::DrawMapAndRoom(bool startflg, float wait) {
 }
 
 void BattleManager::ShowRoomView(const DUN::Room& r, bool startflg) {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     const ETIMECATEGORY now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
     const bool wet = record && (record->WEATHER == EWEATHER::RAIN || record->WEATHER == EWEATHER::SNOW);
     // Weather and the indoor shadow.
@@ -376,7 +377,7 @@ void BattleManager::ShowRoomView(const DUN::Room& r, bool startflg) {
     }
 
     // The neighbours: first the rooms whose ways lead here, then this room's own ways.
-    auto cleared = [](ECUTID id) { return DungeonHubs::Cleared(id); };
+    auto cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
     auto neighbour = [&](const DUN::Room& to, const DUN::ConnectRoom& c, EWAY way, bool incoming) {
         for (const Ref<GameObject>& n : ROOMs)
             if (auto nm = Part<RoomManager>(n); nm && nm->ID == to.ROOMID) return;
@@ -387,7 +388,7 @@ void BattleManager::ShowRoomView(const DUN::Room& r, bool startflg) {
         nm->reconect = incoming;
         const ConnectionLockState lock = ConnectionLock(c, cleared, now);
         std::string message = lock.message;
-        if (incoming) message = DungeonHubs::Word(message);
+        if (incoming) message = LongLived::Word(message);
         ROOMs.push_back(node);
         nm->Show(did, to, RoomWays::GetRPOS(way), EROOMSTATE::NEAR, false, connectcount, lock.locked, message,
                  IsGateBoss(to.ROOMOBJs));
@@ -417,7 +418,7 @@ void BattleManager::ShowRoomView(const DUN::Room& r, bool startflg) {
     if (DUNGEON_LIFE_FLG && record && record->DUNGEON_LIFE_MIN < 1) {
         DungeonStartSaveCancelFlg = true;
         DUNGEON_LIFE_TIME_UP_FLG = true;
-        DungeonHubs::Ask(ECONFIRM::TIME_UP_FORCE_EXIT, {});
+        AskConfirm(ECONFIRM::TIME_UP_FORCE_EXIT, {});
     }
     const bool battle = RollEncounter(r, startflg, eventNow);
     if (!battle) StartCoroutine(WaitRoomOpen(0.5f));
@@ -429,7 +430,7 @@ Routine BattleManager::WaitRoomOpen(float wait) {
     if (!CUTSUB_FLG) {
         if (DungeonStartSaveCancelFlg) {
             DungeonStartSaveCancelFlg = false;
-        } else if (Ref<::GameManager> gm = CutHubs::Shell()) {
+        } else if (Ref<::GameManager> gm = LongLived::Shell()) {
             Debug::Log("ダンジョン移動オートセーブ開始!");
             gm->SaveInBackground(9, [](bool saved) {
                 if (saved)

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/FukidashiManager.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/AskConfirm.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Wait.h"
@@ -14,8 +15,8 @@
 #include "items/YenManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
-#include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 
 using CUT::ECUTID;
@@ -63,9 +64,9 @@ void BattleManager::StartObjectTalk() {
     Show(EventButton, true);
     DUNGEONTALK = true;
     Show(TALK_TAP_LABEL, true);
-    DungeonHubs::Fade(UiMAPPANEL, 0.2f, 0);
-    if (auto g = DungeonHubs::GroupOf(UiMAPPANEL)) g->alpha = 0.2f;
-    if (auto g = DungeonHubs::GroupOf(UiFLOOR)) g->alpha = 0.2f;
+    LongLived::FadeGroupOf(UiMAPPANEL, 0.2f, 0);
+    if (auto g = LongLived::GroupOf(UiMAPPANEL)) g->alpha = 0.2f;
+    if (auto g = LongLived::GroupOf(UiFLOOR)) g->alpha = 0.2f;
     BKTALKOBJROTATION = obj->transform()->localRotation;
     if (DCHARA) BKDCHARAROTATION = DCHARA->transform()->localRotation;
     const bool partyLeft = DCHARA && DCHARA->transform()->localPosition.x < obj->transform()->localPosition.x;
@@ -81,7 +82,7 @@ void BattleManager::StartObjectTalk() {
 Routine BattleManager::StartTalk() {
     co_await NextFrame();
     Destroy(ActiveFukidashi);
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (record) std::erase(record->CLEAREVENTs, ECUTID::NONE);
     Ref<GameObject> obj = SELECTOBJECT;
     Ref<ObjectManager> o = Part<ObjectManager>(obj);
@@ -93,7 +94,7 @@ Routine BattleManager::StartTalk() {
     auto inRange = [&scripts](int i) { return i >= 0 && i < static_cast<int>(scripts.size()); };
     if (inRange(STORYINDEX) && scripts[static_cast<size_t>(STORYINDEX)].CANCEL_CLEARCUT != ECUTID::NONE)
         while (inRange(STORYINDEX) && scripts[static_cast<size_t>(STORYINDEX)].CANCEL_CLEARCUT != ECUTID::NONE &&
-               DungeonHubs::Cleared(scripts[static_cast<size_t>(STORYINDEX)].CANCEL_CLEARCUT))
+               LongLived::IsCleared(scripts[static_cast<size_t>(STORYINDEX)].CANCEL_CLEARCUT))
             ++STORYINDEX;
     if (!inRange(STORYINDEX)) {
         EndTalk();
@@ -109,8 +110,8 @@ Routine BattleManager::StartTalk() {
     }
     const DUN::Story& line = lines[static_cast<size_t>(TALKINDEX)];
     Show(TALK_TAP_LABEL, true);
-    Ref<::MainManager> menu = CutHubs::Menu();
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::MainManager> menu = LongLived::Menu();
+    Ref<::GameManager> gm = LongLived::Shell();
     switch (line.STORY) {
         case ESTORYCATEGORY::SHOP:
             Show(EventButton, false);
@@ -134,7 +135,7 @@ Routine BattleManager::StartTalk() {
             ConfirmManager::Context c;
             c.checkmsg = line.text;
             c.yen = line.Value;
-            DungeonHubs::Ask(line.eCONFIRM, c);
+            AskConfirm(line.eCONFIRM, c);
             break;
         }
         default: {
@@ -176,7 +177,7 @@ void BattleManager::NextTalk() {
 }
 
 void BattleManager::EndTalk() {
-    Ref<::MainManager> menu = CutHubs::Menu();
+    Ref<::MainManager> menu = LongLived::Menu();
     if (showenmanagaer && menu && menu->YenCounter)
         if (auto yen = menu->YenCounter->GetComponent<YenManager>()) yen->Hide();
     showenmanagaer = false;
@@ -188,8 +189,8 @@ void BattleManager::EndTalk() {
     Show(EventButton, false);
     Show(SkipButton, false);
     Show(TALK_TAP_LABEL, false);
-    if (auto g = DungeonHubs::GroupOf(UiMAPPANEL)) g->alpha = 1;
-    if (auto g = DungeonHubs::GroupOf(UiFLOOR)) g->alpha = 1;
+    if (auto g = LongLived::GroupOf(UiMAPPANEL)) g->alpha = 1;
+    if (auto g = LongLived::GroupOf(UiFLOOR)) g->alpha = 1;
     TalkIcons(*this, true);
     if (DCHARA) DCHARA->transform()->localRotation = BKDCHARAROTATION;
     if (o && o->TALKFLIP) obj->transform()->localRotation = BKTALKOBJROTATION;

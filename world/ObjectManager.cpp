@@ -4,7 +4,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CSBonus.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Utf16.h"
 #include "engine/fx/ParticleSystem.h"
@@ -16,9 +15,9 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
-#include "world/DungeonHubs.h"
 #include "world/SelectableUiManager.h"
 
 using DUN::EEVENT;
@@ -31,7 +30,7 @@ bool Dark(ETIMECATEGORY t) {
 }
 
 ETIMECATEGORY Now() {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     return record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
 }
 
@@ -88,8 +87,8 @@ void ObjectManager::PlayAnimation() {
     const ETIMECATEGORY now = Now();
     if (!SHOWTIMEs.empty() && std::ranges::find(SHOWTIMEs, now) == SHOWTIMEs.end()) {
         if (TALKICON) {
-            DungeonHubs::Fade(TALKICON, 0, 0);
-            if (auto g = DungeonHubs::GroupOf(TALKICON)) g->alpha = 0;
+            LongLived::FadeGroupOf(TALKICON, 0, 0);
+            if (auto g = LongLived::GroupOf(TALKICON)) g->alpha = 0;
             TALKICON->SetActive(false);
         }
         gameObject()->SetActive(false);
@@ -97,7 +96,7 @@ void ObjectManager::PlayAnimation() {
     }
     if (TALKICON) {
         TALKICON->SetActive(true);
-        if (auto g = DungeonHubs::GroupOf(TALKICON)) g->alpha = 1;
+        if (auto g = LongLived::GroupOf(TALKICON)) g->alpha = 1;
     }
     if (LIGHTOBJ)
         if (auto l = LIGHTOBJ->GetComponent<::Light>()) l->SetEnabled(DIFFUSEFLG || !NIGHTLIGHTFLG || Dark(now));
@@ -146,14 +145,14 @@ Routine ObjectManager::CoAnimationSub() {
 }
 
 void ObjectManager::TouchOBJEVENT() {
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (bm && bm->DUNGEONTALK) return;
     if (OPEND && EVENT != EEVENT::CHECK_SWITCH) return;
     TouchOBJEVENT(false, false);
 }
 
 void ObjectManager::Arm(bool ScrollTouch) {
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (!bm) return;
     for (const Ref<GameObject>& obj : bm->ROOMOBJs) {
         if (auto entry = EntryOf(obj)) entry->SwitchSelect(false);
@@ -167,7 +166,7 @@ void ObjectManager::Arm(bool ScrollTouch) {
 
 void ObjectManager::TouchOBJEVENT(bool ScrollTouch, bool roominfirstflg) {
     if (WaitLock) return;
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (!bm) return;
     bm->SELECTOBJECT = Ref<GameObject>(gameObject());
     bm->ROOMOBJsINDEX = EVENT_ROOMOBJs_INDEX;
@@ -186,11 +185,11 @@ void ObjectManager::TouchOBJEVENT(bool ScrollTouch, bool roominfirstflg) {
 void ObjectManager::Open(const std::string& msg, int rare) {
     (void)rare;
     Tween::PunchScale(Ref<Transform>(transform()), {0.3f, 0.3f, 0}, 0.05f, 10, 1).SetEase(Ease::InCirc);
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (bm && bm->OpenFX.registered())
         if (Ref<GameObject> fx = Instantiate(bm->OpenFX, transform()))
             if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (auto src = gameObject()->GetComponent<AudioSource>(); src && bm && bm->TRESURESE)
         src->PlayOneShot(bm->TRESURESE, gm ? gm->GetVolume(1) : 1);
     PopItem(msg, Palette::COLROR_Y);
@@ -211,9 +210,9 @@ void ObjectManager::Opend() {
 }
 
 void ObjectManager::PopItem(const std::string& msg, Color color) {
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (!bm || !bm->CSBStatsuCanvas) return;
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     const int lang = gm ? static_cast<int>(gm->LANG) : 0;
     const bool wide = lang == 0 || lang == 1 || lang == 10;
     const int fontsize = wide ? 36 : 26;

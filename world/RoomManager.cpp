@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/AskConfirm.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -22,9 +23,9 @@
 #include "engine/ui/UiKit.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
-#include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/SelectableUiManager.h"
 #include "world/rules/ConnectionLock.h"
@@ -53,13 +54,13 @@ void RoomManager::Awake() {
     GameManager = GameObject::Find("GameManager");
     MainManager = GameObject::Find("MainManager");
     audioSource = gameObject()->GetComponent<AudioSource>();
-    if (auto g = DungeonHubs::GroupOf(uiroom)) g->alpha = 0;
-    if (auto g = DungeonHubs::GroupOf(uiselect)) g->alpha = 0;
+    if (auto g = LongLived::GroupOf(uiroom)) g->alpha = 0;
+    if (auto g = LongLived::GroupOf(uiselect)) g->alpha = 0;
     SetShown(uiselect, false);
     SetShown(uiKaidan, false);
     SetShown(UiROOM_LOCK, false);
     for (const auto& badge : {uiRIGHT_OVER, uiRIGHT_UNDER, uiLEFT_OVER, uiLEFT_UNDER}) {
-        if (auto g = DungeonHubs::GroupOf(badge)) g->alpha = 0;
+        if (auto g = LongLived::GroupOf(badge)) g->alpha = 0;
         SetShown(badge, false);
     }
     for (const auto& text : {uiRIGHT_OVER_TEXT, uiRIGHT_UNDER_TEXT, uiLEFT_OVER_TEXT, uiLEFT_UNDER_TEXT})
@@ -79,7 +80,7 @@ void RoomManager::SetTouchable(bool on) {
 }
 
 bool RoomManager::IsOpen(DUN::EDUNGEONID did, int floor, EROOMID id) const {
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!record) return false;
     return std::ranges::any_of(record->OPEN_DUNGEON_FLOOR_ROOMs, [&](const SoulData::OpenDROOM& r) {
         return r.DUNGEONID == did && r.FLOOR == floor && r.ROOMID == id;
@@ -112,14 +113,14 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
     transform()->localPosition = pos;
     SetShown(GATEOBJ, gate == 1);
     const float targetY = pos.y + 20;
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (bm && bm->DMODE_FLG && state != EROOMSTATE::NEAR_NEAR && !IsExit(ID)) {
         SetShown(uiroomid, true);
         if (auto t = TextOf(uiroomid)) t->text = std::to_string(FLOOR) + "-" + std::string(EnumName(ID));
     }
 
     Ref<Image> picture = ComponentOf<Image>(uiroom);
-    Ref<CanvasGroup> pictureGroup = DungeonHubs::GroupOf(uiroom);
+    Ref<CanvasGroup> pictureGroup = LongLived::GroupOf(uiroom);
     const bool visited = IsOpen(did, r);
     auto enter = [this, pos, targetY](float duration) {
         Tween::LocalMove(Ref<Transform>(transform()), {pos.x, targetY, 0}, duration).SetEase(Ease::OutCirc);
@@ -129,11 +130,11 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
             picture->sprite = visited ? RoomImage : RoomNotOpenImage;
             picture->color = visited ? Palette::COLROR_Y : Palette::COLROR_WY;
         }
-        if (pictureGroup) DungeonHubs::FadeGroup(pictureGroup, visited ? alphaVisited : alphaNew, duration);
+        if (pictureGroup) LongLived::FadeGroup(pictureGroup, visited ? alphaVisited : alphaNew, duration);
     };
     switch (state) {
         case EROOMSTATE::NEAR_NEAR:
-            if (auto g = DungeonHubs::GroupOf(GATEOBJ)) g->alpha = 0.8f;
+            if (auto g = LongLived::GroupOf(GATEOBJ)) g->alpha = 0.8f;
             Current = false;
             enter(0.1f * static_cast<float>(ConnectCount + 1));
             look(0.15f, 0.1f, 0.2f);
@@ -143,11 +144,11 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
             Current = false;
             PlayGlow();
             enter(0.1f * static_cast<float>(ConnectCount + 1));
-            if (auto g = DungeonHubs::GroupOf(GATEOBJ)) g->alpha = 0.9f;
+            if (auto g = LongLived::GroupOf(GATEOBJ)) g->alpha = 0.9f;
             look(1, 0.8f, 0.1f);
             LOCK_FLG = lock_room;
             SetShown(UiROOM_LOCK, lock_room);
-            LOCK_MSG = lock_room ? DungeonHubs::Word(lock_msg) : std::string();
+            LOCK_MSG = lock_room ? LongLived::Word(lock_msg) : std::string();
             break;
         }
         default: {
@@ -157,13 +158,13 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
                 picture->color = Palette::COLROR_Y;
             }
             Tween::LocalMove(Ref<Transform>(transform()), {pos.x, targetY, 0}, 0.2f);
-            if (pictureGroup) DungeonHubs::FadeGroup(pictureGroup, 1, 0.2f);
+            if (pictureGroup) LongLived::FadeGroup(pictureGroup, 1, 0.2f);
             if (!MAP_FLG) {
                 SetShown(uiselect, true);
-                DungeonHubs::FadeGroup(DungeonHubs::GroupOf(uiselect), 1, 0.2f);
+                LongLived::FadeGroup(LongLived::GroupOf(uiselect), 1, 0.2f);
             }
-            if (auto g = DungeonHubs::GroupOf(GATEOBJ)) g->alpha = 1;
-            Ref<SoulData> record = CutHubs::Record();
+            if (auto g = LongLived::GroupOf(GATEOBJ)) g->alpha = 1;
+            Ref<SoulData> record = LongLived::Record();
             if (!startflg && !(record && record->CANCELUNION) && !(bm && bm->RESUME_FLG)) StartCoroutine(SetArrow());
             if (bm) bm->RESUME_FLG = false;
             break;
@@ -173,7 +174,7 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
         SetShown(UiEXITTEXT, true);
         if (auto t = TextOf(UiEXITTEXT)) {
             t->color = state == EROOMSTATE::NEAR_NEAR ? Palette::COLROR_WWY : Palette::COLROR_Y;
-            t->text = DungeonHubs::Word("EXIT");
+            t->text = LongLived::Word("EXIT");
         }
         if (picture) {
             picture->sprite = RoomExitImage;
@@ -201,9 +202,9 @@ Routine RoomManager::SetArrow() {
 }
 
 void RoomManager::SetArrow_force() {
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (bm && bm->PREV_KAIDAN_FLG) return;
-    Ref<SoulData> record = CutHubs::Record();
+    Ref<SoulData> record = LongLived::Record();
     if (!record) return;
     Ref<GameObject> arrow;
     Vector3 nudge;
@@ -235,40 +236,40 @@ void RoomManager::SetArrow_force() {
 
 void RoomManager::TouchRoom() {
     if (MAP_FLG) return;
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (LOCK_FLG) {
         if (gm) gm->PlaySE(ESE::ALERT, 1, true);
         ConfirmManager::Context c;
         c.msg = LOCK_MSG;
-        DungeonHubs::Ask(ECONFIRM::ALERT_CLOSE, c);
+        AskConfirm(ECONFIRM::ALERT_CLOSE, c);
         return;
     }
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (bm) bm->TOUCHROOM = Ref<GameObject>(gameObject());
     SetTouchable(false);
     if (gm) gm->PlaySE(ESE::SELECT, 1, true);
     if (ID == EROOMID::EXIT_DISCOVER) {
         ConfirmManager::Context c;
-        c.checkmsg = DungeonHubs::Word("つぎのエリアにいどうしますか？");
-        DungeonHubs::Ask(ECONFIRM::ROOM_EXIT_DISCOVER, c);
+        c.checkmsg = LongLived::Word("つぎのエリアにいどうしますか？");
+        AskConfirm(ECONFIRM::ROOM_EXIT_DISCOVER, c);
     } else if (ID == EROOMID::EXIT) {
-        DungeonHubs::Ask(ECONFIRM::ROOM_EXIT, {});
+        AskConfirm(ECONFIRM::ROOM_EXIT, {});
     } else if (bm && bm->CheckNextRoomisEventBattle(FLOOR, ID)) {
         ConfirmManager::Context c;
         c.room = Ref<GameObject>(gameObject());
         c.underflg = bm->DUNGEONDATA && bm->DUNGEONDATA->DUNGEONID == DUN::EDUNGEONID::D2_4_UNDERGROUNG &&
-                     !DungeonHubs::Cleared(CUT::ECUTID::C_UNDERGROUND_01);
-        DungeonHubs::Ask(ECONFIRM::ROOM_EVENT, c);
+                     !LongLived::IsCleared(CUT::ECUTID::C_UNDERGROUND_01);
+        AskConfirm(ECONFIRM::ROOM_EVENT, c);
     } else {
         GO(false);
     }
 }
 
 void RoomManager::GO(bool exitflg) {
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (audioSource && RoomTouchSE && gm) audioSource->PlayOneShot(RoomTouchSE, gm->GetVolume(0.7f));
     if (auto ps = ComponentOf<ParticleSystem>(TOUCHFX)) ps->Play();
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (!bm || !bm->DUNGEONDATA) return;
     const DUN::Dungeon& d = *bm->DUNGEONDATA;
     bool found = false;
@@ -294,7 +295,7 @@ void RoomManager::GO(bool exitflg) {
 
 void RoomManager::TouchKaidanUP() {
     if (MAP_FLG || !KAIDANUP_ACTIONOBJ) return;
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (audioSource && RoomTouchSE && gm) audioSource->PlayOneShot(RoomTouchSE, gm->GetVolume(0.7f));
     Ref<ObjectManager> o = KAIDANUP_ACTIONOBJ->GetComponent<ObjectManager>();
     Ref<SelectableUiManager> entry = o ? ComponentOf<SelectableUiManager>(o->SELECTABLEUI) : Ref<SelectableUiManager>{};
@@ -302,12 +303,12 @@ void RoomManager::TouchKaidanUP() {
         if (!o->READY_FLG) entry->Touch();
         entry->Touch();
     }
-    DungeonHubs::FadeGroup(DungeonHubs::GroupOf(KAIDANUP_ACTIONOBJ), 0, 0.2f);
+    LongLived::FadeGroup(LongLived::GroupOf(KAIDANUP_ACTIONOBJ), 0, 0.2f);
 }
 
 void RoomManager::TouchKaidanDown() {
     if (MAP_FLG || !KAIDANDOWN_ACTIONOBJ) return;
-    Ref<::GameManager> gm = CutHubs::Shell();
+    Ref<::GameManager> gm = LongLived::Shell();
     if (audioSource && RoomTouchSE && gm) audioSource->PlayOneShot(RoomTouchSE, gm->GetVolume(0.7f));
     Ref<ObjectManager> o = KAIDANDOWN_ACTIONOBJ->GetComponent<ObjectManager>();
     Ref<SelectableUiManager> entry = o ? ComponentOf<SelectableUiManager>(o->SELECTABLEUI) : Ref<SelectableUiManager>{};
@@ -315,7 +316,7 @@ void RoomManager::TouchKaidanDown() {
         if (!o->READY_FLG) entry->Touch();
         entry->Touch();
     }
-    DungeonHubs::FadeGroup(DungeonHubs::GroupOf(KAIDANDOWN_ACTIONOBJ), 0, 0.2f);
+    LongLived::FadeGroup(LongLived::GroupOf(KAIDANDOWN_ACTIONOBJ), 0, 0.2f);
 }
 
 void RoomManager::SetKaidan(bool UPflg) {
@@ -351,15 +352,15 @@ void RoomManager::SetEVENTDATA(EEVENT ev, Ref<GameObject> ui, Ref<GameObject> te
         case EEVENT::KAIDAN_DOWN:
         case EEVENT::OTHER:
             if (label)
-                label->text = DungeonHubs::Word(ev == EEVENT::KAIDAN_UP     ? "うえのかいへ"
-                                                : ev == EEVENT::KAIDAN_DOWN ? "したのかいへ"
-                                                                            : "しらべる");
+                label->text = LongLived::Word(ev == EEVENT::KAIDAN_UP     ? "うえのかいへ"
+                                              : ev == EEVENT::KAIDAN_DOWN ? "したのかいへ"
+                                                                          : "しらべる");
             setIcon(sprite);
             StartCoroutine(IconFade(true, ui));
             break;
         case EEVENT::EXIT:
         case EEVENT::EXIT_DISCOVER:
-            if (label) label->text = DungeonHubs::Word("EXIT");
+            if (label) label->text = LongLived::Word("EXIT");
             setIcon(sprExit);
             StartCoroutine(IconFade(true, ui));
             break;
@@ -373,29 +374,29 @@ void RoomManager::SetEVENTDATA(EEVENT ev, Ref<GameObject> ui, Ref<GameObject> te
 }
 
 Routine RoomManager::IconFade(bool fade, Ref<GameObject> ui) {
-    Ref<CanvasGroup> g = DungeonHubs::GroupOf(ui);
+    Ref<CanvasGroup> g = LongLived::GroupOf(ui);
     if (!g) co_return;
-    DungeonHubs::FadeGroup(g, fade ? 1.0f : 0.0f, fade ? 0.3f : 0.2f);
+    LongLived::FadeGroup(g, fade ? 1.0f : 0.0f, fade ? 0.3f : 0.2f);
     co_await Wait(fade ? 0.4f : 0.2f);
 }
 
 Routine RoomManager::RoomNameFade(bool fade, Ref<GameObject> ui) {
-    Ref<CanvasGroup> g = DungeonHubs::GroupOf(ui);
+    Ref<CanvasGroup> g = LongLived::GroupOf(ui);
     if (!g) co_return;
     if (fade) {
-        DungeonHubs::FadeGroup(g, 1, 0.3f);
+        LongLived::FadeGroup(g, 1, 0.3f);
         Ref<Transform> t(ui->transform());
         Tween::LocalMove(t, t->localPosition + Vector3{0, -10, 0}, 0.3f).SetEase(Ease::InQuad);
         co_await Wait(0.3f);
     } else {
-        DungeonHubs::FadeGroup(g, 0, 0.1f);
+        LongLived::FadeGroup(g, 0, 0.1f);
         co_await Wait(0.1f);
     }
 }
 
 void RoomManager::ClearUI() {
     StartCoroutine(RoomNameFade(false, uiRIGHT_UNDER));
-    DungeonHubs::FadeGroup(DungeonHubs::GroupOf(uiselect), 0, 0.2f);
+    LongLived::FadeGroup(LongLived::GroupOf(uiselect), 0, 0.2f);
 }
 
 void RoomManager::TouchRIGHT_OVER() { PlayEVENT(uiRIGHT_OVER_EVENT); }
@@ -410,8 +411,8 @@ void RoomManager::PlayEVENT(EEVENT ev) {
 }
 
 void RoomManager::TouchExit() {
-    if (Ref<::MainManager> menu = CutHubs::Menu()) menu->STATE = MENU::ESTATE::STORY;
-    if (Ref<::BattleManager> bm = DungeonHubs::Director()) bm->StartCoroutine(bm->Terminate(0.5f, false));
+    if (Ref<::MainManager> menu = LongLived::Menu()) menu->STATE = MENU::ESTATE::STORY;
+    if (Ref<::BattleManager> bm = LongLived::Director()) bm->StartCoroutine(bm->Terminate(0.5f, false));
 }
 
 EWAY RoomManager::ChangeWAY(EWAY eway) { return RoomWays::ChangeWAY(eway); }
@@ -419,7 +420,7 @@ EWAY RoomManager::ChangeWAY(EWAY eway) { return RoomWays::ChangeWAY(eway); }
 Vector3 RoomManager::GetRPOSNearNear(EWAY eway) const { return transform()->localPosition + RoomWays::GetRPOS(eway); }
 
 void RoomManager::DrawNode(Ref<GameObject> from, EWAY eway, bool nearneaarflg) {
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (bm) bm->PREV_WAY = ChangeWAY(eway);
     reway = eway;
     Ref<LineRenderer> line = gameObject()->GetComponent<LineRenderer>();
@@ -485,7 +486,7 @@ Routine RoomManager::CoLineDraw(Ref<LineRenderer> Line, float from_x, float from
 
 void RoomManager::MakeNearRoomReDraw() {
     if (Current || State != EROOMSTATE::NEAR) return;
-    Ref<::BattleManager> bm = DungeonHubs::Director();
+    Ref<::BattleManager> bm = LongLived::Director();
     if (!bm || !bm->DUNGEONDATA) return;
     const DUN::Dungeon& d = *bm->DUNGEONDATA;
     std::vector<ConnectRoom> ways;

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
-#include "world/DungeonHubs.h"
 #include "world/EventIconManager.h"
 #include "world/ObjectManager.h"
 
@@ -30,7 +30,7 @@ void SelectableUiManager::Touch() {
     if (OBJCT) {
         SwitchSelect(true);
         if (Ref<ObjectManager> o = OBJCT->GetComponent<ObjectManager>()) {
-            Ref<BattleManager> bm = DungeonHubs::Director();
+            Ref<BattleManager> bm = LongLived::Director();
             if (bm && bm->DUNGEONTALK) return;
             if (o->OPEND && o->EVENT != DUN::EEVENT::CHECK_SWITCH) return;
             o->TouchOBJEVENT(true, false);
@@ -42,7 +42,7 @@ void SelectableUiManager::Touch() {
 }
 
 void SelectableUiManager::Show() {
-    if (Ref<CanvasGroup> g = gameObject()->GetComponent<CanvasGroup>()) DungeonHubs::FadeGroup(g, 1, 0.4f);
+    if (Ref<CanvasGroup> g = gameObject()->GetComponent<CanvasGroup>()) LongLived::FadeGroup(g, 1, 0.4f);
 }
 
 void SelectableUiManager::SwitchSelect(bool flg) {

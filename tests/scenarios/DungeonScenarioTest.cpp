@@ -9,11 +9,11 @@
 #include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
-#include "cutscenes/CutSceneHubs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/ScenarioFixture.h"
@@ -136,7 +136,7 @@ TEST_F(Dungeon, EnterMoveMapChestBattleAndLeave) {
     ASSERT_TRUE(play().IsActive("MAP_1_A") && play().IsActive("MAP_1_B"));
     Ref<RoomManager> faint = Node("MAP_1_C");
     ASSERT_TRUE(faint);
-    EXPECT_FLOAT_EQ(CutHubs::GroupOf(faint->uiroom)->alpha, 0.2f);
+    EXPECT_FLOAT_EQ(LongLived::GroupOf(faint->uiroom)->alpha, 0.2f);
     EXPECT_TRUE(Node("MAP_1_B")->Ui_HERE->activeSelf());
     Shot("dungeon-floor-map.png");
     ASSERT_TRUE(play().Tap("UiMAPALLBUTTON"));
