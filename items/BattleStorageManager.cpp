@@ -1,9 +1,11 @@
 #include "items/BattleStorageManager.h"
 
-#include "items/BattleLookups.h"
+#include "battle/BattleManager.h"
+#include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 void BattleStorageManager::TouchStorage() {
-    auto bm = battle_lookup::Director();
+    auto bm = LongLived::Director();
     if (!bm || bm->SOULDRIVEflg) return;
     bm->ShowStorage(SEQ, false);
 }

@@ -9,33 +9,31 @@
 #include "battle/records/CData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/ui/CanvasGroup.h"
-#include "items/BattleLookups.h"
 #include "items/ItemStorageManager.h"
 #include "items/rules/AbilityUseRules.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
 namespace {
 
-using battle_lookup::Director;
-using battle_lookup::Member;
-using battle_lookup::Shell;
+using LongLived::Director;
+using LongLived::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
 
-void Alpha(GameObject& go, float a) {
-    if (auto g = go.GetComponent<CanvasGroup>()) g->alpha = a;
-}
-
 }  // namespace
+
+Ref<GameObject> ItemButtonUseManager::Member(const Ref<BattleManager>& bm, int seq) {
+    return bm && seq >= 0 && seq < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[seq] : Ref<GameObject>{};
+}
 
 void ItemButtonUseManager::SetData(std::int64_t uid) {
     UID = uid;
     for (const auto& t : {UiNAME, Ammount})
         if (t) t->text.clear();
-    Alpha(*gameObject(), 1);
+    LongLived::SetGroupAlpha(gameObject(), 1);
     if (uid < 1) return;
     auto gm = Shell();
     SoulData* record = gm ? gm->Record() : nullptr;
@@ -55,11 +53,11 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
     auto status = ComponentOf<Status>(member);
     if (!status || !status->charaData) return;
     const CData& c = *status->charaData;
-    if (ABIFLG && c.SP < cost) Alpha(*gameObject(), 0.7f);
+    if (ABIFLG && c.SP < cost) LongLived::SetGroupAlpha(gameObject(), 0.7f);
     if (Item_.SOULABILITY.ESOULABITYPE != ABI::ALTANATE) return;
     // The alternation shows its cool-down instead of its cost, and stays dim until HP has fallen low enough.
     if (c.ALT_COOLTIME_MINUTE > 0) {
-        Alpha(*gameObject(), 0.7f);
+        LongLived::SetGroupAlpha(gameObject(), 0.7f);
         char left[16];
         std::snprintf(left, sizeof left, "%02d:%02d", c.ALT_COOLTIME_MINUTE / 60, c.ALT_COOLTIME_MINUTE % 60);
         if (Ammount) Ammount->text = left;
@@ -69,7 +67,8 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
     auto actor = member->GetComponent<ActionManager>();
     const bool alt = actor && actor->ALT_FLG;
     const double x = static_cast<double>(c.HP) / std::max(1, c.MAXHP + c.HPX);
-    if (gm->DEBUG_MODE ? (alt || c.ALT_COOLTIME_MINUTE > 0) : (x >= 0.4 || alt)) Alpha(*gameObject(), 0.7f);
+    if (gm->DEBUG_MODE ? (alt || c.ALT_COOLTIME_MINUTE > 0) : (x >= 0.4 || alt))
+        LongLived::SetGroupAlpha(gameObject(), 0.7f);
 }
 
 void ItemButtonUseManager::TouchItem() {
@@ -125,13 +124,13 @@ void ItemButtonUseManager::TouchItem() {
 void ItemButtonUseManager::SelectOn() {
     if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_Y;
     if (UiNAME) UiNAME->color = Palette::COLROR_Y;
-    if (ButtonBase) Alpha(*ButtonBase, 0.9f);
+    LongLived::SetGroupAlpha(ButtonBase, 0.9f);
 }
 
 void ItemButtonUseManager::SelectOff() {
     if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_B;
     if (UiNAME) UiNAME->color = Palette::COLROR_Y;
-    if (ButtonBase) Alpha(*ButtonBase, 0.1f);
+    LongLived::SetGroupAlpha(ButtonBase, 0.1f);
 }
 
 void ItemButtonUseManager::ShowError(const std::string& s) {
@@ -140,13 +139,13 @@ void ItemButtonUseManager::ShowError(const std::string& s) {
         source->PlayOneShot(nocostSE, gm ? gm->GetVolume(1) : 1);
     if (!Storage || !Storage->UiERROR) return;
     Storage->UiERROR->gameObject()->transform()->localPosition = {-339, 283, 0};
-    Alpha(*Storage->UiERROR->gameObject(), 1);
+    LongLived::SetGroupAlpha(Storage->UiERROR->gameObject(), 1);
     Storage->UiERROR->text = s;
 }
 
 void ItemButtonUseManager::ClearError() {
     if (!Storage || !Storage->UiERROR) return;
     Storage->UiERROR->gameObject()->transform()->localPosition = {-339, 283, 0};
-    Alpha(*Storage->UiERROR->gameObject(), 0);
+    LongLived::SetGroupAlpha(Storage->UiERROR->gameObject(), 0);
     Storage->UiERROR->text.clear();
 }

@@ -15,6 +15,7 @@
 #include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 
+class BattleManager;
 class ItemStorageManager;
 class StatusWideViewManager;
 
@@ -100,6 +101,8 @@ private:
     void NoCardError();
     // The item's soul bits on top of the member's pile, with their labels over its deck; the number put.
     int PutItemSoulBits(int member);
+    // The director's party member at that place, or empty.
+    static Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq);
 
 public:
 };

@@ -19,18 +19,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/rules/AbilityUseRules.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
-using battle_lookup::Director;
-using battle_lookup::Member;
-using battle_lookup::Shell;
+using LongLived::Director;
+using LongLived::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
 

@@ -17,18 +17,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/rules/AbilityUseRules.h"
 #include "items/rules/CardChoiceRules.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
-using battle_lookup::Director;
-using battle_lookup::Member;
-using battle_lookup::Shell;
+using LongLived::Director;
+using LongLived::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
 
@@ -37,10 +36,6 @@ Ref<Status> StatusOf(const Ref<GameObject>& actor) { return ComponentOf<Status>(
 Ref<BcUiManager> CardOf(const Ref<Status>& s) { return s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{}; }
 
 Ref<SPManager> SpOf(const Ref<GameObject>& go) { return ComponentOf<SPManager>(go); }
-
-void Alpha(const Ref<GameObject>& go, float a) {
-    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
-}
 
 HandCard HandCardOf(const SPManager& sp) {
     HandCard c;
@@ -128,7 +123,7 @@ int ItemButtonUseManager::MarkForChoice(int member, bool other) {
         if (!CardQualifies(other ? Chooser::ChoiceSBOther : Chooser::ChoiceSB, Item_, HandCardOf(*sp))) continue;
         ++count;
         if (Storage) {
-            Alpha(Storage->UiBATTLE_DESCRIPTION, 0);
+            LongLived::SetGroupAlpha(Storage->UiBATTLE_DESCRIPTION, 0);
             // Under the window the card shows above its plate, and it alone takes a tap.
             sp->gameObject()->transform()->SetParent(Storage->transform(), true);
         }
@@ -159,8 +154,8 @@ void ItemButtonUseManager::OpenChoice(int count) {
     }
     if (!Storage) return;
     auto gm = Shell();
-    Alpha(Storage->Title, 0);
-    Alpha(Storage->TilteSELECTSB, 1);
+    LongLived::SetGroupAlpha(Storage->Title, 0);
+    LongLived::SetGroupAlpha(Storage->TilteSELECTSB, 1);
     if (Storage->TilteSELECTSB) {
         // Just over the title's place, which the choice hides: higher up it would cover the enemy's info.
         Storage->TilteSELECTSB->transform()->localPosition = {-330, 280, 0};
@@ -169,7 +164,7 @@ void ItemButtonUseManager::OpenChoice(int count) {
             text->text = gm ? gm->ConvT_WORD("[@A]のこうかをうけるソウルビットをせんたく", name) : name;
         }
     }
-    Alpha(Storage->UiABIWINDOW, 0);
+    LongLived::SetGroupAlpha(Storage->UiABIWINDOW, 0);
     if (Storage->UiABICLOSEPANEL) Storage->UiABICLOSEPANEL->raycastTarget = true;
     Storage->ChoiceOpen = true;
     // The hands are locked while the window is open; the marked cards alone take the pick.

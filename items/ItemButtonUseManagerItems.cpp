@@ -5,18 +5,17 @@
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "battle/records/CData.h"
-#include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/UseItemManager.h"
 #include "items/rules/BattleItemRules.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
-using battle_lookup::Director;
-using battle_lookup::Member;
-using battle_lookup::Shell;
+using LongLived::Director;
+using LongLived::Shell;
 
 Ref<Status> StatusOf(const Ref<GameObject>& actor) { return ComponentOf<Status>(actor); }
 

@@ -12,17 +12,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
-#include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
 namespace {
 
-using battle_lookup::Director;
-using battle_lookup::Shell;
+using LongLived::Director;
+using LongLived::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
 
@@ -38,10 +38,6 @@ bool Listed(const ITEM::ItemData& item, const BattleManager& bm, int memberID) {
     if (bm.TR_ALTANATION_FLG && !bm.TR_ALTANATION2_FLG && kind == ABI::ALTANATE) return false;
     if (!bm.HIGHWAYRAMP_CLEAR_FLG && kind == ABI::ALTANATE) return false;
     return item.TYPE == ITEM::EITEMTYPE::SOULFUL && item.LEARNINGID == memberID && !Passive(kind) && item.UNIONSWITCH;
-}
-
-void Alpha(const Ref<GameObject>& go, float a) {
-    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void ItemStorageManager::TouchUSE_ABI() {
             entry->ABIFLG = true;
             entry->SetData(item->UID);
             if (stage2 && item->SOULABILITY.ESOULABITYPE != ABI::ALTANATE) {
-                Alpha(go, 0.2f);
+                LongLived::SetGroupAlpha(go, 0.2f);
                 if (auto b = go->GetComponent<Button>()) b->interactable = false;
             }
             Items.push_back(go);

@@ -4,23 +4,18 @@
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
-#include "engine/ui/CanvasGroup.h"
-#include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/UseItemManager.h"
 #include "items/rules/BattleItemRules.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
 
-using battle_lookup::Director;
-using battle_lookup::Shell;
-
-void Alpha(const Ref<GameObject>& go, float a) {
-    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
-}
+using LongLived::Director;
+using LongLived::Shell;
 
 }  // namespace
 
@@ -75,15 +70,15 @@ void ItemStorageManager::ClearUsePanels() {
 }
 
 void ItemStorageManager::TouchCancelChoiceSB() {
-    Alpha(Title, 1);
-    Alpha(TilteSELECTSB, 0);
-    Alpha(UiABIWINDOW, 1);
+    LongLived::SetGroupAlpha(Title, 1);
+    LongLived::SetGroupAlpha(TilteSELECTSB, 0);
+    LongLived::SetGroupAlpha(UiABIWINDOW, 1);
     if (UiABICLOSEPANEL) UiABICLOSEPANEL->raycastTarget = false;
     ChoiceOpen = false;
     if (auto gm = Shell()) gm->PlaySE(ESE::CANCEL, 1, false);
     auto bm = Director();
     if (!bm) return;
-    Alpha(UiBATTLE_DESCRIPTION, 1);
+    LongLived::SetGroupAlpha(UiBATTLE_DESCRIPTION, 1);
     for (const auto& actor : bm->BCHARs) {
         auto s = ComponentOf<Status>(actor);
         if (!s) continue;
