@@ -9,22 +9,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "items/ItemButtonManager.h"
+#include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
-#include "items/StorageLookups.h"
+#include "items/StorageKit.h"
 #include "items/records/ItemMonoObject.h"
 #include "items/rules/ConsumableLines.h"
 #include "items/rules/GearBoxMove.h"
 #include "items/rules/StorageListing.h"
 #include "menu/StatusWideViewManager.h"
+#include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
+#include "shell/SoulData.h"
 
-using namespace storage_lookup;
+using namespace LongLived;
+using namespace StorageKit;
 using T = ITEM::EITEMTYPE;
 
 namespace {
 
 Ref<ConfirmManager> OpenDialog(const Ref<GameManager>& gm) {
-    Ref<ConfirmManager> dialog = gm ? On<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
     if (dialog) gm->UiCONFIRM->SetActive(true);
     return dialog;
 }
@@ -97,7 +102,7 @@ void ShowSelected(ItemButtonManager& e, bool on) {
         return;
     }
     if (plate) plate->color = on ? Palette::COLROR_Y : Palette::COLROR_B;
-    Alpha(e.ButtonBase, on ? 0.9f : 0.1f);
+    SetGroupAlpha(e.ButtonBase, on ? 0.9f : 0.1f);
 }
 }  // namespace
 
@@ -110,7 +115,7 @@ void ItemButtonManager::PlayFX() {
 }
 
 void ItemButtonManager::FillStorageTexts(bool countShown) {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     const ITEM::ItemData* owned = record && UID > 0 ? ITEM::FindByUID(record->itemDatas, UID) : nullptr;
     if (!owned) return;
     Item = *owned;
@@ -215,7 +220,7 @@ void ItemButtonManager::TouchShopSell(Ref<GameManager> gm) {
         ItemStorage->SetDetails(Item, false, gameObject());
         return;
     }
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     ITEM::ItemData* owned = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
     if (!owned) return;
     Ref<ConfirmManager> dialog = OpenDialog(gm);
@@ -236,7 +241,7 @@ void ItemButtonManager::TouchShopSell(Ref<GameManager> gm) {
 }
 
 void ItemButtonManager::OutBox() {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     Ref<ItemManager> factory = Factory();
     ITEM::ItemData* owned = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
     if (!owned || !factory) return;
@@ -249,7 +254,7 @@ void ItemButtonManager::OutBox() {
 }
 
 void ItemButtonManager::InBox() {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     Ref<ItemManager> factory = Factory();
     ITEM::ItemData* owned = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
     if (!owned || !factory) return;

@@ -2,12 +2,17 @@
 #include <string>
 
 #include "items/ItemButtonManager.h"
-#include "items/StorageLookups.h"
+#include "items/ItemManager.h"
+#include "items/StorageKit.h"
 #include "items/records/ItemObjects.h"
 #include "items/rules/ItemDescriptionTexts.h"
+#include "menu/MainManager.h"
 #include "menu/StatusLabelManager.h"
+#include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
-using namespace storage_lookup;
+using namespace LongLived;
+using namespace StorageKit;
 using T = ITEM::EITEMTYPE;
 using ABI = ITEM::ESOULABITYPE;
 
@@ -32,7 +37,7 @@ bool Passive(ABI k) {
 void AddRows(const Ref<GameObject>& panel, const std::vector<IBUTTON::StatusData>& rows) {
     for (const IBUTTON::StatusData& row : rows) {
         Ref<GameObject> label = Instantiate(Template("StatusLabel"), panel->transform());
-        if (Ref<StatusLabelManager> m = On<StatusLabelManager>(label)) m->SetData(row);
+        if (Ref<StatusLabelManager> m = ComponentOf<StatusLabelManager>(label)) m->SetData(row);
     }
 }
 

@@ -3,24 +3,24 @@
 #include <string>
 
 #include "engine/io/EnumTraits.h"
-#include "items/StorageLookups.h"
+#include "shell/LongLivedObjects.h"
 
 std::string ItemStorageManager::ChangeStatusString(ITEM::VALUTYPE kind) {
     using V = ITEM::VALUTYPE;
     switch (kind) {
         case V::ELEMF_ATK:
-            return storage_lookup::Word("ほのお");
+            return LongLived::Word("ほのお");
         case V::ELEMI_ATK:
-            return storage_lookup::Word("こおり");
+            return LongLived::Word("こおり");
         case V::ELEMV_ATK:
-            return storage_lookup::Word("でんき");
+            return LongLived::Word("でんき");
         case V::ELEMW_ATK:
-            return storage_lookup::Word("か ぜ");
+            return LongLived::Word("か ぜ");
         case V::ELEMG_ATK:
-            return storage_lookup::Word("だいち");
+            return LongLived::Word("だいち");
         case V::BATTLESTORAGE:
             return "ITEM";
         default:
-            return storage_lookup::Word(EnumName(kind));
+            return LongLived::Word(EnumName(kind));
     }
 }

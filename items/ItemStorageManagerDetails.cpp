@@ -11,15 +11,21 @@
 #include "engine/ui/UiKit.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
+#include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/LockManager.h"
-#include "items/StorageLookups.h"
+#include "items/StorageKit.h"
 #include "items/records/ItemObjects.h"
 #include "items/rules/ConsumableLines.h"
+#include "menu/MainManager.h"
 #include "menu/McUiManager.h"
+#include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
+#include "shell/SoulData.h"
 
-using namespace storage_lookup;
+using namespace LongLived;
+using namespace StorageKit;
 using T = ITEM::EITEMTYPE;
 
 namespace {
@@ -137,18 +143,18 @@ void ItemStorageManager::ShowSBView(const std::vector<SoulChainInIDs>& from) {
 void ItemStorageManager::BindLock(const ITEM::ItemData& I) {
     SetShown(LOCK_BICON, true);
     SetShown(LOCK, true);
-    if (Ref<LockManager> lock = On<LockManager>(LOCK)) lock->Set(I);
+    if (Ref<LockManager> lock = ComponentOf<LockManager>(LOCK)) lock->Set(I);
 }
 
 void ItemStorageManager::ShowTouch() {
     Ref<MainManager> mm = Menu();
     if (!mm) return;
     for (const Ref<GameObject>& c : mm->McUiPrefabs) {
-        Ref<McUiManager> card = On<McUiManager>(c);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(c);
         if (!card || card->DummyFLG) continue;
         SetShown(card->UiTOUCH, true);
         SetShown(card->UiTOUCHUSEPANEL, true);
-        Alpha(card->UiTOUCH, 1);
+        SetGroupAlpha(card->UiTOUCH, 1);
         SetText(card->UiTouchTEXT, Word("TAP\nTO USE"));
     }
 }
@@ -157,9 +163,9 @@ void ItemStorageManager::HideTouch() {
     Ref<MainManager> mm = Menu();
     if (!mm) return;
     for (const Ref<GameObject>& c : mm->McUiPrefabs) {
-        Ref<McUiManager> card = On<McUiManager>(c);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(c);
         if (!card || card->DummyFLG) continue;
-        Alpha(card->UiTOUCH, 0);
+        SetGroupAlpha(card->UiTOUCH, 0);
         SetShown(card->UiTOUCH, false);
     }
 }
@@ -169,7 +175,7 @@ void ItemStorageManager::HideTouchAndUsePanel() {
     Ref<MainManager> mm = Menu();
     if (!mm) return;
     for (const Ref<GameObject>& c : mm->McUiPrefabs) {
-        Ref<McUiManager> card = On<McUiManager>(c);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(c);
         if (card && !card->DummyFLG) SetShown(card->UiTOUCHUSEPANEL, false);
     }
 }
@@ -191,7 +197,7 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
     const bool equipmentStyle = GearType(I.TYPE) || I.TYPE == T::UNION || (I.TYPE != T::SOULFUL && sellTab);
     for (const Ref<GameObject>& go : Items) {
         if (equipmentStyle) {
-            Ref<ItemButtonManager> e = On<ItemButtonManager>(go);
+            Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(go);
             if (!e) continue;
             const bool selected = e->UID == SELECTUID;
             SetShown(e->UiSELECT, selected);
@@ -211,7 +217,7 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
                 e->SelectOff();
             }
         } else {
-            Ref<ItemButtonUseManager> e = On<ItemButtonUseManager>(go);
+            Ref<ItemButtonUseManager> e = ComponentOf<ItemButtonUseManager>(go);
             if (!e) continue;
             const bool selected = e->UID == SELECTUID;
             SetShown(e->UiSELECT, selected);
@@ -262,7 +268,7 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
         case T::ACCE:
             BindLock(I);
             ENHANCEGEAR = I;
-            if (Ref<ItemButtonManager> e = On<ItemButtonManager>(SELECTEDBUTTON))
+            if (Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(SELECTEDBUTTON))
                 e->SetGearDescription(EFFECT, DESCRIPTION, {}, {}, StatusLabelPanel);
             if (I.ENHANCEMAX >= 1) {
                 SetShown(ENHANCE, true);
@@ -295,7 +301,7 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
         case T::UNION:
             SetShown(LOCK_BICON, true);
             SetShown(LOCK, true);
-            if (Ref<LockManager> lock = On<LockManager>(LOCK)) lock->STORAGE_FLG = true;
+            if (Ref<LockManager> lock = ComponentOf<LockManager>(LOCK)) lock->STORAGE_FLG = true;
             BindLock(I);
             SetShown(UiSKILLNEC, false);
             SetText(EFFECT, Word("アーツ[@A]をしゅうとくできるアイテム", ItemName(I.ITEMID)));
@@ -335,7 +341,7 @@ void ItemStorageManager::SetDetails(const ITEM::ItemMonoRef& I, Ref<GameObject> 
     SELECTITEMID = item.ITEMID;
     SELECTITEMOMONO = I;
     for (const Ref<GameObject>& go : Items) {
-        Ref<ItemButtonManager> e = On<ItemButtonManager>(go);
+        Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(go);
         if (!e) continue;
         const bool selected = e->IM && e->IM->item.ITEMID == SELECTITEMID;
         SetShown(e->UiSELECT, selected);
@@ -373,7 +379,7 @@ void ItemStorageManager::SetDetails(const ITEM::ItemMonoRef& I, Ref<GameObject> 
         case T::ARMOR_A:
         case T::ARMOR_B:
         case T::ACCE:
-            if (Ref<ItemButtonManager> e = On<ItemButtonManager>(SELECTEDBUTTON))
+            if (Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(SELECTEDBUTTON))
                 e->SetGearDescription(EFFECT, DESCRIPTION, {}, {}, StatusLabelPanel);
             break;
         case T::UNION:
@@ -407,10 +413,10 @@ void ItemStorageManager::ShowEnhanceSlots(const ITEM::ItemData& gear) {
 
 void ItemStorageManager::CheckSkill(const ITEM::ItemData& item) {
     Ref<MainManager> mm = Menu();
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     if (!mm || !record) return;
     for (const Ref<GameObject>& c : mm->McUiPrefabs) {
-        Ref<McUiManager> card = On<McUiManager>(c);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(c);
         if (!card || card->DummyFLG) continue;
         const int id = card->ID;
         const bool learned = std::ranges::any_of(record->itemDatas, [&item, id](const ITEM::ItemData& d) {
@@ -422,7 +428,7 @@ void ItemStorageManager::CheckSkill(const ITEM::ItemData& item) {
             continue;
         }
         SetShown(card->UiTOUCH, true);
-        Alpha(card->UiTOUCH, 1);
+        SetGroupAlpha(card->UiTOUCH, 1);
         card->UnionNewOrUpFLG = false;
         SetText(card->UiTouchTEXT, Word("TAP TO\nGET SKILL"));
         SetShown(card->UiTOUCHUSEPANEL, true);

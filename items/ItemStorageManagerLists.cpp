@@ -7,13 +7,19 @@
 #include "engine/time/Wait.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
+#include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
-#include "items/StorageLookups.h"
+#include "items/StorageKit.h"
 #include "items/records/ItemObjects.h"
 #include "items/rules/StorageListing.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
+#include "shell/SoulData.h"
 #include "world/records/ECATEGORY.h"
 
-using namespace storage_lookup;
+using namespace LongLived;
+using namespace StorageKit;
 using T = ITEM::EITEMTYPE;
 using ST = ItemStorageManager::ESTORAGETYPE;
 
@@ -90,7 +96,7 @@ void ItemStorageManager::TouchGEAR() {
     GearTitle("WEAPON");
     StartTab(ST::GEAR, T::WEAPON, true);
     // The first visit to the gear tab shows the enhancement's tutorial page.
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     if (!record) return;
     const bool seen = std::ranges::any_of(record->TutorialDatas, [](const SoulDataRecord::TutorialData& t) {
         return t.TutorialID == ECONFIRM::TR_ENHANCE;
@@ -98,7 +104,7 @@ void ItemStorageManager::TouchGEAR() {
     if (seen) return;
     record->TutorialDatas.push_back({ECONFIRM::TR_ENHANCE, false});
     Ref<GameManager> gm = Shell();
-    Ref<ConfirmManager> dialog = gm ? On<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
     if (!dialog) return;
     gm->UiCONFIRM->SetActive(true);
     ConfirmManager::Context c;
@@ -131,13 +137,13 @@ void ItemStorageManager::AddItem(ITEM::EITEMTYPE type, int EnhanceSEQ) {
 }
 
 void ItemStorageManager::SetCAPA() {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     SetText(UiGEARSTORAGECAPATEXT, std::to_string(record ? ITEM::GearCount(record->itemDatas, false) : 0) + "/" +
                                        std::to_string(GearLimit() - 1));
 }
 
 void ItemStorageManager::SetCAPA_BOX() {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     SetText(UiGEARSTORAGECAPATEXT, std::to_string(record ? ITEM::GearCount(record->itemDatas, true) : 0) + "/" +
                                        std::to_string(GearLimit() - 1));
 }
@@ -174,10 +180,10 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
 
     // ---- tab dimming ----
     auto tabs = [this](float use, float gear, float skill, float imp) {
-        Alpha(BUSE, use);
-        Alpha(BGEAR, gear);
-        Alpha(BSKILL, skill);
-        Alpha(BIMP, imp);
+        SetGroupAlpha(BUSE, use);
+        SetGroupAlpha(BGEAR, gear);
+        SetGroupAlpha(BSKILL, skill);
+        SetGroupAlpha(BIMP, imp);
     };
     if (iTEMTYPE == T::USE) {
         tabs(kOn, kOff, kOff, kOff);
@@ -185,9 +191,9 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
     } else if (GearList(iTEMTYPE)) {
         tabs(kOff, kOn, kOff, kOff);
         SetShown(GearSubCategoryPanel, true);
-        Alpha(BSUB_WEAPON, iTEMTYPE == T::WEAPON ? kOn : kOff);
-        Alpha(BSUB_ARMOR, iTEMTYPE == T::ARMOR_A || iTEMTYPE == T::ARMOR_B ? kOn : kOff);
-        Alpha(BSUB_ACCE, iTEMTYPE == T::ACCE ? kOn : kOff);
+        SetGroupAlpha(BSUB_WEAPON, iTEMTYPE == T::WEAPON ? kOn : kOff);
+        SetGroupAlpha(BSUB_ARMOR, iTEMTYPE == T::ARMOR_A || iTEMTYPE == T::ARMOR_B ? kOn : kOff);
+        SetGroupAlpha(BSUB_ACCE, iTEMTYPE == T::ACCE ? kOn : kOff);
         if (!SHOP_FLG && !BOX_FLG) SetCAPA();
         if (BOX_FLG) BOXMODE ? SetCAPA_BOX() : SetCAPA();
     } else if (iTEMTYPE == T::UNION) {
@@ -205,7 +211,7 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
     Transform* under = ItemContent ? ItemContent->transform() : transform();
     auto usable = [&](const ITEM::ItemData& item) {
         Ref<GameObject> go = Instantiate(Template(ItemButtonUseManager::kTemplateName), under);
-        Ref<ItemButtonUseManager> e = On<ItemButtonUseManager>(go);
+        Ref<ItemButtonUseManager> e = ComponentOf<ItemButtonUseManager>(go);
         if (!e) return;
         go->name = "Item" + std::to_string(item.UID);  // each entry by its own name, for the script driver
         e->Storage = self;
@@ -218,7 +224,7 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
     auto equipment = [&](const ITEM::ItemData& item, MAIN::EquipMenu menu, CSO::ECATEGORY category, bool storage,
                          bool sell) {
         Ref<GameObject> go = Instantiate(Template(ItemButtonManager::kTemplateName), under);
-        Ref<ItemButtonManager> e = On<ItemButtonManager>(go);
+        Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(go);
         if (!e) return;
         go->name = "Item" + std::to_string(item.UID);
         e->ItemStorage = self;
@@ -234,7 +240,7 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
         for (const ITEM::ItemMonoRef& im : SHOPITEMS) {
             if (!im) continue;
             Ref<GameObject> go = Instantiate(Template(ItemButtonManager::kTemplateName), under);
-            Ref<ItemButtonManager> e = On<ItemButtonManager>(go);
+            Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(go);
             if (!e) continue;
             go->name = "Goods" + std::to_string(im->item.ITEMID);
             e->ItemStorage = self;
@@ -244,7 +250,7 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
             SetText(e->SORTKEYtext, std::to_string(im->item.BUYC));
             Items.push_back(go);
         }
-    } else if (SoulData* record = Record()) {
+    } else if (SoulData* record = Record().get()) {
         ITEM::StorageQuery q;
         q.list = iTEMTYPE;
         q.sellTab = sellTab;
@@ -282,7 +288,7 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
         SelectiveButton = {};
     } else {
         for (const Ref<GameObject>& go : Items) {
-            Ref<ItemButtonManager> e = On<ItemButtonManager>(go);
+            Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(go);
             if (!e) continue;
             if (BOX_FLG) {
                 e->BOX_FLG = true;
@@ -301,15 +307,16 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
 
 void ItemStorageManager::SelectFirst(ITEM::EITEMTYPE list, int) {
     Ref<GameObject> first = Items.front();
-    Ref<ItemButtonManager> gear = On<ItemButtonManager>(first);
-    Ref<ItemButtonUseManager> use = On<ItemButtonUseManager>(first);
+    Ref<ItemButtonManager> gear = ComponentOf<ItemButtonManager>(first);
+    Ref<ItemButtonUseManager> use = ComponentOf<ItemButtonUseManager>(first);
     if (GearList(list) && gear) {
         Ref<GameObject> chosen = first;
         // Back from the enhancement chooser the enhanced gear is selected again; gone, the first one is.
         if (ENHANCE_BKUID != 0)
             for (const Ref<GameObject>& go : Items)
-                if (Ref<ItemButtonManager> e = On<ItemButtonManager>(go); e && e->UID == ENHANCE_BKUID) chosen = go;
-        Ref<ItemButtonManager> e = On<ItemButtonManager>(chosen);
+                if (Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(go); e && e->UID == ENHANCE_BKUID)
+                    chosen = go;
+        Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(chosen);
         SetDetails(e->Item, false, chosen);
         SelectiveButton = SELECTEDBUTTON = chosen;
         return;

@@ -7,13 +7,18 @@
 #include "engine/core/Debug.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
+#include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
-#include "items/StorageLookups.h"
+#include "items/StorageKit.h"
 #include "items/records/ItemObjects.h"
 #include "items/rules/DiscardRule.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
-using namespace storage_lookup;
+using namespace LongLived;
+using namespace StorageKit;
 using T = ITEM::EITEMTYPE;
 using ST = ItemStorageManager::ESTORAGETYPE;
 
@@ -22,7 +27,7 @@ constexpr float kOn = 1, kOff = 0.4f;
 
 Ref<ConfirmManager> OpenDialog() {
     Ref<GameManager> gm = Shell();
-    Ref<ConfirmManager> dialog = gm ? On<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
     if (dialog) gm->UiCONFIRM->SetActive(true);
     return dialog;
 }
@@ -49,12 +54,12 @@ void ItemStorageManager::TouchShopDefault() {
     for (const Ref<GameObject>& b : {BUSE, BSKILL, BIMP, BGEAR, GearSubCategoryPanel}) SetShown(b, false);
     if (SELL_FLG) {
         SetShown(BSELL, true);
-        Alpha(BSELL, kOff);
+        SetGroupAlpha(BSELL, kOff);
     }
     SetText(BBUY_TEXT, Word("BUY"));
     SetText(BSELL_TEXT, Word("SELL"));
     SetShown(BBUY, true);
-    Alpha(BBUY, kOn);
+    SetGroupAlpha(BBUY, kOn);
     ShowTabTitle("SHOP", "BUY", "");
     SwitchEnhanceView(false);
     for (const Ref<GameObject>& w : {LOCK_BICON, LOCK, UiDUST}) SetShown(w, false);
@@ -64,16 +69,16 @@ void ItemStorageManager::TouchShopDefault() {
 void ItemStorageManager::TouchTab_BUY() {
     if (BOX_FLG) {
         if (BOXMODE) return;
-        Alpha(BBUY, kOn);
-        Alpha(BSELL, kOff);
+        SetGroupAlpha(BBUY, kOn);
+        SetGroupAlpha(BSELL, kOff);
         PlaySE(GameManager::ESE::SELECT);
         BOXMODE = true;
         TouchBoxDefault();
         return;
     }
     if (SHOPMODE) return;
-    Alpha(BBUY, kOn);
-    Alpha(BSELL, kOff);
+    SetGroupAlpha(BBUY, kOn);
+    SetGroupAlpha(BSELL, kOff);
     PlaySE(GameManager::ESE::SELECT);
     SHOPMODE = true;
     TouchShopDefault();
@@ -82,16 +87,16 @@ void ItemStorageManager::TouchTab_BUY() {
 void ItemStorageManager::TouchTab_SELL() {
     if (BOX_FLG) {
         if (!BOXMODE) return;
-        Alpha(BBUY, kOff);
-        Alpha(BSELL, kOn);
+        SetGroupAlpha(BBUY, kOff);
+        SetGroupAlpha(BSELL, kOn);
         PlaySE(GameManager::ESE::SELECT);
         BOXMODE = false;
         TouchBOX_IN();
         return;
     }
     if (!SHOPMODE) return;
-    Alpha(BBUY, kOff);
-    Alpha(BSELL, kOn);
+    SetGroupAlpha(BBUY, kOff);
+    SetGroupAlpha(BSELL, kOn);
     PlaySE(GameManager::ESE::SELECT);
     SHOPMODE = false;
     TouchSell();
@@ -128,11 +133,11 @@ void ItemStorageManager::TouchBoxDefault() {
     SetShown(BGEAR, true);
     SetShown(GearSubCategoryPanel, false);
     SetShown(BSELL, true);
-    Alpha(BSELL, kOff);
+    SetGroupAlpha(BSELL, kOff);
     SetText(BBUY_TEXT, Word("GEAR BOX"));
     SetText(BSELL_TEXT, Word("ITEM"));
     SetShown(BBUY, true);
-    Alpha(BBUY, kOn);
+    SetGroupAlpha(BBUY, kOn);
     ShowTabTitle("GEAR BOX", "OUT", "WEAPON");
     SwitchEnhanceView(false);
     for (const Ref<GameObject>& w : {LOCK_BICON, LOCK, UiDUST}) SetShown(w, false);
@@ -154,7 +159,7 @@ void ItemStorageManager::SwitchEnhanceView(bool flg) {
     SetShown(UiENHANCEFADE, flg);
     Ref<GameManager> gm = Shell();
     auto tint = [this](const Color& c) {
-        if (Ref<Image> image = On<Image>(LINE)) image->color = c;
+        if (Ref<Image> image = ComponentOf<Image>(LINE)) image->color = c;
     };
     if (flg) {
         SetShown(UiDUST, false);
@@ -178,8 +183,8 @@ void ItemStorageManager::TouchDust() {
     Ref<ConfirmManager> dialog = OpenDialog();
     if (!dialog) return;
     const ITEM::ItemData* item = nullptr;
-    if (Ref<ItemButtonUseManager> e = On<ItemButtonUseManager>(SELECTEDBUTTON)) item = &e->Item_;
-    if (Ref<ItemButtonManager> e = On<ItemButtonManager>(SELECTEDBUTTON)) item = &e->Item;
+    if (Ref<ItemButtonUseManager> e = ComponentOf<ItemButtonUseManager>(SELECTEDBUTTON)) item = &e->Item_;
+    if (Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(SELECTEDBUTTON)) item = &e->Item;
     if (!item) return;
     const ITEM::DiscardVerdict v = ITEM::CheckDiscard(*item);
     ConfirmManager::Context c;
@@ -206,14 +211,14 @@ void ItemStorageManager::TouchCloseShop() {
 }
 
 void ItemStorageManager::ShowSelectedAmount(int amount) {
-    if (Ref<ItemButtonUseManager> e = On<ItemButtonUseManager>(SELECTEDBUTTON)) {
+    if (Ref<ItemButtonUseManager> e = ComponentOf<ItemButtonUseManager>(SELECTEDBUTTON)) {
         SetText(e->Ammount, "x" + std::to_string(amount));
         e->Item_.AMOUNT = amount;
     }
 }
 
 void ItemStorageManager::ShowMessage(const std::string& msg, const MessageOptions& o) {
-    if (prevmw) Alpha(prevmw, 0.1f);
+    if (prevmw) SetGroupAlpha(prevmw, 0.1f);
     Ref<GameObject> banner = Instantiate(MessageWindow, transform());
     prevmw = banner;
     if (!banner) return;

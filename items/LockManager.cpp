@@ -3,15 +3,18 @@
 #include "battle/records/CData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "items/StorageLookups.h"
+#include "items/StorageKit.h"
+#include "shell/LongLivedObjects.h"
+#include "shell/SoulData.h"
 
-using namespace storage_lookup;
+using namespace LongLived;
+using namespace StorageKit;
 
 namespace {
 // Every record of the item: the list's and, while worn, its slot's.
 template <class F>
 void ForEachCopy(std::int64_t uid, F&& f) {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     if (!record) return;
     for (ITEM::ItemData& d : record->itemDatas)
         if (d.UID == uid) f(d);
@@ -39,13 +42,13 @@ void LockManager::SetUnion(const ITEM::ItemData& item) {
 void LockManager::Lock(bool flag) {
     if (Ref<Image> image = GetComponent<Image>(); image && (flag ? LOCKON_IMG : LOCKOFF_IMG))
         image->sprite = flag ? LOCKON_IMG : LOCKOFF_IMG;
-    Alpha(Panel ? Panel : Ref<GameObject>(gameObject()), flag ? 1.0f : 0.5f);
+    SetGroupAlpha(Panel ? Panel : Ref<GameObject>(gameObject()), flag ? 1.0f : 0.5f);
 }
 
 void LockManager::SwitchUnion(bool flag) {
     if (Ref<Image> image = GetComponent<Image>(); image && (flag ? CHECKON_IMG : CHECKOFF_IMG))
         image->sprite = flag ? CHECKON_IMG : CHECKOFF_IMG;
-    Alpha(Panel ? Panel : Ref<GameObject>(gameObject()), flag ? 1.0f : 0.5f);
+    SetGroupAlpha(Panel ? Panel : Ref<GameObject>(gameObject()), flag ? 1.0f : 0.5f);
 }
 
 void LockManager::Change() {
