@@ -295,6 +295,7 @@ private:
     Ref<Transform> Body();
     int SelfSeq();
     void SetAnimTrigger(std::string_view name);
+    // The director, looked up by name (and kept) when the set-up left the reference empty.
     Ref<::BattleManager> Director();
     Ref<GameObject> CurrentCard() const;
     Ref<GameObject> TargetObject(bool partySide, int seq);
@@ -460,8 +461,6 @@ public:
     Routine SoulAdjust(float wait);
 
 private:
-    // The director, looked up by name when the set-up left the reference empty.
-    Ref<::BattleManager> HitDirector();
     Ref<GameObject> ActorAt(bool flg, int seq);
     std::string HitWord(const std::string& text) const;
     void Dust(const Template& t, Vector3 at);

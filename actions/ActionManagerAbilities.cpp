@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/rules/AbilityEffects.h"
 #include "battle/BattleManager.h"
@@ -22,10 +21,11 @@
 #include "engine/tween/Tween.h"
 #include "items/records/ItemData.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
-using action_lookup::Shell;
+using LongLived::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
 

@@ -77,15 +77,8 @@ bool ActionManager::StartSound(std::string_view starter) {
     return false;
 }
 
-Ref<::BattleManager> ActionManager::HitDirector() {
-    if (!BattleManager)
-        if (auto go = GameObject::Find(::BattleManager::kObjectName))
-            BattleManager = go->GetComponent<::BattleManager>();
-    return BattleManager;
-}
-
 void ActionManager::Dust(const Template& t, Vector3 at) {
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm || !bm->OP_FXFLG) return;
     auto fx = HitPresentation::Make(t, bm->gameObject()->transform());
     if (!fx) return;
@@ -164,13 +157,13 @@ void ActionManager::Event_LandingL() {
 void ActionManager::Event_SEPlaySTEP() {}
 
 void ActionManager::Event_STARTTRAIL() {
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm || bm->CUTNOW || !bm->CHINEMATIC_FLG) return;
     if (auto trail = GetComponent<AfterImageTrail>()) trail->SetEnabled(true);
 }
 
 void ActionManager::Event_STOPTRAIL() {
-    auto bm = HitDirector();
+    auto bm = Director();
     if (bm && bm->CUTNOW) return;
     if (auto trail = GetComponent<AfterImageTrail>()) trail->SetEnabled(false);
 }

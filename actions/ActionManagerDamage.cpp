@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/rules/BadStatusDamage.h"
 #include "actions/rules/CardModifiers.h"
 #include "actions/rules/DamageFormula.h"
 #include "actions/rules/FullCharge.h"
 #include "actions/rules/HealAmount.h"
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
@@ -31,13 +31,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
-using action_lookup::CardOf;
-using action_lookup::IsIn;
-using action_lookup::Shell;
-using action_lookup::Word;
+using ActorParts::CardOf;
+using CardKindGroups::IsIn;
+using LongLived::Shell;
+using LongLived::Word;
 
 using V = ITEM::VALUTYPE;
 

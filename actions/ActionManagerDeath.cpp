@@ -58,7 +58,7 @@ void ActionManager::DoDeath(bool slover, bool rider, bool linkdeath) {
 
 void ActionManager::PartyMemberFalls(bool slover, bool rider) {
     auto status = GetComponent<Status>();
-    auto bm = HitDirector();
+    auto bm = Director();
     CData& c = *status->charaData;
     ChangeABIandSOTRAGE(false);
     if (status->UNIONINFO) Destroy(status->UNIONINFO);
@@ -103,7 +103,7 @@ void ActionManager::PartyMemberFalls(bool slover, bool rider) {
 
 void ActionManager::EnemyFalls(bool linkdeath) {
     auto status = GetComponent<Status>();
-    auto bm = HitDirector();
+    auto bm = Director();
     CData& c = *status->charaData;
     if (BFX) Destroy(BFX);
     if (status->SHADOW) status->SHADOW->SetActive(false);
@@ -198,7 +198,7 @@ void ActionManager::EnemyFalls(bool linkdeath) {
 }
 
 Ref<GameObject> ActionManager::Icon(const Template& t, int look) {
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm) return {};
     Ref<GameObject> icon = HitPresentation::Make(t, bm->gameObject()->transform());
     if (!icon) return {};
@@ -211,7 +211,7 @@ Ref<GameObject> ActionManager::Icon(const Template& t, int look) {
 }
 
 Routine ActionManager::Drop(Ref<GameObject> Pobj, Ref<GameObject> obj, float rotation) {
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!obj || !Pobj || !bm) co_return;
     obj->transform()->SetParent(bm->gameObject()->transform(), true);
     const Vector3 at = Pobj->transform()->localPosition;

@@ -4,28 +4,30 @@
 #include <array>
 #include <string>
 
-#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/rules/BuffDebuffList.h"
 #include "actions/rules/DamageFormula.h"
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cards/DeckManager.h"
 #include "cards/SPManager.h"
+#include "cards/records/CardKindGroups.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
-using action_lookup::CardOf;
-using action_lookup::IsIn;
-using action_lookup::Shell;
-using action_lookup::Word;
+using ActorParts::CardOf;
+using CardKindGroups::IsIn;
+using LongLived::Shell;
+using LongLived::Word;
 
 using V = ITEM::VALUTYPE;
 

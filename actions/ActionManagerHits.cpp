@@ -3,13 +3,13 @@
 // hit stop. A party member's hits are animation events; an enemy's hit routine is started by the runner.
 #include <algorithm>
 
-#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/HitPresentation.h"
 #include "actions/rules/EffectPlacement.h"
 #include "actions/rules/PopupLook.h"
 #include "actions/rules/SoulAttack.h"
 #include "actions/rules/SpPaidHeal.h"
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
@@ -21,12 +21,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
 
-using action_lookup::CardOf;
-using action_lookup::Dead;
+using ActorParts::CardOf;
+using ActorParts::Dead;
 
 float HeightOf(const Ref<GameObject>& go) {
     if (auto rt = go ? RectTransform::Of(go.get()) : nullptr) return rt->size().y;
@@ -96,7 +97,7 @@ void ActionManager::ChangeEX(const SoulPanel& card, int n) {
         ShakeStrentgh = r.ShakeStrentgh;
         ShakeVibration = r.ShakeVibration;
     };
-    auto bm = HitDirector();
+    auto bm = Director();
     Transform* canvas = bm ? CanvasOf(*bm) : nullptr;
     apply(card);
     ExORMag = 1;
@@ -119,7 +120,7 @@ void ActionManager::PlayActionSE(bool range) {
 
 Routine ActionManager::PlayRangeFX(Ref<GameObject> fx, float wait) {
     co_await Wait(wait);
-    auto bm = HitDirector();
+    auto bm = Director();
     if (bm && bm->OP_FXFLG) HitPresentation::Play(fx);
     PlayActionSE(true);
 }
@@ -159,7 +160,7 @@ void ActionManager::StrikeAndPop(bool flg, int seq, CharaData::EELEMNT element, 
 }
 
 void ActionManager::Event_Effect() {
-    auto bm = HitDirector();
+    auto bm = Director();
     if ((bm && bm->CUTNOW) || CutSceneFLG || !bm) return;
     auto card = CardOf(SPact);
     if (!card) return;
@@ -315,14 +316,14 @@ void ActionManager::SingleTarget(::BattleManager& bm, SPManager& card, bool empt
 }
 
 std::string ActionManager::HitWord(const std::string& text) const {
-    auto gm = ComponentOf<::GameManager>(GameManager);
-    return gm ? gm->ConvT_WORD(text) : text;
+    // The shell linked at set-up only: none found by name.
+    return LongLived::Word(ComponentOf<::GameManager>(GameManager), text);
 }
 
 Routine ActionManager::Event_Effect_Enemy(float wait, bool next, bool first) {
     (void)first;
     auto card = CardOf(SPact);
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!card || !bm) co_return;
     if (PopupLook::Damaging(KIND)) {
         ++hit;
@@ -336,7 +337,7 @@ Routine ActionManager::Event_Effect_Enemy(float wait, bool next, bool first) {
     if (SoulAttack::IsSoulAttack(card->eSPID)) {
         bm->StartCoroutine(bm->EnemyFade(true, PartySEQ, FxSEQ, false, false, wait, false));
         co_await Wait(0.3f);
-        bm = HitDirector();
+        bm = Director();
         card = CardOf(SPact);
         if (!bm || !card) co_return;
         if (effect && bm->UTSUWASOUL) {
@@ -388,7 +389,7 @@ Routine ActionManager::Event_Effect_Enemy(float wait, bool next, bool first) {
 
 void ActionManager::Event_Effect_Sub() {
     if (CutSceneFLG || fxI >= static_cast<int>(effect_subs_fx.size())) return;
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm) return;
     const size_t i = static_cast<size_t>(fxI);
     const EFXPOS pos = i < effect_subs_pos.size() ? effect_subs_pos[i] : EFXPOS::SELF;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
+#include "shell/LongLivedObjects.h"
 
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using action_lookup::Shell;
+using LongLived::Shell;
 
 Ref<SpriteRenderer> SpriteOf(const Ref<GameObject>& go) { return ComponentOf<SpriteRenderer>(go); }
 

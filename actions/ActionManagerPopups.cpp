@@ -38,7 +38,7 @@ void Show(const ::BattleManager& bm, const char* name, const std::string& text, 
 }  // namespace
 
 Ref<GameObject> ActionManager::ActorAt(bool flg, int seq) {
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm) return {};
     const auto& list = flg ? bm->BCHARs : bm->BCHARENEMYs;
     if (seq < 0 || seq >= static_cast<int>(list.size())) return {};
@@ -46,7 +46,7 @@ Ref<GameObject> ActionManager::ActorAt(bool flg, int seq) {
 }
 
 void ActionManager::PopDamge(const DamagePopup& p) {
-    auto bm = HitDirector();
+    auto bm = Director();
     Ref<GameObject> target = ActorAt(p.flg, p.seq);
     if (!bm || !target) return;
     auto status = target->GetComponent<Status>();
@@ -98,7 +98,7 @@ void ActionManager::PopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, fl
 Routine ActionManager::CoPopOther(bool flg, int seq, std::string Dmg, ::KIND kIND, float wait, float posy, float scale,
                                   float textwidth, float popupspeed) {
     co_await Wait(wait);
-    auto bm = HitDirector();
+    auto bm = Director();
     Ref<GameObject> target = ActorAt(flg, seq);
     if (!bm || !target) co_return;
     auto status = target->GetComponent<Status>();
@@ -155,7 +155,7 @@ Routine ActionManager::HitStop(Ref<GameObject> C, float wait) {
 void ActionManager::SetOnDamageCancel() { blnOnDamageCancel = false; }
 
 void ActionManager::ShakeCamera(float dur, float str, int vib) {
-    if (auto bm = HitDirector()) bm->ShakeCamera(dur, str, vib);
+    if (auto bm = Director()) bm->ShakeCamera(dur, str, vib);
 }
 
 Routine ActionManager::CoHitStop(float wait) {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
 #include "actions/rules/ActionMoveRules.h"
 #include "actions/rules/ActionTargetRules.h"
 #include "actions/rules/EnemyChainSchedule.h"
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
@@ -26,15 +26,16 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
 
-using action_lookup::ActorOf;
-using action_lookup::CardOf;
-using action_lookup::Dead;
-using action_lookup::Shell;
-using action_lookup::StatusOf;
+using ActorParts::ActorOf;
+using ActorParts::CardOf;
+using ActorParts::Dead;
+using ActorParts::StatusOf;
+using LongLived::Shell;
 
 bool IsEnd(const Ref<SPManager>& sp) { return sp && sp->eSPID == ESPID::END; }
 
@@ -51,9 +52,7 @@ Template TemplateNamed(const std::string& name) {
 // ---- small helpers ----
 
 Ref<::BattleManager> ActionManager::Director() {
-    if (!BattleManager)
-        if (auto go = GameObject::Find(::BattleManager::kObjectName))
-            BattleManager = go->GetComponent<::BattleManager>();
+    if (!BattleManager) BattleManager = LongLived::Director();
     return BattleManager;
 }
 

@@ -22,7 +22,7 @@ Ref<UtsuwaManager> GaugeOf(const ::BattleManager& bm) { return ComponentOf<Utsuw
 }  // namespace
 
 void ActionManager::CalcSoulDamage(Ref<SPManager> card, float wait) {
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!card || !bm || !SoulAttack::IsSoulAttack(card->eSPID)) return;
     auto gauge = GaugeOf(*bm);
     auto status = GetComponent<Status>();
@@ -34,7 +34,7 @@ void ActionManager::CalcSoulDamage(Ref<SPManager> card, float wait) {
 
 Routine ActionManager::SoulDMG(int dmg, float wait) {
     co_await Wait(std::max(wait - 0.2f, 0.0f));
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm) co_return;
     PlaySoulDamage();
     if (auto gauge = GaugeOf(*bm)) {
@@ -52,7 +52,7 @@ Routine ActionManager::SoulDMG(int dmg, float wait) {
 
 Routine ActionManager::SoulHeal(int heal, float wait) {
     co_await Wait(wait);
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm) co_return;
     bm->StartCoroutine(bm->HealSoulFX(gameObject()->transform()->position()));
     // The number shown is the heal done, up to the enemy's maximum.
@@ -76,7 +76,7 @@ Routine ActionManager::SoulHeal(int heal, float wait) {
 
 Routine ActionManager::PopSOUL(std::string Dmg, ::KIND kIND, float wait) {
     co_await Wait(wait);
-    auto bm = HitDirector();
+    auto bm = Director();
     if (!bm) co_return;
     auto holder = GameObject::Create("PopSOUL");
     auto pop = holder->AddComponent<PDamage>();
@@ -102,6 +102,6 @@ Routine ActionManager::PopSOUL(std::string Dmg, ::KIND kIND, float wait) {
 
 Routine ActionManager::SoulAdjust(float wait) {
     co_await Wait(wait);
-    auto bm = HitDirector();
+    auto bm = Director();
     if (bm && bm->UTSUWASOUL) bm->UTSUWASOUL->transform()->localPosition = bm->SOULPOS;
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleManagerTurnShared.h"
 #include "battle/BcUiManager.h"
 #include "battle/EnemyManager.h"
 #include "battle/Status.h"
@@ -29,7 +29,7 @@
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 
-using namespace battle_turn;
+using namespace ActorParts;
 
 namespace {
 
@@ -38,26 +38,26 @@ constexpr Color kLimitTint{0.8f, 0, 0.4f, 1};
 constexpr Color kLimitLabelDim{1, 0, 0.4f, 0.4f};
 
 void Sorting(const Ref<GameObject>& g, int order) {
-    if (auto c = Part<Canvas>(g)) c->sortingOrder = order;
+    if (auto c = ComponentOf<Canvas>(g)) c->sortingOrder = order;
 }
 void GroupAlpha(const Ref<GameObject>& g, float a) {
-    if (auto group = Part<CanvasGroup>(g)) group->alpha = a;
+    if (auto group = ComponentOf<CanvasGroup>(g)) group->alpha = a;
 }
 void BlocksTouches(const Ref<GameObject>& g, bool on) {
-    if (auto group = Part<CanvasGroup>(g)) group->blocksRaycasts = on;
+    if (auto group = ComponentOf<CanvasGroup>(g)) group->blocksRaycasts = on;
 }
 void Interactable(const Ref<GameObject>& g, bool on) {
-    if (auto b = Part<Button>(g)) b->interactable = on;
+    if (auto b = ComponentOf<Button>(g)) b->interactable = on;
 }
 void Speed(const Ref<GameObject>& actor, float speed) {
-    if (auto anim = Part<Animator>(actor)) anim->SetFloat("SPEED", speed);
+    if (auto anim = ComponentOf<Animator>(actor)) anim->SetFloat("SPEED", speed);
 }
 void Trigger(const Ref<GameObject>& actor, const char* trigger) {
-    if (auto anim = Part<Animator>(actor)) anim->SetTrigger(trigger);
+    if (auto anim = ComponentOf<Animator>(actor)) anim->SetTrigger(trigger);
 }
 void HandTakesTouches(const Ref<Status>& s, bool on) {
     for (const auto& c : s->SPPREFABs)
-        if (auto trigger = Part<EventTrigger>(c)) trigger->SetEnabled(on);
+        if (auto trigger = ComponentOf<EventTrigger>(c)) trigger->SetEnabled(on);
 }
 // Every selected card of the hand (not the END marker) tapped again, so deselected.
 void DeselectHand(const Ref<Status>& s) {
@@ -66,7 +66,7 @@ void DeselectHand(const Ref<Status>& s) {
         if (auto sp = CardOf(c); sp && sp->blnSelect && sp->eSPID != ESPID::END) sp->TouchSoulPanel();
 }
 void PlayFx(const Ref<GameObject>& fx, bool play) {
-    auto ps = Part<ParticleSystem>(fx);
+    auto ps = ComponentOf<ParticleSystem>(fx);
     if (!ps) return;
     if (play)
         ps->Play();
@@ -90,7 +90,7 @@ void BattleManager::PaintBackdrop(Color color, bool subLayers) {
     std::vector<Ref<GameObject>> layers = {bc->BGB, bc->BGF};
     if (subLayers) layers.insert(layers.end(), {bc->BGB_SUB, bc->BGF_SUB});
     for (const auto& g : layers)
-        if (auto sr = Part<SpriteRenderer>(g)) sr->color = color;
+        if (auto sr = ComponentOf<SpriteRenderer>(g)) sr->color = color;
 }
 
 void BattleManager::RestoreBackdrop() {
@@ -99,7 +99,7 @@ void BattleManager::RestoreBackdrop() {
 
 void BattleManager::SoulDriveLook(bool on) {
     // The director's volume is a component of the director's own object: switch the component, never the object.
-    if (auto volume = Part<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(on);
+    if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(on);
 }
 
 void BattleManager::StartSoulDrive(int SEQ, int LV) {
@@ -118,7 +118,7 @@ void BattleManager::StartSoulDrive(int SEQ, int LV) {
 
     if (Ref<GameObject> camera = GameObject::Find("Main Camera"))
         if (auto layer = camera->GetComponent<PostProcessLayer>()) layer->SetEnabled(true);
-    if (auto record = Part<SoulData>(ItemManager); record && record->OP_PPSA) {
+    if (auto record = ComponentOf<SoulData>(ItemManager); record && record->OP_PPSA) {
         OnPPS = true;
         SoulDriveLook(true);
     }
@@ -127,7 +127,7 @@ void BattleManager::StartSoulDrive(int SEQ, int LV) {
     PlayFx(SOULDRIVEFX, true);
     if (OUGI_UP) Tween::LocalMove(OUGI_UP->transform(), {10, 1026, 0}, 0.15f).SetEase(Ease::OutCirc);
     if (OUGI_DOWN) Tween::LocalMove(OUGI_DOWN->transform(), {10, -750, 0}, 0.15f).SetEase(Ease::OutCirc);
-    if (auto label = Part<Text>(UiSLCOUNTDOWN)) label->color = kLimitLabelDim;
+    if (auto label = ComponentOf<Text>(UiSLCOUNTDOWN)) label->color = kLimitLabelDim;
 
     for (const auto& go : BCHARs) {
         auto s = StatusOf(go);
@@ -172,7 +172,7 @@ void BattleManager::StartSoulDrive(int SEQ, int LV) {
         SDC = go;
     }
     for (const auto& e : BCHARENEMYs)
-        if (auto idle = Part<EnemyManager>(e)) idle->SDflg = true;
+        if (auto idle = ComponentOf<EnemyManager>(e)) idle->SDflg = true;
     PaintBackdrop(kDriveTint, true);
 }
 
@@ -198,7 +198,7 @@ void BattleManager::EndSoulDrive(int SEQ, bool loseflg) {
         }
         if (auto a = ActorOf(SDC)) a->SDFLG = false;
     } else {
-        auto gm = Part<::GameManager>(GameManager);
+        auto gm = ComponentOf<::GameManager>(GameManager);
         for (const auto& go : BCHARs) {
             auto s = StatusOf(go);
             auto a = ActorOf(go);
@@ -236,7 +236,7 @@ void BattleManager::EndSoulDrive(int SEQ, bool loseflg) {
                 if (card->UiSOULDRIVETEXT) card->UiSOULDRIVETEXT->SetActive(false);
                 card->SDflg = false;
                 card->SDCOUNT = 0;
-                if (auto t = Part<Text>(card->UiSDCOUNTDOWN)) t->text.clear();
+                if (auto t = ComponentOf<Text>(card->UiSDCOUNTDOWN)) t->text.clear();
                 if (card->UiSDCOUNTDOWN) card->UiSDCOUNTDOWN->SetActive(false);
                 Sorting(card->gameObject(), 0);
             }
@@ -255,7 +255,7 @@ void BattleManager::EndSoulDrive(int SEQ, bool loseflg) {
         }
     }
     for (const auto& e : BCHARENEMYs)
-        if (auto idle = Part<EnemyManager>(e)) idle->SDflg = false;
+        if (auto idle = ComponentOf<EnemyManager>(e)) idle->SDflg = false;
     if (SLflg && !WINFLG) {
         StopCoroutine(soulLimitCount_);
         soulLimitCount_ = StartCoroutine(SoulLimitCountDown());

@@ -1,8 +1,8 @@
 // The soul limit: once a soul drive has ended, the armed limit counts down between drives; at zero the whole
 // party is consumed, one member after the other, and the battle is lost ("SOUL OVER").
 #include "actions/ActionManager.h"
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleManagerTurnShared.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "battle/rules/CountdownText.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 
-using namespace battle_turn;
+using namespace ActorParts;
 
 namespace {
 constexpr Color kLimitTint{0.8f, 0, 0.4f, 1};
@@ -23,12 +23,12 @@ constexpr Color kLabelLit{1, 0, 0.4f, 1};
 constexpr Color kLabelDim{1, 0, 0.4f, 0.4f};
 
 void Play(const Ref<GameObject>& fx) {
-    if (auto ps = Part<ParticleSystem>(fx)) ps->Play();
+    if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Play();
 }
 
 // The label's alpha dips to 0.2 and comes back to 1: one sequence, so the two fades never fight.
 void DipAlpha(const Ref<GameObject>& label) {
-    Ref<CanvasGroup> group = Part<CanvasGroup>(label);
+    Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(label);
     if (!group) return;
     auto fade = [group](float to) {
         return Tween::To<float>(
@@ -43,7 +43,7 @@ void DipAlpha(const Ref<GameObject>& label) {
 }  // namespace
 
 Routine BattleManager::SoulLimitCountDown() {
-    Ref<Text> label = Part<Text>(UiSLCOUNTDOWN);
+    Ref<Text> label = ComponentOf<Text>(UiSLCOUNTDOWN);
     ShakeCamera(0.6f, 70, 60);
     // A running limit is shown: the player has to see what is left of it.
     if (UiSLCOUNTDOWN) UiSLCOUNTDOWN->SetActive(true);
@@ -82,7 +82,7 @@ Routine BattleManager::SoulLimitCountDown() {
 
 Routine BattleManager::SoulOver() {
     SOULOVERFLG = true;
-    auto gm = Part<::GameManager>(GameManager);
+    auto gm = ComponentOf<::GameManager>(GameManager);
     const std::vector<Ref<GameObject>> party = BCHARs;
     for (const auto& go : party) {
         if (!go) continue;

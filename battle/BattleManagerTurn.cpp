@@ -3,8 +3,8 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleManagerTurnShared.h"
 #include "battle/BcUiManager.h"
 #include "battle/Blinker.h"
 #include "battle/BreakManager.h"
@@ -28,7 +28,7 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
-using namespace battle_turn;
+using namespace ActorParts;
 
 namespace {
 
@@ -184,7 +184,7 @@ Routine BattleManager::IGO() {
         TurnEndCharCount += 1;
         co_return;
     }
-    auto gm = Part<::GameManager>(GameManager);
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (!s->charaData->TARGETFLG) {
         bool partyAway = false;
         for (const auto& p : BCHARs)
@@ -222,7 +222,7 @@ void BattleManager::ShowAtActor(const Template& fx, const Ref<GameObject>& actor
 }
 
 Routine BattleManager::ReStart() {
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     if (!chara) {
         Debug::LogError("BattleManager.ReStart: no character manager; the battle can't go on");
         co_return;
@@ -247,7 +247,7 @@ Routine BattleManager::ReStart() {
     chara->MakeEnemyOneWave(MINIMALFLG, CUTSUB_FLG);
     co_await Wait(0.6f);
 
-    chara = Part<::CharaManager>(CharaManager);
+    chara = ComponentOf<::CharaManager>(CharaManager);
     if (!chara) co_return;
     CharaInitEnemy();
     SBRELOADCOUNT = 0;
@@ -267,7 +267,7 @@ Routine BattleManager::ReStart() {
         if (auto s = StatusOf(actor); s && s->charaData) StartCoroutine(SoulPanelInfoWrite(s->charaData->PARTYSEQ));
     StartCoroutine(Aligment());
 
-    auto gm = Part<::GameManager>(GameManager);
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (chara->Wave == chara->WaveALL && gm) {
         if (!CUTSUB_FLG)
             gm->PlaySubBgm(EBGM::BATTLE_LASTWAVE, 1, true);
@@ -275,8 +275,8 @@ Routine BattleManager::ReStart() {
             gm->PlaySubBgm(CUTDATASUB->CID == CUT::ECUTID::C_LASTBATTLE ? EBGM::BATTLE_LAST : EBGM::BATTLE_LASTWAVE, 1,
                            true);
     }
-    if (auto banner = Part<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
-    if (auto wave = Part<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
+    if (auto banner = ComponentOf<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
+    if (auto wave = ComponentOf<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
     StartCoroutine(SceneWaitOpen(1.2f, true, 9, false, false));
     UpdateCOUNTDOWNMAX();
     for (const auto& e : BCHARENEMYs)
@@ -353,7 +353,7 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
     }
     for (size_t i = 0; i < BCHARs.size(); ++i) StartCoroutine(Aligment());
 
-    auto gm = Part<::GameManager>(GameManager);
+    auto gm = ComponentOf<::GameManager>(GameManager);
     const EGAMEMODE mode = gm ? gm->GAMEMODE : EGAMEMODE::NORMAL;
     for (const auto& e : BCHARENEMYs) {
         auto s = StatusOf(e);
@@ -368,8 +368,8 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
             Destroy(a->BREAKFX);
             a->BREAKFX = {};
         }
-        if (auto info = Part<EnemyInfoManager>(Info)) info->UpdateMaxvalue(e);
-        if (auto gauge = Part<BreakManager>(Info)) {
+        if (auto info = ComponentOf<EnemyInfoManager>(Info)) info->UpdateMaxvalue(e);
+        if (auto gauge = ComponentOf<BreakManager>(Info)) {
             if (gauge->UiFill) {
                 if (auto blink = gauge->UiFill->GetComponent<Blinker>()) blink->SetEnabled(false);
                 gauge->UiFill->color = Color(0.925f, 0.7f, 0, 1);
@@ -377,7 +377,7 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
             gauge->ON = true;
         }
     }
-    if (auto info = Part<EnemyInfoManager>(Info)) info->SetBreak();
+    if (auto info = ComponentOf<EnemyInfoManager>(Info)) info->SetBreak();
     TotalTurnCount += 1;
     ShowNumber(WaveinfoTotalTurn, TotalTurnCount);
     TurnCount += 1;
@@ -415,14 +415,14 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
         StartCoroutine(ShowTutorial(0.3f));
     }
 
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     if (TR_ALTANATION_FLG && !TR_ALTANATION2_FLG && chara && chara->Wave == 2 && !BCHARs.empty()) {
         auto s = StatusOf(BCHARs[0]);
         auto a = ActorOf(BCHARs[0]);
         const float whole = s && s->charaData ? static_cast<float>(s->charaData->HPX + s->charaData->MAXHP) : 0;
         if (s && a && whole > 0 && static_cast<float>(s->charaData->HP) / whole < 0.4f) {
             a->ChangeABIandSOTRAGE_ALT(false);
-            if (auto b = Part<Button>(UiSOULABI_BUTTON)) b->interactable = false;
+            if (auto b = ComponentOf<Button>(UiSOULABI_BUTTON)) b->interactable = false;
             TR_ALTANATION2_FLG = true;
             FirstTutorialInfoFlg = false;
             AddTutorial(ECONFIRM::TR_ABI_8);

@@ -1,6 +1,6 @@
 // A lost battle (the lose panel), the party's escape with its odds, and the metal count of the electric field.
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleManagerTurnShared.h"
 #include "battle/CharaManager.h"
 #include "battle/LoseManager.h"
 #include "battle/rules/EscapeRoll.h"
@@ -12,17 +12,18 @@
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
 #include "menu/ButtonEffectManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
-using namespace battle_turn;
+using namespace ActorParts;
 
 namespace {
 constexpr const char* kCantEscape = "にげられない・・・！";
-std::string Word(const Ref<GameManager>& gm, const char* text) { return gm ? gm->ConvT_WORD(text) : std::string(text); }
 }  // namespace
 
 void BattleManager::Lose() {
@@ -32,7 +33,7 @@ void BattleManager::Lose() {
         if (auto s = StatusOf(SDC); s && s->charaData) SDFade(false, s->charaData->PARTYSEQ, 1, 0, true);
     StartCoroutine(WaitSlow(false, 0.1f, 0.2f));
     LockStorageButton(false, 9, false);
-    if (auto group = Part<CanvasGroup>(SceneCanvas)) {
+    if (auto group = ComponentOf<CanvasGroup>(SceneCanvas)) {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
@@ -44,7 +45,7 @@ void BattleManager::Lose() {
         group->alpha = 0;
     }
     if (auto canvas = LOSE->GetComponent<Canvas>()) canvas->overrideSorting = true;
-    FadeGroup(LOSE, 1, 1.5f);
+    LongLived::FadeGroupOf(LOSE, 1, 1.5f);
     if (auto lose = LOSE->GetComponent<LoseManager>()) lose->Open(SOULOVERFLG);
 }
 
@@ -57,10 +58,11 @@ void BattleManager::Escape() {
         return;
     }
     if (CutSceneFLG || WINFLG) return;
-    if (auto gm = Part<::GameManager>(GameManager)) gm->PlaySE(ESE::SELECT, 1, true);
+    if (auto gm = ComponentOf<::GameManager>(GameManager)) gm->PlaySE(ESE::SELECT, 1, true);
     SceneLock();
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
-    Ref<SoulData> record = chara && !chara->soulDatas.empty() ? chara->GetSoulData() : Part<SoulData>(ItemManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
+    Ref<SoulData> record =
+        chara && !chara->soulDatas.empty() ? chara->GetSoulData() : ComponentOf<SoulData>(ItemManager);
     if (record && record->BATTLEMODE != EBATTLEMODE::NORMAL && GetSelectedSBCount() > 0)
         StartCoroutine(CoEscapeError());
     else
@@ -69,20 +71,20 @@ void BattleManager::Escape() {
 
 Routine BattleManager::CoEscapeError() {
     StartCoroutine(SceneWaitOpen(0.5f, true, 9));
-    auto gm = Part<::GameManager>(GameManager);
-    if (auto source = Part<AudioSource>(UiSOULABI_BUTTON); source && NoBS)
+    auto gm = ComponentOf<::GameManager>(GameManager);
+    if (auto source = ComponentOf<AudioSource>(UiSOULABI_BUTTON); source && NoBS)
         source->PlayOneShot(NoBS, gm ? gm->GetVolume(1) : 1);
     if (auto toast = UiSOULABI_ER ? UiSOULABI_ER->GetComponentInChildren<Text>(true) : Ref<Text>())
-        toast->text = Word(gm, "ソウルビットせんたくちゅうはシヨウできません");
-    FadeGroup(UiSOULABI_ER, 1, 0.2f);
+        toast->text = LongLived::Word(gm, "ソウルビットせんたくちゅうはシヨウできません");
+    LongLived::FadeGroupOf(UiSOULABI_ER, 1, 0.2f);
     co_await Wait(1);
-    FadeGroup(UiSOULABI_ER, 0, 0.5f);
+    LongLived::FadeGroupOf(UiSOULABI_ER, 0, 0.5f);
     co_await Wait(0.5f);
 }
 
 Routine BattleManager::CoEscape() {
     if (LoseFLG) co_return;
-    auto gm = Part<::GameManager>(GameManager);
+    auto gm = ComponentOf<::GameManager>(GameManager);
     MessageOptions info;
     info.wait = 0.4f;
     info.info = true;
@@ -92,15 +94,15 @@ Routine BattleManager::CoEscape() {
     battle.GATEBATTLE_FLG = GATEBATTLE_FLG;
     if (CUTDATA) battle.cid = CUTDATA->CID;
     if (EscapeForbidden(battle)) {
-        ShowMessage(Word(gm, kCantEscape), info);
+        ShowMessage(LongLived::Word(gm, kCantEscape), info);
         StartCoroutine(SceneWaitOpen(0.3f, true, 9));
         co_return;
     }
-    ShowMessage(Word(gm, "エスケープ・・・！"), info);
+    ShowMessage(LongLived::Word(gm, "エスケープ・・・！"), info);
     co_await Wait(0.3f);
     const EscapeResult result = RollEscape(battle, Random::Source());
     if (result == EscapeResult::Failed) {
-        ShowMessage(Word(gm, kCantEscape), info);
+        ShowMessage(LongLived::Word(gm, kCantEscape), info);
         for (const auto& actor : BCHARs) {
             auto s = StatusOf(actor);
             if (!s) continue;
@@ -123,10 +125,10 @@ Routine BattleManager::CoEscape() {
 void BattleManager::EscapeTerminate() {
     if (LoseFLG) return;
     for (const auto& fx : {GATE_ENV_FX, BOSS_ENV_FX})
-        if (auto ps = Part<ParticleSystem>(fx)) ps->Stop();
-    if (auto focus = Part<ButtonEffectManager>(BACTION)) focus->FOCUS(false);
+        if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Stop();
+    if (auto focus = ComponentOf<ButtonEffectManager>(BACTION)) focus->FOCUS(false);
     if (UiLOGWINDOW) UiLOGWINDOW->SetActive(false);
-    if (Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager)) {
+    if (Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager)) {
         auto& records = chara->charaDatas;
         for (int i = static_cast<int>(records.size()) - 1; i >= 0; --i)
             if (!records[i] || !records[i]->TARGETFLG) records.erase(records.begin() + i);
@@ -153,14 +155,14 @@ void BattleManager::EscapeTerminate() {
             }
         }
     }
-    if (auto b = Part<Button>(UiSOULABI_BUTTON)) b->interactable = false;
+    if (auto b = ComponentOf<Button>(UiSOULABI_BUTTON)) b->interactable = false;
     for (const auto& actor : BCHARs)
         if (auto s = StatusOf(actor)) s->SELECTADD = s->SELECTED = 0;
     TerminateBattle(false, false);
 }
 
 int BattleManager::GetSHOCK(const CData& C) {
-    auto factory = Part<::ItemManager>(ItemManager);
+    auto factory = ComponentOf<::ItemManager>(ItemManager);
     if (!factory || !factory->IOBJ) return 0;
     return MetalPieces(C, *factory->IOBJ);
 }

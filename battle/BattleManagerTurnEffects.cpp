@@ -1,7 +1,7 @@
 // The battle's short screen effects: the stage shake, the post-processing flash, slow motion, the hit
 // counter, the soul-drive cut-in and the stage darkening of a soul-damage attack.
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleManagerTurnShared.h"
 #include "battle/CutinManager.h"
 #include "battle/HitManager.h"
 #include "engine/core/Debug.h"
@@ -19,21 +19,21 @@
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
-using namespace battle_turn;
+using namespace ActorParts;
 
 namespace {
 void Tint(const Ref<GameObject>& actor, Color c) {
-    if (auto sr = Part<SpriteRenderer>(actor)) sr->color = c;
+    if (auto sr = ComponentOf<SpriteRenderer>(actor)) sr->color = c;
 }
 void TintLayer(const Ref<GameObject>& layer, Color c) {
-    if (auto sr = Part<SpriteRenderer>(layer)) sr->color = c;
-    if (auto image = Part<Image>(layer)) image->color = c;
+    if (auto sr = ComponentOf<SpriteRenderer>(layer)) sr->color = c;
+    if (auto image = ComponentOf<Image>(layer)) image->color = c;
 }
 void Slide(const Ref<GameObject>& bar, Vector3 to, Ease ease) {
     if (bar) Tween::LocalMove(Ref<Transform>(bar->transform()), to, 0.15f).SetEase(ease);
 }
 void PlayFx(const Ref<GameObject>& fx, bool on) {
-    if (auto ps = Part<ParticleSystem>(fx)) {
+    if (auto ps = ComponentOf<ParticleSystem>(fx)) {
         if (on)
             ps->Play();
         else
@@ -42,7 +42,7 @@ void PlayFx(const Ref<GameObject>& fx, bool on) {
 }
 // The backdrop on the running event's copy.
 Ref<BcManager> Backdrop(const Ref<GameObject>& cityObject) {
-    auto city = Part<::CityManager>(cityObject);
+    auto city = ComponentOf<::CityManager>(cityObject);
     return city ? ComponentOf<BcManager>(city->BPrefab) : Ref<BcManager>{};
 }
 constexpr Color kSoulDamageTint{0.8f, 0, 0.4f, 1};
@@ -51,7 +51,7 @@ constexpr Color kSoulDamageTint{0.8f, 0, 0.4f, 1};
 void BattleManager::ShakeCamera(float dur, float str, int vib) {
     if (ShakeFLG) return;
     ShakeFLG = true;
-    auto city = Part<::CityManager>(CityManager);
+    auto city = ComponentOf<::CityManager>(CityManager);
     if (city && city->BPrefab) Tween::ShakePosition(Ref<Transform>(city->BPrefab->transform()), dur, str, vib, 0, true);
     StartCoroutine(CancelShakeCamera(dur));
 }
@@ -62,12 +62,12 @@ Routine BattleManager::CancelShakeCamera(float wait) {
 }
 
 Routine BattleManager::CoPPS(float wait) {
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     if (!OP_FXFLG || !record || !record->OP_PPSA || OnPPS) co_return;
     OnPPS = true;
-    if (auto volume = Part<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(true);
+    if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(true);
     co_await Wait(wait);
-    if (auto volume = Part<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
+    if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
     OnPPS = false;
 }
 
@@ -84,11 +84,11 @@ Routine BattleManager::WaitSlow(bool winflg, float scale, float wait) {
         TimeScale::Set(0.2f, "win");
         co_await Wait(0.2f);
         if (!OpeningFLG_8)
-            if (auto gm = Part<::GameManager>(GameManager)) gm->PlaySubBgm(EBGM::WIN, 1, true);
+            if (auto gm = ComponentOf<::GameManager>(GameManager)) gm->PlaySubBgm(EBGM::WIN, 1, true);
     } else {
         TimeScale::Set(scale, "defeat");
         co_await Wait(wait);
-        if (auto gm = Part<::GameManager>(GameManager)) gm->PlaySubBgm(EBGM::LOSE, 1, true);
+        if (auto gm = ComponentOf<::GameManager>(GameManager)) gm->PlaySubBgm(EBGM::LOSE, 1, true);
     }
     TimeScale::Reset();
     waitslow = false;
@@ -96,10 +96,10 @@ Routine BattleManager::WaitSlow(bool winflg, float scale, float wait) {
 
 Routine BattleManager::ShowCounter(int hit, int dmg, bool Last, float math, bool link) {
     co_await NextFrame();
-    if (auto old = Part<HitManager>(prevhitcounter)) old->Fade();
+    if (auto old = ComponentOf<HitManager>(prevhitcounter)) old->Fade();
     HitCounter = Instantiate(HitCounterPrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
     prevhitcounter = HitCounter;
-    if (auto hm = Part<HitManager>(HitCounter)) hm->ShowHit(hit, dmg, Last, math, link);
+    if (auto hm = ComponentOf<HitManager>(HitCounter)) hm->ShowHit(hit, dmg, Last, math, link);
 }
 
 Routine BattleManager::CutIn(Ref<GameObject> C) {
@@ -112,7 +112,7 @@ Routine BattleManager::CutIn(Ref<GameObject> C) {
     cut->transform()->localPosition = {2000, 400, 0};
     std::shared_ptr<Sprite> face;
     if (auto card = CardOfActor(C))
-        if (auto image = Part<Image>(card->UiFACE)) face = image->sprite;
+        if (auto image = ComponentOf<Image>(card->UiFACE)) face = image->sprite;
     if (auto cutin = cut->GetComponent<CutinManager>()) cutin->StartCoroutine(cutin->CutIn(face));
     co_await Wait(3);
     if (cut) Destroy(cut);

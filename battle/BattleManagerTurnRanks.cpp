@@ -1,13 +1,13 @@
 // The countdown ranks: every living actor's readiness countdown renewed from its speed rank.
+#include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleManagerTurnShared.h"
 #include "battle/CharaManager.h"
 #include "battle/rules/CountdownRanks.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Slider.h"
 #include "shell/SoulData.h"
 
-using namespace battle_turn;
+using namespace ActorParts;
 
 namespace {
 std::vector<RankedActor> Ranked(const std::vector<Ref<GameObject>>& side) {
@@ -29,8 +29,9 @@ std::vector<RankedActor> Ranked(const std::vector<Ref<GameObject>>& side) {
 }  // namespace
 
 void BattleManager::UpdateCOUNTDOWNMAX() {
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
-    Ref<SoulData> record = chara && !chara->soulDatas.empty() ? chara->GetSoulData() : Part<SoulData>(ItemManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
+    Ref<SoulData> record =
+        chara && !chara->soulDatas.empty() ? chara->GetSoulData() : ComponentOf<SoulData>(ItemManager);
     if (!record || record->BATTLEMODE == EBATTLEMODE::NORMAL) return;
     for (const CountdownAssignment& c : CountdownRanks(Ranked(BCHARs), Ranked(BCHARENEMYs), Random::Source())) {
         auto a = ActorOf((c.party ? BCHARs : BCHARENEMYs)[c.index]);

@@ -1,7 +1,6 @@
 #include "battle/LoseManager.h"
 
 #include "battle/BattleManager.h"
-#include "battle/BattleManagerTurnShared.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -14,9 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
-
-using namespace battle_turn;
 
 void LoseManager::Awake() {
     audioSource = GetComponent<AudioSource>();
@@ -24,8 +22,8 @@ void LoseManager::Awake() {
     BattleManager = GameObject::Find(::BattleManager::kObjectName);
     GameManager = GameObject::Find("GameManager");
     if (UiABICLOSEPANEL) UiABICLOSEPANEL->raycastTarget = false;
-    if (auto g = UiGAMEOVER ? Part<CanvasGroup>(UiGAMEOVER->gameObject()) : Ref<CanvasGroup>()) g->alpha = 0;
-    if (auto g = Part<CanvasGroup>(UiTOUCHCLOSE)) g->alpha = 0;
+    if (auto g = UiGAMEOVER ? ComponentOf<CanvasGroup>(UiGAMEOVER->gameObject()) : Ref<CanvasGroup>()) g->alpha = 0;
+    if (auto g = ComponentOf<CanvasGroup>(UiTOUCHCLOSE)) g->alpha = 0;
 }
 
 void LoseManager::Open(bool soflg) {
@@ -34,17 +32,17 @@ void LoseManager::Open(bool soflg) {
 }
 
 Routine LoseManager::WaitCloseReady(float wait) {
-    if (UiGAMEOVER) FadeGroup(UiGAMEOVER->gameObject(), 1, 3);
+    if (UiGAMEOVER) LongLived::FadeGroupOf(UiGAMEOVER->gameObject(), 1, 3);
     co_await Wait(wait);
-    FadeGroup(UiTOUCHCLOSE, 1, 0.5f);
+    LongLived::FadeGroupOf(UiTOUCHCLOSE, 1, 0.5f);
     co_await Wait(0.5f);
     if (UiABICLOSEPANEL) UiABICLOSEPANEL->raycastTarget = true;
 }
 
 void LoseManager::TouchClose() {
     StartCoroutine(SEPlayClose());
-    auto gm = Part<::GameManager>(GameManager);
-    auto bm = Part<::BattleManager>(BattleManager);
+    auto gm = ComponentOf<::GameManager>(GameManager);
+    auto bm = ComponentOf<::BattleManager>(BattleManager);
     ECONFIRM kind = ECONFIRM::GAMEOVER;
     if (bm && bm->SOULOVERFLG) {
         // The bookkeeping of a soul-limit loss runs now; the battle stays on screen under the question.
@@ -57,7 +55,7 @@ void LoseManager::TouchClose() {
 }
 
 Routine LoseManager::SEPlayClose() {
-    auto gm = Part<::GameManager>(GameManager);
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && CloseSE) audioSource->PlayOneShot(CloseSE, gm ? gm->GetVolume(1) : 1);
     co_await NextFrame();
 }

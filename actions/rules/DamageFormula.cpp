@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/records/CardKindGroups.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -26,7 +27,7 @@ float ApplyWeak(EWEAK w, float factor) {
     }
 }
 
-bool IsIn(ESPID id, std::initializer_list<ESPID> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+using CardKindGroups::IsIn;
 
 // Spells whose base uses the psychic line with double element weight for the party.
 bool IsSpell(ESPID id) {

@@ -5,32 +5,31 @@
 #include "cards/records/ESPID.h"
 
 namespace CardKindGroups {
-namespace detail {
-constexpr bool In(ESPID kind, std::initializer_list<ESPID> kinds) {
+// Whether the kind is one of `kinds`.
+constexpr bool IsIn(ESPID kind, std::initializer_list<ESPID> kinds) {
     for (ESPID k : kinds)
         if (k == kind) return true;
     return false;
 }
-}  // namespace detail
 
 // Stay in the hand after use and turn into their B form.
 constexpr bool IsGuard(ESPID k) {
     using enum ESPID;
-    return detail::In(
-        k, {GURD, PARRY, HIGHGURD, MIGTYGURD, STEPGURD, DUALGURD, MIRAGE, CENTINEL, CRYONICS, GAIASHELD, DODGE});
+    return IsIn(k,
+                {GURD, PARRY, HIGHGURD, MIGTYGURD, STEPGURD, DUALGURD, MIRAGE, CENTINEL, CRYONICS, GAIASHELD, DODGE});
 }
 
 // Standing guards: not counted toward the selection limit; own face colours and guard effect.
 constexpr bool IsGuardBForm(ESPID k) {
     using enum ESPID;
-    return detail::In(
-        k, {BGURD, BDODGE, BPARRY, BSTEPGURD, BHIGHGURD, BMIGHTYGURD, BCRYONICS, BCENTINEL, BMIRAGE, BGAIASHELD});
+    return IsIn(k,
+                {BGURD, BDODGE, BPARRY, BSTEPGURD, BHIGHGURD, BMIGHTYGURD, BCRYONICS, BCENTINEL, BMIRAGE, BGAIASHELD});
 }
 
 // Bad-status cards that carry a face effect.
 constexpr bool IsBadStatusWithFaceEffect(ESPID k) {
     using enum ESPID;
-    return detail::In(k, {DBOM, DDEATH, DPOISON, DSLIP, DYAKEDO, DTOKETSU, DKANDEN, DSOULWORM});
+    return IsIn(k, {DBOM, DDEATH, DPOISON, DSLIP, DYAKEDO, DTOKETSU, DKANDEN, DSOULWORM});
 }
 
 // Arts of the alternate form: own face icon; using one sets the user's return flag.
@@ -39,7 +38,7 @@ constexpr bool IsAlternateFormArt(ESPID k) { return k >= ESPID::ALT_MEGIDFLAME &
 // Heal cards whose face shows "SP" and their cost.
 constexpr bool IsHealShowingCost(ESPID k) {
     using enum ESPID;
-    return detail::In(k, {CLEARMIND, HLWAVE, HEAL, MEGAHEAL, TERAHEAL, MEGAHLWAVE});
+    return IsIn(k, {CLEARMIND, HLWAVE, HEAL, MEGAHEAL, TERAHEAL, MEGAHLWAVE});
 }
 
 // Item heal cards: the face shows "HP" followed by "+".
