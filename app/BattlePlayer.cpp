@@ -30,11 +30,6 @@ constexpr int kSettleFrames = 12;
 constexpr int kTapFrames = 3;
 constexpr int kCommitFrames = 20;
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 bool Living(const Ref<Status>& s) { return s && s->charaData && !s->charaData->DEATH; }
 
 // Whether the object that took a tap is the one aimed at or a part of it.
@@ -96,7 +91,7 @@ float Estimate(const SPManager& sp, const CData& me, const CData* aim) {
 // Whether a played guard (or dodge) still stands in the member's hand, ready to take the next hit.
 bool GuardStands(const Status& s) {
     for (const auto& go : s.SPPREFABs)
-        if (auto sp = On<SPManager>(go); sp && sp->GURD_FLG && !sp->BREAK_FLG) return true;
+        if (auto sp = ComponentOf<SPManager>(go); sp && sp->GURD_FLG && !sp->BREAK_FLG) return true;
     return false;
 }
 
@@ -130,7 +125,7 @@ std::vector<Ref<SPManager>> CarefulOrder(std::vector<Ref<SPManager>> cards, cons
 std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards policy, const CData* aim = nullptr) {
     std::vector<Ref<SPManager>> out;
     for (const auto& go : s.SPPREFABs) {
-        auto sp = On<SPManager>(go);
+        auto sp = ComponentOf<SPManager>(go);
         if (!sp || !go->activeInHierarchy() || sp->blnSelect || sp->blnUsed || sp->eSPID == ESPID::END || sp->BREAK_FLG)
             continue;
         if (sp->DEBUFF_LOCK || sp->PETRO_FLG || sp->TUTORIAL_LOCK_FLG) continue;
@@ -147,7 +142,7 @@ std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards poli
 size_t HandSizes(const BattleManager& bm) {
     size_t n = 0;
     for (const auto& actor : bm.BCHARs)
-        if (auto s = On<Status>(actor)) n = n * 31 + s->SPPREFABs.size();
+        if (auto s = ComponentOf<Status>(actor)) n = n * 31 + s->SPPREFABs.size();
     return n;
 }
 
@@ -161,7 +156,7 @@ Ref<BattleManager> BattlePlayer::Director() const {
     // Asked several times a frame: the one found stays while it is what the look-up would find again.
     if (GameObject* g = director_.get(); !g || !g->activeInHierarchy())
         director_ = GameObject::Find(BattleManager::kObjectName);
-    return On<BattleManager>(director_);
+    return ComponentOf<BattleManager>(director_);
 }
 
 void BattlePlayer::Frame() {
@@ -197,16 +192,16 @@ std::string BattlePlayer::Waiting(bool explain) const {
         std::string who = "?";
         if (bm->TurnEndCharCount < static_cast<int>(bm->Action.size())) {
             const Ref<GameObject>& actor = bm->Action[bm->TurnEndCharCount];
-            if (auto s = On<Status>(actor); s && s->charaData) who = s->charaData->NAME;
-            if (auto a = On<ActionManager>(actor)) {
-                auto card =
-                    a->ActionI < static_cast<int>(a->SP.size()) ? On<SPManager>(a->SP[a->ActionI]) : Ref<SPManager>();
+            if (auto s = ComponentOf<Status>(actor); s && s->charaData) who = s->charaData->NAME;
+            if (auto a = ComponentOf<ActionManager>(actor)) {
+                auto card = a->ActionI < static_cast<int>(a->SP.size()) ? ComponentOf<SPManager>(a->SP[a->ActionI])
+                                                                        : Ref<SPManager>();
                 who += ": card " + std::to_string(a->ActionI) + " of " + std::to_string(a->SP.size()) + " (" +
                        (card ? card->Data.NAME : std::string("none")) + "), target " +
                        (a->PrevFLG ? "party " : "enemy ") + std::to_string(a->PrevSEQ) + ", at home " +
                        std::to_string(a->BACK_FLG);
             }
-            if (auto anim = On<Animator>(actor))
+            if (auto anim = ComponentOf<Animator>(actor))
                 who += ", in the animation state \"" + std::string(anim->currentState()) + "\"";
         }
         return "the turn is being acted out (ActionStartFLG " + std::to_string(bm->ActionStartFLG) + ", actor " +
@@ -215,16 +210,17 @@ std::string BattlePlayer::Waiting(bool explain) const {
                ", StartActionFlg " + std::to_string(bm->StartActionFlg) + ", RestartFLG " +
                std::to_string(bm->RestartFLG) + ")";
     }
-    if (auto group = On<CanvasGroup>(bm->SceneCanvas); group && !(group->interactable && group->blocksRaycasts))
+    if (auto group = ComponentOf<CanvasGroup>(bm->SceneCanvas);
+        group && !(group->interactable && group->blocksRaycasts))
         return "the battle canvas (\"SceneCanvas\") is locked";
     if (!bm->BACTION || !bm->BACTION->activeInHierarchy()) return "the ACTION button is not on screen";
-    if (auto b = On<Button>(bm->BACTION); !b || !b->IsInteractable())
+    if (auto b = ComponentOf<Button>(bm->BACTION); !b || !b->IsInteractable())
         return "the ACTION button (\"" + bm->BACTION->name + "\") does not take taps";
-    if (auto gm = On<GameManager>(GameObject::Find(GameManager::kObjectName));
+    if (auto gm = ComponentOf<GameManager>(GameObject::Find(GameManager::kObjectName));
         gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy())
         return "the dialog (\"UiCONFIRM\") is open";
     bool anyone = false;
-    for (const auto& actor : bm->BCHARs) anyone = anyone || Living(On<Status>(actor));
+    for (const auto& actor : bm->BCHARs) anyone = anyone || Living(ComponentOf<Status>(actor));
     if (!anyone) return "no party member stands";
     return "";
 }
@@ -252,7 +248,7 @@ bool BattlePlayer::WaitForChoice(int maxFrames) {
 }
 
 bool BattlePlayer::TapCard(const Ref<GameObject>& card, std::string& line) {
-    auto sp = On<SPManager>(card);
+    auto sp = ComponentOf<SPManager>(card);
     GameObject* got = driver_.game().events().TapObject(*card);
     if (!Within(got, *card)) {
         why_ = "the tap on the card \"" + sp->Data.NAME + "\" landed on " + NameOf(got);
@@ -268,12 +264,12 @@ bool BattlePlayer::AimAtTheWeakest(BattleManager& bm, std::string& line) {
     Ref<GameObject> weakest;
     int least = 0;
     for (const auto& actor : bm.BCHARENEMYs) {
-        auto s = On<Status>(actor);
+        auto s = ComponentOf<Status>(actor);
         if (!Living(s) || !actor->activeInHierarchy()) continue;
         if (!weakest || s->charaData->HP < least) weakest = actor, least = s->charaData->HP;
     }
     if (!weakest) return true;
-    const int seq = On<Status>(weakest)->charaData->PARTYSEQ;
+    const int seq = ComponentOf<Status>(weakest)->charaData->PARTYSEQ;
     if (!bm.CurrentTargetFlg && bm.CTEnemySEQ == seq) return true;
     GameObject* got = driver_.game().events().TapObject(*weakest);
     if (!Within(got, *weakest)) {
@@ -281,7 +277,7 @@ bool BattlePlayer::AimAtTheWeakest(BattleManager& bm, std::string& line) {
         return false;
     }
     for (int i = 0; i < kTapFrames; ++i) Frame();
-    line += " @" + On<Status>(weakest)->charaData->NAME;
+    line += " @" + ComponentOf<Status>(weakest)->charaData->NAME;
     return true;
 }
 
@@ -298,7 +294,7 @@ bool BattlePlayer::Reload(BcUiManager& ui, Status& s, std::string& line) {
     }
     line += " RELOAD";
     // The first reload of a play-through explains itself in the dialog first; closing it reloads.
-    auto gm = On<GameManager>(GameObject::Find(GameManager::kObjectName));
+    auto gm = ComponentOf<GameManager>(GameObject::Find(GameManager::kObjectName));
     for (int f = 0; f < kCommitFrames; ++f) {
         Frame();
         if (gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy()) {
@@ -324,7 +320,7 @@ bool BattlePlayer::ChooseAndCommit() {
         return false;
     }
     ++turns_;
-    auto chara = On<CharaManager>(GameObject::Find(CharaManager::kObjectName));
+    auto chara = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
     std::string line =
         "turn " + std::to_string(bm->TotalTurnCount) + " wave " + std::to_string(chara ? chara->Wave : 0) + ":";
     bool first = true;
@@ -332,14 +328,14 @@ bool BattlePlayer::ChooseAndCommit() {
     const CData* aim = nullptr;
     if (options_.cards == Cards::Careful)
         for (const auto& actor : bm->BCHARENEMYs)
-            if (auto e = On<Status>(actor); Living(e) && e->charaData->PARTYSEQ == bm->CTEnemySEQ)
+            if (auto e = ComponentOf<Status>(actor); Living(e) && e->charaData->PARTYSEQ == bm->CTEnemySEQ)
                 aim = e->charaData.get();
     for (const auto& actor : bm->BCHARs) {
-        auto s = On<Status>(actor);
+        auto s = ComponentOf<Status>(actor);
         if (!Living(s)) continue;
         line += std::string(first ? " " : " | ") + s->charaData->NAME;
         first = false;
-        auto ui = On<BcUiManager>(s->BCUI);
+        auto ui = ComponentOf<BcUiManager>(s->BCUI);
         if (Candidates(*s, options_.cards).empty() && ui && ui->RELOADFLG && !Reload(*ui, *s, line)) return false;
         int tapped = 0;
         for (const auto& sp : Candidates(*s, options_.cards, aim)) {

@@ -22,11 +22,6 @@ void Hide(const Ref<GameObject>& obj) {
     if (obj) obj->SetActive(false);
 }
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 void AddCleared(SoulData& record, CUT::ECUTID id) {
     if (std::ranges::find(record.CLEAREVENTs, id) == record.CLEAREVENTs.end()) record.CLEAREVENTs.push_back(id);
 }
@@ -44,15 +39,15 @@ void BattleManager::Awake() {
     MainManager = GameObject::Find("MainManager");
     CityManager = GameObject::Find("CityManager");
     CharaManager = GameObject::Find("CharaManager");
-    if (auto chara = Part<::CharaManager>(CharaManager)) pos = chara->pos;
+    if (auto chara = ComponentOf<::CharaManager>(CharaManager)) pos = chara->pos;
     ItemManager = GameObject::Find("ItemManager");
     CanvasLOG = GameObject::Find("Canvas_LOG");
-    Ref<::MainManager> menu = Part<::MainManager>(MainManager);
-    Ref<::CityManager> city = Part<::CityManager>(CityManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager);
     if (!menu) Debug::LogError("BattleManager: no \"MainManager\"; the bottom buttons and the clock stay with nobody");
 
     // 4. The log window starts transparent.
-    if (auto log = Part<CanvasGroup>(UiLOGWINDOW)) {
+    if (auto log = ComponentOf<CanvasGroup>(UiLOGWINDOW)) {
         log->alpha = 0;
         log->blocksRaycasts = false;
     }
@@ -67,7 +62,7 @@ void BattleManager::Awake() {
 
     // 6. The town canvas shows fully; the menu's title is cleared.
     if (city)
-        if (auto group = Part<CanvasGroup>(city->CityCanvas)) group->alpha = 1;
+        if (auto group = ComponentOf<CanvasGroup>(city->CityCanvas)) group->alpha = 1;
     if (menu && menu->MenuTitle) menu->MenuTitle->text.clear();
 
     // 7. The bottom buttons.
@@ -79,7 +74,7 @@ void BattleManager::Awake() {
     }
 
     // 8. The director's own post-processing stays off until an effect asks for it.
-    if (auto volume = Part<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
+    if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
 
     // 9. The event's kind.
     CutSceneFLG = menu && menu->CutSceneFLG;
@@ -104,9 +99,9 @@ void BattleManager::OnDestroy() {
 
 Routine BattleManager::Terminate(float wait, bool dungenflg) {
     Ref<GameObject> cityObject = GameObject::Find("CityManager");
-    Ref<::CityManager> city = Part<::CityManager>(cityObject);
-    Ref<::MainManager> menu = Part<::MainManager>(MainManager);
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::CityManager> city = ComponentOf<::CityManager>(cityObject);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     DUNGEON_LIFE_FLG = false;
     MAPRESUMEFLG = false;
 
@@ -117,7 +112,7 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
             city->StartCoroutine(city->StartFade(EFADETYPE::EVENTOUT, false, false, 0.2f, false));
     }
 
-    Ref<CanvasGroup> clock = Part<CanvasGroup>(UiDATETIME);
+    Ref<CanvasGroup> clock = ComponentOf<CanvasGroup>(UiDATETIME);
     if (clock) {
         Ref<CanvasGroup> c = clock;
         Tween::To<float>(
@@ -130,9 +125,9 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
     co_await Wait(wait);
 
     // Everything below may have gone while we waited: look each part up again.
-    menu = Part<::MainManager>(MainManager);
-    gm = Part<::GameManager>(GameManager);
-    city = Part<::CityManager>(GameObject::Find("CityManager"));
+    menu = ComponentOf<::MainManager>(MainManager);
+    gm = ComponentOf<::GameManager>(GameManager);
+    city = ComponentOf<::CityManager>(GameObject::Find("CityManager"));
     if (UiDATETIME && menu && menu->SceneCanvas) {
         UiDATETIME->transform()->SetParent(menu->SceneCanvas->transform(), false);
         UiDATETIME->transform()->localPosition = {236.3f, -44.4f, 0};
@@ -141,20 +136,20 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
     if (menu) {
         menu->STATE = MENU::ESTATE::STORY;
         menu->CutSceneFLG = false;
-        if (auto chara = Part<::CharaManager>(CharaManager))
+        if (auto chara = ComponentOf<::CharaManager>(CharaManager))
             for (const auto& record : chara->charaDatas) menu->UpdateStatus(record);
         menu->UpdateStatusU();
     }
     if (gm && (OpeningFLG_8 || !gm->audioSource || gm->audioSource->clip != gm->MainBGM)) gm->SwitchFLG_BattleToMain();
 
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     if (record && CUTDATA)
         AddCleared(*record, CUTDATA->CID);
     else if (!CUTDATA)
         Debug::LogWarning("BattleManager.Terminate: the event has no cut scene; no clear is recorded");
 
     if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
-    if (auto c = Part<CanvasGroup>(UiDATETIME)) {
+    if (auto c = ComponentOf<CanvasGroup>(UiDATETIME)) {
         Tween::Kill(Ref<Object>(c));  // a fade still finishing this frame would hide the clock in the town
         c->alpha = 1;
     }
@@ -186,9 +181,9 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
 }
 
 void BattleManager::TouchLogButton() {
-    Ref<CanvasGroup> log = Part<CanvasGroup>(UiLOGWINDOW);
+    Ref<CanvasGroup> log = ComponentOf<CanvasGroup>(UiLOGWINDOW);
     if (!log) return;
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (log->alpha != 0) {
         if (gm) gm->PlaySE(ESE::CANCEL, 1, true);
         log->alpha = 0;

@@ -14,15 +14,10 @@
 #include "engine/ui/Text.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 int TotalDP(const std::vector<Ref<GameObject>>& actors) {
     int total = 0;
     for (const auto& a : actors)
-        if (auto s = Part<Status>(a); s && s->charaData) total += s->charaData->DP;
+        if (auto s = ComponentOf<Status>(a); s && s->charaData) total += s->charaData->DP;
     return total;
 }
 
@@ -51,20 +46,20 @@ void BattleManager::SetDPAndRate() {
 
 void BattleManager::EnterINFO() {
     for (const auto& a : BCHARs)
-        if (auto s = Part<Status>(a); s && s->charaData && !s->charaData->DEATH && s->charaData->PARTYinFLG)
-            if (auto card = Part<BcUiManager>(s->BCUI)) card->ShowBUFFDEBUFF();
+        if (auto s = ComponentOf<Status>(a); s && s->charaData && !s->charaData->DEATH && s->charaData->PARTYinFLG)
+            if (auto card = ComponentOf<BcUiManager>(s->BCUI)) card->ShowBUFFDEBUFF();
     for (const auto& e : BCHARENEMYs)
-        if (auto s = Part<Status>(e); s && s->charaData && !s->charaData->DEATH)
-            if (auto actor = Part<ActionManager>(e)) actor->ShowBUFFDEBUFF();
+        if (auto s = ComponentOf<Status>(e); s && s->charaData && !s->charaData->DEATH)
+            if (auto actor = ComponentOf<ActionManager>(e)) actor->ShowBUFFDEBUFF();
 }
 
 void BattleManager::LeaveINFO() {
     for (const auto& a : BCHARs)
-        if (auto s = Part<Status>(a); s && s->charaData && s->charaData->PARTYinFLG)
-            if (auto card = Part<BcUiManager>(s->BCUI)) card->CloseBUFFDEBUFF();
+        if (auto s = ComponentOf<Status>(a); s && s->charaData && s->charaData->PARTYinFLG)
+            if (auto card = ComponentOf<BcUiManager>(s->BCUI)) card->CloseBUFFDEBUFF();
     // Fallen enemies too: one that fell while the panels were open would otherwise keep its panel.
     for (const auto& e : BCHARENEMYs)
-        if (auto actor = Part<ActionManager>(e)) actor->CloseBUFFDEBUFF();
+        if (auto actor = ComponentOf<ActionManager>(e)) actor->CloseBUFFDEBUFF();
 }
 
 namespace {

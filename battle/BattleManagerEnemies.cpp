@@ -31,11 +31,6 @@
 #include "shell/rules/ListExtension.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 Ref<SpriteRenderer> ActorSprite(const Ref<GameObject>& actor) {
     return actor ? actor->GetComponentInParent<SpriteRenderer>(true) : Ref<SpriteRenderer>();
 }
@@ -51,7 +46,7 @@ void SetLabel(const Ref<Text>& t, const std::string& s) {
 }  // namespace
 
 void BattleManager::CharaInitEnemy() {
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     if (!chara) return;
     int i = 0;
     auto records = chara->charaDatas;
@@ -116,7 +111,7 @@ void BattleManager::CharaInitEnemy() {
             }
             if (auto img = actor->GetComponent<Image>()) img->sprite = still;
         }
-        if (auto card = Part<BcUiManager>(status->BCUI)) {
+        if (auto card = ComponentOf<BcUiManager>(status->BCUI)) {
             SetLabel(card->UiNAME, c->NAME);
             SetLabel(card->UiLV, "LV " + std::to_string(c->LV));
             if (card->UiHPSLIDER) {
@@ -176,7 +171,7 @@ void BattleManager::InitBcUiEnemyCanvas(int i) {
 }
 
 Routine BattleManager::WakeEnemy(Ref<GameObject> obj) {
-    Ref<Status> status = Part<Status>(obj);
+    Ref<Status> status = ComponentOf<Status>(obj);
     if (!status || !status->charaData) co_return;
     int seq = status->charaData->PARTYSEQ;
     if (OP_FXFLG) {
@@ -208,13 +203,13 @@ Routine BattleManager::WakeEnemy(Ref<GameObject> obj) {
 }
 
 Routine BattleManager::PlayADVSE() {
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && ADVSE) audioSource->PlayOneShot(ADVSE, gm ? gm->GetVolume(1) : 1);
     co_return;
 }
 
 Routine BattleManager::WakeEnameyFadeIn(Ref<GameObject> obj) {
-    Ref<Status> status = Part<Status>(obj);
+    Ref<Status> status = ComponentOf<Status>(obj);
     if (!status) co_return;
     Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
     if (shadow) {

@@ -11,11 +11,6 @@
 #include "world/BcManager.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 void SetX(const Ref<GameObject>& g, float x) {
     if (!g) return;
     Vector3 at = g->transform()->localPosition;
@@ -31,7 +26,7 @@ Routine BattleManager::ShowBattle(float wait, float scspeed, bool bgmstayloop) {
     while (ShakeFLG) co_await Wait(0.2f);
 
     if (SceneCanvas) Tween::LocalMove(Ref<Transform>(SceneCanvas->transform()), {0, 0, 0}, 1).SetEase(Ease::OutCirc);
-    if (auto menu = Part<::MainManager>(MainManager); menu && menu->CanvasButton)
+    if (auto menu = ComponentOf<::MainManager>(MainManager); menu && menu->CanvasButton)
         menu->CanvasButton->gameObject()->SetActive(true);
     Destroy(ActiveFukidashi);
     ActiveFukidashi = {};
@@ -49,8 +44,8 @@ Routine BattleManager::ShowBattle(float wait, float scspeed, bool bgmstayloop) {
 
     if (auto camera = GameObject::Find("Main Camera"))
         if (auto layer = camera->GetComponent<PostProcessLayer>()) layer->SetEnabled(true);
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
-    auto volume = Part<::PostProcessVolume>(PostProcessVolume);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
+    auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume);
     if (volume && record && record->OP_PPSA) volume->SetEnabled(true);
 
     StartCoroutine(StartFade(EFADETYPE::BATTLEIN, false, 0.2f, false));
@@ -58,5 +53,5 @@ Routine BattleManager::ShowBattle(float wait, float scspeed, bool bgmstayloop) {
     co_await Wait(wait);
     StartCoroutine(AwakeBattle());
     co_await Wait(0.5f);
-    if (auto v = Part<::PostProcessVolume>(PostProcessVolume)) v->SetEnabled(false);
+    if (auto v = ComponentOf<::PostProcessVolume>(PostProcessVolume)) v->SetEnabled(false);
 }

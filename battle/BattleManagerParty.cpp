@@ -26,11 +26,6 @@
 #include "shell/rules/ListExtension.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 // The sprite that shows the actor: on it or on its nearest parent that has one.
 Ref<SpriteRenderer> ActorSprite(const Ref<GameObject>& actor) {
     return actor ? actor->GetComponentInParent<SpriteRenderer>(true) : Ref<SpriteRenderer>();
@@ -45,7 +40,7 @@ bool OwnsSwitchedOn(const SoulData* record, int id, ITEM::ESOULABITYPE kind) {
 }  // namespace
 
 void BattleManager::CharaInit(bool rider) {
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     if (!chara) return;
     int i = 0;
     auto records = chara->charaDatas;  // binding may add to the list
@@ -76,7 +71,7 @@ void BattleManager::CharaInit(bool rider) {
     }
     std::vector<int> firstAccessories;
     for (const auto& actor : BCHARs)
-        if (auto s = Part<Status>(actor); s && s->charaData) {
+        if (auto s = ComponentOf<Status>(actor); s && s->charaData) {
             firstAccessories.push_back(s->charaData->ACCE_1.ITEMID);
             if (s->charaData->ACCE_1.ITEMID == 3002) Debug::Log("グリードリングによるドロップアップ!");
         }
@@ -85,9 +80,9 @@ void BattleManager::CharaInit(bool rider) {
 
 void BattleManager::SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i, bool rider) {
     if (!ch || !c) return;
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
-    Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
     InitBcUiCanvas(c->PARTYSEQ, rider);
     ch->transform()->SetParent(transform(), false);
     Ref<Status> status = ch->GetComponent<Status>();
@@ -103,11 +98,11 @@ void BattleManager::SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i
         LE::ListExtension::Shuffle(status->TMPDECKs);
     }
 
-    Ref<BcUiManager> card = Part<BcUiManager>(status->BCUI);
+    Ref<BcUiManager> card = ComponentOf<BcUiManager>(status->BCUI);
     if (card) {
         card->Fill(*c, 1);
         // A character without its template row shows an empty face rather than stopping the battle.
-        Ref<Image> face = Part<Image>(card->UiFACE);
+        Ref<Image> face = ComponentOf<Image>(card->UiFACE);
         const ::Chara* row = nullptr;
         if (factory && factory->COBJ)
             for (const auto& r : factory->COBJ->Charas)
@@ -168,15 +163,15 @@ void BattleManager::InitBcUiCanvas(int i, bool rider) {
 
 void BattleManager::SetBs(int seq, int bs, bool init) {
     if (seq < 0 || seq >= static_cast<int>(BcUiPrefabs.size())) return;
-    if (auto ui = Part<BcUiManager>(BcUiPrefabs[seq])) ui->SetBS(bs, init);
+    if (auto ui = ComponentOf<BcUiManager>(BcUiPrefabs[seq])) ui->SetBS(bs, init);
 }
 
 Routine BattleManager::WakeParty(Ref<GameObject> obj) {
     Debug::Log("BattleManager.WakeParty: the dash effect (ActionManager.Event_DashFX) is not built yet");
-    Ref<Status> status = Part<Status>(obj);
+    Ref<Status> status = ComponentOf<Status>(obj);
     if (!status || !status->charaData) co_return;
     co_await Wait(static_cast<float>(status->charaData->PARTYSEQ) * 0.1f);
-    status = Part<Status>(obj);
+    status = ComponentOf<Status>(obj);
     if (!status || !status->charaData) co_return;
     Ref<Animator> anim = obj->GetComponent<Animator>();
     if (anim) {
@@ -192,7 +187,7 @@ Routine BattleManager::WakeParty(Ref<GameObject> obj) {
 
 Routine BattleManager::WakePartyFadeIn(Ref<GameObject> obj, Ref<GameObject> sh) {
     (void)sh;  // kept for its callers; the shadow follows the actor by itself
-    Ref<Status> status = Part<Status>(obj);
+    Ref<Status> status = ComponentOf<Status>(obj);
     if (!status || !status->charaData) co_return;
     co_await Wait(static_cast<float>(status->charaData->PARTYSEQ) * 0.05f);
     co_await Wait(0.1f);

@@ -16,11 +16,6 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 bool AwakesAtBattleStart(ITEM::ESOULABITYPE k) {
     using K = ITEM::ESOULABITYPE;
     return k == K::PASSIVE_AWAKE || k == K::PASSIVE_AWAKE_STATUS || k == K::PASSIVE_AWAKE_AP ||
@@ -30,7 +25,7 @@ bool AwakesAtBattleStart(ITEM::ESOULABITYPE k) {
 
 void BattleManager::SetBuffDebuff(CharaData::EBUFFCATEGORY catecory, Ref<GameObject> actor, ITEM::VALUTYPE type,
                                   int turn, float rate) {
-    Ref<Status> s = Part<Status>(actor);
+    Ref<Status> s = ComponentOf<Status>(actor);
     if (!s) return;
     CharaData::BUFFDEBUFF b;
     b.CATEGORY = catecory;
@@ -67,18 +62,18 @@ void Effect(BattleManager& bm, const Template& fx, const Ref<GameObject>& member
 }
 
 void Sound(BattleManager& bm, const AudioClipPtr& clip, const Ref<GameObject>& member) {
-    Ref<GameManager> gm = Part<GameManager>(bm.GameManager);
+    Ref<GameManager> gm = ComponentOf<GameManager>(bm.GameManager);
     Ref<AudioSource> src = member->GetComponent<AudioSource>();
     if (src && clip) src->PlayOneShot(clip, gm ? gm->GetVolume(0.6f) : 0.6f);
 }
 }  // namespace
 
 Routine BattleManager::CoAwakePassive() {
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     if (!record) co_return;
     auto members = BCHARs;
     for (const auto& member : members) {
-        Ref<Status> s = Part<Status>(member);
+        Ref<Status> s = ComponentOf<Status>(member);
         if (!s || !s->charaData) continue;
         int i = 0;
         auto abilities = record->itemDatas;  // a copy: the list may change while we wait
@@ -87,7 +82,7 @@ Routine BattleManager::CoAwakePassive() {
                 !AwakesAtBattleStart(item.SOULABILITY.ESOULABITYPE))
                 continue;
             if (!member) co_return;
-            Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+            Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
             std::string name = gm ? gm->ConvT_ItemName(item.ITEMID) : std::to_string(item.ITEMID);
             Effect(*this, AwakeStatusPrefab, member);
             Sound(*this, AwakeSE, member);
@@ -99,7 +94,7 @@ Routine BattleManager::CoAwakePassive() {
             PopOther(member, name, false, static_cast<float>(i) * 25, 1.8f, 26);
             co_await Wait(0.2f);
             i = i < 4 ? i + 1 : 0;
-            s = Part<Status>(member);
+            s = ComponentOf<Status>(member);
             if (!s) break;
         }
     }
@@ -110,10 +105,10 @@ Routine BattleManager::CoAwakeFreez() {
     bool any = false;
     auto members = BCHARs;
     for (const auto& member : members) {
-        Ref<Status> s = Part<Status>(member);
+        Ref<Status> s = ComponentOf<Status>(member);
         if (!s || !s->charaData || s->charaData->ARMOR_A.ITEMID == 2006) continue;  // the cold-proof coat
         any = true;
-        Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+        Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
         Debug::Log("BattleManager.CoAwakeFreez: the status-down effect and sound (ActionManager) are not built yet");
         PopOther(member, (gm ? gm->ConvT_WORD("AGI") : std::string("AGI")) + "-", true, 25, 1.3f, 16);
         SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, member, ITEM::VALUTYPE::TEC, 2, 50);
@@ -122,7 +117,7 @@ Routine BattleManager::CoAwakeFreez() {
     }
     if (!any) co_return;
     co_await Wait(0.5f);
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     MessageOptions o;
     o.wait = 1;
     o.info = true;
@@ -133,9 +128,9 @@ Routine BattleManager::CoAwakeAntiALT() {
     co_await Wait(0.5f);
     auto members = BCHARs;
     for (const auto& member : members) {
-        Ref<Status> s = Part<Status>(member);
+        Ref<Status> s = ComponentOf<Status>(member);
         if (!s || !s->charaData) continue;
-        Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+        Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
         Debug::Log("BattleManager.CoAwakeAntiALT: the status-down effect and sound (ActionManager) are not built yet");
         PopOther(member, gm ? gm->ConvT_WORD("ソウルエラー") : std::string("ソウルエラー"), true, 25, 1.3f, 16);
         int turns = s->charaData->ACCE_1.ITEMID == 3085 ? 10 : 20;
@@ -143,7 +138,7 @@ Routine BattleManager::CoAwakeAntiALT() {
         co_await Wait(0.2f);
     }
     co_await Wait(0.5f);
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     MessageOptions o;
     o.wait = 1;
     o.info = true;

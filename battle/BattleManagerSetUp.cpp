@@ -35,18 +35,14 @@
 #include "world/ObjectManager.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
 void Alpha(const Ref<GameObject>& g, float a) {
-    if (auto group = Part<CanvasGroup>(g)) group->alpha = a;
+    if (auto group = ComponentOf<CanvasGroup>(g)) group->alpha = a;
 }
 void Interactable(const Ref<GameObject>& g, bool on) {
-    if (auto b = Part<Button>(g)) b->interactable = on;
+    if (auto b = ComponentOf<Button>(g)) b->interactable = on;
 }
 void SetButtonText(const Ref<GameObject>& button, const std::string& text) {
     if (!button) return;
@@ -70,10 +66,10 @@ std::string SoulLimitText(int count) {
 
 Routine BattleManager::AwakeBattle(float wait) {
     BattleActorTemplates::Register();
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
-    Ref<::MainManager> menu = Part<::MainManager>(MainManager);
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     // Without the vessel or the main character there is no battle to set up: say so rather than crash.
     std::shared_ptr<CData> vessel = record ? RecordOf(*record, 0) : nullptr;
     std::shared_ptr<CData> mainChara = record ? RecordOf(*record, 8) : nullptr;
@@ -101,8 +97,8 @@ Routine BattleManager::AwakeBattle(float wait) {
     Show(UiLOGBUTTON, true);
     Show(UiLOGWINDOW, true);
     Alpha(UiLOGWINDOW, 0);
-    if (auto group = Part<CanvasGroup>(UiLOGWINDOW)) group->blocksRaycasts = false;
-    if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
+    if (auto group = ComponentOf<CanvasGroup>(UiLOGWINDOW)) group->blocksRaycasts = false;
+    if (auto t = ComponentOf<Text>(UiLOGTEXT)) t->text.clear();
     if (menu) Show(menu->UiMISSION_BUTTON, true);
     Show(UiSLCOUNTDOWNBASE, true);
     Show(UiCANCELUA, false);
@@ -120,13 +116,13 @@ Routine BattleManager::AwakeBattle(float wait) {
     co_await Wait(wait);
 
     // ---- step 2
-    gm = Part<::GameManager>(GameManager);
-    menu = Part<::MainManager>(MainManager);
-    chara = Part<::CharaManager>(CharaManager);
-    record = Part<SoulData>(ItemManager);
+    gm = ComponentOf<::GameManager>(GameManager);
+    menu = ComponentOf<::MainManager>(MainManager);
+    chara = ComponentOf<::CharaManager>(CharaManager);
+    record = ComponentOf<SoulData>(ItemManager);
     if (!record || !chara) co_return;
     CutSceneFLG = false;
-    if (auto title = Part<Text>(MainTitle)) title->text = word("ENCOUNTER");
+    if (auto title = ComponentOf<Text>(MainTitle)) title->text = word("ENCOUNTER");
     Show(CanvasUtsuwa, true);
     Alpha(CanvasUtsuwa, 1);
     for (const auto& g : {Encounter, Info, WaveInfo}) Alpha(g, 1);
@@ -182,7 +178,7 @@ Routine BattleManager::AwakeBattle(float wait) {
         }
     }
     SLCOUNT = record->SOULLIMIT;
-    if (auto t = Part<Text>(UiSLCOUNTDOWN)) {
+    if (auto t = ComponentOf<Text>(UiSLCOUNTDOWN)) {
         t->color = Color(1, 0, 0.4f, 0.4f);
         t->text = SoulLimitText(SLCOUNT);
     }
@@ -193,17 +189,17 @@ Routine BattleManager::AwakeBattle(float wait) {
         const ITEM::ItemData& fifth = record->SOULBIT5;
         if (UiSOULABI_NAME && gm) UiSOULABI_NAME->text = gm->ConvT_ItemName(fifth.ITEMID);
         Show(UiSOULABI_ICON, true);
-        Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
+        Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
         if (factory && factory->IOBJ)
             if (const ITEM::Item* item = factory->IOBJ->FindItem(fifth.ITEMID))
-                if (auto icon = Part<Image>(UiSOULABI_ICON)) icon->sprite = Sprite::Load(item->SPRITE);
+                if (auto icon = ComponentOf<Image>(UiSOULABI_ICON)) icon->sprite = Sprite::Load(item->SPRITE);
     }
-    if (auto w = Part<Image>(Window)) {
+    if (auto w = ComponentOf<Image>(Window)) {
         w->sprite = Sprite::Placeholder("BattleWindow");
         w->color = Palette::COLROR_Y;
     }
     Alpha(Cuttext, 0);
-    if (auto w = Part<Image>(WindowBase)) {
+    if (auto w = ComponentOf<Image>(WindowBase)) {
         w->sprite = Sprite::Placeholder("BattleWindowBase");
         w->color = Palette::COLROR_DB;
     }
@@ -224,7 +220,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     auto dungeon = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
     if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !cleared(CUT::ECUTID::C_PARKING_06))
         for (const auto& a : BCHARs)
-            if (auto s = Part<Status>(a); s && s->charaData)
+            if (auto s = ComponentOf<Status>(a); s && s->charaData)
                 if (int shock = GetSHOCK(*s->charaData); shock > 0) s->ADD_AWAKEDEBUFF = shock;
     if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && !cleared(CUT::ECUTID::C_BRIDGE_01)) StartCoroutine(CoAwakeFreez());
     if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::C_QUEST_NN_BEARER10 &&
@@ -241,7 +237,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     } else if (dungeon != DUN::EDUNGEONID::D3_1_PARKING && CUTDATA && CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02) {
         addDebuff = ESPID::DSLIP;
         for (const auto& a : BCHARs)
-            if (auto s = Part<Status>(a)) s->ADD_AWAKEDEBUFF = 1;
+            if (auto s = ComponentOf<Status>(a)) s->ADD_AWAKEDEBUFF = 1;
     } else if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !cleared(CUT::ECUTID::C_PARKING_06)) {
         addDebuff = ESPID::DKANDEN;
     }
@@ -253,8 +249,8 @@ Routine BattleManager::AwakeBattle(float wait) {
     PartyCount = static_cast<int>(BCHARs.size());
     EnemyCount = static_cast<int>(BCHARENEMYs.size());
     UPDLiveSEQ();
-    if (auto banner = Part<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
-    if (auto wave = Part<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
+    if (auto banner = ComponentOf<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
+    if (auto wave = ComponentOf<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
     if (WaveinfoTotalTurn) WaveinfoTotalTurn->text = std::to_string(TotalTurnCount);
     if (WaveinfoTurn) WaveinfoTurn->text = std::to_string(TurnCount);
     StartCoroutine(InitTarget());
@@ -269,8 +265,8 @@ Routine BattleManager::AwakeBattle(float wait) {
 
     // ---- step 3
     for (const auto& e : BCHARENEMYs)
-        if (auto a = Part<ActionManager>(e)) a->CountDownActionEnemy();
-    if (auto t = Part<Text>(UiLOGTEXT)) t->text.clear();
+        if (auto a = ComponentOf<ActionManager>(e)) a->CountDownActionEnemy();
+    if (auto t = ComponentOf<Text>(UiLOGTEXT)) t->text.clear();
     SetDPAndRate();
     co_await Wait(0.3f);
 
@@ -283,7 +279,7 @@ Routine BattleManager::AwakeBattle(float wait) {
         Interactable(BONE, false);
         Interactable(BALL, false);
     }
-    gm = Part<::GameManager>(GameManager);
+    gm = ComponentOf<::GameManager>(GameManager);
     struct Page {
         bool on;
         ECONFIRM kind;
@@ -312,7 +308,7 @@ Routine BattleManager::AwakeBattle(float wait) {
         if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) dialog->Open(p.kind, context);
     }
     if (CUTDATA && (CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION01 || CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02))
-        if (auto city = Part<::CityManager>(CityManager)) Alpha(city->CityCanvas, 1);
+        if (auto city = ComponentOf<::CityManager>(CityManager)) Alpha(city->CityCanvas, 1);
     if (UiINFO) UiINFO->raycastTarget = true;
 }
 

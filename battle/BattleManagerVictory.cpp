@@ -27,13 +27,8 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 void StopFx(const Ref<GameObject>& fx) {
-    if (Ref<ParticleSystem> ps = Part<ParticleSystem>(fx)) ps->Stop();
+    if (Ref<ParticleSystem> ps = ComponentOf<ParticleSystem>(fx)) ps->Stop();
 }
 
 }  // namespace
@@ -46,23 +41,23 @@ Routine BattleManager::Win() {
     if (UiLOGWINDOW) UiLOGWINDOW->SetActive(false);
     WINFLG = true;
     if (SOULDRIVEflg) {
-        Ref<Status> driver = Part<Status>(SDC);
+        Ref<Status> driver = ComponentOf<Status>(SDC);
         SDFade(false, driver && driver->charaData ? driver->charaData->PARTYSEQ : 0, 1, 0, false);
     }
-    if (auto chara = Part<::CharaManager>(CharaManager)) RemoveEnemyRecords(chara->charaDatas);
+    if (auto chara = ComponentOf<::CharaManager>(CharaManager)) RemoveEnemyRecords(chara->charaDatas);
     LocKButton(false);
     co_await Wait(0.4f);
 
     // ---- step 2
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
-    Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     int counted = 0;
     for (const Ref<GameObject>& actor : BCHARs) {
-        Ref<Status> s = Part<Status>(actor);
+        Ref<Status> s = ComponentOf<Status>(actor);
         if (!s || !s->charaData) continue;
-        if (Ref<BcUiManager> card = Part<BcUiManager>(s->BCUI)) {
+        if (Ref<BcUiManager> card = ComponentOf<BcUiManager>(s->BCUI)) {
             card->StopSADDfx();
             card->StopTOUCHRELOAD();
         }
@@ -112,15 +107,15 @@ Routine BattleManager::Win() {
         record->SOULFRAGMENT =
             VictoryRewards::AddCapped(record->SOULFRAGMENT, DROP_SF_TOTAL, VictoryRewards::kMaxSoulFragment);
     }
-    if (auto b = Part<Button>(UiSOULABI_BUTTON)) b->interactable = false;
+    if (auto b = ComponentOf<Button>(UiSOULABI_BUTTON)) b->interactable = false;
     co_await Wait(0.8f);
 
     // ---- step 3
     StartCoroutine(SceneWaitOpen(0.8f, false, 9));
-    Ref<EncounterManager> encounter = Part<EncounterManager>(Encounter);
+    Ref<EncounterManager> encounter = ComponentOf<EncounterManager>(Encounter);
     if (encounter) {
         encounter->ShowResult(DROP_YEN_TOTAL, DROP_EXP_TOTAL, DROP_SF_TOTAL, DROP_ITEMs_TOTAL, overindex);
-        if (auto canvas = Part<Canvas>(Encounter)) canvas->overrideSorting = true;
+        if (auto canvas = ComponentOf<Canvas>(Encounter)) canvas->overrideSorting = true;
     } else {
         Debug::LogError("BattleManager.Win: the event has no result panel");
     }
@@ -128,24 +123,24 @@ Routine BattleManager::Win() {
         if (UiSCORE) UiSCORE->SetActive(true);
         if (UiSCOREDATA) {
             UiSCOREDATA->SetActive(true);
-            if (Ref<Text> score = Part<Text>(UiSCOREDATA))
+            if (Ref<Text> score = ComponentOf<Text>(UiSCOREDATA))
                 Tween::Counter(score, 0, SCORE, 2.0f, true, [score](const std::string& t) {
                     if (score) score->text = t;
                 });
         }
-        record = Part<SoulData>(ItemManager);
+        record = ComponentOf<SoulData>(ItemManager);
         if (record && record->NEXTEXP < SCORE) record->NEXTEXP = SCORE;
     }
     if (encounter) StartCoroutine(encounter->WaitInteractable(0.5f));
     for (const Ref<GameObject>& actor : BCHARs)
-        if (Ref<Status> s = Part<Status>(actor)) {
+        if (Ref<Status> s = ComponentOf<Status>(actor)) {
             s->SELECTADD = 0;
             s->SELECTED = 0;
         }
 }
 
 Routine BattleManager::WinPose(Ref<GameObject> obj, float wait) {
-    Ref<Status> s = Part<Status>(obj);
+    Ref<Status> s = ComponentOf<Status>(obj);
     int seq = s && s->charaData ? s->charaData->PARTYSEQ : 0;
     co_await Wait(wait + static_cast<float>(seq + 1) / 10.0f);
     if (!obj) co_return;
@@ -153,7 +148,7 @@ Routine BattleManager::WinPose(Ref<GameObject> obj, float wait) {
         am->ActionFlg = true;
         am->cY = obj->transform()->localPosition.y;
     }
-    Ref<::MainManager> menu = Part<::MainManager>(MainManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     bool bridge = DUNGEONDATA && DUNGEONDATA->DUNGEONID == DUN::EDUNGEONID::D5_5_BRIDGE && menu &&
                   !menu->IsCLEARCUT(CUT::ECUTID::C_BRIDGE_01);
     int r = bridge ? Random::Range(0, 10) : 0;

@@ -22,17 +22,12 @@
 #include "world/RoomManager.h"
 
 namespace {
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
 
 bool HasSprite(const Ref<GameObject>& g) {
-    Ref<SpriteRenderer> sr = Part<SpriteRenderer>(g);
+    Ref<SpriteRenderer> sr = ComponentOf<SpriteRenderer>(g);
     return sr && sr->sprite;
 }
 
@@ -50,9 +45,9 @@ bool IsDarkTime(ETIMECATEGORY t) {
 void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     // 1., 2.
     Debug::Log("TerminateBattle開始");
-    Ref<::MainManager> menu = Part<::MainManager>(MainManager);
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     if (CUTDATA &&
         (CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION01 || CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02) && menu)
         menu->DUNGEON_EXPRESS_TERMINATE_FLG = true;
@@ -68,13 +63,13 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     // 5., 6. A won gate stays open; its disaster's cut counts as cleared.
     if (GATEBATTLE_FLG) {
         for (const Ref<GameObject>& room : ROOMs)
-            if (Ref<RoomManager> r = Part<RoomManager>(room); r && r->Current) Show(r->GATEOBJ, false);
+            if (Ref<RoomManager> r = ComponentOf<RoomManager>(room); r && r->Current) Show(r->GATEOBJ, false);
         if (!GATEBATTLE_OBJID.empty() && record) {
             SoulData::OpenOBJECT open;
             open.DUNGEONID = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
             open.OBJID = GATEBATTLE_OBJID;
             record->OPEN_OBJECTs.push_back(open);
-            Ref<ObjectManager> disaster = Part<ObjectManager>(DISASTER_CURRENTOBJ);
+            Ref<ObjectManager> disaster = ComponentOf<ObjectManager>(DISASTER_CURRENTOBJ);
             if (disaster && disaster->CUTIDSUB != CUT::ECUTID::NONE) {
                 if (!(menu && menu->IsCLEARCUT(disaster->CUTIDSUB))) record->CLEAREVENTs.push_back(disaster->CUTIDSUB);
                 if (IsSixGateCut(disaster->CUTIDSUB) && menu) {
@@ -93,7 +88,7 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     // 7., 8.
     if (UiLOGWINDOW) UiLOGWINDOW->transform()->SetParent(transform(), false);
     if (UiLOGBUTTON) UiLOGBUTTON->transform()->SetParent(transform(), false);
-    if (Ref<ObjectManager> disaster = Part<ObjectManager>(DISASTER_CURRENTOBJ)) {
+    if (Ref<ObjectManager> disaster = ComponentOf<ObjectManager>(DISASTER_CURRENTOBJ)) {
         if (record)
             for (auto& state : record->DISASTERSTATEs)
                 if (state.ID == disaster->DISASTER_ID) state.CLEAR_FLG = true;
@@ -105,14 +100,14 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     // 9., 10.
     Show(UiLOGBUTTON, false);
     Show(UiCANCELUA, false);
-    Ref<::CityManager> city = Part<::CityManager>(GameObject::Find("CityManager"));
+    Ref<::CityManager> city = ComponentOf<::CityManager>(GameObject::Find("CityManager"));
     Ref<BcManager> backdrop = GetComponentInParent<BcManager>(true);
     if (backdrop && backdrop->LightFLG) Show(backdrop->LIGHT, false);
 
     // 11. The party comes back whole enough to walk: the fallen at 1 HP.
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     for (const Ref<GameObject>& actor : BCHARs) {
-        Ref<Status> s = Part<Status>(actor);
+        Ref<Status> s = ComponentOf<Status>(actor);
         if (!s || !s->charaData) continue;
         CData& c = *s->charaData;
         if (c.DEATH) {
@@ -158,7 +153,7 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     // 16. Back to the town, or to the title after a loss; the event's copy goes.
     if (!cutScene || LoseFLG_) {
         if (LoseFLG_) {
-            if (auto focus = Part<ButtonEffectManager>(BACTION)) focus->FOCUS(false);
+            if (auto focus = ComponentOf<ButtonEffectManager>(BACTION)) focus->FOCUS(false);
             if (gm) gm->GoToTitle(false);
         } else {
             if (menu) menu->MainShow(false, false, false);
@@ -181,7 +176,7 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     if (backdrop) backdrop->ClearObject();
     Debug::Log("TerminateBattle.BCUI削除");
     for (const Ref<GameObject>& actor : BCHARs)
-        if (Ref<Status> s = Part<Status>(actor); s && s->BCUI) Destroy(s->BCUI);
+        if (Ref<Status> s = ComponentOf<Status>(actor); s && s->BCUI) Destroy(s->BCUI);
     refreshCards();
     Show(CUTINFO, true);
     CutSceneFLG = true;
@@ -204,7 +199,7 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
         const bool dark = record && IsDarkTime(record->TIMECATEGORY);
         for (const auto* list : {&ROOMOBJs, &ROOMOBJDUMMYs})
             for (const Ref<GameObject>& obj : *list) {
-                Ref<ObjectManager> o = Part<ObjectManager>(obj);
+                Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
                 if (!o || !o->EVENTHIDE) continue;
                 obj->SetActive(true);
                 if (o->FX && (!o->FX_NIGHT_FLG || dark))

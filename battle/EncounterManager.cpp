@@ -27,11 +27,6 @@
 #include "shell/Palette.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 void Place(const Ref<GameObject>& g, Vector3 at) {
     if (g) g->transform()->localPosition = at;
 }
@@ -42,7 +37,7 @@ void MoveTo(const Ref<GameObject>& g, Vector3 to, float duration, Ease ease) {
 }
 
 void FadeTo(const Ref<GameObject>& g, float alpha, float duration) {
-    Ref<CanvasGroup> c = On<CanvasGroup>(g);
+    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
     if (!c) return;
     Tween::To<float>(
         Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
@@ -53,11 +48,11 @@ void FadeTo(const Ref<GameObject>& g, float alpha, float duration) {
 }
 
 void SetAlpha(const Ref<GameObject>& g, float alpha) {
-    if (Ref<CanvasGroup> c = On<CanvasGroup>(g)) c->alpha = alpha;
+    if (Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g)) c->alpha = alpha;
 }
 
 void Play(const Ref<GameObject>& fx) {
-    if (Ref<ParticleSystem> ps = On<ParticleSystem>(fx)) ps->Play();
+    if (Ref<ParticleSystem> ps = ComponentOf<ParticleSystem>(fx)) ps->Play();
 }
 
 void DestroyChildren(const Ref<GameObject>& holder) {
@@ -84,7 +79,7 @@ void EncounterManager::ShowEncounter(int w, int wall) {
     Place(WavePanel, {-1200, 0, 0});
     Place(AdventPanel, {1200, 63, 0});
     Place(BossAddventPanel, {1200, -50, 0});
-    if (Ref<Button> b = On<Button>(ResultPanel)) b->interactable = false;
+    if (Ref<Button> b = ComponentOf<Button>(ResultPanel)) b->interactable = false;
     if (Wave) Wave->text = std::to_string(w);
     if (WaveAll) WaveAll->text = std::to_string(wall);
     auto slideIn = [this] {
@@ -129,7 +124,7 @@ Routine EncounterManager::FadeEncounterLastWave() {
 void EncounterManager::PlayFadeSE() {
     audioSource = GetComponent<AudioSource>();
     Ref<GameObject> holder = GameObject::Find("GameManager");
-    Ref<GameManager> gm = On<GameManager>(holder);
+    Ref<GameManager> gm = ComponentOf<GameManager>(holder);
     if (audioSource && FadeSE) audioSource->PlayOneShot(FadeSE, gm ? gm->GetVolume(1) : 1.0f);
 }
 
@@ -141,13 +136,14 @@ void EncounterManager::ShowResult(int yen, int exp, int sf, std::vector<ITEM::DR
     DestroyChildren(UiSOULDRIVER);
     Debug::Log("showresultexp:" + std::to_string(exp));
 
-    Ref<::BattleManager> director = On<::BattleManager>(BattleManager);
+    Ref<::BattleManager> director = ComponentOf<::BattleManager>(BattleManager);
     if (director && UiSOULDRIVER) {
         for (const auto& actor : director->BCHARs) {
-            Ref<Status> s = On<Status>(actor);
+            Ref<Status> s = ComponentOf<Status>(actor);
             if (!s || !s->charaData || s->charaData->ACCE_2.UID == 0) continue;
             Ref<GameObject> row = Instantiate(UiSYNCRATRESULTPrefab, UiSOULDRIVER->transform());
-            if (Ref<SsrResultManager> m = On<SsrResultManager>(row)) m->SetData(s, director->TotalTmpSyncRate, exp);
+            if (Ref<SsrResultManager> m = ComponentOf<SsrResultManager>(row))
+                m->SetData(s, director->TotalTmpSyncRate, exp);
         }
     }
 
@@ -162,13 +158,13 @@ void EncounterManager::ShowResult(int yen, int exp, int sf, std::vector<ITEM::DR
         Ref<Image> lamp;
         if (drop.dropitem && IsUseKind(drop.dropitem->item.TYPE)) {
             button = Instantiate(ItemUseButtonprefab);
-            if (auto m = On<ItemButtonUseManager>(button)) {
+            if (auto m = ComponentOf<ItemButtonUseManager>(button)) {
                 m->SetData(drop.dropitem, over, true);
                 lamp = m->UiLAMP;
             }
         } else {
             button = Instantiate(ItemEquipButtonprefab);
-            if (auto m = On<ItemButtonManager>(button)) {
+            if (auto m = ComponentOf<ItemButtonManager>(button)) {
                 m->SetData(drop.dropitem, CSO::ESORTKEY::GRADE, false, over, false);
                 lamp = m->UiLAMP;
             }
@@ -193,23 +189,23 @@ void EncounterManager::ShowResult(int yen, int exp, int sf, std::vector<ITEM::DR
 
 Routine EncounterManager::WaitInteractable(float wait) {
     co_await Wait(wait);
-    if (Ref<::BattleManager> director = On<::BattleManager>(GameObject::Find(BattleManager::kObjectName)))
+    if (Ref<::BattleManager> director = ComponentOf<::BattleManager>(GameObject::Find(BattleManager::kObjectName)))
         if (director->ResulButton) director->ResulButton->SetActive(true);
 }
 
 void EncounterManager::TouchResult() {
     Debug::Log("リザルト画面終了");
-    Ref<GameManager> gm = On<GameManager>(GameObject::Find("GameManager"));
+    Ref<GameManager> gm = ComponentOf<GameManager>(GameObject::Find("GameManager"));
     if (gm) gm->VibeSelect();
     DestroyChildren(UiSOULDRIVER);
-    Ref<::BattleManager> director = On<::BattleManager>(BattleManager);
+    Ref<::BattleManager> director = ComponentOf<::BattleManager>(BattleManager);
     if (director && director->ResulButton) director->ResulButton->SetActive(false);
 
-    Ref<::MainManager> menu = On<::MainManager>(MainManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     if (menu && menu->CutSceneFLG) {
         Place(ResultPanel, kResultAway);
         Place(ResultBG, kResultBGAway);
-        if (Ref<Button> b = On<Button>(ResultPanel)) b->interactable = false;
+        if (Ref<Button> b = ComponentOf<Button>(ResultPanel)) b->interactable = false;
         if (director) {
             director->WINFLG = false;
             if (director->MobileShootingFLG) director->ReverseMobileToCut();

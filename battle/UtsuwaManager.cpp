@@ -23,11 +23,6 @@
 
 namespace {
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 // The first object of that name at or below `root`, inactive ones included.
 Ref<GameObject> Below(Transform* root, std::string_view name) {
     if (!root) return {};
@@ -57,12 +52,12 @@ void UtsuwaManager::Awake() {
     if (battleManager) return;  // the set-up binds the battle's gauge
     MainActive = true;
     Transform* root = transform();
-    UiSOUL = Part<Text>(Below(root, kMenu.soul));
-    UiSOULMAX = Part<Text>(Below(root, kMenu.max));
-    UiSOULSLIDER = Part<Slider>(Below(root, kMenu.slider));
+    UiSOUL = ComponentOf<Text>(Below(root, kMenu.soul));
+    UiSOULMAX = ComponentOf<Text>(Below(root, kMenu.max));
+    UiSOULSLIDER = ComponentOf<Slider>(Below(root, kMenu.slider));
     UiSOULSLIDERFILL = Below(root, kMenu.fill);
     UiSOULSLIDERFILLCORE = Below(root, kMenu.core);
-    Ref<SoulData> record = Part<SoulData>(itemManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(itemManager);
     if (!record) return;
     MAXSOUL = record->MAXSOUL;
     SOUL = record->SOUL;
@@ -78,13 +73,13 @@ void UtsuwaManager::SetBattleData() {
         Debug::LogError("UtsuwaManager.SetBattleData: no battle to bind the soul gauge to");
         return;
     }
-    UiLAMP = Part<Image>(Below(root, kBattle.lamp));
-    UiSOUL = Part<Text>(Below(root, kBattle.soul));
-    UiSOULMAX = Part<Text>(Below(root, kBattle.max));
-    UiSOULSLIDER = Part<Slider>(Below(root, kBattle.slider));
+    UiLAMP = ComponentOf<Image>(Below(root, kBattle.lamp));
+    UiSOUL = ComponentOf<Text>(Below(root, kBattle.soul));
+    UiSOULMAX = ComponentOf<Text>(Below(root, kBattle.max));
+    UiSOULSLIDER = ComponentOf<Slider>(Below(root, kBattle.slider));
     UiSOULSLIDERFILL = Below(root, kBattle.fill);
     UiSOULSLIDERFILLCORE = Below(root, kBattle.core);
-    Ref<SoulData> record = Part<SoulData>(itemManager ? itemManager : GameObject::Find("ItemManager"));
+    Ref<SoulData> record = ComponentOf<SoulData>(itemManager ? itemManager : GameObject::Find("ItemManager"));
     if (!record) return;
     MAXSOUL = record->MAXSOUL;
     SOUL = record->SOUL;
@@ -108,21 +103,21 @@ Routine UtsuwaManager::SOULTween() {
     while (UiSOULSLIDER && SOUL != Whole(UiSOULSLIDER)) {
         UiSOULSLIDER->SetValue(static_cast<float>(SoulGaugeStep(Whole(UiSOULSLIDER), SOUL)));
         WriteMax();
-        if (Ref<SoulData> record = Part<SoulData>(itemManager)) record->SOUL = SOUL;
+        if (Ref<SoulData> record = ComponentOf<SoulData>(itemManager)) record->SOUL = SOUL;
         co_await Wait(0.02f);
         const int shown = Whole(UiSOULSLIDER);
         if (shown == 0) Debug::Log("SOULが0になりました！！");
         ShowFull(shown == 100);
     }
     if (battle)
-        if (Ref<BattleManager> bm = Part<BattleManager>(battleManager))
-            if (Ref<SoulManager> orb = Part<SoulManager>(bm->UTSUWASOUL))
-                if (Ref<SoulData> record = Part<SoulData>(itemManager)) orb->Set(record->SOUL);
+        if (Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager))
+            if (Ref<SoulManager> orb = ComponentOf<SoulManager>(bm->UTSUWASOUL))
+                if (Ref<SoulData> record = ComponentOf<SoulData>(itemManager)) orb->Set(record->SOUL);
     SOULflg = false;
 }
 
 void UtsuwaManager::ShowFull(bool full) {
-    Ref<ShineEffect> shine = Part<ShineEffect>(UiSOULSLIDERFILLCORE);
+    Ref<ShineEffect> shine = ComponentOf<ShineEffect>(UiSOULSLIDERFILLCORE);
     if (shine) {
         shine->SetEnabled(full);
         if (full)
@@ -133,7 +128,7 @@ void UtsuwaManager::ShowFull(bool full) {
     Ref<Blinker> blink = UiLAMP ? UiLAMP->gameObject()->GetComponent<Blinker>() : Ref<Blinker>();
     if (blink) blink->SetEnabled(full);
     if (!full && UiLAMP) {
-        Ref<::GameManager> gm = Part<::GameManager>(gameManager);
+        Ref<::GameManager> gm = ComponentOf<::GameManager>(gameManager);
         UiLAMP->color = gm ? gm->COLROR_ALERT : Palette::COLROR_ALERT;
     }
 }
@@ -150,17 +145,17 @@ void UtsuwaManager::OnDamageEffect() {
 Routine UtsuwaManager::WaitForIt() {
     co_await Wait(0.2f);
     on_damage = false;
-    if (Ref<Image> fill = Part<Image>(UiSOULSLIDERFILL)) fill->color = Color(0, 0, 0, 1);
+    if (Ref<Image> fill = ComponentOf<Image>(UiSOULSLIDERFILL)) fill->color = Color(0, 0, 0, 1);
 }
 
 void UtsuwaManager::OnZeroEffect(bool flg) {
     on_zero = flg;
     if (!flg)
-        if (Ref<Image> fill = Part<Image>(UiSOULSLIDERFILL)) fill->color = Color(0, 0, 0, 1);
+        if (Ref<Image> fill = ComponentOf<Image>(UiSOULSLIDERFILL)) fill->color = Color(0, 0, 0, 1);
 }
 
 void UtsuwaManager::ShadowUpdate() {
-    if (Ref<UtsuwaShadowManager> shadow = Part<UtsuwaShadowManager>(Sh)) shadow->Init();
+    if (Ref<UtsuwaShadowManager> shadow = ComponentOf<UtsuwaShadowManager>(Sh)) shadow->Init();
 }
 
 Ref<GameObject> MakeBattleSoulGauge(Transform* parent) {

@@ -45,11 +45,6 @@ namespace {
 
 constexpr const char* kRefusal = "シューティングバトルではつかえません";
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 // A cut scene's figure becomes a chase character: the parts the chase drives, added where the figure lacks them.
 template <class T>
 Ref<T> Ensure(const Ref<GameObject>& obj) {
@@ -59,11 +54,11 @@ Ref<T> Ensure(const Ref<GameObject>& obj) {
 }
 
 void SetAlpha(const Ref<GameObject>& g, float a) {
-    if (auto group = Part<CanvasGroup>(g)) group->alpha = a;
+    if (auto group = ComponentOf<CanvasGroup>(g)) group->alpha = a;
 }
 
 void FadeTo(const Ref<GameObject>& g, float to, float duration) {
-    Ref<CanvasGroup> c = Part<CanvasGroup>(g);
+    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
     if (!c) return;
     Tween::To<float>(
         Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
@@ -96,14 +91,14 @@ void RemoveEnemyRecords(const Ref<CharaManager>& chara, bool fallenOnly) {
 
 Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
     // 1.
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     OP_FXFLG = true;
     if (record)
         for (const auto& c : record->CDats)
             if (c && c->ID == 8) OP_FXFLG = c->TALK_ITEM_MEDIC_NO.empty();
     Show(UiSCORE, false);
     Show(UiSCOREDATA, false);
-    if (Ref<::MainManager> menu = Part<::MainManager>(MainManager)) {
+    if (Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager)) {
         menu->DUNGEON_RESUME_FLG = false;
         menu->DUNGEON_CHECK_RESUME_FLG = false;
     }
@@ -127,14 +122,14 @@ Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
     } else {
         SetShootChase();
     }
-    if (Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager)) chara->SetEnemyGroup(b.ENMEYGROUPs);
+    if (Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager)) chara->SetEnemyGroup(b.ENMEYGROUPs);
     co_await Wait(b.DURATION);
     // 4.
     Destroy(ActiveFukidashi);
     ActiveFukidashi = {};
     if (auto camera = GameObject::Find("Main Camera"))
         if (auto layer = camera->GetComponent<PostProcessLayer>()) layer->SetEnabled(true);
-    if (auto volume = Part<::PostProcessVolume>(PostProcessVolume); volume && record && record->OP_PPSA)
+    if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume); volume && record && record->OP_PPSA)
         volume->SetEnabled(true);
     StartCoroutine(StartFade(EFADETYPE::BATTLEIN, false, 0.2f, false));
     Show(CanvasUtsuwa, true);
@@ -143,24 +138,24 @@ Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
     auto setUpDone = [this] { return chaseSetUp_; };
     co_await Until(setUpDone);
     for (const auto& g : {Encounter, Info, WaveInfo}) SetAlpha(g, 1);
-    if (auto volume = Part<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
+    if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
     CharaInit(true);
     SetShootingEnemyAndWaveStart();
-    if (Ref<Status> s = Part<Status>(DCHARA); s && s->SHADOW) {
+    if (Ref<Status> s = ComponentOf<Status>(DCHARA); s && s->SHADOW) {
         s->SHADOW->transform()->SetParent(DCHARA->transform(), false);
         s->SHADOW->transform()->localPosition = {0, -87, 0};
     }
 }
 
 void BattleManager::SetShootChase() {
-    Ref<SoulData> record = Part<SoulData>(ItemManager);
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     // 1.
     if (UiSOULABI_NAME) UiSOULABI_NAME->text.clear();
     if (record && record->SOULBIT5.UID != 0) {
         if (UiSOULABI_NAME && gm) UiSOULABI_NAME->text = gm->ConvT_ItemName(record->SOULBIT5.ITEMID);
         Show(UiSOULABI_ICON, true);
-    } else if (auto button = Part<Button>(UiSOULABI_BUTTON)) {
+    } else if (auto button = ComponentOf<Button>(UiSOULABI_BUTTON)) {
         button->SetEnabled(false);
     }
     // 2.
@@ -175,13 +170,13 @@ void BattleManager::SetShootChase() {
         Ref<ShootingPlayerManager> steer = Ensure<ShootingPlayerManager>(DCHARA);
         Ensure<BikeShotManager>(DCHARA);
         Show(UiBIKE, true);
-        if (auto am = Part<ActionManager>(DCHARA); am && am->Sh) {
+        if (auto am = ComponentOf<ActionManager>(DCHARA); am && am->Sh) {
             am->Sh->transform()->SetParent(DCHARA->transform(), false);
-            if (auto follow = Part<ShadowManager>(am->Sh)) follow->SetEnabled(false);
+            if (auto follow = ComponentOf<ShadowManager>(am->Sh)) follow->SetEnabled(false);
         }
         if (steer) steer->SetEnabled(true);
         circle->SetEnabled(true);
-        if (auto target = Part<TargetManager>(DCHARA)) target->No = true;
+        if (auto target = ComponentOf<TargetManager>(DCHARA)) target->No = true;
     }
     // 3.
     for (const CUT::ObjList& e : OBJLISTs) {
@@ -193,10 +188,10 @@ void BattleManager::SetShootChase() {
             e.SHADOW->transform()->SetParent(e.OBJ->transform(), false);
             const Vector3 p = e.SHADOW->transform()->localPosition;
             e.SHADOW->transform()->localPosition = {p.x, p.y + 180, 0};
-            if (auto sm = Part<ShadowManager>(e.SHADOW)) sm->SetEnabled(false);
+            if (auto sm = ComponentOf<ShadowManager>(e.SHADOW)) sm->SetEnabled(false);
         }
         Ensure<CircleCollider2D>(e.OBJ)->SetEnabled(true);
-        if (auto target = Part<TargetManager>(e.OBJ)) target->No = true;
+        if (auto target = ComponentOf<TargetManager>(e.OBJ)) target->No = true;
     }
     // 4. The vessel's actor holds the soul gauge; its figure is the companion that follows the bike.
     BATTLEUTSUWA = Instantiate(BcharPrefabs, transform());
@@ -212,28 +207,28 @@ void BattleManager::SetShootChase() {
         BATTLEUTSUWA->transform()->localPosition = pos.GetPOS(EPOS::UTSUWA, false);
     }
     // 5.
-    if (Ref<BikeShotManager> bike = Part<BikeShotManager>(DCHARA)) {
-        if (auto lamp = Part<ParticleSystem>(bike->Talelamp)) lamp->Play();
+    if (Ref<BikeShotManager> bike = ComponentOf<BikeShotManager>(DCHARA)) {
+        if (auto lamp = ComponentOf<ParticleSystem>(bike->Talelamp)) lamp->Play();
     }
-    if (auto steer = Part<ShootingPlayerManager>(DCHARA)) steer->pos = {200, 130, 0};
+    if (auto steer = ComponentOf<ShootingPlayerManager>(DCHARA)) steer->pos = {200, 130, 0};
     // 6.
     SetText(Cuttext, "");
     // 7.
-    if (Ref<::MainManager> menu = Part<::MainManager>(MainManager)) {
+    if (Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager)) {
         if (menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
         SetAlpha(menu->SceneCanvas, 1);
         Show(menu->BOPTION, true);
         for (const auto& b : {menu->BACTION, menu->BSTORAGE, menu->BEQUIPMENTSTORY})
-            if (auto button = Part<Button>(b)) button->interactable = false;
+            if (auto button = ComponentOf<Button>(b)) button->interactable = false;
         for (const auto& t : {menu->BACTIONtext, menu->BSTORAGEtext, menu->BEQUIPMENTSTORYtext})
             if (t) t->text.clear();
     }
     // 8.
-    if (auto img = Part<Image>(Window)) {
+    if (auto img = ComponentOf<Image>(Window)) {
         if (MobileBattleWindow) img->sprite = MobileBattleWindow;
         img->color = Palette::COLROR_Y;
     }
-    if (auto img = Part<Image>(WindowBase)) {
+    if (auto img = ComponentOf<Image>(WindowBase)) {
         if (MobileBattleWindowBase) img->sprite = MobileBattleWindowBase;
         img->color = Palette::COLROR_DB;
     }
@@ -243,14 +238,14 @@ void BattleManager::SetShootChase() {
 }
 
 void BattleManager::SetShootingEnemyAndWaveStart() {
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     if (!chara) return;
     // 1.
     chara->MakeEnemyOneWave(MINIMALFLG, false);
     CharaInitEnemy();
     // 2.
     if (!BCHARENEMYs.empty())
-        if (auto target = Part<TargetManager>(BCHARENEMYs.front())) target->Target();
+        if (auto target = ComponentOf<TargetManager>(BCHARENEMYs.front())) target->Target();
     // 3.
     for (const Ref<GameObject>& e : BCHARENEMYs) {
         if (!e) continue;
@@ -260,13 +255,14 @@ void BattleManager::SetShootingEnemyAndWaveStart() {
         circle->SetEnabled(true);
         Vector3& p = e->transform()->localPosition;
         p.z = 0;
-        if (auto s = Part<Status>(e)) s->BATTLEPOS_LIVE = p;
-        if (auto idle = Part<EnemyManager>(e)) idle->moveflg = false;
-        if (auto bike = Part<BikeShotManager>(e)) bike->StartCoEB();
+        if (auto s = ComponentOf<Status>(e)) s->BATTLEPOS_LIVE = p;
+        if (auto idle = ComponentOf<EnemyManager>(e)) idle->moveflg = false;
+        if (auto bike = ComponentOf<BikeShotManager>(e)) bike->StartCoEB();
     }
     // 4.
-    if (auto encounter = Part<EncounterManager>(Encounter)) encounter->ShowEncounter(chara->Wave, chara->WaveALL);
-    if (auto info = Part<WaveInfoManager>(WaveInfo)) info->ShowWaveInfo(chara->Wave, chara->WaveALL);
+    if (auto encounter = ComponentOf<EncounterManager>(Encounter))
+        encounter->ShowEncounter(chara->Wave, chara->WaveALL);
+    if (auto info = ComponentOf<WaveInfoManager>(WaveInfo)) info->ShowWaveInfo(chara->Wave, chara->WaveALL);
     if (WaveinfoTotalTurn) WaveinfoTotalTurn->text = "-";
     if (WaveinfoTurn) WaveinfoTurn->text = "-";
 }
@@ -275,15 +271,15 @@ Routine BattleManager::RestartMobile() {
     // 1.
     MOBILEFADE_FLG = false;
     RestartMobileFlg = false;
-    RemoveEnemyRecords(Part<::CharaManager>(CharaManager), true);
+    RemoveEnemyRecords(ComponentOf<::CharaManager>(CharaManager), true);
     DeleteEndPanel();
     co_await Wait(1);
     // 2.
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     const bool more = chara && chara->Wave < chara->WaveALL;
     if (more) {
         for (const Ref<GameObject>& e : BCHARENEMYs) {
-            if (auto bike = Part<BikeShotManager>(e)) bike->StopCoEB();
+            if (auto bike = ComponentOf<BikeShotManager>(e)) bike->StopCoEB();
             if (e) Destroy(e);
         }
         BCHARENEMYs.clear();
@@ -300,17 +296,17 @@ Routine BattleManager::RestartMobile() {
 Routine BattleManager::WinMobile() {
     // 1.
     WINFLG = true;
-    if (Ref<BikeUIManager> panel = Part<BikeUIManager>(UiBIKE)) {
-        if (auto group = Part<CanvasGroup>(UiBIKE)) group->blocksRaycasts = false;
+    if (Ref<BikeUIManager> panel = ComponentOf<BikeUIManager>(UiBIKE)) {
+        if (auto group = ComponentOf<CanvasGroup>(UiBIKE)) group->blocksRaycasts = false;
         panel->LockButtons();
     }
-    RemoveEnemyRecords(Part<::CharaManager>(CharaManager), false);
+    RemoveEnemyRecords(ComponentOf<::CharaManager>(CharaManager), false);
     LocKButton(false);
     co_await Wait(0.7f);
     // 2.
-    Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     for (const Ref<GameObject>& actor : BCHARs) {
-        Ref<Status> s = Part<Status>(actor);
+        Ref<Status> s = ComponentOf<Status>(actor);
         if (!s || !s->charaData) continue;
         if (chara) {
             chara->OpenEquipToStatus(*s->charaData);
@@ -319,7 +315,7 @@ Routine BattleManager::WinMobile() {
         TotalTmpSyncRate += s->TmpSyncRate;
     }
     // 3.
-    Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
     std::vector<int> overindex;
     for (size_t index = 0; index < DROP_ITEMs_TOTAL.size(); ++index) {
         const ITEM::DROPITEM& drop = DROP_ITEMs_TOTAL[index];
@@ -339,7 +335,7 @@ Routine BattleManager::WinMobile() {
         factory->MakeItem(item, args);
     }
     // 4. The chase pays its totals as they are.
-    if (Ref<SoulData> record = Part<SoulData>(ItemManager)) {
+    if (Ref<SoulData> record = ComponentOf<SoulData>(ItemManager)) {
         record->YEN = VictoryRewards::AddCapped(record->YEN, DROP_YEN_TOTAL, VictoryRewards::kMaxYen);
         record->SOULFRAGMENT =
             VictoryRewards::AddCapped(record->SOULFRAGMENT, DROP_SF_TOTAL, VictoryRewards::kMaxSoulFragment);
@@ -347,16 +343,16 @@ Routine BattleManager::WinMobile() {
     co_await Wait(0.3f);
     // 5.
     StartCoroutine(SceneWaitOpen(0.1f, false, 9));
-    if (auto b = Part<Button>(UiSOULABI_BUTTON)) b->interactable = false;
-    Ref<Status> driver = Part<Status>(DCHARA);
-    Ref<EncounterManager> encounter = Part<EncounterManager>(Encounter);
+    if (auto b = ComponentOf<Button>(UiSOULABI_BUTTON)) b->interactable = false;
+    Ref<Status> driver = ComponentOf<Status>(DCHARA);
+    Ref<EncounterManager> encounter = ComponentOf<EncounterManager>(Encounter);
     if (encounter && driver && driver->charaData && !driver->charaData->DEATH) {
         encounter->ShowResult(DROP_YEN_TOTAL, DROP_EXP_TOTAL, DROP_SF_TOTAL, DROP_ITEMs_TOTAL, overindex);
-        if (auto canvas = Part<Canvas>(Encounter)) canvas->overrideSorting = true;
+        if (auto canvas = ComponentOf<Canvas>(Encounter)) canvas->overrideSorting = true;
     }
     if (encounter) encounter->StartCoroutine(encounter->WaitInteractable(0.5f));
     for (const Ref<GameObject>& actor : BCHARs)
-        if (Ref<Status> s = Part<Status>(actor)) {
+        if (Ref<Status> s = ComponentOf<Status>(actor)) {
             s->SELECTADD = 0;
             s->SELECTED = 0;
         }
@@ -364,10 +360,10 @@ Routine BattleManager::WinMobile() {
 
 void BattleManager::ReverseMobileToCut() {
     Show(UiBIKE, false);
-    if (auto steer = Part<ShootingPlayerManager>(DCHARA)) steer->SetEnabled(false);
-    if (auto circle = Part<CircleCollider2D>(DCHARA)) circle->SetEnabled(false);
+    if (auto steer = ComponentOf<ShootingPlayerManager>(DCHARA)) steer->SetEnabled(false);
+    if (auto circle = ComponentOf<CircleCollider2D>(DCHARA)) circle->SetEnabled(false);
     if (DCHARA) Tween::LocalMove(Ref<Transform>(DCHARA->transform()), pos.GetPOS(EPOS::PT_SOULDRIVE, false), 0.1f);
-    if (Ref<BikeShotManager> bike = Part<BikeShotManager>(DCHARA)) {
+    if (Ref<BikeShotManager> bike = ComponentOf<BikeShotManager>(DCHARA)) {
         Show(bike->HandGun, false);
         Show(bike->PsyFlame, false);
     }
@@ -375,7 +371,7 @@ void BattleManager::ReverseMobileToCut() {
 }
 
 Routine BattleManager::MobileError() {
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     SetText(UiSOULABI_ER, gm ? gm->ConvT_WORD(kRefusal) : std::string(kRefusal));
     FadeTo(UiSOULABI_ER, 1, 0.2f);
     co_await Wait(0.2f + 2);
@@ -385,8 +381,8 @@ Routine BattleManager::MobileError() {
 }
 
 Routine BattleManager::CoEscapeErrorMobile() {
-    Ref<::GameManager> gm = Part<::GameManager>(GameManager);
-    if (auto source = Part<AudioSource>(UiSOULABI_BUTTON); source && NoBS)
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    if (auto source = ComponentOf<AudioSource>(UiSOULABI_BUTTON); source && NoBS)
         source->PlayOneShot(NoBS, gm ? gm->GetVolume(1) : 1);
     SetText(UiSOULABI_ER, gm ? gm->ConvT_WORD(kRefusal) : std::string(kRefusal));
     FadeTo(UiSOULABI_ER, 1, 0.2f);

@@ -24,11 +24,6 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 using K = CUT::ETALKFUKIDASHITYPE;
 using O = ITEM::FieldUseOutcome;
 
@@ -39,7 +34,7 @@ void LoadClip(std::shared_ptr<AudioClip>& clip, const char* name) {
     if (!clip) clip = AudioClip::Load(name);
 }
 
-SoulData* Record() { return On<SoulData>(GameObject::Find("ItemManager")).get(); }
+SoulData* Record() { return ComponentOf<SoulData>(GameObject::Find("ItemManager")).get(); }
 
 // The menu's battle-effects switch: an entry in the driver's TALK_ITEM_MEDIC_NO turns effects off.
 bool EffectsOn(const SoulData* record) {
@@ -82,7 +77,7 @@ std::string Tenth(int value) {
 
 Routine FukidashiManager::PlayEFFECT(Ref<GameObject> fx) {
     co_await Wait(0.2f);
-    if (Ref<ParticleSystem> ps = On<ParticleSystem>(fx)) ps->Play();
+    if (Ref<ParticleSystem> ps = ComponentOf<ParticleSystem>(fx)) ps->Play();
 }
 
 Routine FukidashiManager::SEPlayUseItem(std::shared_ptr<AudioClip> a) {
@@ -168,15 +163,15 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
         co_return;
     }
 
-    Ref<McUiManager> card = On<McUiManager>(C);
-    Ref<CharaManager> charas = On<CharaManager>(GameObject::Find(CharaManager::kObjectName));
+    Ref<McUiManager> card = ComponentOf<McUiManager>(C);
+    Ref<CharaManager> charas = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
     if (!card || !charas || card->SEQ < 0 || card->SEQ >= static_cast<int>(charas->charaDatas.size()) ||
         !charas->charaDatas[static_cast<size_t>(card->SEQ)]) {
         Debug::LogError("FukidashiManager.UseItem: no party member at the card");
         co_return;
     }
     std::shared_ptr<CData> chara = charas->charaDatas[static_cast<size_t>(card->SEQ)];
-    Ref<MainManager> menu = On<MainManager>(GameObject::Find(MainManager::kObjectName));
+    Ref<MainManager> menu = ComponentOf<MainManager>(GameObject::Find(MainManager::kObjectName));
     AC = FOODSE;
     ITEM::FieldUseTarget shown{card->HP, card->MAXHP, card->SP, card->MAXSP,
                                menu ? menu->GetSyncRate(chara->ACCE_2.UID, chara->ID) : 0.0f};
@@ -226,7 +221,8 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
     ITEM::ItemData* stack = ITEM::FindByUID(record->itemDatas, item.UID);
     if (!stack) co_return;
     stack->AMOUNT = std::max(0, stack->AMOUNT - 1);
-    Ref<ItemStorageManager> storage = menu ? On<ItemStorageManager>(menu->ItemStroage) : Ref<ItemStorageManager>();
+    Ref<ItemStorageManager> storage =
+        menu ? ComponentOf<ItemStorageManager>(menu->ItemStroage) : Ref<ItemStorageManager>();
     if (storage && storage->SELECTITEM && storage->SELECTITEM->UID == item.UID)
         storage->SELECTITEM->AMOUNT = stack->AMOUNT;
     if (!storage) co_return;

@@ -22,11 +22,6 @@
 namespace {
 const Color kClear(0, 0, 0, 0);
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& go) {
-    return ComponentOf<T>(go);
-}
-
 void SetShown(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -56,8 +51,8 @@ void ConfirmManager::Link() {
     if (linked_) return;
     linked_ = true;
     auto find = [](const char* name) { return GameObject::Find(name); };
-    if (!GameManager) GameManager = On<::GameManager>(find(GameManager::kObjectName));
-    if (!MainManager) MainManager = On<::MainManager>(find("MainManager"));
+    if (!GameManager) GameManager = ComponentOf<::GameManager>(find(GameManager::kObjectName));
+    if (!MainManager) MainManager = ComponentOf<::MainManager>(find("MainManager"));
     if (!CityManager) CityManager = find("CityManager");
     if (!ItemManager) ItemManager = find("ItemManager");
     if (!YenManager) YenManager = find("YenManager");
@@ -66,7 +61,7 @@ void ConfirmManager::Link() {
     for (const Ref<GameObject>* w : {&UiCHEACKOUT, &UiFACE_MASK, &UiOPTIONUI, &UiREWARD, &UiREWARDLINE, &UiBUYSELPANEL})
         SetShown(*w, false);
     auto radio = [this](const Ref<GameObject>& go, bool on) {
-        if (Ref<Image> img = On<Image>(go)) img->sprite = on ? RadioCheckImage : RadioImage;
+        if (Ref<Image> img = ComponentOf<Image>(go)) img->sprite = on ? RadioCheckImage : RadioImage;
     };
     radio(UiOPT_GAMEMODE_EASY, false);
     radio(UiOPT_GAMEMODE_NORMAL, true);
@@ -188,8 +183,8 @@ void ConfirmManager::Reset(ECONFIRM e, const Context& c) {
     SetShown(UiCLOSE, false);
     // 11: the buttons' places
     PlaceAt(UiOK, {180, -140, -5});
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(UiOK)) group->alpha = 1;
-    if (Ref<Button> button = On<Button>(UiOK)) button->interactable = true;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(UiOK)) group->alpha = 1;
+    if (Ref<Button> button = ComponentOf<Button>(UiOK)) button->interactable = true;
     if (UiOK_TEXT) UiOK_TEXT->color = gm.COLROR_RB;
     PlaceAt(UiCANCEL, {-180, -140, -5});
     PlaceAt(UiCLOSE, {0, -140, -5});
@@ -219,7 +214,7 @@ void ConfirmManager::Reset(ECONFIRM e, const Context& c) {
 
 void ConfirmManager::PushBackEntry() {
     Ref<GameObject> holder = GameManager ? GameManager->BackManager : Ref<GameObject>();
-    if (Ref<BackManager> stack = On<BackManager>(holder))
+    if (Ref<BackManager> stack = ComponentOf<BackManager>(holder))
         stack->SetClose(eCLOSE);
     else
         Debug::LogError("ConfirmManager: no back-key stack to register the dialog");
@@ -335,7 +330,7 @@ void ConfirmManager::LanguageSwitchOff() {
          {&UiOPT_LANGUAGE_JAPAN, &UiOPT_LANGUAGE_ENGLISH, &UiOPT_LANGUAGE_S_CHINESE, &UiOPT_LANGUAGE_T_CHINESE,
           &UiOPT_LANGUAGE_FRENCH, &UiOPT_LANGUAGE_SPAINISH, &UiOPT_LANGUAGE_DEUTSCH, &UiOPT_LANGUAGE_BRAZILIAN,
           &UiOPT_LANGUAGE_KOREAN, &UiOPT_LANGUAGE_ITALIAN, &UiOPT_LANGUAGE_HINDI}) {
-        if (Ref<Image> image = On<Image>(*radio)) image->sprite = RadioImage;
+        if (Ref<Image> image = ComponentOf<Image>(*radio)) image->sprite = RadioImage;
     }
 }
 
@@ -345,7 +340,7 @@ void ConfirmManager::SwitchGameMode(EGAMEMODE mode) {
     GameManager->GAMEMODE = mode;
     GameManager->OK_SE();
     auto radio = [this](const Ref<GameObject>& go, bool on) {
-        if (Ref<Image> img = On<Image>(go)) img->sprite = on ? RadioCheckImage : RadioImage;
+        if (Ref<Image> img = ComponentOf<Image>(go)) img->sprite = on ? RadioCheckImage : RadioImage;
     };
     radio(UiOPT_GAMEMODE_EASY, mode == EGAMEMODE::EASY);
     radio(UiOPT_GAMEMODE_NORMAL, mode == EGAMEMODE::NORMAL);
@@ -426,7 +421,7 @@ void ConfirmManager::PushClose() {
         if (MainManager) {
             SetShown(MainManager->UiMISSION_WINDOW, true);
             DestroyChildren(MainManager->MissionContent);
-            if (Ref<TutorialManager> reference = On<TutorialManager>(MainManager->UiTUTORIAL)) {
+            if (Ref<TutorialManager> reference = ComponentOf<TutorialManager>(MainManager->UiTUTORIAL)) {
                 if (MissionWindowFLG)
                     reference->Open();
                 else if (MissionWindowFLG_ORDER)
@@ -448,7 +443,7 @@ void ConfirmManager::PushClose() {
     for (const Ref<Image>* sg : {&UiSG1, &UiSG2, &UiSG3, &UiSG4}) Tint(*sg, GameManager->COLROR_WB);
     SetShown(UiCANCEL, true);
     SetShown(UiOK, true);
-    if (Ref<Button> button = On<Button>(UiOK)) button->interactable = true;
+    if (Ref<Button> button = ComponentOf<Button>(UiOK)) button->interactable = true;
     PlaceAt(UiOK, {180, -140, -5});
     PlaceAt(UiCANCEL, {-180, -140, -5});
     PlaceAt(UiCLOSE, {0, -140, -5});
@@ -489,7 +484,7 @@ void ConfirmManager::PushClose() {
             break;
         case ECONFIRM::LANGUAGE:
             GameManager->SaveLanguage();
-            if (Ref<SaveSlotManager> slots = On<SaveSlotManager>(Save)) slots->TouchClose();
+            if (Ref<SaveSlotManager> slots = ComponentOf<SaveSlotManager>(Save)) slots->TouchClose();
             break;
         default:
             break;
@@ -537,7 +532,7 @@ void ConfirmManager::TouchTitle() {
     Open(ECONFIRM::TILTE);
     SetShown(UiCANCEL, true);
     SetShown(UiOK, true);
-    if (Ref<Button> button = On<Button>(UiOK)) button->interactable = true;
+    if (Ref<Button> button = ComponentOf<Button>(UiOK)) button->interactable = true;
 }
 
 Routine ConfirmManager::WaitDeactive(float wait) {

@@ -11,20 +11,15 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& go) {
-    return ComponentOf<T>(go);
-}
-
 void SetGroup(const Ref<GameObject>& go, bool interactable, float alpha) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(go)) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(go)) {
         group->interactable = interactable;
         group->alpha = alpha;
     }
 }
 
 void SetGroupInteractable(const Ref<GameObject>& go, bool interactable) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(go)) group->interactable = interactable;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(go)) group->interactable = interactable;
 }
 
 // The vessel's character record keeps the battle-effects switch in one of its talk lists.
@@ -32,11 +27,11 @@ constexpr int kEffectsKeeper = 8;
 }  // namespace
 
 void ConfirmManager::Mark(const Ref<GameObject>& box, bool on) {
-    if (Ref<Image> image = On<Image>(box)) image->sprite = on ? CheckImage : BoxImage;
+    if (Ref<Image> image = ComponentOf<Image>(box)) image->sprite = on ? CheckImage : BoxImage;
 }
 
 void ConfirmManager::MarkRadio(const Ref<GameObject>& radio, bool on) {
-    if (Ref<Image> image = On<Image>(radio)) image->sprite = on ? RadioCheckImage : RadioImage;
+    if (Ref<Image> image = ComponentOf<Image>(radio)) image->sprite = on ? RadioCheckImage : RadioImage;
 }
 
 // ---------------------------------------------------------------- what the screen shows when it opens
@@ -71,7 +66,8 @@ void ConfirmManager::ShowOptions() {
     Mark(UiOPT_OTH_VIBE, record->VIBE);
     Mark(UiOPT_LIGHT, record->OP_LIGHT);
     SetGroupInteractable(UiSCREENADJUSTSLIDER, !record->OP_LIGHT);
-    if (Ref<Slider> slider = On<Slider>(UiSCREENADJUSTSLIDER)) slider->SetValueWithoutNotify(float(record->EXP));
+    if (Ref<Slider> slider = ComponentOf<Slider>(UiSCREENADJUSTSLIDER))
+        slider->SetValueWithoutNotify(float(record->EXP));
 }
 
 // ---------------------------------------------------------------- check boxes
@@ -117,7 +113,7 @@ void ConfirmManager::TouchSwitchFX() {
     const bool on = !OptionValues::BattleEffectsOn(keeper->TALK_ITEM_MEDIC_NO);
     on ? GameManager->OK_SE() : GameManager->CANCEL_SE();
     Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-    if (Ref<BattleManager> bm = On<BattleManager>(director)) bm->OP_FXFLG = on;
+    if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->OP_FXFLG = on;
     keeper->TALK_ITEM_MEDIC_NO = OptionValues::BattleEffectsList(on);
     Mark(UiOPT_FX, on);
 }
@@ -126,7 +122,7 @@ void ConfirmManager::TouchSwitchLight() {
     SoulData* record = Record();
     if (!record) return;
     Ref<GameObject> canvas = CANVAS ? CANVAS : GameManager->CANVAS;
-    Ref<CanvasScaler> scaler = On<CanvasScaler>(canvas);
+    Ref<CanvasScaler> scaler = ComponentOf<CanvasScaler>(canvas);
     if (record->OP_LIGHT) {
         SetGroupInteractable(UiSCREENADJUSTSLIDER, true);
         GameManager->CANCEL_SE();
@@ -187,11 +183,11 @@ void ConfirmManager::TouchSwitchOther_Vibe() {
 
 void ConfirmManager::ChangeScreenSize() {
     SoulData* record = Record();
-    Ref<Slider> slider = On<Slider>(UiSCREENADJUSTSLIDER);
+    Ref<Slider> slider = ComponentOf<Slider>(UiSCREENADJUSTSLIDER);
     if (!record || !slider) return;
     record->EXP = OptionValues::ScreenAdjustStep(slider->value());
     Ref<GameObject> canvas = CANVAS ? CANVAS : GameManager->CANVAS;
-    if (Ref<CanvasScaler> scaler = On<CanvasScaler>(canvas)) {
+    if (Ref<CanvasScaler> scaler = ComponentOf<CanvasScaler>(canvas)) {
         scaler->referenceResolution = GameManager->SCALE;
         scaler->referenceResolution = Vector2(GameManager->SCALE.x, GameManager->SCALE.y - GameManager->GetScaleY());
     }

@@ -25,11 +25,6 @@
 namespace {
 const Color kSoulSaveBlue(0.1f, 0.6f, 1, 1);  // the soul-save header
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& go) {
-    return ComponentOf<T>(go);
-}
-
 void Say(const Ref<Text>& t, std::string s) {
     if (t) t->text = std::move(s);
 }
@@ -44,7 +39,7 @@ std::string TwoDigits(int v) {
 }
 
 Ref<BackManager> Stack(const Ref<GameManager>& gm) {
-    return gm ? On<BackManager>(gm->BackManager) : Ref<BackManager>();
+    return gm ? ComponentOf<BackManager>(gm->BackManager) : Ref<BackManager>();
 }
 
 }  // namespace
@@ -53,15 +48,15 @@ void SaveSlotManager::Awake() { Link(); }
 
 // The screen may be reached before it was ever shown (the back key, the dialog's answers).
 void SaveSlotManager::Link() {
-    if (!GameManager) GameManager = On<::GameManager>(GameObject::Find(GameManager::kObjectName));
-    if (!MainManager) MainManager = On<::MainManager>(GameObject::Find("MainManager"));
+    if (!GameManager) GameManager = ComponentOf<::GameManager>(GameObject::Find(GameManager::kObjectName));
+    if (!MainManager) MainManager = ComponentOf<::MainManager>(GameObject::Find("MainManager"));
     if (!ItemManager) ItemManager = GameObject::Find("ItemManager");
     if (!CityManager) CityManager = GameObject::Find("CityManager");
 }
 
 Ref<SlotManager> SaveSlotManager::Slot(int SLOT) const {
     if (SLOT < 1 || SLOT > static_cast<int>(SLOTs.size())) return {};
-    return On<SlotManager>(SLOTs[static_cast<size_t>(SLOT - 1)]);
+    return ComponentOf<SlotManager>(SLOTs[static_cast<size_t>(SLOT - 1)]);
 }
 
 void SaveSlotManager::Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg) {
@@ -84,23 +79,23 @@ void SaveSlotManager::Open(bool MAINLOAD_FLG, bool SOULSAVE_FLG, bool ending_flg
         }
     }
     for (const Ref<GameObject>& s : SLOTs) {
-        if (Ref<Button> b = On<Button>(s)) b->interactable = false;
-        if (Ref<CanvasGroup> g = On<CanvasGroup>(s)) g->alpha = 0;
+        if (Ref<Button> b = ComponentOf<Button>(s)) b->interactable = false;
+        if (Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(s)) g->alpha = 0;
         s->transform()->localPosition.x = 80;
     }
     if (UiAUTOSAVE) {
         UiAUTOSAVE->transform()->localPosition.x = 250;
-        if (Ref<CanvasGroup> g = On<CanvasGroup>(UiAUTOSAVE)) g->alpha = 0;
+        if (Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(UiAUTOSAVE)) g->alpha = 0;
         UiAUTOSAVE->SetActive(false);
     }
     if (Ref<CanvasGroup> g = GetComponent<CanvasGroup>()) g->alpha = 1;
     for (const Ref<GameObject>& s : SLOTs)
-        if (Ref<SlotManager> slot = On<SlotManager>(s))
+        if (Ref<SlotManager> slot = ComponentOf<SlotManager>(s))
             StartCoroutine(ShowSlot(s, static_cast<float>(slot->SLOT) / 10, false));
     if (!MAINLOAD_FLG) return;
 
     for (const Ref<GameObject>& s : SLOTs) {
-        Ref<SlotManager> slot = On<SlotManager>(s);
+        Ref<SlotManager> slot = ComponentOf<SlotManager>(s);
         if (!slot) continue;
         for (Transform* card : slot->UiCHARAPANEL->transform()->children()) Destroy(card->gameObject());
         Say(slot->UiSLOT, GameManager->ConvT_WORD("SLOT") + " " + std::to_string(slot->SLOT));
@@ -174,7 +169,7 @@ std::string SaveSlotManager::GetDungeonName(int) { return ""; }
 
 void SaveSlotManager::SetFrames() {
     for (const Ref<GameObject>& s : SLOTs) {
-        Ref<SlotManager> slot = On<SlotManager>(s);
+        Ref<SlotManager> slot = ComponentOf<SlotManager>(s);
         if (!slot || !slot->UiSELECTED) continue;
         slot->UiSELECTED->color = slot->SLOT == CURRENT_SLOT ? Palette::COLROR_ALERT : Palette::COLROR_Y;
     }
@@ -273,7 +268,7 @@ void SaveSlotManager::Clear(int SLOT) {
 
 void SaveSlotManager::TouchLockSwitch(bool flg) {
     for (const Ref<GameObject>& s : SLOTs)
-        if (Ref<Button> b = On<Button>(s)) b->interactable = flg;
+        if (Ref<Button> b = ComponentOf<Button>(s)) b->interactable = flg;
 }
 
 void SaveSlotManager::TouchDelete() {
@@ -337,7 +332,7 @@ void SaveSlotManager::TouchContinue() {
 Routine SaveSlotManager::ShowSlot(Ref<GameObject> s, float wait, bool continueflg) {
     co_await NextFrame();
     if (!s) co_return;
-    if (Ref<CanvasGroup> g = On<CanvasGroup>(s))
+    if (Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(s))
         Tween::To<float>(
             Ref<Object>(g), [g] { return g ? g->alpha : 1.0f; },
             [g](const float& a) {
@@ -349,14 +344,14 @@ Routine SaveSlotManager::ShowSlot(Ref<GameObject> s, float wait, bool continuefl
     co_await Wait(wait);
     if (!s) co_return;
     if (!continueflg)
-        if (Ref<SlotManager> slot = On<SlotManager>(s)) slot->MOVE_SE();
-    if (Ref<Button> b = On<Button>(s)) b->interactable = true;
+        if (Ref<SlotManager> slot = ComponentOf<SlotManager>(s)) slot->MOVE_SE();
+    if (Ref<Button> b = ComponentOf<Button>(s)) b->interactable = true;
 }
 
 Routine SaveSlotManager::CloseSlot(Ref<GameObject> s, float wait) {
     co_await Wait(wait);
     if (!s) co_return;
-    if (Ref<CanvasGroup> g = On<CanvasGroup>(s)) g->alpha = 0;
+    if (Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(s)) g->alpha = 0;
     Tween::LocalMoveX(Ref<Transform>(s->transform()), 20, 0.25f);
 }
 

@@ -20,16 +20,12 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class C>
-Ref<C> On(const Ref<GameObject>& object) {
-    return ComponentOf<C>(object);
-}
-::GameManager* Shell() { return On<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
-SoulData* Record() { return On<SoulData>(GameObject::Find("ItemManager")).get(); }
-::MainManager* Menu() { return On<::MainManager>(GameObject::Find(MainManager::kObjectName)).get(); }
+::GameManager* Shell() { return ComponentOf<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
+SoulData* Record() { return ComponentOf<SoulData>(GameObject::Find("ItemManager")).get(); }
+::MainManager* Menu() { return ComponentOf<::MainManager>(GameObject::Find(MainManager::kObjectName)).get(); }
 Ref<StatusWideViewManager> View() {
     ::MainManager* mm = Menu();
-    return mm ? On<StatusWideViewManager>(mm->StatusWideView) : Ref<StatusWideViewManager>();
+    return mm ? ComponentOf<StatusWideViewManager>(mm->StatusWideView) : Ref<StatusWideViewManager>();
 }
 std::string Word(const std::string& s) {
     ::GameManager* gm = Shell();
@@ -87,7 +83,7 @@ void EnhanceManager::TouchCore() {
     if (!mm || !view || !gm || !record || view->EnhanceViewFlg) return;
     if (mm->STATE != MENU::ESTATE::STORY_EQUIP && mm->STATE != MENU::ESTATE::DUNGEON_EQUIP) return;
     gm->PlaySELECT_SE();
-    Ref<ConfirmManager> dialog = On<ConfirmManager>(gm->UiCONFIRM);
+    Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
     if (Enhance_Flg) {
         view->ActiveECore = Ref<GameObject>(gameObject());
         view->ENHANCE_BKUID = Item.UID;
@@ -166,7 +162,7 @@ void EnhanceManager::ClearEnhance() {
     const int refund = ITEM::ClearSlot(*gear, Seq);
     const ITEM::ItemData cleared = *gear;  // the factory may grow the list
     if (refund != 0)
-        if (Ref<ItemManager> factory = On<ItemManager>(GameObject::Find("ItemManager")))
+        if (Ref<ItemManager> factory = ComponentOf<ItemManager>(GameObject::Find("ItemManager")))
             if (const ITEM::Item* entry = factory->IOBJ ? factory->IOBJ->FindItem(refund) : nullptr)
                 factory->MakeItem(*entry);
     SetData(Seq, cleared, StatusWideView_Flg);

@@ -31,14 +31,9 @@ using M = MAIN::EquipMenu;
 using T = ITEM::EITEMTYPE;
 using ESE = GameManager::ESE;
 
-template <class C>
-Ref<C> On(const Ref<GameObject>& object) {
-    return ComponentOf<C>(object);
-}
-
-::GameManager* Shell() { return On<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
-SoulData* Record() { return On<SoulData>(GameObject::Find("ItemManager")).get(); }
-::MainManager* Menu() { return On<::MainManager>(GameObject::Find(MainManager::kObjectName)).get(); }
+::GameManager* Shell() { return ComponentOf<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
+SoulData* Record() { return ComponentOf<SoulData>(GameObject::Find("ItemManager")).get(); }
+::MainManager* Menu() { return ComponentOf<::MainManager>(GameObject::Find(MainManager::kObjectName)).get(); }
 
 std::string Word(const std::string& s) {
     ::GameManager* gm = Shell();
@@ -49,7 +44,7 @@ void Alert(const std::string& message) {
     ::GameManager* gm = Shell();
     if (!gm) return;
     gm->PlaySE(ESE::ALERT, 1, true);
-    Ref<ConfirmManager> dialog = On<ConfirmManager>(gm->UiCONFIRM);
+    Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
     if (!dialog) return;
     gm->UiCONFIRM->SetActive(true);
     ConfirmManager::Context c;
@@ -61,13 +56,13 @@ constexpr float kWideWidth = 740;  // a wide-view entry spans the list
 
 // A card's slot button shows the slot's item again.
 void Refill(const Ref<GameObject>& button, std::int64_t uid, M menu, int charaid) {
-    if (Ref<ItemButtonManager> b = On<ItemButtonManager>(button))
+    if (Ref<ItemButtonManager> b = ComponentOf<ItemButtonManager>(button))
         b->SetData(uid, menu, 1, CSO::ESORTKEY::GRADE, false, 0, charaid, false);
 }
 
 Ref<McUiManager> CardAt(::MainManager& mm, int seq) {
     for (const Ref<GameObject>& go : mm.McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(go))
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(go))
             if (card->SEQ == seq && !card->DummyFLG) return card;
     return {};
 }
@@ -125,7 +120,7 @@ void ItemButtonManager::TouchWideViewItem() {
         additem_not_selectse_flg = false;
         if (UID == -1) {
             for (const Ref<GameObject>& g : view->Items) {
-                Ref<ItemButtonManager> e = On<ItemButtonManager>(g);
+                Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(g);
                 if (!e) continue;
                 const bool remove = e->UID == -1;
                 if (e->UiSELECT) e->UiSELECT->SetActive(remove);
@@ -153,7 +148,7 @@ void ItemButtonManager::TouchWideViewItem() {
                 view->txtLVLabel->text = Word("Lv") + " " + std::to_string(Item.LV) + (Item.LV >= 10 ? " ★" : "");
             }
             if (Item.LV >= 10)
-                if (Ref<Button> lvup = On<Button>(view->UiLVUP_BUTTON)) lvup->interactable = false;
+                if (Ref<Button> lvup = ComponentOf<Button>(view->UiLVUP_BUTTON)) lvup->interactable = false;
             if (offer && view->UiARTSTOABI) view->UiARTSTOABI->SetActive(true);
             if (view->txtGradeLabel) view->txtGradeLabel->SetEnabled(false);
             if (view->txtGrade) view->txtGrade->text.clear();
@@ -265,7 +260,7 @@ void ItemButtonManager::ChangeEquip() {
             Refill(card->SlotButton(menu), UID, menu, menu == M::AC2 ? c->ID : 0);
     }
     if (card) card->ReShowEquip(menu);
-    if (Ref<::CharaManager> charas = On<::CharaManager>(GameObject::Find(CharaManager::kObjectName))) {
+    if (Ref<::CharaManager> charas = ComponentOf<::CharaManager>(GameObject::Find(CharaManager::kObjectName))) {
         charas->OpenEquipToStatus(*c);
         charas->MakeDeck(*c, false);
     }
@@ -282,7 +277,7 @@ void ItemButtonManager::ChangeEquipU() {
     if (!view || !record || !mm) return;
     if (gm) gm->PlaySE(ESE::REWARD, 1, true);
     const M menu = view->MENU;
-    Ref<UcUiManager> vessel = On<UcUiManager>(mm->UcUi);
+    Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(mm->UcUi);
     if (UID == -1) {
         if (ITEM::ItemData* slot = ITEM::VesselSlot(*record, menu)) {
             mm->RefreshEquip(*slot);

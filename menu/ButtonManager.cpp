@@ -16,15 +16,10 @@
 #include "world/CityManager.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 using S = MENU::ESTATE;
 
 void SetInteractable(const Ref<GameObject>& button, bool on) {
-    if (Ref<Button> b = On<Button>(button)) b->interactable = on;
+    if (Ref<Button> b = ComponentOf<Button>(button)) b->interactable = on;
 }
 }  // namespace
 
@@ -36,21 +31,21 @@ void ButtonManager::Set() {
 }
 
 ::GameManager* ButtonManager::Shell() const {
-    return On<::GameManager>(gameManager ? gameManager : GameObject::Find(::GameManager::kObjectName)).get();
+    return ComponentOf<::GameManager>(gameManager ? gameManager : GameObject::Find(::GameManager::kObjectName)).get();
 }
 
 ::MainManager* ButtonManager::Menu() const {
-    return On<::MainManager>(mainManager ? mainManager : GameObject::Find(::MainManager::kObjectName)).get();
+    return ComponentOf<::MainManager>(mainManager ? mainManager : GameObject::Find(::MainManager::kObjectName)).get();
 }
 
 Ref<BattleManager> ButtonManager::LiveDirector() const {
-    Ref<CityManager> city = On<CityManager>(GameObject::Find("CityManager"));
-    Ref<BcManager> bc = city ? On<BcManager>(city->BPrefab) : Ref<BcManager>();
-    return bc ? On<BattleManager>(bc->BM) : Ref<BattleManager>();
+    Ref<CityManager> city = ComponentOf<CityManager>(GameObject::Find("CityManager"));
+    Ref<BcManager> bc = city ? ComponentOf<BcManager>(city->BPrefab) : Ref<BcManager>();
+    return bc ? ComponentOf<BattleManager>(bc->BM) : Ref<BattleManager>();
 }
 
 Ref<BattleManager> ButtonManager::Director() const {
-    if (Ref<BattleManager> authored = On<BattleManager>(battleManager)) return authored;
+    if (Ref<BattleManager> authored = ComponentOf<BattleManager>(battleManager)) return authored;
     return LiveDirector();
 }
 
@@ -62,7 +57,7 @@ void ButtonManager::TouchEquip_Story() {
     const S state = mm->STATE;
     if (static_cast<int>(state) > static_cast<int>(S::BATTLE)) return;
     if (MenuStates::In(state, MenuStates::kEquipStoryButtonActs)) {
-        Ref<BackManager> back = On<BackManager>(GameObject::Find(BackManager::kObjectName));
+        Ref<BackManager> back = ComponentOf<BackManager>(GameObject::Find(BackManager::kObjectName));
         if (!Equipflg) {
             Storyflg = false;
             Equipflg = true;
@@ -117,7 +112,7 @@ void ButtonManager::TouchTitleBtn() {
         bm->StartCoroutine(bm->MobileError());
         return;
     }
-    Ref<ConfirmManager> dialog = On<ConfirmManager>(gm->UiCONFIRM);
+    Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
     if (!dialog) {
         Debug::LogError("ButtonManager.TouchTitleBtn: no dialog for the options");
         return;
@@ -145,7 +140,7 @@ void ButtonManager::TouchBattleBtn() {
 void ButtonManager::TouchLogOpen() {
     ::GameManager* gm = Shell();
     if (!gm || !gm->DEBUG_MODE) return;
-    Ref<LogManager> log = On<LogManager>(LogPanel ? LogPanel : gm->CANVAS_LOG);
+    Ref<LogManager> log = ComponentOf<LogManager>(LogPanel ? LogPanel : gm->CANVAS_LOG);
     LogWindowflg = !LogWindowflg;
     if (!log) return;
     LogWindowflg ? log->LogOpen() : log->LogClose();
@@ -155,7 +150,7 @@ void ButtonManager::TouchDebugOpen() {
     ::GameManager* gm = Shell();
     if (!gm || !gm->DEBUG_MODE) return;
     DebugWindowflg = !DebugWindowflg;
-    if (Ref<CanvasGroup> window = On<CanvasGroup>(DEBUGWINDOW)) window->alpha = DebugWindowflg ? 1 : 0;
+    if (Ref<CanvasGroup> window = ComponentOf<CanvasGroup>(DEBUGWINDOW)) window->alpha = DebugWindowflg ? 1 : 0;
 }
 
 void ButtonManager::DebugMode() {

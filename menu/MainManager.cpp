@@ -15,20 +15,14 @@
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 
-namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-}  // namespace
-
 ::GameManager* MainManager::Shell() const {
-    Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName));
+    Ref<::GameManager> gm =
+        ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName));
     return gm.get();
 }
 
 ::SoulData* MainManager::Record() const {
-    return On<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager")).get();
+    return ComponentOf<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager")).get();
 }
 
 std::string MainManager::Word(const std::string& key) const {
@@ -40,7 +34,7 @@ void MainManager::SetUp() {
     ItemManager = GameObject::Find("ItemManager");
     CharaManager = GameObject::Find(::CharaManager::kObjectName);
     if (!ButtonManager) ButtonManager = GameObject::Find("ButtonManager");
-    if (Ref<::ButtonManager> buttons = On<::ButtonManager>(ButtonManager)) buttons->Set();
+    if (Ref<::ButtonManager> buttons = ComponentOf<::ButtonManager>(ButtonManager)) buttons->Set();
     // The buttons go back where they were authored whenever the map is shown.
     if (BEQUIPMENTSTORY) BEQUIPMENTSTORY_DEFALUT_POS = BEQUIPMENTSTORY->transform()->localPosition;
     if (BSTORAGE) BSTORAGE_DEFALUT_POS = BSTORAGE->transform()->localPosition;
@@ -53,7 +47,7 @@ void MainManager::SetUp() {
 void MainManager::StartMain() {
     MAPALLFLG = false;
     STATE = ESTATE::STORY;
-    Ref<CityManager> city = On<CityManager>(City);
+    Ref<CityManager> city = ComponentOf<CityManager>(City);
     if (city && city->UiREST) city->UiREST->SetActive(false);
 
     GameManager = GameObject::Find(::GameManager::kObjectName);
@@ -74,9 +68,9 @@ void MainManager::StartMain() {
     record->STOP_PLAYTIME_FLG = false;
     record->StartCoroutine(record->StartPlayTime());
 
-    if (Ref<::Canvas> canvas = On<::Canvas>(SceneCanvas)) canvas->sortingOrder = 0;
+    if (Ref<::Canvas> canvas = ComponentOf<::Canvas>(SceneCanvas)) canvas->sortingOrder = 0;
     ButtonManager = GameObject::Find("ButtonManager");
-    if (Ref<::ButtonManager> buttons = On<::ButtonManager>(ButtonManager)) buttons->Storyflg = true;
+    if (Ref<::ButtonManager> buttons = ComponentOf<::ButtonManager>(ButtonManager)) buttons->Storyflg = true;
     if (MenuTitle) MenuTitle->text = Word("STORY");
     // A battle lent the bar its target and action labels: the town's come back with the town.
     if (BEQUIPMENTSTORYtext) BEQUIPMENTSTORYtext->text = Word("EQUIP");
@@ -86,7 +80,7 @@ void MainManager::StartMain() {
 
     if (!StatusWideView) StatusWideView = GameObject::Find("StatusWideView");
     CharaManager = GameObject::Find(::CharaManager::kObjectName);
-    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager);
+    Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager);
     if (!charas) {
         Debug::LogError("MainManager.StartMain: no \"CharaManager\" to build the party with");
         return;
@@ -98,7 +92,7 @@ void MainManager::StartMain() {
         gm->GAMEMODE = record->GAMEMODE;
     } else {
         record->GAMEMODE = gm->GAMEMODE;
-        Ref<::ItemManager> factory = On<::ItemManager>(ItemManager);
+        Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
         if (factory && factory->SOULABI) {
             MakeItemArgs flow;
             flow.DirectEquipPart = EquipMenu::SB5;
@@ -145,7 +139,7 @@ void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
 
     ::SoulData* record = Record();
     ::GameManager* gm = Shell();
-    Ref<CityManager> city = On<CityManager>(City);
+    Ref<CityManager> city = ComponentOf<CityManager>(City);
     if (!record) {
         Debug::LogError("MainManager.MainShow: no save record");
         return;
@@ -195,7 +189,7 @@ void MainManager::MainShow(bool first, bool bterminate, bool loadorcontinue) {
     for (const Ref<GameObject>& b : {BOPTION, BACTION, BSTORAGE, BEQUIPMENTSTORY, UiMISSION_BUTTON})
         if (b) b->SetActive(true);
     SetInteractable(UiMISSION_BUTTON, true);
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(UiMISSION_BUTTON)) group->alpha = 1;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(UiMISSION_BUTTON)) group->alpha = 1;
 }
 
 Ref<GameObject> MakeMainManager() {

@@ -24,11 +24,6 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 using M = MAIN::EquipMenu;
 constexpr int kCards = 3;
 constexpr int kCardSlotType = 1;    // the entry is a card's slot button
@@ -37,7 +32,7 @@ constexpr int kWeaponCategory = 0;  // the category the card buttons are filled 
 float CardX(int seq) { return static_cast<float>(seq) * 262 - 133; }
 
 void Fill(const Ref<GameObject>& button, std::int64_t uid, M menu, int charaid = 0) {
-    if (Ref<ItemButtonManager> entry = On<ItemButtonManager>(button))
+    if (Ref<ItemButtonManager> entry = ComponentOf<ItemButtonManager>(button))
         entry->SetData(uid, menu, kCardSlotType, CSO::ESORTKEY::GRADE, false, kWeaponCategory, charaid, false);
 }
 
@@ -65,9 +60,9 @@ void SetBar(const Ref<Slider>& bar, int max, int value) {
 
 std::shared_ptr<Sprite> MainManager::FaceOf(int ID) {
     if (!COBJ)
-        if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager)) COBJ = charas->COBJ;
+        if (Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager)) COBJ = charas->COBJ;
     if (!COBJ)
-        if (Ref<::ItemManager> factory = On<::ItemManager>(ItemManager)) COBJ = factory->COBJ;
+        if (Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager)) COBJ = factory->COBJ;
     const Chara* row = COBJ ? COBJ->Find(ID) : nullptr;
     if (!row) return {};
     return CharaFace(row, Word(row->NAME), {86, 86});
@@ -76,7 +71,7 @@ std::shared_ptr<Sprite> MainManager::FaceOf(int ID) {
 // ---- building the cards ----
 
 void MainManager::BuildMemberCard(size_t index, const std::shared_ptr<CData>& rec) {
-    Ref<McUiManager> card = On<McUiManager>(McUiPrefabs[index]);
+    Ref<McUiManager> card = ComponentOf<McUiManager>(McUiPrefabs[index]);
     Ref<GameObject> chara = Instantiate(charPrefab);
     CHARs.push_back(chara);
     if (chara && McUiPrefabs[index]) {
@@ -87,7 +82,7 @@ void MainManager::BuildMemberCard(size_t index, const std::shared_ptr<CData>& re
     Debug::Log("Ui設定中 NAME--------" + rec->NAME);
     if (!card) return;
     if (card->UiTOUCHUSEPANEL) card->UiTOUCHUSEPANEL->SetActive(false);
-    if (Ref<Status> status = On<Status>(chara)) {
+    if (Ref<Status> status = ComponentOf<Status>(chara)) {
         status->charaData = rec;
         status->BCUI = McUiPrefabs[index];
     }
@@ -106,7 +101,7 @@ void MainManager::PadWithDummies() {
             Debug::LogError("MainManager: no party card template to pad the party with");
             return;
         }
-        if (Ref<McUiManager> dummy = On<McUiManager>(McUiPrefabs.back())) {
+        if (Ref<McUiManager> dummy = ComponentOf<McUiManager>(McUiPrefabs.back())) {
             dummy->SEQ = n;
             dummy->SetDummy();
         }
@@ -125,7 +120,7 @@ void MainManager::CharaInit(bool ucuiremake) {
         if (*it) Destroy(*it);
     CHARs.clear();
     CharaManager = GameObject::Find(::CharaManager::kObjectName);
-    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager);
+    Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager);
     PARTYCNT = 0;
     if (charas) {
         for (const auto& rec : charas->charaDatas) {
@@ -138,7 +133,7 @@ void MainManager::CharaInit(bool ucuiremake) {
             InitMcUiCanvas(rec->PARTYSEQ);
             if (McUiPrefabs.size() == before) continue;
             BuildMemberCard(before, rec);
-            if (Ref<McUiManager> card = On<McUiManager>(McUiPrefabs.back()))
+            if (Ref<McUiManager> card = ComponentOf<McUiManager>(McUiPrefabs.back()))
                 if (card->UiHPSLIDER)
                     if (Ref<SliderManager> alert = card->UiHPSLIDER->gameObject()->GetComponent<SliderManager>())
                         alert->OnChange();
@@ -150,7 +145,8 @@ void MainManager::CharaInit(bool ucuiremake) {
 }
 
 void MainManager::CharaInit(int ID) {
-    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager ? CharaManager : GameObject::Find("CharaManager"));
+    Ref<::CharaManager> charas =
+        ComponentOf<::CharaManager>(CharaManager ? CharaManager : GameObject::Find("CharaManager"));
     std::shared_ptr<CData> rec;
     if (charas)
         for (const auto& c : charas->charaDatas)
@@ -174,7 +170,7 @@ void MainManager::CharaInit(int ID) {
 }
 
 void MainManager::SetVesselSlots() {
-    Ref<UcUiManager> vessel = On<UcUiManager>(UcUi);
+    Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi);
     ::SoulData* record = Record();
     if (!vessel || !record) return;
     Fill(vessel->B_UTSUWA, record->UTSUWA.UID, M::UT);
@@ -193,7 +189,7 @@ void MainManager::SetReserveUI() {
     if (!record || !ReserveMember(*record)) return;
     if (UiRESERVE) UiRESERVE->SetActive(true);
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c))
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c))
             if (card->SEQ != 0 && !card->DummyFLG && card->UiCHANGE) card->UiCHANGE->SetActive(true);
 }
 
@@ -207,7 +203,7 @@ void MainManager::UpdateReserve(int ID) {
 void MainManager::ChangeReserve(int ID) {
     StartCoroutine(WaitEvent(1.0f));
     ::SoulData* record = Record();
-    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager);
+    Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager);
     if (!record || !charas) return;
     const ReserveSwapResult swap = SwapReserve(*record, charas->charaDatas, ID);
     if (!swap.incoming) {
@@ -224,14 +220,14 @@ void MainManager::ChangeReserve(int ID) {
     StartCoroutine(SEPlayMove());
     for (const auto& c : charas->charaDatas) UpdateStatus(c);
     StartCoroutine(WaitEvent(0.2f));
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) {
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) {
         const Vector3 at = UcUi->transform()->localPosition;
         vessel->Left(-395, at.y, at.z);
         vessel->Up();
     }
-    if (Ref<UtsuwaManager> soul = On<UtsuwaManager>(UcUi)) soul->ChangeEquip = true;
+    if (Ref<UtsuwaManager> soul = ComponentOf<UtsuwaManager>(UcUi)) soul->ChangeEquip = true;
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) {
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) {
             card->DefaultEquip(CardX(card->SEQ), c->transform()->localPosition.y, 0);
             card->ChangeEquip = true;
             card->Up(true);
@@ -246,24 +242,24 @@ void MainManager::RefreshEquip(ITEM::ItemData& item) {
     const int wearer = item.EQUIPID;
     const M menu = item.equipMenu;
     const Removal removal = TakeOff(*record, item);
-    Ref<::CharaManager> charas = On<::CharaManager>(CharaManager);
+    Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager);
     for (const auto& c : removal.wearers) {
         if (menu == M::SW && c->PARTYinFLG)
             for (const Ref<GameObject>& go : McUiPrefabs)
-                if (Ref<McUiManager> card = On<McUiManager>(go))
+                if (Ref<McUiManager> card = ComponentOf<McUiManager>(go))
                     if (card->SEQ == c->PARTYSEQ && !card->DummyFLG) Fill(card->B_WEAPON_S, c->WEAPON_S.UID, M::SW);
         if (charas) charas->OpenEquipToStatus(*c);
         UpdateStatus(c);
     }
     for (const Ref<GameObject>& go : McUiPrefabs) {
-        Ref<McUiManager> card = On<McUiManager>(go);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(go);
         if (!card || card->DummyFLG || card->ID != wearer) continue;
         if (menu == M::AC2)
             Fill(card->B_ACCE_2, 0, M::AC2, card->ID);
         else if (menu != M::SW)
             Fill(card->SlotButton(menu), 0, menu);
     }
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi))
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi))
         if (vessel->ID == wearer && menu != M::UT) Fill(vessel->SlotButton(menu), 0, menu);
 }
 
@@ -271,7 +267,7 @@ void MainManager::UpdateStatus(std::shared_ptr<CData> C) {
     if (!C || !C->PARTYinFLG) return;
     Ref<McUiManager> card;
     for (const Ref<GameObject>& go : McUiPrefabs)
-        if (Ref<McUiManager> c = On<McUiManager>(go))
+        if (Ref<McUiManager> c = ComponentOf<McUiManager>(go))
             if (c->SEQ == C->PARTYSEQ && !c->DummyFLG) card = c;
     if (!card) return;
     card->ID = C->ID;
@@ -304,11 +300,11 @@ void MainManager::UpdateStatus(std::shared_ptr<CData> C) {
 
 void MainManager::UpdateStatusU() {
     ::SoulData* record = Record();
-    Ref<UcUiManager> vessel = On<UcUiManager>(UcUi);
+    Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi);
     if (!record || !vessel) return;
     SetText(vessel->UiSOULMAX, std::to_string(record->SOUL) + "/ " + std::to_string(record->MAXSOUL));
     SetBar(vessel->UiSOULSLIDER, record->MAXSOUL, record->SOUL);
-    if (Ref<UtsuwaManager> soul = On<UtsuwaManager>(vessel->UTSUWA)) {
+    if (Ref<UtsuwaManager> soul = ComponentOf<UtsuwaManager>(vessel->UTSUWA)) {
         soul->MAXSOUL = record->MAXSOUL;
         soul->SOUL = record->SOUL;
     }
@@ -316,7 +312,7 @@ void MainManager::UpdateStatusU() {
 
 void MainManager::UpdateStatusProcedure(std::shared_ptr<CData> c) {
     if (!c) return;
-    if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager)) {
+    if (Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager)) {
         charas->OpenEquipToStatus(*c);
         charas->MakeDeck(*c, false);
     }

@@ -18,23 +18,18 @@
 #include "world/CityManager.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 void EmptyContent(const Ref<GameObject>& content) {
     if (!content) return;
     Transform* t = content->transform();
     for (int i = t->childCount() - 1; i >= 0; --i) Destroy(Ref<GameObject>(t->GetChild(i)->gameObject()));
 }
 
-Ref<BackManager> Back() { return On<BackManager>(GameObject::Find(BackManager::kObjectName)); }
+Ref<BackManager> Back() { return ComponentOf<BackManager>(GameObject::Find(BackManager::kObjectName)); }
 
 // A main-menu tutorial page in the one dialog, with the page that follows it.
 void OpenTutorialPage(ECONFIRM e, const std::string& msg, ECONFIRM next, const std::string& nextMsg) {
-    Ref<GameManager> gm = On<GameManager>(GameObject::Find(GameManager::kObjectName));
-    Ref<ConfirmManager> dialog = gm ? On<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(GameObject::Find(GameManager::kObjectName));
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
     if (!dialog) {
         Debug::LogError("MainManager: no dialog to show tutorial page " + std::to_string(static_cast<int>(e)));
         return;
@@ -94,10 +89,10 @@ Routine MainManager::ShowTR_A(ECONFIRM eCONFIRM, std::string msg) {
 }
 
 void MainManager::SwitchMissionLamp(bool flg) {
-    Ref<Blinker> blink = On<Blinker>(MissionInfoLamp);
+    Ref<Blinker> blink = ComponentOf<Blinker>(MissionInfoLamp);
     if (blink) blink->SetEnabled(flg);
     if (flg) return;
-    Ref<Image> lamp = On<Image>(MissionInfoLamp);
+    Ref<Image> lamp = ComponentOf<Image>(MissionInfoLamp);
     ::GameManager* gm = Shell();
     if (lamp) {
         const float alpha = lamp->color.a;
@@ -119,7 +114,7 @@ void MainManager::OpenMission(bool navipush) {
     if (UiMISSION_WINDOW) UiMISSION_WINDOW->SetActive(true);
     EmptyContent(MissionContent);
     if (UiTUTORIAL) UiTUTORIAL->SetActive(true);
-    Ref<TutorialManager> reference = On<TutorialManager>(UiTUTORIAL);
+    Ref<TutorialManager> reference = ComponentOf<TutorialManager>(UiTUTORIAL);
     if (!reference) return;
     if (!navipush) {
         reference->Open();
@@ -149,18 +144,18 @@ void MainManager::OpenMission_DirectMission() {
     if (UiMISSION_WINDOW) UiMISSION_WINDOW->SetActive(true);
     EmptyContent(MissionContent);
     if (UiTUTORIAL) UiTUTORIAL->SetActive(true);
-    if (Ref<TutorialManager> reference = On<TutorialManager>(UiTUTORIAL)) reference->OpenMission();
+    if (Ref<TutorialManager> reference = ComponentOf<TutorialManager>(UiTUTORIAL)) reference->OpenMission();
 }
 
 void MainManager::CloseMission() {
     if (Ref<BackManager> back = Back()) back->TouchClose(BackManager::ECLOSE::NAVI);
     SetInteractable(UiMISSION_BUTTON, true);
     if (::GameManager* gm = Shell()) gm->PlaySE(::GameManager::ESE::CANCEL, 1, true);
-    Ref<TutorialManager> reference = On<TutorialManager>(UiTUTORIAL);
-    Ref<CityManager> city = On<CityManager>(City);
+    Ref<TutorialManager> reference = ComponentOf<TutorialManager>(UiTUTORIAL);
+    Ref<CityManager> city = ComponentOf<CityManager>(City);
     if (reference && reference->CHEKC_FLG && city && city->BPrefab) {
-        Ref<BcManager> bc = On<BcManager>(city->BPrefab);
-        if (Ref<BattleManager> bm = bc ? On<BattleManager>(bc->BM) : Ref<BattleManager>())
+        Ref<BcManager> bc = ComponentOf<BcManager>(city->BPrefab);
+        if (Ref<BattleManager> bm = bc ? ComponentOf<BattleManager>(bc->BM) : Ref<BattleManager>())
             bm->StartCoroutine(bm->SceneWaitOpen(0, true, 9));
     }
     if (reference) reference->Close();

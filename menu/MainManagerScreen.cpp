@@ -22,11 +22,6 @@
 #include "world/CityManager.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 constexpr float kHiddenX = 1200;  // where cards wait while a battle or a cut scene has the screen
 constexpr float kVesselX = -395;
 constexpr float kTitleInX = -325, kTitleOutX = -1000, kTitleY = 900;
@@ -44,7 +39,7 @@ Tweener FadeGroup(Ref<CanvasGroup> group, float to, float duration) {
 }  // namespace
 
 void MainManager::SetInteractable(const Ref<GameObject>& button, bool on) {
-    if (Ref<Button> b = On<Button>(button)) b->interactable = on;
+    if (Ref<Button> b = ComponentOf<Button>(button)) b->interactable = on;
 }
 
 void MainManager::Place(const Ref<GameObject>& piece, float x) {
@@ -52,24 +47,24 @@ void MainManager::Place(const Ref<GameObject>& piece, float x) {
 }
 
 void MainManager::PlaceCards() {
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) {
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) {
         const Vector3 at = UcUi->transform()->localPosition;
         vessel->Left(kVesselX, at.y, at.z);
     }
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c))
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c))
             card->DefaultEquip(CardX(card->SEQ), c->transform()->localPosition.y, 0);
 }
 
 void MainManager::ShowCounters(bool on) {
-    if (Ref<YenManager> yen = On<YenManager>(YenCounter)) on ? yen->Show() : yen->Hide();
-    if (Ref<SoulFragmentManager> sf = On<SoulFragmentManager>(SFCounter)) on ? sf->Show() : sf->Hide();
+    if (Ref<YenManager> yen = ComponentOf<YenManager>(YenCounter)) on ? yen->Show() : yen->Hide();
+    if (Ref<SoulFragmentManager> sf = ComponentOf<SoulFragmentManager>(SFCounter)) on ? sf->Show() : sf->Hide();
 }
 
 Routine MainManager::WaitEvent(float wait) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(SceneCanvas)) group->interactable = false;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(SceneCanvas)) group->interactable = false;
     co_await Wait(wait);
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(SceneCanvas)) group->interactable = true;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(SceneCanvas)) group->interactable = true;
 }
 
 Routine MainManager::WaitInteractable(float wait) {
@@ -158,7 +153,7 @@ Routine MainManager::SEPlaySelected() {
 void MainManager::BattleHide() {
     StartCoroutine(WaitEvent(0.1f));
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c))
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c))
             card->DefaultEquip(kHiddenX, c->transform()->localPosition.y, 0);
     Place(UcUi, kHiddenX);
     ShowCounters(false);
@@ -166,29 +161,29 @@ void MainManager::BattleHide() {
 
 Routine MainManager::DownDungeonStorage() {
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownStorage(card->SEQ);
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->DownStorage();
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) card->DownStorage(card->SEQ);
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->DownStorage();
     Place(UcUi, kVesselX);
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) Place(c, CardX(card->SEQ));
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) Place(c, CardX(card->SEQ));
     co_await Wait(0.05f);
 }
 
 void MainManager::DownDungeonUI() {
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownWindowDungeon(card->SEQ);
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->DownWindowDungeon();
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) card->DownWindowDungeon(card->SEQ);
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->DownWindowDungeon();
     Place(UcUi, kVesselX);
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) Place(c, CardX(card->SEQ));
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) Place(c, CardX(card->SEQ));
 }
 
 Routine MainManager::DungeonBattleHide() {
     BattleHide();
     co_await Wait(0.2f);
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->UpStorage();
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->UpStorage();
     for (const Ref<GameObject>& c : McUiPrefabs) {
-        Ref<McUiManager> card = On<McUiManager>(c);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(c);
         if (!card) continue;
         card->UpStorage(card->SEQ);
         if (card->UiTOUCH) card->UiTOUCH->SetActive(false);
@@ -197,8 +192,8 @@ Routine MainManager::DungeonBattleHide() {
 }
 
 void MainManager::OkStorage() {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = true;
-    if (Ref<BackManager> back = On<BackManager>(GameObject::Find(BackManager::kObjectName)))
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(ItemStroage)) group->interactable = true;
+    if (Ref<BackManager> back = ComponentOf<BackManager>(GameObject::Find(BackManager::kObjectName)))
         back->SetClose(BackManager::ECLOSE::STORAGE);
 }
 
@@ -223,7 +218,7 @@ Routine MainManager::GoTitle() {
     UcUi = {};
     if (StatusWideView) Destroy(StatusWideView);
     StatusWideView = {};
-    if (Ref<CityManager> city = On<CityManager>(City)) city->StartCoroutine(city->LeftAway(0.001f, false));
+    if (Ref<CityManager> city = ComponentOf<CityManager>(City)) city->StartCoroutine(city->LeftAway(0.001f, false));
     co_await Wait(0.1f);
 }
 
@@ -238,7 +233,7 @@ void MainManager::InitMcUiCanvas(int i) {
 void MainManager::InitUcUiCanvas() {
     if (UcUi) Destroy(UcUi);
     UcUi = Instantiate(UcUiPrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
-    Ref<UcUiManager> vessel = On<UcUiManager>(UcUi);
+    Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi);
     if (!vessel) return;
     vessel->SetLineBase(false);
     const float z = UcUi->transform()->localPosition.z;
@@ -260,15 +255,15 @@ void MainManager::TouchStatus(int seq, EquipMenu menu, int ID) {
     if (UiRESERVE) UiRESERVE->SetActive(false);
     StartCoroutine(WaitEvent(0.1f));
     EquipOpen = true;
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->LeftAway();
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->LeftAway();
     SelectSEQ = seq;
     for (const Ref<GameObject>& c : McUiPrefabs) {
-        Ref<McUiManager> card = On<McUiManager>(c);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(c);
         if (!card) continue;
         if (card->UiCHANGE) card->UiCHANGE->SetActive(false);
         card->SEQ == seq ? card->Left() : card->Right();
     }
-    if (Ref<StatusWideViewManager> view = On<StatusWideViewManager>(StatusWideView)) {
+    if (Ref<StatusWideViewManager> view = ComponentOf<StatusWideViewManager>(StatusWideView)) {
         view->ID = ID;
         view->SEQ = seq;
         view->MENU = menu;
@@ -284,8 +279,8 @@ void MainManager::TouchStatusU(EquipMenu menu) {
     EquipOpen = true;
     Place(UcUi, kVesselX);
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) card->Right();
-    if (Ref<StatusWideViewManager> view = On<StatusWideViewManager>(StatusWideView)) {
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) card->Right();
+    if (Ref<StatusWideViewManager> view = ComponentOf<StatusWideViewManager>(StatusWideView)) {
         view->SEQ = 4;
         view->MENU = menu;
         view->SetClear();
@@ -297,7 +292,7 @@ void MainManager::TouchStatusSAME(int seq, EquipMenu menu, int ID) {
     StartCoroutine(WaitEvent(0.2f));
     EquipOpen = true;
     SelectSEQ = seq;
-    if (Ref<StatusWideViewManager> view = On<StatusWideViewManager>(StatusWideView)) {
+    if (Ref<StatusWideViewManager> view = ComponentOf<StatusWideViewManager>(StatusWideView)) {
         view->ID = ID;
         view->SEQ = seq;
         view->MENU = menu;

@@ -24,11 +24,6 @@
 #include "world/CityManager.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 using S = MENU::ESTATE;
 using MenuStates::Change;
 
@@ -37,7 +32,7 @@ const Vector3 kStorageOpen{0, -270, 0};
 const Vector3 kShopOpen{0, -320, 0};
 
 void Burst(const Ref<GameObject>& button) {
-    if (Ref<ButtonEffectManager> fx = On<ButtonEffectManager>(button)) fx->Touch();
+    if (Ref<ButtonEffectManager> fx = ComponentOf<ButtonEffectManager>(button)) fx->Touch();
 }
 
 void SetText(const Ref<Text>& text, const std::string& s) {
@@ -51,15 +46,15 @@ struct Director {
 };
 
 Director FindDirector(const Ref<GameObject>& city) {
-    Ref<CityManager> c = On<CityManager>(city);
-    Ref<BcManager> bc = c ? On<BcManager>(c->BPrefab) : Ref<BcManager>();
+    Ref<CityManager> c = ComponentOf<CityManager>(city);
+    Ref<BcManager> bc = c ? ComponentOf<BcManager>(c->BPrefab) : Ref<BcManager>();
     if (!bc) return {};
-    return {On<BattleManager>(bc->BM), bc->BM};
+    return {ComponentOf<BattleManager>(bc->BM), bc->BM};
 }
 
 void SetTownAlpha(const Ref<GameObject>& city) {
-    Ref<CityManager> c = On<CityManager>(city);
-    if (Ref<CanvasGroup> group = c ? On<CanvasGroup>(c->CityCanvas) : Ref<CanvasGroup>()) group->alpha = 1;
+    Ref<CityManager> c = ComponentOf<CityManager>(city);
+    if (Ref<CanvasGroup> group = c ? ComponentOf<CanvasGroup>(c->CityCanvas) : Ref<CanvasGroup>()) group->alpha = 1;
 }
 }  // namespace
 
@@ -91,7 +86,7 @@ void MainManager::BringDungeonBack() {
 // The dungeon's screen set aside under a storage screen, with the party's cards and counters brought up to date.
 void MainManager::SetDungeonAsideForStorage(bool moveScene) {
     SetDungeonAside(moveScene);
-    if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
+    if (Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager))
         for (const auto& c : charas->charaDatas) UpdateStatus(c);
     UpdateStatusU();
     ShowCounters(true);
@@ -104,8 +99,8 @@ void MainManager::OpenShopScreen(const std::function<void(ItemStorageManager&)>&
     ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
     if (!ItemStroage) return;
     ItemStroage->transform()->localPosition = kStorageClosed;
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
-    if (Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage)) fill(*storage);
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(ItemStroage)) group->interactable = false;
+    if (Ref<ItemStorageManager> storage = ComponentOf<ItemStorageManager>(ItemStroage)) fill(*storage);
     ItemStroage->transform()->localPosition = kShopOpen;
     OkStorage();
 }
@@ -142,13 +137,13 @@ void MainManager::ShowStorage() {
     StartCoroutine(WaitEvent(0.5f));
     const S from = STATE;
     if (from == S::STORY) {
-        if (Ref<CityManager> city = On<CityManager>(City)) {
+        if (Ref<CityManager> city = ComponentOf<CityManager>(City)) {
             city->ReleaseEvent();
             city->LeftAwayD(true);
         }
-        if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->DownStorage();
+        if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->DownStorage();
         for (const Ref<GameObject>& c : McUiPrefabs)
-            if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownStorage(card->SEQ);
+            if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) card->DownStorage(card->SEQ);
     } else if (from == S::DUNGEON) {
         SetDungeonAsideForStorage(true);
     }
@@ -158,8 +153,8 @@ void MainManager::ShowStorage() {
     ItemStroage = Instantiate(ItemStoragePrefab, SceneCanvas ? SceneCanvas->transform() : nullptr);
     if (!ItemStroage) return;
     ItemStroage->transform()->localPosition = kStorageClosed;
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
-    Ref<ItemStorageManager> storage = On<ItemStorageManager>(ItemStroage);
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(ItemStroage)) group->interactable = false;
+    Ref<ItemStorageManager> storage = ComponentOf<ItemStorageManager>(ItemStroage);
     if (storage && storage->BSHOPCLOSE) storage->BSHOPCLOSE->SetActive(false);
     if (storage) storage->TouchUSE();
     ItemStroage->transform()->localPosition = kStorageOpen;
@@ -176,13 +171,13 @@ void MainManager::ShowShop(const std::vector<int>& items, bool sellflg) {
     const S from = STATE;
     if (from == S::STORY || from == S::DUNGEON) {
         if (from == S::STORY) {
-            if (Ref<CityManager> city = On<CityManager>(City)) {
+            if (Ref<CityManager> city = ComponentOf<CityManager>(City)) {
                 city->ReleaseEvent();
                 city->StartCoroutine(city->LeftAway(0.01f, true));
             }
-            if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->DownStorage();
+            if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->DownStorage();
             for (const Ref<GameObject>& c : McUiPrefabs)
-                if (Ref<McUiManager> card = On<McUiManager>(c)) card->DownStorage(card->SEQ);
+                if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) card->DownStorage(card->SEQ);
         } else {
             SetDungeonAsideForStorage(false);
         }
@@ -220,7 +215,7 @@ void MainManager::ShowBox() {
 void MainManager::CloseStorage() {
     // The storage's own close controls leave the bottom bar's toggles as they were; the bar starts over here.
     if (Ref<::ButtonManager> buttons =
-            On<::ButtonManager>(ButtonManager ? ButtonManager : GameObject::Find("ButtonManager"))) {
+            ComponentOf<::ButtonManager>(ButtonManager ? ButtonManager : GameObject::Find("ButtonManager"))) {
         buttons->Storyflg = true;
         buttons->StorageFlg = false;
     }
@@ -228,7 +223,7 @@ void MainManager::CloseStorage() {
         Debug::Log("MainManager.CloseStorage: no storage is open");
         return;
     }
-    if (Ref<BackManager> back = On<BackManager>(GameObject::Find(BackManager::kObjectName)))
+    if (Ref<BackManager> back = ComponentOf<BackManager>(GameObject::Find(BackManager::kObjectName)))
         back->TouchClose(BackManager::ECLOSE::STORAGE);
     if (UiDATETIME) UiDATETIME->SetActive(true);
     SetText(BSTORAGEtext, Word("ITEM"));
@@ -247,16 +242,16 @@ void MainManager::CloseStorage() {
     const S from = STATE;  // read again: the talk may have moved on
     if (from == S::STORY_ITEM || from == S::STORY_SHOP) {
         SetText(MenuTitle, Word("STORY"));
-        if (Ref<CityManager> city = On<CityManager>(City)) city->Show(false, true, false);
-        if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->UpStorage();
+        if (Ref<CityManager> city = ComponentOf<CityManager>(City)) city->Show(false, true, false);
+        if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->UpStorage();
         for (const Ref<GameObject>& c : McUiPrefabs) {
-            Ref<McUiManager> card = On<McUiManager>(c);
+            Ref<McUiManager> card = ComponentOf<McUiManager>(c);
             if (!card) continue;
             card->UpStorage(card->SEQ);
             if (card->UiTOUCH) card->UiTOUCH->SetActive(false);
             if (card->UiTOUCHUSEPANEL) card->UiTOUCHUSEPANEL->SetActive(false);
         }
-        if (Ref<CanvasGroup> group = On<CanvasGroup>(ItemStroage)) group->interactable = false;
+        if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(ItemStroage)) group->interactable = false;
     } else if (from == S::DUNGEON_ITEM || from == S::DUNGEON_SHOP) {
         BringDungeonBack();
         StartCoroutine(DungeonBattleHide());
@@ -281,7 +276,7 @@ void MainManager::CloseShop() {
         ShowCounters(false);
     } else if (from == S::STORY_SHOP) {
         SetText(MenuTitle, Word("STORY"));
-        if (Ref<CityManager> city = On<CityManager>(City)) city->Show(false, true, false);
+        if (Ref<CityManager> city = ComponentOf<CityManager>(City)) city->Show(false, true, false);
         PlaceCards();
     }
     STATE = MenuStates::After(Change::CloseShop, from);
@@ -299,13 +294,13 @@ void MainManager::Equip() {
     SetText(BEQUIPMENTSTORYtext, Word("CLOSE"));
     for (const Ref<GameObject>& b : {BACTION, BSTORAGE, BOPTION}) SetInteractable(b, false);
     if (from == S::STORY) {
-        if (Ref<CityManager> city = On<CityManager>(City)) {
+        if (Ref<CityManager> city = ComponentOf<CityManager>(City)) {
             city->ReleaseEvent();
             city->HideLeft();
         }
     } else {
         SetDungeonAside(true);
-        if (Ref<::CharaManager> charas = On<::CharaManager>(CharaManager))
+        if (Ref<::CharaManager> charas = ComponentOf<::CharaManager>(CharaManager))
             for (const auto& c : charas->charaDatas) UpdateStatus(c);
         UpdateStatusU();
         PlaceCards();
@@ -313,11 +308,11 @@ void MainManager::Equip() {
     }
     STATE = MenuStates::After(Change::Equip, from);
     // the equip tail
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->Up();
-    if (Ref<UtsuwaManager> soul = On<UtsuwaManager>(UcUi)) soul->ChangeEquip = true;
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->Up();
+    if (Ref<UtsuwaManager> soul = ComponentOf<UtsuwaManager>(UcUi)) soul->ChangeEquip = true;
     StartCoroutine(SEPlayMove());
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) {
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) {
             card->ChangeEquip = true;
             card->Up(reserveflg);
         }
@@ -333,12 +328,12 @@ void MainManager::Story() {
     auto barUnlock = [this] {
         StartCoroutine(WaitEvent(0.1f));
         for (const Ref<GameObject>& b : {BACTION, BSTORAGE, BOPTION, UiMISSION_BUTTON}) SetInteractable(b, true);
-        if (Ref<CanvasGroup> group = On<CanvasGroup>(UiMISSION_BUTTON)) group->alpha = 1;
+        if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(UiMISSION_BUTTON)) group->alpha = 1;
     };
     if (from == S::STORY_EQUIP) {
         SetText(MenuTitle, Word("STORY"));
         SetText(BEQUIPMENTSTORYtext, Word("EQUIP"));
-        Ref<CityManager> city = On<CityManager>(City);
+        Ref<CityManager> city = ComponentOf<CityManager>(City);
         if (city) city->ReleaseEvent();
         barUnlock();
         if (city) city->Show(false, true, false);
@@ -349,11 +344,11 @@ void MainManager::Story() {
         BattleHide();
     }
     STATE = MenuStates::After(Change::Story, from);
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) vessel->Down();
-    if (Ref<UtsuwaManager> soul = On<UtsuwaManager>(UcUi)) soul->ChangeEquip = false;
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) vessel->Down();
+    if (Ref<UtsuwaManager> soul = ComponentOf<UtsuwaManager>(UcUi)) soul->ChangeEquip = false;
     StartCoroutine(SEPlayMove());
     for (const Ref<GameObject>& c : McUiPrefabs)
-        if (Ref<McUiManager> card = On<McUiManager>(c)) {
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) {
             card->ChangeEquip = false;
             card->Down();
         }
@@ -364,11 +359,11 @@ void MainManager::TouchDefaultEquip() {
     ShowTitle(true, "EQUIP");
     EquipOpen = false;
     StartCoroutine(WaitEvent(0.2f));
-    if (Ref<UcUiManager> vessel = On<UcUiManager>(UcUi)) {
+    if (Ref<UcUiManager> vessel = ComponentOf<UcUiManager>(UcUi)) {
         Place(UcUi, -395);
         vessel->FadeInButton(true);
     }
-    if (Ref<StatusWideViewManager> view = On<StatusWideViewManager>(StatusWideView)) view->Right();
+    if (Ref<StatusWideViewManager> view = ComponentOf<StatusWideViewManager>(StatusWideView)) view->Right();
     StartCoroutine(SEPlayMove());
     PlaceCards();
 }

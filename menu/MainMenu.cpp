@@ -35,11 +35,6 @@
 namespace {
 constexpr Vector2 kButtonSize{330, 120};
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 struct LabelledButton {
     Ref<GameObject> object;
     Ref<Text> label;
@@ -133,14 +128,14 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     menu->BSTORAGEtext = storage.label;
     menu->BOPTION = option.object;
     for (const Ref<GameObject>& b : {equip.object, action.object, storage.object, option.object}) b->SetActive(false);
-    Ref<ButtonManager> hub = On<ButtonManager>(GameObject::Find("ButtonManager"));
+    Ref<ButtonManager> hub = ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"));
     equip.button->onClick.AddListener([hub] {
         if (hub) hub->TouchEquip_Story();
     });
     // The middle button is the town's SAVE and the battle's ACTION: the selected-event panel tells which.
     action.button->onClick.AddListener([] {
-        Ref<CityManager> city = On<CityManager>(GameObject::Find("CityManager"));
-        if (Ref<EventManager> panel = city ? On<EventManager>(city->EventData) : Ref<EventManager>())
+        Ref<CityManager> city = ComponentOf<CityManager>(GameObject::Find("CityManager"));
+        if (Ref<EventManager> panel = city ? ComponentOf<EventManager>(city->EventData) : Ref<EventManager>())
             panel->TouchSelect();
     });
     storage.button->onClick.AddListener([hub] {

@@ -26,17 +26,12 @@ using MenuCardKit::CatchTouches;
 using MenuCardKit::SetAlpha;
 using MenuCardKit::ShowFrame;
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 constexpr float kDimmed = 0.2f;
 constexpr float kLeftX = -395, kRightX = 1100;
 
 // Alpha and touches of a part together.
 void SetOpen(const Ref<GameObject>& piece, float alpha, bool input) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(piece)) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(piece)) {
         group->alpha = alpha;
         group->interactable = input;
         group->blocksRaycasts = input;
@@ -53,9 +48,9 @@ void WriteBarText(const Ref<Text>& text, const Ref<Slider>& bar, int max) {
 }
 }  // namespace
 
-::MainManager* McUiManager::Menu() const { return On<::MainManager>(mainManager).get(); }
+::MainManager* McUiManager::Menu() const { return ComponentOf<::MainManager>(mainManager).get(); }
 
-::GameManager* McUiManager::Shell() const { return On<::GameManager>(GameManager).get(); }
+::GameManager* McUiManager::Shell() const { return ComponentOf<::GameManager>(GameManager).get(); }
 
 std::string McUiManager::Word(const std::string& key) const {
     ::GameManager* gm = Shell();
@@ -162,13 +157,13 @@ void McUiManager::SetStatusLabel() {
     if (!C) return;
     // The wide view's sheet shows this member from now on, as the sheet's own rows are the card's source.
     if (::MainManager* mm = Menu())
-        if (Ref<StatusWideViewManager> view = On<StatusWideViewManager>(mm->StatusWideView))
-            if (Ref<StatusManager> sheet = On<StatusManager>(view->PanelStatus)) sheet->Chara = C;
+        if (Ref<StatusWideViewManager> view = ComponentOf<StatusWideViewManager>(mm->StatusWideView))
+            if (Ref<StatusManager> sheet = ComponentOf<StatusManager>(view->PanelStatus)) sheet->Chara = C;
     ::GameManager* gm = Shell();
     const Color gold = gm ? gm->COLROR_Y : Palette::COLROR_Y;
     for (const IBUTTON::StatusData& row : StatusRows::Card(*C, [this](const std::string& s) { return Word(s); })) {
         Ref<GameObject> label = Instantiate(UiStatusLabelPrefab, StatusLabelPanel->transform());
-        Ref<StatusLabelManager> l = On<StatusLabelManager>(label);
+        Ref<StatusLabelManager> l = ComponentOf<StatusLabelManager>(label);
         if (!l) continue;
         if (Ref<Image> own = label->GetComponent<Image>()) own->color = Color(0, 0, 0, 0);
         if (l->Base) l->Base->color = Color(0, 0, 0, 0);

@@ -21,21 +21,16 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 using EquipMenu = MAIN::EquipMenu;
 using T = ITEM::EITEMTYPE;
 
 Ref<StatusWideViewManager> View(::MainManager* mm) {
-    return mm ? On<StatusWideViewManager>(mm->StatusWideView) : Ref<StatusWideViewManager>();
+    return mm ? ComponentOf<StatusWideViewManager>(mm->StatusWideView) : Ref<StatusWideViewManager>();
 }
 
 // The one dialog, shown; empty (logged) without a shell or a dialog.
 Ref<ConfirmManager> Dialog(::GameManager* gm) {
-    Ref<ConfirmManager> dialog = gm ? On<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
     if (!dialog) {
         Debug::LogError("McUiManager: no dialog to ask with");
         return {};
@@ -65,7 +60,7 @@ void McUiManager::TouchSlot(EquipMenu m, const char* slotWord) {
     }
     mm->ShowTitle(true, "EQUIP", std::string("/") + Word(slotWord));
     FadeButton(m);
-    if (Ref<ItemButtonManager> entry = On<ItemButtonManager>(SlotButton(m))) SELECTUID = entry->UID;
+    if (Ref<ItemButtonManager> entry = ComponentOf<ItemButtonManager>(SlotButton(m))) SELECTUID = entry->UID;
     if (Ref<StatusWideViewManager> view = View(mm)) view->SELECTUID = SELECTUID;
     mm->TouchStatus(SEQ, m, ID);
     AllowChange(false);
@@ -139,7 +134,7 @@ void McUiManager::ReShowEquip(EquipMenu menu) {
     AllowChange(true);
     FadeButton(menu);
     if (static_cast<int>(menu) <= static_cast<int>(EquipMenu::AC2))
-        if (Ref<ItemButtonManager> entry = On<ItemButtonManager>(SlotButton(menu))) SELECTUID = entry->UID;
+        if (Ref<ItemButtonManager> entry = ComponentOf<ItemButtonManager>(SlotButton(menu))) SELECTUID = entry->UID;
     if (Ref<StatusWideViewManager> view = View(mm)) view->SELECTUID = SELECTUID;
     mm->TouchStatus(SEQ, menu, ID);
     AllowChange(false);
@@ -156,7 +151,7 @@ Routine McUiManager::WaitTouchItemUse(Ref<::MainManager> menu, float wait) {
 void McUiManager::TouchItemUse() {
     ::MainManager* mm = Menu();
     if (!mm || !mm->ItemStroage || mm->WaitTouchItemUse) return;
-    Ref<ItemStorageManager> storage = On<ItemStorageManager>(mm->ItemStroage);
+    Ref<ItemStorageManager> storage = ComponentOf<ItemStorageManager>(mm->ItemStroage);
     if (!storage || !storage->SELECTITEM) return;
     // The guard belongs to the menu, so it also ends when this card is rebuilt meanwhile.
     mm->StartCoroutine(WaitTouchItemUse(Ref<::MainManager>(mm), 0.3f));
@@ -164,7 +159,8 @@ void McUiManager::TouchItemUse() {
     // The storage's catalogue, else the item factory's: both are the one catalogue.
     std::shared_ptr<const ITEM::ItemObjects> catalogue = storage->IOBJ;
     if (!catalogue)
-        if (Ref<ItemManager> factory = On<ItemManager>(GameObject::Find("ItemManager"))) catalogue = factory->IOBJ;
+        if (Ref<ItemManager> factory = ComponentOf<ItemManager>(GameObject::Find("ItemManager")))
+            catalogue = factory->IOBJ;
     ::GameManager* gm = Shell();
     auto select = [gm] {
         if (gm) gm->PlaySE(::GameManager::ESE::SELECT, 1, true);
@@ -224,7 +220,7 @@ void McUiManager::TouchItemUse() {
 void McUiManager::OpenBalloon(const std::string& msg, ITEM::ItemData item, bool statusUp) {
     if (Fukidashi) Destroy(Fukidashi);
     Fukidashi = Instantiate(FukidashiPrefab, BITEMUSE ? BITEMUSE->transform() : transform());
-    Ref<FukidashiManager> balloon = On<FukidashiManager>(Fukidashi);
+    Ref<FukidashiManager> balloon = ComponentOf<FukidashiManager>(Fukidashi);
     if (!balloon) return;
     Fukidashi->transform()->localPosition = {5, 100, 0};
     // The balloon rises over the storage list; taps go through it to the entries (it only fades, it stays).

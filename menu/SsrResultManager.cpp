@@ -22,11 +22,6 @@
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& holder) {
-    return ComponentOf<T>(holder);
-}
-
 std::string Percent(float v) { return NumberFormat::Custom(v, "##0.00") + "%"; }
 
 void TypeIn(const Ref<Text>& text, std::string line) {
@@ -57,9 +52,9 @@ void SsrResultManager::SetData(Ref<Status> C, float total, int exp) {
     member_ = C;
     if (!C || !C->charaData) return;
     const CData& chara = *C->charaData;
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
-    Ref<::MainManager> menu = On<::MainManager>(MainManager);
-    Ref<::ItemManager> factory = On<::ItemManager>(ItemManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
 
     if (UiSYNCRATESlider) UiSYNCRATESlider->SetMaxValue(1);
     if (chara.ACCE_1.UID != 0) UP_FLG = chara.ACCE_1.ITEMID == SyncGain::kGainRingITEMID;
@@ -81,10 +76,10 @@ void SsrResultManager::SetData(Ref<Status> C, float total, int exp) {
 
 Routine SsrResultManager::CoSyncRateADD(float a, float e) {
     co_await Wait(0.1f);
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
-    Ref<::MainManager> menu = On<::MainManager>(MainManager);
-    Ref<::ItemManager> factory = On<::ItemManager>(ItemManager);
-    Ref<::BattleManager> director = On<::BattleManager>(BattleManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
+    Ref<::BattleManager> director = ComponentOf<::BattleManager>(BattleManager);
     if (!member_ || !member_->charaData || !menu) co_return;
     std::shared_ptr<CData> chara = member_->charaData;
     const bool dropMax = gm && gm->DEBUG_DROPMAX;
@@ -134,10 +129,11 @@ Routine SsrResultManager::CoSyncRateADD(float a, float e) {
         if (UiSYNCRATESlider && UiSYNCRATESlider->value() <= 1)
             UiSYNCRATESlider->SetValue(UiSYNCRATESlider->value() + 0.0001f);
         if (i % 2 == 0)
-            if (Ref<::GameManager> shell = On<::GameManager>(GameManager)) shell->PlaySE(ESE::COUNTUP, 0.15f, true);
+            if (Ref<::GameManager> shell = ComponentOf<::GameManager>(GameManager))
+                shell->PlaySE(ESE::COUNTUP, 0.15f, true);
         co_await Wait(stepWait);
     }
-    menu = On<::MainManager>(MainManager);
+    menu = ComponentOf<::MainManager>(MainManager);
     if (menu && member_ && member_->charaData && UiTOTALSYNCRATE)
         UiTOTALSYNCRATE->text = Percent(menu->GetSyncRate(chara->ACCE_2.UID, chara->ID));
 }
@@ -146,7 +142,7 @@ void SsrResultManager::ShowNewBonus(const std::string& caption) {
     if (!NEWBONUS) return;
     NEWBONUS->SetActive(true);
     if (auto t = NEWBONUS->GetComponentInChildren<Text>(true)) t->text = caption;
-    if (Ref<::GameManager> gm = On<::GameManager>(GameManager)) gm->PlaySE(ESE::NEWBONUS, 1, true);
+    if (Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager)) gm->PlaySE(ESE::NEWBONUS, 1, true);
     Ref<Transform> tr(NEWBONUS->transform());
     Tween::LocalJump(tr, NEWBONUS->transform()->localPosition, 30, 2, 0.4f);
 }

@@ -23,11 +23,6 @@ namespace {
 using M = MAIN::EquipMenu;
 using T = ITEM::EITEMTYPE;
 
-template <class C>
-Ref<C> On(const Ref<GameObject>& object) {
-    return ComponentOf<C>(object);
-}
-
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -37,7 +32,7 @@ void SetText(const Ref<Text>& t, const std::string& s) {
 }
 
 void SetGroup(const Ref<GameObject>& g, float alpha, bool blocks) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(g)) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(g)) {
         group->alpha = alpha;
         group->blocksRaycasts = blocks;
         group->interactable = blocks;
@@ -45,11 +40,11 @@ void SetGroup(const Ref<GameObject>& g, float alpha, bool blocks) {
 }
 
 void Tint(const Ref<GameObject>& g, Color c) {
-    if (Ref<Image> image = On<Image>(g)) image->color = c;
+    if (Ref<Image> image = ComponentOf<Image>(g)) image->color = c;
 }
 
 void SetInteractable(const Ref<GameObject>& g, bool on) {
-    if (Ref<Button> b = On<Button>(g)) b->interactable = on;
+    if (Ref<Button> b = ComponentOf<Button>(g)) b->interactable = on;
 }
 
 // A category button's three children: the weapon icon, the arts icon, the caption.
@@ -81,17 +76,19 @@ const char* OrderCaption(bool asc) { return asc ? "ASC" : "DESC"; }
 // ---- hubs ----
 
 ::GameManager* StatusWideViewManager::Shell() const {
-    Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find(GameManager::kObjectName));
+    Ref<::GameManager> gm =
+        ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find(GameManager::kObjectName));
     return gm.get();
 }
 
 ::SoulData* StatusWideViewManager::Record() const {
-    Ref<::SoulData> r = On<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
+    Ref<::SoulData> r = ComponentOf<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
     return r.get();
 }
 
 ::MainManager* StatusWideViewManager::Menu() const {
-    Ref<::MainManager> mm = On<::MainManager>(mainManager ? mainManager : GameObject::Find(MainManager::kObjectName));
+    Ref<::MainManager> mm =
+        ComponentOf<::MainManager>(mainManager ? mainManager : GameObject::Find(MainManager::kObjectName));
     return mm.get();
 }
 
@@ -103,7 +100,7 @@ std::string StatusWideViewManager::Word(const std::string& s) const {
 std::shared_ptr<CData> StatusWideViewManager::MemberAtSeq() const {
     ::MainManager* mm = Menu();
     if (!mm || SEQ < 0 || static_cast<size_t>(SEQ) >= mm->CHARs.size()) return {};
-    Ref<Status> status = On<Status>(mm->CHARs[static_cast<size_t>(SEQ)]);
+    Ref<Status> status = ComponentOf<Status>(mm->CHARs[static_cast<size_t>(SEQ)]);
     return status ? status->charaData : std::shared_ptr<CData>();
 }
 
@@ -113,7 +110,7 @@ void StatusWideViewManager::Awake() {
     GameManager = GameObject::Find(GameManager::kObjectName);
     audioSource = gameObject()->GetComponent<AudioSource>();
     if (!IOBJ)
-        if (Ref<::ItemManager> factory = On<::ItemManager>(ItemManager)) IOBJ = factory->IOBJ;
+        if (Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager)) IOBJ = factory->IOBJ;
     for (const Ref<GameObject>& g :
          {UiEXPSLIDER, UiENHANCE, UiCATEGORY, UiLVUP, UiSLOT, UiUNIQUE, UiSBBONUS, UiARTSTOABI})
         Show(g, false);
@@ -175,7 +172,7 @@ Routine StatusWideViewManager::LeftWindow() {
             SetGroup(PanelStatus, 1, false);
             std::shared_ptr<CData> c = MemberAtSeq();
             if (c && c->ID != 0)
-                if (Ref<StatusManager> sheet = On<StatusManager>(PanelStatus)) sheet->SetData(c);
+                if (Ref<StatusManager> sheet = ComponentOf<StatusManager>(PanelStatus)) sheet->SetData(c);
             Show(B_SORTKEY, false);
             Show(B_ORDER, false);
             eBUTTONTYPE = B::EQUIP_OTHER4;
@@ -278,7 +275,7 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
         SELECTUID = item.UID;
         SELECTITEM = item;
         for (const Ref<GameObject>& g : Items) {
-            Ref<ItemButtonUseManager> entry = On<ItemButtonUseManager>(g);
+            Ref<ItemButtonUseManager> entry = ComponentOf<ItemButtonUseManager>(g);
             if (!entry) continue;
             const bool chosen = entry->UID == SELECTUID;
             Show(entry->UiSELECT, chosen);
@@ -298,7 +295,7 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
         for (int i = 0; i < t->childCount(); ++i) Destroy(Ref<GameObject>(t->GetChild(i)->gameObject()));
     }
     for (const Ref<GameObject>& g : Items) {
-        Ref<ItemButtonManager> entry = On<ItemButtonManager>(g);
+        Ref<ItemButtonManager> entry = ComponentOf<ItemButtonManager>(g);
         if (!entry) continue;
         const bool chosen = entry->UID == SELECTUID;
         Show(entry->UiSELECT, chosen);
@@ -316,7 +313,7 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
     Show(ICON, true);
     if (item.ENHANCEMAX > 0) {
         Show(UiENHANCE, true);
-        if (Ref<Image> blocker = On<Image>(UiENHANCE)) blocker->raycastTarget = true;
+        if (Ref<Image> blocker = ComponentOf<Image>(UiENHANCE)) blocker->raycastTarget = true;
         if (txtGradeLabel) txtGradeLabel->SetEnabled(true);
         BuildCores(item);
     } else if (txtGradeLabel) {

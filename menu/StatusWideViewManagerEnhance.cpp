@@ -24,18 +24,13 @@ namespace {
 using M = MAIN::EquipMenu;
 using T = ITEM::EITEMTYPE;
 
-template <class C>
-Ref<C> On(const Ref<GameObject>& object) {
-    return ComponentOf<C>(object);
-}
-
 void SetGroupInteractable(const Ref<GameObject>& g, bool on) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(g)) group->interactable = on;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(g)) group->interactable = on;
 }
 
 void SceneInput(::MainManager* mm, bool on) {
     if (!mm) return;
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(mm->SceneCanvas)) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(mm->SceneCanvas)) {
         group->interactable = on;
         group->blocksRaycasts = on;
     }
@@ -51,7 +46,7 @@ void StatusWideViewManager::SwitchEnhanceView(bool f) {
     if (B_ORDER) B_ORDER->SetActive(!f);
     if (UiENHANCEPANEL) UiENHANCEPANEL->SetActive(f);
     EnhanceViewFlg = f;
-    if (Ref<Image> line = On<Image>(LINE)) line->color = f ? Palette::COLROR_BLUE : Palette::COLROR_Y;
+    if (Ref<Image> line = ComponentOf<Image>(LINE)) line->color = f ? Palette::COLROR_BLUE : Palette::COLROR_Y;
 }
 
 void StatusWideViewManager::BuildCores(const ITEM::ItemData& gear) {
@@ -117,7 +112,7 @@ void StatusWideViewManager::TouchEnhanceOK() {
     } else {
         return;
     }
-    Ref<ConfirmManager> dialog = On<ConfirmManager>(gm->UiCONFIRM);
+    Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
     if (!dialog) return;
     gm->UiCONFIRM->SetActive(true);
     c.item = &*SELECTITEM;
@@ -189,7 +184,7 @@ void StatusWideViewManager::TouchChangeArtsToAbi() {
     } else {
         return;
     }
-    Ref<ConfirmManager> dialog = On<ConfirmManager>(gm->UiCONFIRM);
+    Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
     if (!dialog) return;
     gm->UiCONFIRM->SetActive(true);
     ConfirmManager::Context c;

@@ -23,11 +23,6 @@ namespace {
 using M = MAIN::EquipMenu;
 using T = ITEM::EITEMTYPE;
 
-template <class C>
-Ref<C> On(const Ref<GameObject>& object) {
-    return ComponentOf<C>(object);
-}
-
 constexpr int kLockedEnhanceItem = 6950;  // never offered for enhancement
 }  // namespace
 
@@ -51,7 +46,7 @@ Routine StatusWideViewManager::AddItem(int enhanceSeq) {
             const ITEM::ItemData& d = record->itemDatas[i];
             if (d.TYPE != T::ENHANCE || d.LOCK || d.AMOUNT < 1 || d.ITEMID == kLockedEnhanceItem) continue;
             Ref<GameObject> go = Instantiate(ItemUseButtonPrefab, ItemContent ? ItemContent->transform() : transform());
-            Ref<ItemButtonUseManager> entry = On<ItemButtonUseManager>(go);
+            Ref<ItemButtonUseManager> entry = ComponentOf<ItemButtonUseManager>(go);
             if (!entry) continue;
             entry->SetData(d.UID);
             entry->BFLG = false;
@@ -63,18 +58,19 @@ Routine StatusWideViewManager::AddItem(int enhanceSeq) {
         }
         RecolourCores(enhanceSeq);
         if (!Items.empty())
-            if (Ref<ItemButtonUseManager> first = On<ItemButtonUseManager>(Items.front())) SetDetails(first->Item_);
+            if (Ref<ItemButtonUseManager> first = ComponentOf<ItemButtonUseManager>(Items.front()))
+                SetDetails(first->Item_);
         co_await NextFrame();
         if (ItemCount == 0 && textNODATA) textNODATA->SetActive(true);
         co_return;
     }
 
     ItemCount = 0;
-    if (Ref<ScrollRect> scroll = On<ScrollRect>(ItemScrollView)) scroll->SetVerticalNormalizedPosition(1);
+    if (Ref<ScrollRect> scroll = ComponentOf<ScrollRect>(ItemScrollView)) scroll->SetVerticalNormalizedPosition(1);
     const CSO::ESORTKEY key = record->EQUIPSORT;
     auto make = [this](std::int64_t uid, CSO::ESORTKEY sortkey, int charaid) {
         ItemButton = Instantiate(ItemButtonPrefab, ItemContent ? ItemContent->transform() : transform());
-        Ref<ItemButtonManager> entry = On<ItemButtonManager>(ItemButton);
+        Ref<ItemButtonManager> entry = ComponentOf<ItemButtonManager>(ItemButton);
         if (!entry) return;
         entry->StatusWideView = Ref<StatusWideViewManager>(this);
         entry->SetWideViewData(uid, MENU, sortkey, charaid);
@@ -107,16 +103,16 @@ Routine StatusWideViewManager::AddItem(int enhanceSeq) {
         const ITEM::ItemData* d = ITEM::FindByUID(record->itemDatas, uid);
         make(uid, key, d && d->TYPE == T::SOULDRIVER ? ID : 0);
     }
-    if (Ref<Image> blocker = On<Image>(UiENHANCE)) blocker->raycastTarget = true;
+    if (Ref<Image> blocker = ComponentOf<Image>(UiENHANCE)) blocker->raycastTarget = true;
 
     std::vector<WideView::EntryKeys> keys;
     for (const Ref<GameObject>& g : Items) {
-        Ref<ItemButtonManager> e = On<ItemButtonManager>(g);
+        Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(g);
         keys.push_back(e ? WideView::EntryKeys{e->Item.EQUIPID, e->Item.UNIONSWITCH, e->SORTDATA, e->EQUIPSEQ}
                          : WideView::EntryKeys{});
     }
     if (MENU == M::SF || MENU == M::UN)
-        if (Ref<Image> blocker = On<Image>(UiENHANCE)) blocker->raycastTarget = false;
+        if (Ref<Image> blocker = ComponentOf<Image>(UiENHANCE)) blocker->raycastTarget = false;
     std::vector<Ref<GameObject>> sorted;
     for (std::size_t i : WideView::ListOrder(keys, MENU, record->EQUIPASC)) sorted.push_back(Items[i]);
     Items = sorted;
@@ -125,15 +121,15 @@ Routine StatusWideViewManager::AddItem(int enhanceSeq) {
     const std::int64_t wanted = ENHANCE_BKUID != 0 ? ENHANCE_BKUID : SELECTUID;
     for (const Ref<GameObject>& g : Items) {
         g->transform()->SetAsLastSibling();
-        Ref<ItemButtonManager> e = On<ItemButtonManager>(g);
+        Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(g);
         if (!chosen && e && MENU != M::SF && MENU != M::UN && e->UID == wanted) chosen = e;
     }
-    if (!chosen && !Items.empty()) chosen = On<ItemButtonManager>(Items.front());
+    if (!chosen && !Items.empty()) chosen = ComponentOf<ItemButtonManager>(Items.front());
     if (chosen) {
         chosen->additem_not_selectse_flg = true;
         chosen->TouchWideViewItem();
     }
-    if (Ref<Button> lvup = On<Button>(UiLVUP_BUTTON))
+    if (Ref<Button> lvup = ComponentOf<Button>(UiLVUP_BUTTON))
         lvup->interactable = MENU == M::UN && SELECTITEM && SELECTITEM->LV < 8;
     ENHANCE_BKUID = 0;
     co_await NextFrame();
@@ -153,7 +149,7 @@ namespace {
 Ref<GameObject> MakePreview(const Template& prefab, const Ref<GameObject>& parent, ESPID kind, int lv, ESPTYPE type,
                             ETARGETTYPE target, int enhanceSeq, bool chain) {
     Ref<GameObject> go = Instantiate(prefab, parent ? parent->transform() : nullptr);
-    Ref<SPManager> card = On<SPManager>(go);
+    Ref<SPManager> card = ComponentOf<SPManager>(go);
     if (!card) return go;
     card->eSPID = kind;
     if (chain) {

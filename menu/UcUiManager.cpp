@@ -22,11 +22,6 @@ using MenuCardKit::CatchTouches;
 using MenuCardKit::SetAlpha;
 using MenuCardKit::ShowFrame;
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 constexpr float kDimmed = 0.2f;
 constexpr float kVehicleShortY = 573.8f, kVehicleLongY = 100;
 
@@ -35,16 +30,16 @@ void SetY(const Ref<GameObject>& piece, float y) {
 }
 }  // namespace
 
-::MainManager* UcUiManager::Menu() const { return On<::MainManager>(mainManager).get(); }
-::GameManager* UcUiManager::Shell() const { return On<::GameManager>(GameManager).get(); }
-::SoulData* UcUiManager::Record() const { return On<::SoulData>(itemManager).get(); }
+::MainManager* UcUiManager::Menu() const { return ComponentOf<::MainManager>(mainManager).get(); }
+::GameManager* UcUiManager::Shell() const { return ComponentOf<::GameManager>(GameManager).get(); }
+::SoulData* UcUiManager::Record() const { return ComponentOf<::SoulData>(itemManager).get(); }
 
 void UcUiManager::Awake() {
     GameManager = GameObject::Find(::GameManager::kObjectName);
     charaManager = GameObject::Find("CharaManager");
     mainManager = GameObject::Find(::MainManager::kObjectName);
     itemManager = GameObject::Find("ItemManager");
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(HideCanvas)) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(HideCanvas)) {
         group->alpha = 0;
         group->interactable = false;
         group->blocksRaycasts = false;
@@ -150,8 +145,8 @@ void UcUiManager::TouchSlot(EquipMenu m, const char* title, const char* sub, boo
     auto word = [gm](const char* s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
     mm->ShowTitle(true, lookUp ? word(title) : title, lookUp ? "/" + word(sub) : sub);
     FadeButton(m);
-    if (Ref<StatusWideViewManager> view = On<StatusWideViewManager>(mm->StatusWideView))
-        if (Ref<ItemButtonManager> entry = On<ItemButtonManager>(SlotButton(m))) view->SELECTUID = entry->UID;
+    if (Ref<StatusWideViewManager> view = ComponentOf<StatusWideViewManager>(mm->StatusWideView))
+        if (Ref<ItemButtonManager> entry = ComponentOf<ItemButtonManager>(SlotButton(m))) view->SELECTUID = entry->UID;
     mm->TouchStatusU(m);
 }
 
@@ -172,7 +167,7 @@ void UcUiManager::Touch() {
 
 void UcUiManager::Down() {
     SetPlayTime();
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(HideCanvas)) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(HideCanvas)) {
         group->alpha = 0;
         group->interactable = false;
         group->blocksRaycasts = false;
@@ -196,7 +191,7 @@ Routine UcUiManager::CoUp() {
     SetPlayTime();
     ShowFrame(Line, LongLine);
     ShowFrame(Base, LongBase);
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(HideCanvas)) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(HideCanvas)) {
         group->alpha = 1;
         group->interactable = true;
         group->blocksRaycasts = true;

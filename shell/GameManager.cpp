@@ -27,6 +27,7 @@
 #include "shell/BackManager.h"
 #include "shell/FlickeringLight.h"
 #include "shell/LanguageTable.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/TextReflesh.h"
 #include "shell/records/WordTables.h"
 #include "world/Background.h"
@@ -391,18 +392,6 @@ void GameManager::LordMono() {
 
 // ---------------------------------------------------------------- start-up, title and main
 
-namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& go) {
-    return ComponentOf<T>(go);
-}
-
-template <class T>
-Ref<T> Named(const char* name) {
-    return On<T>(GameObject::Find(name));
-}
-}  // namespace
-
 void GameManager::StartUp() {
     // The engine takes one touch at a time, and Awake keeps this object through scene loads.
     CANVAS_LOG->SetActive(false);
@@ -412,7 +401,7 @@ void GameManager::StartUp() {
     audioSource = GetComponent<AudioSource>();
     SwitchFLG_Title();
     StartCoroutine(CoPlayBGM(0.2f));
-    if (Ref<PostProcessLayer> layer = Named<PostProcessLayer>("Main Camera"))
+    if (Ref<PostProcessLayer> layer = ComponentOf<PostProcessLayer>(GameObject::Find("Main Camera")))
         layer->SetEnabled(true);
     else
         Debug::LogWarning("GameManager: no post-process layer on \"Main Camera\"");
@@ -451,7 +440,7 @@ Routine GameManager::CoChromatic() {
 
 void GameManager::GoToMain() {
     SetLanguage();
-    if (Ref<::CharaManager> hub = Named<::CharaManager>(::CharaManager::kObjectName))
+    if (Ref<::CharaManager> hub = ComponentOf<::CharaManager>(GameObject::Find(::CharaManager::kObjectName)))
         hub->SetSoulDatas();
     else
         Debug::LogError("GameManager.GoToMain: no \"CharaManager\" to collect the save record");
@@ -459,7 +448,7 @@ void GameManager::GoToMain() {
 }
 
 void GameManager::OpenSAVESLOTMAIN() {
-    Ref<SaveSlotManager> screen = On<SaveSlotManager>(UiSAVESLOT);
+    Ref<SaveSlotManager> screen = ComponentOf<SaveSlotManager>(UiSAVESLOT);
     if (!screen) {
         Debug::LogError("GameManager: UiSAVESLOT carries no slot screen");
         return;
@@ -472,7 +461,7 @@ void GameManager::OpenSAVESLOTMAIN() {
 }
 
 void GameManager::OpenSAVESLOT(bool flg, bool ending) {
-    Ref<SaveSlotManager> screen = On<SaveSlotManager>(UiSAVESLOT);
+    Ref<SaveSlotManager> screen = ComponentOf<SaveSlotManager>(UiSAVESLOT);
     if (!screen) {
         Debug::LogError("GameManager: UiSAVESLOT carries no slot screen");
         return;
@@ -485,7 +474,7 @@ void GameManager::OpenSAVESLOT(bool flg, bool ending) {
 }
 
 void GameManager::OpenSOULSAVESLOT(bool flg) {
-    Ref<SaveSlotManager> screen = On<SaveSlotManager>(UiSAVESLOT);
+    Ref<SaveSlotManager> screen = ComponentOf<SaveSlotManager>(UiSAVESLOT);
     if (!screen) {
         Debug::LogError("GameManager: UiSAVESLOT carries no slot screen");
         return;
@@ -498,15 +487,16 @@ void GameManager::OpenSOULSAVESLOT(bool flg) {
 
 Routine GameManager::WaitMain() {
     RECOVERY_MODE = false;
-    if (Ref<ButtonManager> hub = Named<ButtonManager>("ButtonManager")) hub->DebugChangeCount = 0;
+    if (Ref<ButtonManager> hub = ComponentOf<ButtonManager>(GameObject::Find("ButtonManager")))
+        hub->DebugChangeCount = 0;
     CharaManager = GameObject::Find(::CharaManager::kObjectName);
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->interactable = false;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(TitleCanvas)) group->interactable = false;
     UiTOUCHTEXT->SetActive(false);
-    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(false);
+    if (Ref<FlickeringLight> flicker = ComponentOf<FlickeringLight>(Light)) flicker->SetEnabled(false);
 
-    Ref<::CharaManager> hub = On<::CharaManager>(CharaManager);
+    Ref<::CharaManager> hub = ComponentOf<::CharaManager>(CharaManager);
     Ref<SoulData> current = hub ? hub->GetSoulData() : Ref<SoulData>();
-    Ref<MainManager> menu = Named<MainManager>("MainManager");
+    Ref<MainManager> menu = LongLived::Menu();
     if (!current || !menu) {
         Debug::LogError("GameManager.WaitMain: no save record or main menu to enter play with");
         co_return;
@@ -521,16 +511,16 @@ Routine GameManager::WaitMain() {
     }
 
     for (int i = 10; i >= 1; --i) {
-        if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->alpha = static_cast<float>(i) / 10;
-        if (Ref<::Light> glow = On<::Light>(Light)) glow->intensity = static_cast<float>(i);
+        if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(TitleCanvas)) group->alpha = static_cast<float>(i) / 10;
+        if (Ref<::Light> glow = ComponentOf<::Light>(Light)) glow->intensity = static_cast<float>(i);
         co_await Wait(0.0001f);
     }
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->alpha = 1;
-    if (Ref<::Light> glow = On<::Light>(Light)) glow->SetEnabled(false);
-    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(false);
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(TitleCanvas)) group->alpha = 1;
+    if (Ref<::Light> glow = ComponentOf<::Light>(Light)) glow->SetEnabled(false);
+    if (Ref<FlickeringLight> flicker = ComponentOf<FlickeringLight>(Light)) flicker->SetEnabled(false);
 
     if (menu) menu->StartMain();
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(MainCanvas)) group->interactable = true;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(MainCanvas)) group->interactable = true;
     UiSAVESLOT->SetActive(false);
     UiTitle->SetActive(false);
 
@@ -541,19 +531,19 @@ Routine GameManager::WaitMain() {
         SwitchLight(record->OP_LIGHT);
         SwitchMute();
     }
-    if (Ref<Canvas> canvas = On<Canvas>(MainCanvas)) canvas->sortingOrder = 0;
-    if (Ref<Canvas> canvas = On<Canvas>(TitleCanvas)) canvas->sortingOrder = -5;
+    if (Ref<Canvas> canvas = ComponentOf<Canvas>(MainCanvas)) canvas->sortingOrder = 0;
+    if (Ref<Canvas> canvas = ComponentOf<Canvas>(TitleCanvas)) canvas->sortingOrder = -5;
     TitleCanvas->SetActive(false);
 }
 
 void GameManager::GoToTitle(bool end) {
-    Ref<MainManager> menu = Named<MainManager>("MainManager");
+    Ref<MainManager> menu = LongLived::Menu();
     if (menu) {
         menu->UiTUTORIAL_STEPINFO->SetActive(false);
         menu->DUNGEON_RESUME_FLG = false;
         menu->DUNGEON_CHECK_RESUME_FLG = false;
     }
-    if (Ref<CanvasScaler> scaler = On<CanvasScaler>(CANVAS)) scaler->referenceResolution = SCALE;
+    if (Ref<CanvasScaler> scaler = ComponentOf<CanvasScaler>(CANVAS)) scaler->referenceResolution = SCALE;
 
     BGMAUDIO->Stop();
     MainAudioTime = 0;
@@ -564,9 +554,9 @@ void GameManager::GoToTitle(bool end) {
     UiStartButton->SetActive(false);
     if (menu) menu->UiMISSION_BUTTON->SetActive(false);
 
-    if (Ref<CityManager> city = Named<CityManager>("CityManager"))
-        if (Ref<EventManager> panel = On<EventManager>(city->EventData)) panel->ReadyFlg = false;
-    if (Ref<::CharaManager> hub = Named<::CharaManager>(::CharaManager::kObjectName)) {
+    if (Ref<CityManager> city = LongLived::Town())
+        if (Ref<EventManager> panel = ComponentOf<EventManager>(city->EventData)) panel->ReadyFlg = false;
+    if (Ref<::CharaManager> hub = ComponentOf<::CharaManager>(GameObject::Find(::CharaManager::kObjectName))) {
         hub->charaDatas.clear();
         hub->Wave = 0;
         hub->WaveALL = 0;
@@ -582,37 +572,37 @@ void GameManager::GoToTitle(bool end) {
     ReadSlotsAhead();
 
     TitleCanvas->SetActive(true);
-    if (Ref<::Light> glow = On<::Light>(Light)) {
+    if (Ref<::Light> glow = ComponentOf<::Light>(Light)) {
         glow->SetEnabled(true);
         glow->intensity = 100;
     }
-    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(true);
+    if (Ref<FlickeringLight> flicker = ComponentOf<FlickeringLight>(Light)) flicker->SetEnabled(true);
 
-    if (Ref<Canvas> canvas = On<Canvas>(TitleCanvas)) canvas->sortingOrder = 30;
-    if (Ref<Canvas> canvas = On<Canvas>(MainCanvas)) canvas->sortingOrder = -5;
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(MainCanvas)) group->interactable = false;
+    if (Ref<Canvas> canvas = ComponentOf<Canvas>(TitleCanvas)) canvas->sortingOrder = 30;
+    if (Ref<Canvas> canvas = ComponentOf<Canvas>(MainCanvas)) canvas->sortingOrder = -5;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(MainCanvas)) group->interactable = false;
     if (menu && menu->CanvasButton) menu->CanvasButton->overrideSorting = false;
     UiTitle->SetActive(true);
 
-    if (Ref<PostProcessLayer> layer = On<PostProcessLayer>(MAINCAMERA)) layer->SetEnabled(true);
+    if (Ref<PostProcessLayer> layer = ComponentOf<PostProcessLayer>(MAINCAMERA)) layer->SetEnabled(true);
     if (Ref<PostProcessVolume> volume = GetComponent<PostProcessVolume>()) volume->SetEnabled(true);
     StartCoroutine(CoChromatic());
 
     if (end) Review();
     // The back key on the title quits at once.
-    if (Ref<::BackManager> stack = On<::BackManager>(BackManager)) stack->SetClear();
+    if (Ref<::BackManager> stack = ComponentOf<::BackManager>(BackManager)) stack->SetClear();
 }
 
 Routine GameManager::WaitTitle() {
-    if (Ref<FlickeringLight> flicker = On<FlickeringLight>(Light)) flicker->SetEnabled(false);
+    if (Ref<FlickeringLight> flicker = ComponentOf<FlickeringLight>(Light)) flicker->SetEnabled(false);
     for (int i = 0; i < 20; ++i) {
-        if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas))
+        if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(TitleCanvas))
             group->alpha = std::min(static_cast<float>(i) / 10, 1.0f);
-        if (Ref<::Light> glow = On<::Light>(Light)) glow->intensity = static_cast<float>(i);
+        if (Ref<::Light> glow = ComponentOf<::Light>(Light)) glow->intensity = static_cast<float>(i);
         co_await Wait(0.00005f);
     }
     UiTOUCHTEXT->SetActive(true);
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(TitleCanvas)) group->interactable = true;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(TitleCanvas)) group->interactable = true;
 }
 
 void GameManager::Review() {

@@ -38,13 +38,8 @@ void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 void SetAlpha(const Ref<GameObject>& g, float a) {
-    if (auto c = Part<CanvasGroup>(g)) c->alpha = a;
+    if (auto c = ComponentOf<CanvasGroup>(g)) c->alpha = a;
 }
 
 void AddCleared(SoulData& record, ECUTID id) {
@@ -165,7 +160,7 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
     if (DUNGEONFLG_RE) {
         OverWriteBG();
         for (const Ref<GameObject>& node : ROOMs)
-            if (auto rm = Part<RoomManager>(node); rm && !rm->Current && rm->State == ROOM::EROOMSTATE::NEAR)
+            if (auto rm = ComponentOf<RoomManager>(node); rm && !rm->Current && rm->State == ROOM::EROOMSTATE::NEAR)
                 rm->ReShow();
         StartCoroutine(WaitRoomOpen(0.5f));
         ShowRoomObjectsAgain();
@@ -257,7 +252,7 @@ void BattleManager::SetDungeonStatusUI() {
     if (!menu) return;
     const Ref<GameObject> slots[] = {UiStatus02, UiStatus03, UiStatus04};
     for (size_t i = 0; i < 3 && i < menu->McUiPrefabs.size(); ++i) {
-        Ref<McUiManager> card = Part<McUiManager>(menu->McUiPrefabs[i]);
+        Ref<McUiManager> card = ComponentOf<McUiManager>(menu->McUiPrefabs[i]);
         if (!card) continue;
         card->SetDungeon(slots[i]);
         if (i == 0 || !card->DummyFLG) SetAlpha(slots[i], 1);
@@ -268,7 +263,7 @@ void BattleManager::ResetDungeonStatusUI() {
     Ref<::MainManager> menu = LongLived::Menu();
     if (!menu) return;
     for (const Ref<GameObject>& c : menu->McUiPrefabs)
-        if (Ref<McUiManager> card = Part<McUiManager>(c)) card->ResetDungeon();
+        if (Ref<McUiManager> card = ComponentOf<McUiManager>(c)) card->ResetDungeon();
 }
 
 Routine BattleManager::FadeUiDATETIME() {
@@ -326,7 +321,7 @@ void BattleManager::D_EVENT_Exit() {
 
 void BattleManager::D_EVENT_Exit_Discover() {
     Ref<SoulData> record = LongLived::Record();
-    Ref<RoomManager> node = Part<RoomManager>(CURRENT_ROOMOBJ);
+    Ref<RoomManager> node = ComponentOf<RoomManager>(CURRENT_ROOMOBJ);
     if (record && node) {
         if (node->EXIT_DISCOVER_CUTID != ECUTID::NONE) AddCleared(*record, node->EXIT_DISCOVER_CUTID);
         if (node->EXIT_DISCOVER_GOTO_EVENTID != 0) {
@@ -361,5 +356,5 @@ void BattleManager::TouchForceExit() {
 
 void BattleManager::PlayRoomSelect() {
     for (const Ref<GameObject>& node : ROOMs)
-        if (auto rm = Part<RoomManager>(node)) rm->ReShow();
+        if (auto rm = ComponentOf<RoomManager>(node)) rm->ReShow();
 }

@@ -30,11 +30,6 @@ using DUN::EROOMID;
 
 namespace {
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 // Cut ids whose room events are not replayed by the first check after a saved dungeon is re-entered.
 constexpr ECUTID kNotReplayedOnLoad[] = {static_cast<ECUTID>(1001), static_cast<ECUTID>(1002),
                                          static_cast<ECUTID>(328),  static_cast<ECUTID>(1025),
@@ -149,7 +144,7 @@ int BattleManager::IsGateBoss(int floor, EROOMID roomid) {
 
 bool BattleManager::IsGateBossPlaced() const {
     const bool any = std::ranges::any_of(ROOMOBJs, [](const Ref<GameObject>& g) {
-        Ref<ObjectManager> o = Part<ObjectManager>(g);
+        Ref<ObjectManager> o = ComponentOf<ObjectManager>(g);
         return o && (o->EVENT == EEVENT::BOSS || o->EVENT == EEVENT::GATE || o->EVENT == EEVENT::WGATE);
     });
     if (any) Debug::Log("ゲートありまーす！");
@@ -170,7 +165,7 @@ bool BattleManager::RollEncounter(const DUN::Room& r, bool startflg, bool eventN
         return false;
 
     std::vector<int> accessories;
-    if (Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager))
+    if (Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager))
         for (const auto& c : chara->charaDatas)
             if (c && c->PARTYinFLG && c->ACCE_1.ITEMID != 0) accessories.push_back(c->ACCE_1.ITEMID);
     std::vector<std::string> log;
@@ -224,18 +219,18 @@ Routine BattleManager::BattleDungeon(float wait, std::vector<EV::ENEMYIDPOSGROUP
     co_await Wait(wait * 0.5f);
     Destroy(DTARGETFX);
     Destroy(ActiveFukidashi);
-    if (Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager)) chara->SetEnemyGroup({chosen});
+    if (Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager)) chara->SetEnemyGroup({chosen});
     if (CUTINFO) CUTINFO->SetActive(false);
     ResetDungeonStatusUI();
     if (UiDUNGEON) UiDUNGEON->SetActive(false);
     if (UiDATETIME) UiDATETIME->SetActive(false);
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto o = Part<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(false);
+        if (auto o = ComponentOf<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(false);
     StartCoroutine(ShowBattle(0.1f, 0.25f, false));
 }
 
 void BattleManager::ConfirmBattle(float wait, bool gate, bool boss) {
-    if (Ref<ObjectManager> o = Part<ObjectManager>(DISASTER_CURRENTOBJ)) {
+    if (Ref<ObjectManager> o = ComponentOf<ObjectManager>(DISASTER_CURRENTOBJ)) {
         if (o->GATEFX)
             if (auto ps = o->GATEFX->GetComponent<ParticleSystem>()) ps->Stop();
         DISASTER_CURRENTOBJ->SetActive(false);
@@ -250,6 +245,6 @@ void BattleManager::ConfirmBattle(float wait, bool gate, bool boss) {
     if (UiDUNGEON) UiDUNGEON->SetActive(false);
     if (UiDATETIME) UiDATETIME->SetActive(false);
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto o = Part<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(false);
+        if (auto o = ComponentOf<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(false);
     StartCoroutine(ShowBattle(wait, 0, false));
 }

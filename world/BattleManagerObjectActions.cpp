@@ -30,11 +30,6 @@ using DUN::EEVENT;
 
 namespace {
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 constexpr int kPurseLimit = 9999999;
 
 void AddCleared(SoulData& record, ECUTID id) {
@@ -44,12 +39,12 @@ void AddCleared(SoulData& record, ECUTID id) {
 void MarkOpened(BattleManager& bm, ObjectManager& o) {
     Ref<SoulData> record = LongLived::Record();
     o.OPEND = true;
-    if (auto e = Part<SelectableUiManager>(o.SELECTABLEUI)) e->Opend();
+    if (auto e = ComponentOf<SelectableUiManager>(o.SELECTABLEUI)) e->Opend();
     if (record && bm.DUNGEONDATA) record->OPEN_OBJECTs.push_back({bm.DUNGEONDATA->DUNGEONID, o.OBJID});
 }
 
 void StopSparkle(ObjectManager& o) {
-    if (auto ps = Part<ParticleSystem>(o.SELECTABLEFX)) ps->Stop();
+    if (auto ps = ComponentOf<ParticleSystem>(o.SELECTABLEFX)) ps->Stop();
 }
 
 void Refuse() {
@@ -99,7 +94,7 @@ void Chest(BattleManager& bm, ObjectManager& o) {
         MarkOpened(bm, o);
         return;
     }
-    Ref<ItemManager> factory = Part<ItemManager>(bm.ItemManager);
+    Ref<ItemManager> factory = ComponentOf<ItemManager>(bm.ItemManager);
     const bool full = factory && std::ranges::any_of(o.ITEMs, [&factory](const ITEM::ItemMonoRef& it) {
                           return it && factory->IsMAX(it->item);
                       });
@@ -198,7 +193,7 @@ constexpr std::array<Action, 28> kActions = [] {
 Routine BattleManager::GoObj() {
     if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::SELECT, 1, true);
     if (ROOMOBJsINDEX >= 0 && ROOMOBJsINDEX < static_cast<int>(ROOMOBJs.size()))
-        if (Ref<ObjectManager> o = Part<ObjectManager>(ROOMOBJs[static_cast<size_t>(ROOMOBJsINDEX)])) {
+        if (Ref<ObjectManager> o = ComponentOf<ObjectManager>(ROOMOBJs[static_cast<size_t>(ROOMOBJsINDEX)])) {
             const auto kind = static_cast<size_t>(o->EVENT);
             if (kind < kActions.size()) kActions[kind](*this, *o);
         }
@@ -209,9 +204,9 @@ Routine BattleManager::GoObj() {
 
 Routine BattleManager::StartCheck() {
     co_await NextFrame();
-    Ref<ObjectManager> o = Part<ObjectManager>(SELECTOBJECT);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(SELECTOBJECT);
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto each = Part<ObjectManager>(obj); each && each->TALKICON) each->TALKICON->SetActive(false);
+        if (auto each = ComponentOf<ObjectManager>(obj); each && each->TALKICON) each->TALKICON->SetActive(false);
     std::string text;
     if (o && STORYINDEX < static_cast<int>(o->TalkScripts.size())) {
         const auto& lines = o->TalkScripts[static_cast<size_t>(STORYINDEX)].STORY;
@@ -242,15 +237,15 @@ void BattleManager::MissionStart(ECUTID cut) {
 
 void BattleManager::TerminateCheck() {
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto o = Part<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(true);
+        if (auto o = ComponentOf<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(true);
     StartCoroutine(SceneWaitOpen(0, true, 9));
 }
 
 Routine BattleManager::StartCheckSwitch() {
     co_await NextFrame();
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto each = Part<ObjectManager>(obj); each && each->TALKICON) each->TALKICON->SetActive(false);
-    Ref<ObjectManager> o = Part<ObjectManager>(SELECTOBJECT);
+        if (auto each = ComponentOf<ObjectManager>(obj); each && each->TALKICON) each->TALKICON->SetActive(false);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(SELECTOBJECT);
     if (!o) co_return;
     auto line = [&o](int script, int index) -> std::string {
         if (script < 0 || script >= static_cast<int>(o->TalkScripts.size())) return {};
@@ -270,7 +265,7 @@ Routine BattleManager::StartCheckSwitch() {
 }
 
 void BattleManager::SwitchON(const std::string& Msg) {
-    Ref<ObjectManager> o = Part<ObjectManager>(SELECTOBJECT);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(SELECTOBJECT);
     Ref<SoulData> record = LongLived::Record();
     if (!o || o->OPEND || !record || !DUNGEONDATA) return;
     CheckLinkButton();
@@ -313,7 +308,7 @@ void BattleManager::CheckLinkButton() {
                       [&](const SoulData::OpenOBJECT& e) { return e.DUNGEONID == did && e.OBJID == rec.OBJID; });
         std::erase(record->CLEAREVENTs, rec.CUTIDSUB);
         for (const Ref<GameObject>& obj : ROOMOBJs)
-            if (auto each = Part<ObjectManager>(obj); each && each->OBJID == rec.OBJID) {
+            if (auto each = ComponentOf<ObjectManager>(obj); each && each->OBJID == rec.OBJID) {
                 each->OPEND = false;
                 each->PlayAnimation();
             }
@@ -346,7 +341,7 @@ Routine BattleManager::StartCheckNavi(bool missions) {
     Ref<::MainManager> menu = LongLived::Menu();
     if (menu) {
         menu->SwitchMissionLamp(false);
-        if (auto b = Part<Button>(menu->UiMISSION_BUTTON)) b->interactable = false;
+        if (auto b = ComponentOf<Button>(menu->UiMISSION_BUTTON)) b->interactable = false;
     }
     co_await NextFrame();
     menu = LongLived::Menu();

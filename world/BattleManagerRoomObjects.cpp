@@ -38,11 +38,6 @@ using DUN::EEVENT;
 
 namespace {
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -100,7 +95,7 @@ std::vector<DUN::TalkScript> CopyScripts(const std::vector<DUN::TalkScript>& fro
 void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
                                    const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid) {
     Ref<SoulData> record = LongLived::Record();
-    Ref<RoomManager> node = Part<RoomManager>(rm);
+    Ref<RoomManager> node = ComponentOf<RoomManager>(rm);
     const DUN::EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
     int number = 0;
     if (disaster) {
@@ -259,7 +254,7 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
             ROOMOBJs.push_back(obj);
             Ref<GameObject> entry =
                 Instantiate(SELECTABLEUI_BUTTON_prefab, SELECTABLEUI ? SELECTABLEUI->transform() : nullptr);
-            if (Ref<SelectableUiManager> e = Part<SelectableUiManager>(entry)) {
+            if (Ref<SelectableUiManager> e = ComponentOf<SelectableUiManager>(entry)) {
                 SELECTABLEUI_BUTTONs.push_back(entry);
                 e->OBJCT = obj;
                 o->SELECTABLEUI = entry;
@@ -301,7 +296,7 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
                 break;
             }
             case EEVENT::OBJECT:
-                if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI)) {
+                if (auto e = ComponentOf<SelectableUiManager>(o->SELECTABLEUI)) {
                     Show(e->UiCHECKBOX, true);
                     if (IsOpened(record.get(), did, rec.OBJID)) {
                         o->Opend();
@@ -310,7 +305,8 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
                 }
                 break;
             case EEVENT::CHECK_SWITCH:
-                if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI); e && IsOpened(record.get(), did, rec.OBJID)) {
+                if (auto e = ComponentOf<SelectableUiManager>(o->SELECTABLEUI);
+                    e && IsOpened(record.get(), did, rec.OBJID)) {
                     o->OPEND = true;
                     e->Opend();
                 }
@@ -415,7 +411,7 @@ Routine BattleManager::ClearRoomObjects() {
     ROOMOBJDUMMYs.clear();
     co_await Wait(0.1f);
     for (const Ref<GameObject>& obj : touchable) {
-        if (auto o = Part<ObjectManager>(obj)) Destroy(o->TALKICON);
+        if (auto o = ComponentOf<ObjectManager>(obj)) Destroy(o->TALKICON);
         Destroy(obj);
     }
     for (const Ref<GameObject>& obj : pieces) Destroy(obj);
@@ -426,7 +422,7 @@ void BattleManager::ShowRoomObjectsAgain() {
     Ref<SoulData> record = LongLived::Record();
     const DUN::EDUNGEONID did = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
     for (const Ref<GameObject>& obj : ROOMOBJs) {
-        Ref<ObjectManager> o = Part<ObjectManager>(obj);
+        Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
         if (!o) continue;
         obj->SetActive(true);
         if (auto g = obj->GetComponent<CanvasGroup>()) g->alpha = 1;
@@ -434,7 +430,7 @@ void BattleManager::ShowRoomObjectsAgain() {
         if (o->EVENT == EEVENT::OBJECT) {
             if (o->OPEND) {
                 o->Opend();
-                if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI)) e->Opend();
+                if (auto e = ComponentOf<SelectableUiManager>(o->SELECTABLEUI)) e->Opend();
             } else {
                 o->WaitLock = false;
             }
@@ -450,7 +446,7 @@ void BattleManager::ShowRoomObjectsAgain() {
     for (const Ref<GameObject>& obj : ROOMOBJDUMMYs) {
         obj->SetActive(true);
         if (auto g = obj->GetComponent<CanvasGroup>()) g->alpha = 1;
-        if (auto o = Part<ObjectManager>(obj))
+        if (auto o = ComponentOf<ObjectManager>(obj))
             if (auto img = obj->GetComponent<Image>()) img->color = o->COLOR;
     }
     FadeTagObject("shadow", false);
@@ -460,7 +456,7 @@ Routine BattleManager::SetTalkIcon(Ref<GameObject> obj, std::string iconmsg, std
                                    CUT::ETALKFUKIDASHITYPE icontype) {
     if (!obj || !Fukidashi.registered()) co_return;
     Ref<GameObject> balloon = Instantiate(Fukidashi, transform());
-    Ref<FukidashiManager> f = Part<FukidashiManager>(balloon);
+    Ref<FukidashiManager> f = ComponentOf<FukidashiManager>(balloon);
     if (!f) co_return;
     balloon->tag = "fukidashi";
     if (auto g = balloon->GetComponent<CanvasGroup>()) g->alpha = 0;
@@ -468,13 +464,13 @@ Routine BattleManager::SetTalkIcon(Ref<GameObject> obj, std::string iconmsg, std
     const float half = RectTransform::Of(obj.get()) ? RectTransform::Of(obj.get())->size().y / 2 : 25;
     balloon->transform()->localPosition = obj->transform()->localPosition + Vector3{0, half - 30, 0};
     f->SetSprite(f->CheckSize(iconmsg, icontype), false, true);
-    if (auto o = Part<ObjectManager>(obj)) o->TALKICON = balloon;
+    if (auto o = ComponentOf<ObjectManager>(obj)) o->TALKICON = balloon;
     StartCoroutine(f->StartWaitTalk(talkname, iconmsg, 0, false, true));
     co_await Wait(0.2f);
 }
 
 void BattleManager::SetSelectableFX(Ref<GameObject> obj) {
-    Ref<ObjectManager> o = Part<ObjectManager>(obj);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
     if (!o || !SELECTABLEOBJFX.registered()) return;
     Ref<GameObject> fx = Instantiate(SELECTABLEOBJFX, obj->transform());
     if (!fx) return;
@@ -488,17 +484,17 @@ void BattleManager::D_OBJTARGET(bool roominfirstflg) {
     Destroy(DTARGETFX);
     DTARGETFX = {};
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto o = Part<ObjectManager>(obj)) o->SELECTFLG = false;
+        if (auto o = ComponentOf<ObjectManager>(obj)) o->SELECTFLG = false;
     if (ROOMOBJsINDEX < 0 || ROOMOBJsINDEX >= static_cast<int>(ROOMOBJs.size())) return;
     const Ref<GameObject>& selected = ROOMOBJs[static_cast<size_t>(ROOMOBJsINDEX)];
-    if (auto o = Part<ObjectManager>(selected)) o->SELECTFLG = true;
+    if (auto o = ComponentOf<ObjectManager>(selected)) o->SELECTFLG = true;
     if (DTARGETFXPrefab.registered() && selected) {
         DTARGETFX = Instantiate(DTARGETFXPrefab, transform());
         if (DTARGETFX) DTARGETFX->transform()->localPosition = selected->transform()->localPosition;
     }
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto o = Part<ObjectManager>(obj))
-            if (auto e = Part<SelectableUiManager>(o->SELECTABLEUI)) e->SwitchSelect(o->SELECTFLG);
+        if (auto o = ComponentOf<ObjectManager>(obj))
+            if (auto e = ComponentOf<SelectableUiManager>(o->SELECTABLEUI)) e->SwitchSelect(o->SELECTFLG);
 }
 
 void BattleManager::D_NEXT() {
@@ -517,10 +513,10 @@ void BattleManager::D_PREV() {
 
 Routine BattleManager::WaitLockSelecter(float wait) {
     for (const auto& b : {BOBJSELECT_L, BOBJSELECT_R})
-        if (auto button = Part<Button>(b)) button->interactable = false;
+        if (auto button = ComponentOf<Button>(b)) button->interactable = false;
     co_await Wait(wait);
     for (const auto& b : {BOBJSELECT_L, BOBJSELECT_R})
-        if (auto button = Part<Button>(b)) button->interactable = true;
+        if (auto button = ComponentOf<Button>(b)) button->interactable = true;
 }
 
 void BattleManager::TouchActionDungeon(bool roominfirstflg) {

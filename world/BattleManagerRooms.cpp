@@ -38,11 +38,6 @@ void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 const Quaternion kUnturned{0, 0, 0, 0};
 const Quaternion kTurned{0, 180, 0, 0};
 
@@ -53,7 +48,7 @@ void Face(const Ref<GameObject>& g, bool turned) {
 bool IsTurned(const Ref<GameObject>& g) { return g && g->transform()->localEulerAngles().y != 0; }
 
 void Trigger(const Ref<GameObject>& g, const std::string& name) {
-    if (auto a = Part<Animator>(g)) a->SetTrigger(name);
+    if (auto a = ComponentOf<Animator>(g)) a->SetTrigger(name);
 }
 
 Routine TriggerLater(Ref<GameObject> g, std::string name, float wait) {
@@ -183,7 +178,7 @@ Routine BattleManager::MoveRoom(bool turn, RoomMove m, bool nextroomfieldflg) {
         Face(DTORI, right);
         DCHARA->transform()->SetParent(transform(), true);
     }
-    Ref<ActionManager> walker = Part<ActionManager>(DCHARA);
+    Ref<ActionManager> walker = ComponentOf<ActionManager>(DCHARA);
     float wait;
     int steps;
     if (turn) {
@@ -276,9 +271,9 @@ Routine BattleManager::MoveRoom(bool turn, RoomMove m, bool nextroomfieldflg) {
 Routine BattleManager::ClearROOMs() {
     StartCoroutine(FadeROOMNAME("", false));
     co_await Wait(0.3f);
-    if (auto rm = Part<RoomManager>(CURRENT_ROOMOBJ)) rm->ClearUI();
+    if (auto rm = ComponentOf<RoomManager>(CURRENT_ROOMOBJ)) rm->ClearUI();
     for (const Ref<GameObject>& node : ROOMs) {
-        Ref<RoomManager> rm = Part<RoomManager>(node);
+        Ref<RoomManager> rm = ComponentOf<RoomManager>(node);
         if (!rm) continue;
         LongLived::FadeGroupOf(rm->uiroom, 0, 0.2f);
         Destroy(rm->SELECTABLEFX);
@@ -307,7 +302,7 @@ Routine BattleManager::DrawMapAndRoom(bool startflg, float wait) {
         DUNGEON_LOAD = false;
     }
     for (const Ref<GameObject>& node : std::vector<Ref<GameObject>>(ROOMs)) {
-        Ref<RoomManager> rm = Part<RoomManager>(node);
+        Ref<RoomManager> rm = ComponentOf<RoomManager>(node);
         if (!rm) continue;
         rm->SetTouchable(false);
         rm->MakeNearRoomReDraw();
@@ -339,7 +334,7 @@ void BattleManager::ShowRoomView(const DUN::Room& r, bool startflg) {
     // The current node.
     const DUN::EDUNGEONID did = DUNGEONDATA->DUNGEONID;
     Ref<GameObject> current = Instantiate(ROOMPrefab, UiMAPPANEL ? UiMAPPANEL->transform() : nullptr);
-    Ref<RoomManager> rm = Part<RoomManager>(current);
+    Ref<RoomManager> rm = ComponentOf<RoomManager>(current);
     if (rm) {
         ROOMs.push_back(current);
         rm->Current = true;
@@ -380,10 +375,10 @@ void BattleManager::ShowRoomView(const DUN::Room& r, bool startflg) {
     auto cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
     auto neighbour = [&](const DUN::Room& to, const DUN::ConnectRoom& c, EWAY way, bool incoming) {
         for (const Ref<GameObject>& n : ROOMs)
-            if (auto nm = Part<RoomManager>(n); nm && nm->ID == to.ROOMID) return;
+            if (auto nm = ComponentOf<RoomManager>(n); nm && nm->ID == to.ROOMID) return;
         connectcount += 1;
         Ref<GameObject> node = Instantiate(ROOMPrefab, UiMAPPANEL ? UiMAPPANEL->transform() : nullptr);
-        Ref<RoomManager> nm = Part<RoomManager>(node);
+        Ref<RoomManager> nm = ComponentOf<RoomManager>(node);
         if (!nm) return;
         nm->reconect = incoming;
         const ConnectionLockState lock = ConnectionLock(c, cleared, now);
@@ -441,14 +436,14 @@ Routine BattleManager::WaitRoomOpen(float wait) {
         }
     }
     LockStorageButton(true, 9, false);
-    if (auto group = Part<CanvasGroup>(SceneCanvas)) {
+    if (auto group = ComponentOf<CanvasGroup>(SceneCanvas)) {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
     for (const Ref<GameObject>& node : ROOMs)
-        if (auto rm = Part<RoomManager>(node)) rm->SetTouchable(true);
+        if (auto rm = ComponentOf<RoomManager>(node)) rm->SetTouchable(true);
     for (const Ref<GameObject>& obj : ROOMOBJs)
-        if (auto o = Part<ObjectManager>(obj)) o->WaitLock = false;
+        if (auto o = ComponentOf<ObjectManager>(obj)) o->WaitLock = false;
 }
 
 bool BattleManager::GetRoomFieldFLG(int f, EROOMID rid) const {

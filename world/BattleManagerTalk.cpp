@@ -24,11 +24,6 @@ using DUN::ESTORYCATEGORY;
 
 namespace {
 
-template <class T>
-Ref<T> Part(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -50,14 +45,14 @@ bool LatinGroup(ELANG l) {
 
 void TalkIcons(BattleManager& bm, bool on) {
     for (const Ref<GameObject>& obj : bm.ROOMOBJs)
-        if (auto o = Part<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(on);
+        if (auto o = ComponentOf<ObjectManager>(obj); o && o->TALKICON) o->TALKICON->SetActive(on);
 }
 
 }  // namespace
 
 void BattleManager::StartObjectTalk() {
     Ref<GameObject> obj = SELECTOBJECT;
-    Ref<ObjectManager> o = Part<ObjectManager>(obj);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
     if (!o) return;
     STORYINDEX = 0;
     TALKINDEX = 0;
@@ -85,7 +80,7 @@ Routine BattleManager::StartTalk() {
     Ref<SoulData> record = LongLived::Record();
     if (record) std::erase(record->CLEAREVENTs, ECUTID::NONE);
     Ref<GameObject> obj = SELECTOBJECT;
-    Ref<ObjectManager> o = Part<ObjectManager>(obj);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
     if (!o) {
         EndTalk();
         co_return;
@@ -146,7 +141,7 @@ Routine BattleManager::StartTalk() {
                 if (auto img = obj->GetComponent<Image>()) img->sprite = Sprite::Load(line.image);
             if (audioSource && CUTTALKSE) audioSource->PlayOneShot(CUTTALKSE, gm ? gm->GetVolume(1) : 1);
             Ref<GameObject> balloon = Instantiate(Fukidashi, transform());
-            Ref<FukidashiManager> f = Part<FukidashiManager>(balloon);
+            Ref<FukidashiManager> f = ComponentOf<FukidashiManager>(balloon);
             if (!f) break;
             balloon->tag = "fukidashi";
             if (f->Canvas) f->Canvas->sortingOrder = 90;
@@ -183,7 +178,7 @@ void BattleManager::EndTalk() {
     showenmanagaer = false;
     Destroy(ActiveFukidashi);
     Ref<GameObject> obj = SELECTOBJECT;
-    Ref<ObjectManager> o = Part<ObjectManager>(obj);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
     if (o) o->PlayAnimation();
     DUNGEONTALK = false;
     Show(EventButton, false);
@@ -198,7 +193,7 @@ void BattleManager::EndTalk() {
 }
 
 void BattleManager::FlipTalk(Ref<GameObject> obj) {
-    Ref<ObjectManager> o = Part<ObjectManager>(obj);
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
     if (!o) return;
     BkFlip = FlippedX(obj);
     if (!o->TALK_FLIP) return;

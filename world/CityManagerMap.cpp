@@ -26,11 +26,6 @@
 #include "world/rules/EventPan.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 SoulData* TownRecord() {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
     return ComponentOf<SoulData>(holder).get();
@@ -83,7 +78,7 @@ void CityManager::MakeEvent(bool selectseflg) {
     // 2. The district's map.
     MAP = {};
     for (const Ref<GameObject>& m : MAPs) {
-        Ref<MapManager> map = On<MapManager>(m);
+        Ref<MapManager> map = ComponentOf<MapManager>(m);
         if (!map) continue;
         const bool here = map->aDRESS == record->aDRESS;
         m->SetActive(here);
@@ -112,7 +107,7 @@ void CityManager::MakeEvent(bool selectseflg) {
     EventCount = 0;
 
     // 4. An entry and an icon per listed event.
-    Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
     const bool choiceOpen = std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::CHOICE) != record->CLEAREVENTs.end();
     for (const EventListing& listed :
          ListTownEvents(Events, record->CLEAREVENTs, record->SHOWMAPEVENTSs, record->TREASURE_EVENTIDs)) {
@@ -120,16 +115,16 @@ void CityManager::MakeEvent(bool selectseflg) {
         ++EventCount;
         Ref<GameObject> entryObject = Instantiate(
             SelectableEventUIPrefab, EventMenuScrollContent ? EventMenuScrollContent->transform() : nullptr);
-        Ref<SelectableUiManager> entry = On<SelectableUiManager>(entryObject);
+        Ref<SelectableUiManager> entry = ComponentOf<SelectableUiManager>(entryObject);
         if (!entry) continue;
         entryObject->name = "EventEntry" + std::to_string(ev.EVENTID);
         SelectableEventUIs.push_back(entryObject);
         entry->SetNew(listed.isNew);
-        if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX); marker && marker->UiNEW)
+        if (Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX); marker && marker->UiNEW)
             marker->UiNEW->SetActive(listed.isNew);
 
         Ref<GameObject> iconObject = Instantiate(Template(listed.iconTemplate), MAP ? MAP->transform() : nullptr);
-        Ref<EventIconManager> icon = On<EventIconManager>(iconObject);
+        Ref<EventIconManager> icon = ComponentOf<EventIconManager>(iconObject);
         if (!icon) continue;
         iconObject->name = "EventIcon" + std::to_string(ev.EVENTID);
         EventIconPrefabs.push_back(iconObject);
@@ -165,13 +160,13 @@ void CityManager::MakeEvent(bool selectseflg) {
         const int wanted = PrevAdress != EV::ADRESS::Unspecified ? record->CURRENT_EVENTID : PrevEventID;
         std::vector<Ref<GameObject>> chosen;
         for (const Ref<GameObject>& icon : EventIconPrefabs)
-            if (Ref<EventIconManager> m = On<EventIconManager>(icon); m && m->EVdata.EVENTID == wanted)
+            if (Ref<EventIconManager> m = ComponentOf<EventIconManager>(icon); m && m->EVdata.EVENTID == wanted)
                 chosen.push_back(icon);
         if (chosen.empty()) chosen.push_back(EventIconPrefabs.front());
         for (const Ref<GameObject>& icon : chosen) {
-            Ref<EventIconManager> m = On<EventIconManager>(icon);
+            Ref<EventIconManager> m = ComponentOf<EventIconManager>(icon);
             SelectEvent(m->EVdata);
-            if (Ref<EventManager> panel = On<EventManager>(EventData)) panel->SetData(m->EVdata, icon);
+            if (Ref<EventManager> panel = ComponentOf<EventManager>(EventData)) panel->SetData(m->EVdata, icon);
             StartCoroutine(CoSelect(icon, selectseflg));
         }
         // 6. Next and previous go left to right.
@@ -187,14 +182,14 @@ void CityManager::MakeEvent(bool selectseflg) {
 
 Routine CityManager::CoSelect(Ref<GameObject> icon, bool selectseflg) {
     co_await Wait(0.1f);
-    if (Ref<EventIconManager> m = On<EventIconManager>(icon)) m->TouchEvent(false, selectseflg);
+    if (Ref<EventIconManager> m = ComponentOf<EventIconManager>(icon)) m->TouchEvent(false, selectseflg);
 }
 
 void CityManager::SelectEvent(const EV::Event& ev) {
     if (MAP) MAP->transform()->localPosition = MAPposBK;
-    Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX);
+    Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX);
     for (const Ref<GameObject>& object : EventIconPrefabs) {
-        Ref<EventIconManager> icon = On<EventIconManager>(object);
+        Ref<EventIconManager> icon = ComponentOf<EventIconManager>(object);
         if (!icon) continue;
         if (MAP) object->transform()->SetParent(MAP->transform(), false);
         object->transform()->localScale = {1, 1, 0};
@@ -222,14 +217,14 @@ void CityManager::SelectEvent(const EV::Event& ev) {
 
 Routine CityManager::CoMoveMap(float x, float y, EV::Event ev) {
     MapMoveFLG = true;
-    if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX)) marker->Clear();
+    if (Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX)) marker->Clear();
     if (MAP) Tween::LocalMove(Ref<Transform>(MAP->transform()), {x, y, 0}, 0.25f).SetEase(Ease::OutCirc);
     co_await Wait(0.26f);
     PlaceCaption();
-    if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX)) marker->SetData(ev);
+    if (Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX)) marker->SetData(ev);
     co_await Wait(0.1f);
     for (const Ref<GameObject>& object : EventIconPrefabs)
-        if (Ref<EventIconManager> icon = On<EventIconManager>(object)) icon->ActiveFlg = true;
+        if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(object)) icon->ActiveFlg = true;
     MapMoveFLG = false;
     if (MAP) MAPposBK = MAP->transform()->localPosition;
 }
@@ -252,7 +247,7 @@ Vector3 CityManager::PanFor(const EV::Event& ev) const {
     if (!view) return {-ev.POS.x, -ev.POS.y, 0};
     std::vector<Vector3> places;
     for (const Ref<GameObject>& object : EventIconPrefabs)
-        if (Ref<EventIconManager> icon = On<EventIconManager>(object)) places.push_back(icon->EVdata.POS);
+        if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(object)) places.push_back(icon->EVdata.POS);
     // The selected event's pictures along the view's foot: the icons keep above them when they can.
     const Vector3 origin = CityMASK->transform()->position();
     float floor = -std::numeric_limits<float>::infinity();
@@ -271,7 +266,7 @@ Vector3 CityManager::PanFor(const EV::Event& ev) const {
 }
 
 void CityManager::PlaceCaption() {
-    Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX);
+    Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX);
     RectTransform* view = CityMASK ? RectTransform::Of(CityMASK.get()) : nullptr;
     if (!marker || !marker->SELECTEVENT || !view) return;
     const Vector3 origin = CityMASK->transform()->position();
@@ -290,14 +285,14 @@ void CityManager::PlaceCaption() {
 }
 
 void CityManager::SetEventPanel(const EV::Event& ev, Ref<GameObject> icon) {
-    if (Ref<EventManager> panel = On<EventManager>(EventData)) panel->SetData(ev, icon);
+    if (Ref<EventManager> panel = ComponentOf<EventManager>(EventData)) panel->SetData(ev, icon);
     SelectEvent(ev);
 }
 
 int CityManager::IconIndexOf(int eventId) const {
     int found = -1;
     for (size_t i = 0; i < EventIconPrefabs.size(); ++i)
-        if (Ref<EventIconManager> icon = On<EventIconManager>(EventIconPrefabs[i]);
+        if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(EventIconPrefabs[i]);
             icon && icon->EVdata.EVENTID == eventId)
             found = static_cast<int>(i);
     return found;
@@ -308,10 +303,10 @@ void CityManager::SetNextEvent(const EV::Event& ev) {
     if (count == 0) return;
     const int at = IconIndexOf(ev.EVENTID);
     const int next = at < 0 ? 0 : SteppedIconIndex(count, at, +1);
-    Ref<EventIconManager> icon = On<EventIconManager>(EventIconPrefabs[next]);
+    Ref<EventIconManager> icon = ComponentOf<EventIconManager>(EventIconPrefabs[next]);
     if (!icon) return;
     const EV::Event chosen = icon->EVdata;
-    if (Ref<EventManager> panel = On<EventManager>(EventData)) panel->SetData(chosen, EventIconPrefabs[next]);
+    if (Ref<EventManager> panel = ComponentOf<EventManager>(EventData)) panel->SetData(chosen, EventIconPrefabs[next]);
     SelectEvent(chosen);
 }
 
@@ -320,10 +315,10 @@ void CityManager::SetPrevEvent(const EV::Event& ev) {
     if (count == 0) return;
     const int at = IconIndexOf(ev.EVENTID);
     const int prev = at < 0 ? count - 1 : SteppedIconIndex(count, at, -1);
-    Ref<EventIconManager> icon = On<EventIconManager>(EventIconPrefabs[prev]);
+    Ref<EventIconManager> icon = ComponentOf<EventIconManager>(EventIconPrefabs[prev]);
     if (!icon) return;
     const EV::Event chosen = icon->EVdata;
-    if (Ref<EventManager> panel = On<EventManager>(EventData)) panel->SetData(chosen, EventIconPrefabs[prev]);
+    if (Ref<EventManager> panel = ComponentOf<EventManager>(EventData)) panel->SetData(chosen, EventIconPrefabs[prev]);
     SelectEvent(chosen);
 }
 
@@ -342,7 +337,7 @@ std::string CityManager::OpenEvent(const EV::Event& ev) {
 }
 
 void CityManager::SEPlaySelect() {
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     const bool silent = gm && gm->MUTEFLG && !gm->PRESSMODE;
     if (audioSource && selectSE) audioSource->PlayOneShot(selectSE, silent ? 0.0f : 1.0f);
 }

@@ -26,18 +26,13 @@
 #include "world/rules/TownTreasure.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 SoulData* TownRecord() {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
     return ComponentOf<SoulData>(holder).get();
 }
 
 Ref<MainManager> Menu(const Ref<GameObject>& holder) {
-    return On<MainManager>(holder ? holder : GameObject::Find("MainManager"));
+    return ComponentOf<MainManager>(holder ? holder : GameObject::Find("MainManager"));
 }
 
 Tweener FadePanel(const Ref<CanvasGroup>& group, float to, float duration) {
@@ -54,9 +49,9 @@ Tweener FadePanel(const Ref<CanvasGroup>& group, float to, float duration) {
 
 void CityManager::ExeEvent(const EV::Event& ev) {
     if (ExeFLG) return;
-    Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
     Ref<GameObject> dialog = gm ? gm->UiCONFIRM : Ref<GameObject>();
-    Ref<ConfirmManager> confirm = On<ConfirmManager>(dialog);
+    Ref<ConfirmManager> confirm = ComponentOf<ConfirmManager>(dialog);
     if (!confirm) {
         Debug::LogError("CityManager.ExeEvent: no confirmation dialog");
         return;
@@ -71,7 +66,7 @@ void CityManager::Exe(const EV::Event& event, bool LOADDUNGEON) {
     const EV::Event ev = event;  // the caller's record may go with a rebuild of the map
     if (Event_EXE_EFFECT) Destroy(Event_EXE_EFFECT);
     Event_EXE_EFFECT = {};
-    if (Ref<IconSelectManager> marker = On<IconSelectManager>(SelectFX); marker && marker->UiLINE)
+    if (Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX); marker && marker->UiLINE)
         marker->UiLINE->SetActive(false);
     Ref<::MainManager> menu = Menu(MainManager);
     if (menu) menu->LockButton(false);
@@ -101,7 +96,8 @@ void CityManager::Exe(const EV::Event& event, bool LOADDUNGEON) {
 
 void CityManager::RunTreasure(const EV::Event& ev, bool) {
     SoulData* record = TownRecord();
-    Ref<::ItemManager> factory = On<::ItemManager>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
+    Ref<::ItemManager> factory =
+        ComponentOf<::ItemManager>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
     // A one-time treasure gives its items once per play-through, even after its map is built again.
     if (record && TakeTreasure(ev, record->TREASURE_EVENTIDs)) {
         for (const ITEM::ItemMonoRef& item : ev.ITEMs)
@@ -122,7 +118,8 @@ void CityManager::RunTreasure(const EV::Event& ev, bool) {
 
 void CityManager::RunBattle(const EV::Event& ev, bool) {
     PlayOnTown(SE_ENEMY_N);
-    if (Ref<::CharaManager> chara = On<::CharaManager>(CharaManager ? CharaManager : GameObject::Find("CharaManager")))
+    if (Ref<::CharaManager> chara =
+            ComponentOf<::CharaManager>(CharaManager ? CharaManager : GameObject::Find("CharaManager")))
         chara->SetEnemyGroup(ev.ENMEYGROUPs);
     StartCoroutine(UpdateTimeC(ev.TIMECOST_H, ev.TIMECOST_M, 0.1f, 5, false));
     StartCoroutine(Encounter());
@@ -136,7 +133,7 @@ void CityManager::RunShop(const EV::Event& ev, bool) {
 
 void CityManager::RunCutScene(const EV::Event& ev, bool loaddungeon) {
     Ref<::MainManager> menu = Menu(MainManager);
-    Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
     SoulData* record = TownRecord();
     if (menu && menu->UiMISSION_BUTTON) menu->UiMISSION_BUTTON->SetActive(false);
     if (!(record && record->DUNGEON_FLG) && !(gm && gm->ENDINGFLG)) PlayOnTown(SE_ENEMY_N);
@@ -157,14 +154,14 @@ void CityManager::RunForcedCutScene(const EV::Event& ev, bool) {
 }
 
 void CityManager::PlayOnTown(const AudioClipPtr& clip) {
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && clip) audioSource->PlayOneShot(clip, gm ? gm->GetVolume(1) : 1.0f);
 }
 
 Routine CityManager::WaitEvent(float wait) {
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(CityCanvas)) group->interactable = false;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(CityCanvas)) group->interactable = false;
     co_await Wait(wait);
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(CityCanvas)) group->interactable = true;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(CityCanvas)) group->interactable = true;
 }
 
 Routine CityManager::WaitExe(float wait) {
@@ -189,7 +186,7 @@ Routine CityManager::GET_ITEM(EV::Event ev) {
         if (at < 0) continue;
         if (EventIconPrefabs.size() > 1) SetNextEvent(e);
         for (auto it = EventIconPrefabs.begin(); it != EventIconPrefabs.end();) {
-            Ref<EventIconManager> icon = On<EventIconManager>(*it);
+            Ref<EventIconManager> icon = ComponentOf<EventIconManager>(*it);
             if (icon && icon->EVdata.EVENTID == e.EVENTID) {
                 // The marker stays alive under the map while its icon goes.
                 if (SelectFX && SelectFX->transform()->parent() == (*it)->transform())
@@ -245,7 +242,7 @@ Routine CityManager::Encounter() {
     StartCoroutine(LeftAway(0, false));
     co_await Wait(0.2f);
     MakeDirector();
-    if (Ref<BcManager> bc = On<BcManager>(BPrefab)) bc->ChangeBG(BGBs, BGFs, EnvColor, false);
+    if (Ref<BcManager> bc = ComponentOf<BcManager>(BPrefab)) bc->ChangeBG(BGBs, BGFs, EnvColor, false);
 }
 
 Routine CityManager::CutScene(bool force, int eventid) {
@@ -260,7 +257,7 @@ Routine CityManager::CutScene(bool force, int eventid) {
         co_return;
     }
     co_await Wait(0.2f);
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (!(gm && gm->ENDINGFLG)) StartCoroutine(StartFade(EFADETYPE::EVENTIN, false, false, 0.2f, false));
     if (Ref<::MainManager> menu = Menu(MainManager); menu && menu->UiFADE) FadePanel(menu->UiFADE, 1, 0.5f);
     co_await Wait(0.5f);
@@ -277,7 +274,7 @@ void CityManager::ForceEV(EV::EFORCEEVENT ef) {
     SoulData* record = TownRecord();
     if (!record) return;
     for (const Ref<GameObject>& m : MAPs) {
-        Ref<MapManager> map = On<MapManager>(m);
+        Ref<MapManager> map = ComponentOf<MapManager>(m);
         if (!map || map->aDRESS != record->aDRESS) continue;
         const std::vector<EV::Event> events = map->Events;  // a run may rebuild the map
         for (const EV::Event& e : events)
@@ -290,7 +287,7 @@ void CityManager::LoadDungeonEV(int evid, bool loaddungeon) {
     SoulData* record = TownRecord();
     if (!record) return;
     for (const Ref<GameObject>& m : MAPs) {
-        Ref<MapManager> map = On<MapManager>(m);
+        Ref<MapManager> map = ComponentOf<MapManager>(m);
         if (!map || map->aDRESS != record->aDRESS) continue;
         const std::vector<EV::Event> events = map->Events;
         for (const EV::Event& e : events)

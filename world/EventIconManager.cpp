@@ -17,11 +17,6 @@
 #include "world/SelectableUiManager.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 void ShowPicture(const Ref<Image>& slot, const std::string& path) {
     if (!slot) return;
     slot->gameObject()->SetActive(!path.empty());
@@ -50,12 +45,12 @@ void EventIconManager::SetBlink(bool on) {
 
 void EventIconManager::TouchEvent(bool ScrollTouch, bool selectseflg) {
     Ref<GameObject> gmObject = GameObject::Find("GameManager");
-    Ref<GameManager> gm = On<GameManager>(gmObject);
+    Ref<GameManager> gm = ComponentOf<GameManager>(gmObject);
     if (gm) gm->PlaySE(GameManager::ESE::SELECT, 1, true);
-    Ref<::CityManager> city = On<::CityManager>(CityManager);
+    Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager);
     if (!city) return;
     if (READY_FLG) {
-        if (Ref<EventManager> panel = On<EventManager>(EventData)) panel->TouchEvent();
+        if (Ref<EventManager> panel = ComponentOf<EventManager>(EventData)) panel->TouchEvent();
         return;
     }
     if (!ActiveFlg) return;
@@ -76,12 +71,12 @@ void EventIconManager::TouchEvent(bool ScrollTouch, bool selectseflg) {
     // 2., 3. The detail text, the entries and the other icons' arming.
     city->ClearContentDetail();
     for (const Ref<GameObject>& other : city->EventIconPrefabs) {
-        Ref<EventIconManager> icon = On<EventIconManager>(other);
+        Ref<EventIconManager> icon = ComponentOf<EventIconManager>(other);
         if (!icon) continue;
-        if (Ref<SelectableUiManager> entry = On<SelectableUiManager>(icon->SELECTABLEUI)) entry->Select(false);
+        if (Ref<SelectableUiManager> entry = ComponentOf<SelectableUiManager>(icon->SELECTABLEUI)) entry->Select(false);
         icon->READY_FLG = false;
     }
-    if (Ref<SelectableUiManager> entry = On<SelectableUiManager>(SELECTABLEUI)) entry->Select(true);
+    if (Ref<SelectableUiManager> entry = ComponentOf<SelectableUiManager>(SELECTABLEUI)) entry->Select(true);
     // 4. The six picture slots.
     ShowPicture(city->UiEVENTIMAGE_A, EVdata.EVENT_IMAGE_A);
     ShowPicture(city->UiEVENTIMAGE_B, EVdata.EVENT_IMAGE_B);

@@ -9,13 +9,6 @@
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
-namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-}  // namespace
-
 void EventManager::Awake() {
     GameManager = GameObject::Find("GameManager");
     CityManager = GameObject::Find("CityManager");
@@ -27,7 +20,7 @@ void EventManager::SetData(const EV::Event& ev, Ref<GameObject> icon) {
     EVdata = ev;
     SetData();
     EventID = ev.EVENTID;
-    Ref<::GameManager> gm = On<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
     const std::string name = gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME;
     if (Name) Name->text = name;
     if (Category) Category->text = name;
@@ -39,44 +32,44 @@ void EventManager::SetData() {
 }
 
 void EventManager::TouchEvent() {
-    if (Ref<EventIconManager> icon = On<EventIconManager>(SELECTEVENT)) icon->READY_FLG = false;
-    Ref<::CityManager> city = On<::CityManager>(CityManager ? CityManager : GameObject::Find("CityManager"));
+    if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(SELECTEVENT)) icon->READY_FLG = false;
+    Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager ? CityManager : GameObject::Find("CityManager"));
     if (city && EVdata) city->ExeEvent(*EVdata);
 }
 
 void EventManager::PlayStep() {
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && NPSE) audioSource->PlayOneShot(NPSE, gm ? gm->GetVolume(1) : 1.0f);
 }
 
 void EventManager::TouchNext() {
     ReadyFlg = false;
-    Ref<::CityManager> city = On<::CityManager>(CityManager);
+    Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager);
     if (city && EVdata) city->SetNextEvent(*EVdata);
     PlayStep();
 }
 
 void EventManager::TouchPrev() {
     ReadyFlg = false;
-    Ref<::CityManager> city = On<::CityManager>(CityManager);
+    Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager);
     if (city && EVdata) city->SetPrevEvent(*EVdata);
     PlayStep();
 }
 
 void EventManager::TouchSelect() {
-    Ref<::MainManager> menu = On<::MainManager>(MainManager);
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (!menu) return;
     switch (menu->STATE) {
         case MENU::ESTATE::BATTLE: {
-            Ref<::CityManager> city = On<::CityManager>(CityManager);
+            Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager);
             Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
             if (city && city->BPrefab)
-                if (Ref<BattleManager> bm = On<BattleManager>(director)) bm->TouchAction(false, false);
+                if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->TouchAction(false, false);
             break;
         }
         case MENU::ESTATE::STORY:
-            if (Ref<ButtonEffectManager> fx = On<ButtonEffectManager>(menu->BACTION)) fx->Touch();
+            if (Ref<ButtonEffectManager> fx = ComponentOf<ButtonEffectManager>(menu->BACTION)) fx->Touch();
             [[fallthrough]];
         case MENU::ESTATE::DUNGEON:
             if (menu->UiMISSION_BUTTON) menu->UiMISSION_BUTTON->SetActive(false);

@@ -15,18 +15,13 @@
 #include "world/EventIconManager.h"
 
 namespace {
-template <class T>
-Ref<T> On(const Ref<GameObject>& object) {
-    return ComponentOf<T>(object);
-}
-
 // The line and the caption plate grow from their left end as a filled image (0 to 1), which takes no taps.
 void SetSlider(const Ref<GameObject>& holder, float v) {
-    if (Ref<Image> s = On<Image>(holder)) s->fillAmount = v;
+    if (Ref<Image> s = ComponentOf<Image>(holder)) s->fillAmount = v;
 }
 
 Tweener SlideTo(const Ref<GameObject>& holder, float to, float duration) {
-    Ref<Image> s = On<Image>(holder);
+    Ref<Image> s = ComponentOf<Image>(holder);
     return Tween::To<float>(
         Ref<Object>(s), [s] { return s ? s->fillAmount : 0.0f; },
         [s](const float& v) {
@@ -78,7 +73,7 @@ void IconSelectManager::Clear() {
         if (bar) bar->SetActive(false);
     }
     PlaceArrow(20);
-    if (Ref<CanvasGroup> group = On<CanvasGroup>(UiALLOW)) group->alpha = 0;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(UiALLOW)) group->alpha = 0;
     if (UiALLOW) UiALLOW->SetActive(false);
     Place(UiUPALLOW, {-2.2f, 60, 0});
     Place(UiDOWNALLOW, {2.3f, -60, 0});
@@ -94,11 +89,11 @@ void IconSelectManager::SetSide(CaptionSide s) {
     const Vector2 at = CaptionOffset(s, kFrameEdge + kLineLength, kPlate);
     Place(UiDISCRIPTIONBASE, {at.x, at.y, 0});
     // The line grows away from the icon, the plate from its near end across.
-    if (Ref<Image> image = On<Image>(UiLINE)) {
+    if (Ref<Image> image = ComponentOf<Image>(UiLINE)) {
         image->fillMethod = dir.x != 0 ? Image::FillMethod::Horizontal : Image::FillMethod::Vertical;
         image->fillOrigin = dir.x < 0 || dir.y < 0 ? 1 : 0;
     }
-    if (Ref<Image> image = On<Image>(UiDISCRIPTIONBASE)) image->fillOrigin = dir.x < 0 ? 1 : 0;
+    if (Ref<Image> image = ComponentOf<Image>(UiDISCRIPTIONBASE)) image->fillOrigin = dir.x < 0 ? 1 : 0;
     PlaceArrow(20);
 }
 
@@ -110,7 +105,7 @@ void IconSelectManager::PlaceArrow(float reach) {
 void IconSelectManager::SetData(const EV::Event& ev) {
     Clear();
     CurrentEV = ev;
-    Ref<::GameManager> gm = On<::GameManager>(GameManager);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     TypeInto(UiNAME, gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME, 0.1f, Easing::Default);
     TypeInto(UiADDRESS, gm ? gm->ConvT_EVENT(ev.PLACE) : ev.PLACE, 0.2f, Easing::Default);
     TypeInto(UiDISCRIPTION, gm ? gm->ConvT_WORD("TAP TO ENTER") : std::string("TAP TO ENTER"), 0.3f, Ease::OutCubic);
@@ -121,7 +116,7 @@ void IconSelectManager::SetData(const EV::Event& ev) {
 Routine IconSelectManager::Line() {
     if (UiLINE) UiLINE->SetActive(true);
     SlideTo(UiLINE, 1, 0.2f);
-    if (Ref<EventIconManager> icon = On<EventIconManager>(SELECTEVENT)) {
+    if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(SELECTEVENT)) {
         icon->SetBlink(false);
         icon->SetTint(Palette::COLROR_Y);
     }
@@ -140,7 +135,7 @@ Routine IconSelectManager::Description() {
     SlideTo(UiDISCRIPTIONBASE, 1, 0.1f);
     if (UiALLOW) {
         UiALLOW->SetActive(true);
-        Ref<CanvasGroup> group = On<CanvasGroup>(UiALLOW);
+        Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(UiALLOW);
         if (group) group->alpha = 0;
         PlaceArrow(20);
         // 30 further towards the caption.

@@ -41,11 +41,6 @@ Ref<T> Hub(const char* name) {
     return ComponentOf<T>(g);
 }
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 float Alpha(const Ref<GameObject>& g) { return g->GetComponent<CanvasGroup>()->alpha; }
 bool Deaf(const Ref<GameObject>& g) { return !g->GetComponent<CanvasGroup>()->blocksRaycasts; }
 
@@ -76,8 +71,8 @@ protected:
         }
         ASSERT_EQ(mm->McUiPrefabs.size(), 3u);
     }
-    Ref<McUiManager> Card(size_t i) const { return On<McUiManager>(mm->McUiPrefabs[i]); }
-    Ref<UcUiManager> Vessel() const { return On<UcUiManager>(mm->UcUi); }
+    Ref<McUiManager> Card(size_t i) const { return ComponentOf<McUiManager>(mm->McUiPrefabs[i]); }
+    Ref<UcUiManager> Vessel() const { return ComponentOf<UcUiManager>(mm->UcUi); }
     std::shared_ptr<CData> Chara(int id) const { return record->FindChara(id); }
     // Brings member `id` into the party at position `seq` before play starts.
     static void Join(SoulData& r, int id, int seq) {
@@ -104,11 +99,11 @@ protected:
         Hub<ButtonManager>("ButtonManager")->TouchStorage();
         play().RunSeconds(0.6f);
         EXPECT_EQ(mm->STATE, S::STORY_ITEM);
-        On<ItemStorageManager>(mm->ItemStroage)->SELECTITEM = potion;
+        ComponentOf<ItemStorageManager>(mm->ItemStroage)->SELECTITEM = potion;
         return *ITEM::FindByUID(record->itemDatas, 5000);
     }
     std::string BalloonText(size_t card) const {
-        Ref<FukidashiManager> b = On<FukidashiManager>(Card(card)->Fukidashi);
+        Ref<FukidashiManager> b = ComponentOf<FukidashiManager>(Card(card)->Fukidashi);
         return b && b->Message ? b->Message->text : std::string("(no balloon)");
     }
 
@@ -127,7 +122,7 @@ TEST_F(Cards, APartyOfOneShowsItsCardAndTwoDimmedDummiesBesideTheVesselCard) {
     const auto& c = *lead->C;
     EXPECT_EQ(lead->UiMAXHP->text, std::to_string(c.HP) + "/" + std::to_string(c.MAXHP + c.HPX));
     EXPECT_EQ(lead->UiMAXSP->text, std::to_string(c.SP) + "/" + std::to_string(c.MAXSP + c.SPX));
-    EXPECT_EQ(On<Status>(mm->CHARs.at(0))->charaData, lead->C) << "the menu character carries the member";
+    EXPECT_EQ(ComponentOf<Status>(mm->CHARs.at(0))->charaData, lead->C) << "the menu character carries the member";
     EXPECT_EQ(mm->CHARs.size(), 1u);
     for (size_t i = 1; i < 3; ++i) {
         Ref<McUiManager> dummy = Card(i);
@@ -254,7 +249,7 @@ TEST_F(Cards, ASlotTouchDimsTheOtherButtonsAndOpensTheViewOnceAndTheDriverTutori
     EXPECT_FLOAT_EQ(Alpha(card->T_SKILL), 0.2f);
     EXPECT_FLOAT_EQ(Alpha(card->T_GEAR), 1);
     EXPECT_EQ(card->SELECTUID, card->C->WEAPON_M.UID);
-    EXPECT_EQ(On<StatusWideViewManager>(mm->StatusWideView)->SELECTUID, card->C->WEAPON_M.UID);
+    EXPECT_EQ(ComponentOf<StatusWideViewManager>(mm->StatusWideView)->SELECTUID, card->C->WEAPON_M.UID);
     EXPECT_FLOAT_EQ(mm->StatusWideView->transform()->localPosition.x, StatusWideViewManager::kOpenX)
         << "the view opens beside the card";
     play().RunSeconds(0.3f);
@@ -265,7 +260,7 @@ TEST_F(Cards, ASlotTouchDimsTheOtherButtonsAndOpensTheViewOnceAndTheDriverTutori
     EXPECT_FALSE(play().LogContains("StatusWideViewManager"));
 
     card->TouchEquip_SF();  // another slot of the same card: close, then open on it
-    EXPECT_EQ(On<StatusWideViewManager>(mm->StatusWideView)->MENU, M::SF);
+    EXPECT_EQ(ComponentOf<StatusWideViewManager>(mm->StatusWideView)->MENU, M::SF);
     EXPECT_FLOAT_EQ(Alpha(card->T_GEAR), 0.2f);
     EXPECT_FLOAT_EQ(Alpha(card->T_SKILL), 1);
 
@@ -273,7 +268,7 @@ TEST_F(Cards, ASlotTouchDimsTheOtherButtonsAndOpensTheViewOnceAndTheDriverTutori
     card->FadeInButton();
     card->TouchEquip_AC2();
     EXPECT_TRUE(gm->UiCONFIRM->activeSelf());
-    EXPECT_EQ(On<ConfirmManager>(gm->UiCONFIRM)->eCONFIRM, ECONFIRM::TR_SOULDRIVER);
+    EXPECT_EQ(ComponentOf<ConfirmManager>(gm->UiCONFIRM)->eCONFIRM, ECONFIRM::TR_SOULDRIVER);
     const size_t pages = record->TutorialDatas.size();
     gm->UiCONFIRM->SetActive(false);
     mm->TouchDefaultEquip();
@@ -333,7 +328,7 @@ TEST_F(Cards, ALockedItemGivesItsAlertAndStaysWhole) {
     Card(0)->TouchItemUse();
     play().RunSeconds(0.2f);
     EXPECT_TRUE(gm->UiCONFIRM->activeSelf());
-    EXPECT_EQ(On<ConfirmManager>(gm->UiCONFIRM)->eCONFIRM, ECONFIRM::ALERT_CLOSE);
+    EXPECT_EQ(ComponentOf<ConfirmManager>(gm->UiCONFIRM)->eCONFIRM, ECONFIRM::ALERT_CLOSE);
     EXPECT_EQ(potion.AMOUNT, 3);
     EXPECT_EQ(Chara(8)->HP, 10);
 }
@@ -360,7 +355,7 @@ TEST_F(Cards, TheVesselCardsLockedCoresStayDimAndDeafAndItsTouchesDimTheRest) {
     EXPECT_FLOAT_EQ(Alpha(vessel->T_UTSUWA), 0.2f);
     EXPECT_FLOAT_EQ(Alpha(vessel->B_SOULBIT1), 1);
     EXPECT_FLOAT_EQ(Alpha(vessel->B_SOULBIT3), 0.3f);
-    EXPECT_EQ(On<StatusWideViewManager>(mm->StatusWideView)->SEQ, 4);
+    EXPECT_EQ(ComponentOf<StatusWideViewManager>(mm->StatusWideView)->SEQ, 4);
 
     vessel->TouchUT();  // with a list open it closes the view instead
     EXPECT_FALSE(mm->EquipOpen);
@@ -415,7 +410,7 @@ TEST_F(Cards, TheRecoverySwitchArmsOnlyOnItsSeventhTouchAndOnlyWithARecoveryPoin
 
 TEST_F(Cards, TheStatusSheetsCaptionsFollowTheLanguage) {
     EnterPlay();
-    auto sheet = On<StatusManager>(On<StatusWideViewManager>(mm->StatusWideView)->PanelStatus);
+    auto sheet = ComponentOf<StatusManager>(ComponentOf<StatusWideViewManager>(mm->StatusWideView)->PanelStatus);
     ASSERT_TRUE(sheet);
     auto captions = [&](const Ref<GameObject>& area) {
         std::vector<std::string> out;
@@ -455,11 +450,11 @@ TEST_F(Cards, TakingGearOffEmptiesItsButtonMarksBothCopiesAndClampsHP) {
     Ref<McUiManager> card = Card(0);
     const std::int64_t uid = lead->WEAPON_M.UID;
     ASSERT_GT(uid, 1000) << "the starting weapon is an owned item";
-    ASSERT_EQ(On<ItemButtonManager>(card->B_WEAPON_M)->UID, uid);
+    ASSERT_EQ(ComponentOf<ItemButtonManager>(card->B_WEAPON_M)->UID, uid);
     lead->HP = 9999;
     mm->RefreshEquip(lead->WEAPON_M);  // the slot copy itself, as the wide view's remove entry hands it over
     EXPECT_EQ(lead->WEAPON_M.UID, 0);
-    EXPECT_EQ(On<ItemButtonManager>(card->B_WEAPON_M)->UID, 0) << "the card's button is empty";
+    EXPECT_EQ(ComponentOf<ItemButtonManager>(card->B_WEAPON_M)->UID, 0) << "the card's button is empty";
     const ITEM::ItemData* copy = ITEM::FindByUID(record->itemDatas, uid);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->EQUIPID, 0);
@@ -471,7 +466,7 @@ TEST_F(Cards, TakingGearOffEmptiesItsButtonMarksBothCopiesAndClampsHP) {
     if (core != 0) {
         mm->RefreshEquip(record->SOULBIT1);
         EXPECT_EQ(record->SOULBIT1.UID, 0);
-        EXPECT_EQ(On<ItemButtonManager>(Vessel()->B_SOULBIT1)->UID, 0);
+        EXPECT_EQ(ComponentOf<ItemButtonManager>(Vessel()->B_SOULBIT1)->UID, 0);
     }
 }
 
@@ -511,7 +506,7 @@ TEST_F(Cards, ASoulCoreRaisesTheSyncRateThroughItsBalloonAndAnItemThatIsNoCoreDo
     record->itemDatas.push_back(core);
     Hub<ButtonManager>("ButtonManager")->TouchStorage();
     play().RunSeconds(0.6f);
-    auto storage = On<ItemStorageManager>(mm->ItemStroage);
+    auto storage = ComponentOf<ItemStorageManager>(mm->ItemStroage);
     storage->SELECTITEM = core;
     auto lead = Chara(8);
     ASSERT_NE(lead->ACCE_2.UID, 0) << "the lead wears a soul driver";

@@ -31,11 +31,6 @@ Ref<T> Hub(const char* name) {
     return ComponentOf<T>(g);
 }
 
-template <class T>
-Ref<T> On(const Ref<GameObject>& g) {
-    return ComponentOf<T>(g);
-}
-
 constexpr int kLongSword = 1002;  // ATK 14, DEF 2; SLASH x4 and CHARGE
 constexpr int kSoulBit = 7101;
 constexpr int kAttackCore = 6801;  // an enhance item: ATK +3
@@ -70,7 +65,7 @@ protected:
         }
         ASSERT_EQ(mm->McUiPrefabs.size(), 3u);
         play().RunSeconds(1.0f);
-        view = On<StatusWideViewManager>(mm->StatusWideView);
+        view = ComponentOf<StatusWideViewManager>(mm->StatusWideView);
         ASSERT_TRUE(view);
     }
     void Tap(const Ref<GameObject>& g) {
@@ -79,11 +74,11 @@ protected:
         play().RunFrames(1);
     }
     Ref<ItemButtonManager> Entry(size_t i) {
-        return i < view->Items.size() ? On<ItemButtonManager>(view->Items[i]) : Ref<ItemButtonManager>();
+        return i < view->Items.size() ? ComponentOf<ItemButtonManager>(view->Items[i]) : Ref<ItemButtonManager>();
     }
     Ref<ItemButtonManager> EntryOf(std::int64_t uid) {
         for (const Ref<GameObject>& g : view->Items)
-            if (Ref<ItemButtonManager> e = On<ItemButtonManager>(g); e && e->UID == uid) return e;
+            if (Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(g); e && e->UID == uid) return e;
         return {};
     }
     std::int64_t OwnedUid(int itemId, bool worn) const {
@@ -158,9 +153,9 @@ TEST_F(WideView, AWeaponAndACoreAreChangedAndRemovedByTaps) {
     EXPECT_EQ(lead->ATK + lead->ATKX, atk + 6);
     EXPECT_EQ(lead->DEF + lead->DEFX, def + 2);
     EXPECT_EQ(lead->DECKs.size(), deck + 1);
-    auto card = On<McUiManager>(mm->McUiPrefabs[0]);
+    auto card = ComponentOf<McUiManager>(mm->McUiPrefabs[0]);
     EXPECT_EQ(card->UiATK->text, std::to_string(atk + 6));
-    EXPECT_EQ(On<ItemButtonManager>(card->B_WEAPON_M)->UID, sword);
+    EXPECT_EQ(ComponentOf<ItemButtonManager>(card->B_WEAPON_M)->UID, sword);
     ASSERT_TRUE(mm->EquipOpen) << "the view reopens on the same slot";
     ASSERT_EQ(view->Items.size(), 3u);
     EXPECT_EQ(Entry(0)->UID, sword) << "the newly worn weapon heads the list";
@@ -175,7 +170,7 @@ TEST_F(WideView, AWeaponAndACoreAreChangedAndRemovedByTaps) {
     play().RunSeconds(0.3f);
     EXPECT_EQ(lead->WEAPON_M.UID, 0);
     EXPECT_EQ(ITEM::FindByUID(record->itemDatas, sword)->EQUIPID, 0);
-    EXPECT_EQ(On<ItemButtonManager>(card->B_WEAPON_M)->UID, 0);
+    EXPECT_EQ(ComponentOf<ItemButtonManager>(card->B_WEAPON_M)->UID, 0);
     EXPECT_EQ(lead->ATK + lead->ATKX, atk - 8);
 
     // The vessel's first core: a tap on its button closes the open list, the next opens the core list.
@@ -197,7 +192,7 @@ TEST_F(WideView, AWeaponAndACoreAreChangedAndRemovedByTaps) {
     play().RunSeconds(0.3f);
     EXPECT_EQ(record->SOULBIT1.UID, spare);
     EXPECT_EQ(ITEM::FindByUID(record->itemDatas, core)->EQUIPID, 0);
-    EXPECT_EQ(On<ItemButtonManager>(On<UcUiManager>(mm->UcUi)->B_SOULBIT1)->UID, spare);
+    EXPECT_EQ(ComponentOf<ItemButtonManager>(ComponentOf<UcUiManager>(mm->UcUi)->B_SOULBIT1)->UID, spare);
     EXPECT_FALSE(mm->EquipOpen) << "a vessel change returns to the party view";
 
     // The back key closes an open list.
@@ -222,7 +217,7 @@ TEST_F(WideView, TheAbilityListShowsItsSlotGaugeAndTheStatusSlotTheSheetAndDeck)
     ASSERT_TRUE(mm->EquipOpen);
     EXPECT_TRUE(view->UiSLOT->activeSelf());
     EXPECT_EQ(view->UiSLOTDATA->text, std::to_string(view->GetEquipSlot(8)) + "/" + std::to_string(lead->ABI_SLOT));
-    for (const Ref<GameObject>& g : view->Items) EXPECT_EQ(On<ItemButtonManager>(g)->Item.LEARNINGID, 8);
+    for (const Ref<GameObject>& g : view->Items) EXPECT_EQ(ComponentOf<ItemButtonManager>(g)->Item.LEARNINGID, 8);
     ExpectTextsFit();
     Screenshot("wideview-abilities.png");
 
@@ -266,7 +261,7 @@ TEST_F(WideView, AnEnhancementFillsTheWornWeaponsCoreThroughTheDialog) {
     EXPECT_EQ(ITEM::FindByITEMID(record->itemDatas, kAttackCore)->AMOUNT, 1);
     EXPECT_EQ(view->SELECTUID, sword) << "back on the enhanced weapon";
     Ref<EnhanceManager> core =
-        On<EnhanceManager>(Ref<GameObject>(view->UiENHANCE->transform()->GetChild(0)->gameObject()));
+        ComponentOf<EnhanceManager>(Ref<GameObject>(view->UiENHANCE->transform()->GetChild(0)->gameObject()));
     ASSERT_TRUE(core);
     EXPECT_TRUE(core->Enhance_Flg);
 }
