@@ -25,14 +25,10 @@
 
 namespace {
 
+using LongLived::Director;
 using LongLived::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(go);
-}
 
 bool EffectsOn(const Ref<BattleManager>& bm) { return !bm || bm->OP_FXFLG; }
 

@@ -24,18 +24,15 @@
 #include "items/ItemStorageManager.h"
 #include "items/rules/CardChoiceRules.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
+
+using LongLived::GroupOf;
+using LongLived::Shell;
 
 namespace {
 
 using V = ITEM::VALUTYPE;
-
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
-
-Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) { return ComponentOf<CanvasGroup>(go); }
 
 Ref<BcUiManager> CardOf(const Ref<Status>& s) { return s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{}; }
 

@@ -29,6 +29,7 @@
 #include "items/records/ItemObjects.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
@@ -37,9 +38,6 @@
 namespace {
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
-}
-void Alpha(const Ref<GameObject>& g, float a) {
-    if (auto group = ComponentOf<CanvasGroup>(g)) group->alpha = a;
 }
 void Interactable(const Ref<GameObject>& g, bool on) {
     if (auto b = ComponentOf<Button>(g)) b->interactable = on;
@@ -96,7 +94,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     TotalTmpSyncRate = 0;
     Show(UiLOGBUTTON, true);
     Show(UiLOGWINDOW, true);
-    Alpha(UiLOGWINDOW, 0);
+    LongLived::SetGroupAlpha(UiLOGWINDOW, 0);
     if (auto group = ComponentOf<CanvasGroup>(UiLOGWINDOW)) group->blocksRaycasts = false;
     if (auto t = ComponentOf<Text>(UiLOGTEXT)) t->text.clear();
     if (menu) Show(menu->UiMISSION_BUTTON, true);
@@ -124,8 +122,8 @@ Routine BattleManager::AwakeBattle(float wait) {
     CutSceneFLG = false;
     if (auto title = ComponentOf<Text>(MainTitle)) title->text = word("ENCOUNTER");
     Show(CanvasUtsuwa, true);
-    Alpha(CanvasUtsuwa, 1);
-    for (const auto& g : {Encounter, Info, WaveInfo}) Alpha(g, 1);
+    LongLived::SetGroupAlpha(CanvasUtsuwa, 1);
+    for (const auto& g : {Encounter, Info, WaveInfo}) LongLived::SetGroupAlpha(g, 1);
     Show(UiSLCOUNTDOWN, false);
     for (const auto& g : BCHARs) Show(g, true);
     for (const auto& g : BcUiPrefabs) Show(g, true);
@@ -198,7 +196,7 @@ Routine BattleManager::AwakeBattle(float wait) {
         w->sprite = Sprite::Placeholder("BattleWindow");
         w->color = Palette::COLROR_Y;
     }
-    Alpha(Cuttext, 0);
+    LongLived::SetGroupAlpha(Cuttext, 0);
     if (auto w = ComponentOf<Image>(WindowBase)) {
         w->sprite = Sprite::Placeholder("BattleWindowBase");
         w->color = Palette::COLROR_DB;
@@ -308,7 +306,7 @@ Routine BattleManager::AwakeBattle(float wait) {
         if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) dialog->Open(p.kind, context);
     }
     if (CUTDATA && (CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION01 || CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02))
-        if (auto city = ComponentOf<::CityManager>(CityManager)) Alpha(city->CityCanvas, 1);
+        if (auto city = ComponentOf<::CityManager>(CityManager)) LongLived::SetGroupAlpha(city->CityCanvas, 1);
     if (UiINFO) UiINFO->raycastTarget = true;
 }
 

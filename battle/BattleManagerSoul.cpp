@@ -26,6 +26,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 
@@ -39,9 +40,6 @@ constexpr Color kLimitLabelDim{1, 0, 0.4f, 0.4f};
 
 void Sorting(const Ref<GameObject>& g, int order) {
     if (auto c = ComponentOf<Canvas>(g)) c->sortingOrder = order;
-}
-void GroupAlpha(const Ref<GameObject>& g, float a) {
-    if (auto group = ComponentOf<CanvasGroup>(g)) group->alpha = a;
 }
 void BlocksTouches(const Ref<GameObject>& g, bool on) {
     if (auto group = ComponentOf<CanvasGroup>(g)) group->blocksRaycasts = on;
@@ -141,7 +139,7 @@ void BattleManager::StartSoulDrive(int SEQ, int LV) {
                 Sorting(card->UiFACE, 0);
                 Sorting(card->UiSELECT, 1);
                 for (const auto& b : {card->UiABI, card->TOUCHRELOADFX, card->UiSTORAGE}) Interactable(b, false);
-                GroupAlpha(card->UiSELECT, 0);
+                LongLived::SetGroupAlpha(card->UiSELECT, 0);
                 BlocksTouches(card->gameObject(), false);
             }
             if (a) a->SetSDMaterial(true);
@@ -213,7 +211,7 @@ void BattleManager::EndSoulDrive(int SEQ, bool loseflg) {
                 HandTakesTouches(s, true);
                 if (card) {
                     for (const auto& b : {card->UiABI, card->TOUCHRELOADFX, card->UiSTORAGE}) Interactable(b, true);
-                    GroupAlpha(card->UiSELECT, 1);
+                    LongLived::SetGroupAlpha(card->UiSELECT, 1);
                     BlocksTouches(card->gameObject(), true);
                 }
                 if (a) a->SetSDMaterial(false);
@@ -232,7 +230,7 @@ void BattleManager::EndSoulDrive(int SEQ, bool loseflg) {
             }
             if (a) a->ResetSELECT();
             if (card) {
-                GroupAlpha(card->UiSELECT, 1);
+                LongLived::SetGroupAlpha(card->UiSELECT, 1);
                 if (card->UiSOULDRIVETEXT) card->UiSOULDRIVETEXT->SetActive(false);
                 card->SDflg = false;
                 card->SDCOUNT = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 using namespace ActorParts;
 
@@ -28,16 +29,9 @@ void Play(const Ref<GameObject>& fx) {
 
 // The label's alpha dips to 0.2 and comes back to 1: one sequence, so the two fades never fight.
 void DipAlpha(const Ref<GameObject>& label) {
-    Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(label);
+    Ref<CanvasGroup> group = LongLived::GroupOf(label);
     if (!group) return;
-    auto fade = [group](float to) {
-        return Tween::To<float>(
-            Ref<Object>(group), [group] { return group ? group->alpha : 0.0f; },
-            [group](const float& a) {
-                if (group) group->alpha = a;
-            },
-            to, 0.5f, "alpha");
-    };
+    auto fade = [group](float to) { return LongLived::FadeGroup(group, to, 0.5f); };
     Tween::NewSequence(Ref<Object>(group)).Append(fade(0.2f)).Append(fade(1));
 }
 }  // namespace

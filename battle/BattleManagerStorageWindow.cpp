@@ -23,28 +23,18 @@
 #include "menu/McUiManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
-namespace {
+using LongLived::FadeGroup;
+using LongLived::GroupOf;
+using LongLived::Shell;
 
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
+namespace {
 
 Ref<BackManager> Back() {
     Ref<GameObject> go = GameObject::Find(BackManager::kObjectName);
     return ComponentOf<BackManager>(go);
-}
-
-Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) { return ComponentOf<CanvasGroup>(go); }
-
-Tweener FadeGroup(Ref<CanvasGroup> group, float alpha, float duration) {
-    auto get = [group] { return group ? group->alpha : 0.0f; };
-    auto set = [group](const float& a) {
-        if (group) group->alpha = a;
-    };
-    return Tween::To<float>(group, get, set, alpha, duration, "alpha");
 }
 
 void SortingOrder(const Ref<GameObject>& actor, int order) {

@@ -32,6 +32,7 @@
 #include "items/BattleStorageManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 const Color kMarkColor(1, 0.82f, 0, 1);
@@ -45,18 +46,6 @@ void PlayFx(const Ref<GameObject>& fx) {
 void StopFx(const Ref<GameObject>& fx) {
     if (!fx) return;
     if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Stop();
-}
-
-void FadeGroupTo(const Ref<GameObject>& g, float to, float duration, Ease ease) {
-    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
-    if (!c) return;
-    Tween::To<float>(
-        Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-        [c](const float& a) {
-            if (c) c->alpha = a;
-        },
-        to, duration, "alpha")
-        .SetEase(ease);
 }
 
 void SetText(const Ref<Text>& t, std::string s) {
@@ -328,7 +317,7 @@ Routine BcUiManager::ADDFX(Vector3 SBpos, Vector3 to, Ref<GameObject> fx, ESELEC
             if (auto c = addstringfx->GetComponent<Canvas>()) c->sortingOrder += sorting;
             Transform* t = addstringfx->transform();
             Tween::MoveY(Ref<Transform>(t), at.y + 30, 2).SetEase(Ease::OutCirc);
-            FadeGroupTo(addstringfx, 0, 2.5f, Ease::InCirc);
+            LongLived::FadeGroupOf(addstringfx, 0, 2.5f).SetEase(Ease::InCirc);
         }
     }
     Transform* fxParent = bm && bm->SceneCanvas ? bm->SceneCanvas->transform() : nullptr;

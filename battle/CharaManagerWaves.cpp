@@ -11,14 +11,10 @@
 #include "engine/io/Resources.h"
 #include "items/records/ItemMonoObject.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 constexpr const char* kEnemySheet = "ScriptableObjects/Enemy";
-
-Ref<BattleManager> RunningDirector() {
-    Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(d);
-}
 }  // namespace
 
 void CharaManager::SetEnemyGroup(const std::vector<EV::ENEMYIDPOSGROUP>& groups) {
@@ -37,7 +33,7 @@ const Enemy* CharaManager::EnemyRow(ENEMYID id) {
 void CharaManager::MakeEnemyOneWave(bool minimalflg, bool eventboss) {
     if (TMPENEMYGROUPS.empty()) return;
     EV::ENEMYIDPOSGROUP& G = TMPENEMYGROUPS.front();
-    if (Ref<BattleManager> bm = RunningDirector())
+    if (Ref<BattleManager> bm = LongLived::Director())
         for (const auto& d : G.FORCE_DROP) {
             ITEM::DROPITEM drop;
             drop.dropitem = d;
@@ -74,7 +70,7 @@ bool CharaManager::InitEnemyData(int i, EPOS e, ENEMYID id, int lv, bool minimal
                    "/DEF:" + std::to_string(d.DEF) + "/PSY:" + std::to_string(d.PSY) + "/TEC:" + std::to_string(d.TEC) +
                    "/SPD:" + std::to_string(d.SPD));
 
-    Ref<BattleManager> bm = RunningDirector();
+    Ref<BattleManager> bm = LongLived::Director();
     Ref<GameObject> holder = GameObject::Create("EnemyData");
     Ref<Status> status = holder->AddComponent<Status>();
     auto C = std::make_shared<CData>();

@@ -24,6 +24,7 @@
 #include "menu/MainManager.h"
 #include "menu/SsrResultManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -34,21 +35,6 @@ void Place(const Ref<GameObject>& g, Vector3 at) {
 void MoveTo(const Ref<GameObject>& g, Vector3 to, float duration, Ease ease) {
     if (!g) return;
     Tween::LocalMove(Ref<Transform>(g->transform()), to, duration).SetEase(ease);
-}
-
-void FadeTo(const Ref<GameObject>& g, float alpha, float duration) {
-    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
-    if (!c) return;
-    Tween::To<float>(
-        Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-        [c](const float& a) {
-            if (c) c->alpha = a;
-        },
-        alpha, duration, "alpha");
-}
-
-void SetAlpha(const Ref<GameObject>& g, float alpha) {
-    if (Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g)) c->alpha = alpha;
 }
 
 void Play(const Ref<GameObject>& fx) {
@@ -84,8 +70,8 @@ void EncounterManager::ShowEncounter(int w, int wall) {
     if (WaveAll) WaveAll->text = std::to_string(wall);
     auto slideIn = [this] {
         MoveTo(WavePanel, {0, 0, 0}, 0.3f, Ease::InQuad);
-        FadeTo(WavePanel, 1, 0.2f);
-        FadeTo(AdventPanel, 1, 0.3f);
+        LongLived::FadeGroupOf(WavePanel, 1, 0.2f);
+        LongLived::FadeGroupOf(AdventPanel, 1, 0.3f);
         MoveTo(AdventPanel, {-200, 63, 0}, 0.3f, Ease::InQuad);
     };
     if (w < wall) {
@@ -95,7 +81,7 @@ void EncounterManager::ShowEncounter(int w, int wall) {
     } else {
         Play(EncounterEFFECTLASTWAVE);
         slideIn();
-        FadeTo(BossAddventPanel, 1, 0.3f);
+        LongLived::FadeGroupOf(BossAddventPanel, 1, 0.3f);
         MoveTo(BossAddventPanel, {-24, -50, 0}, 0.4f, Ease::InQuad);
         StartCoroutine(FadeEncounterLastWave());
     }
@@ -104,20 +90,20 @@ void EncounterManager::ShowEncounter(int w, int wall) {
 Routine EncounterManager::FadeEncounter() {
     co_await Wait(1.3f);
     PlayFadeSE();
-    FadeTo(WavePanel, 0, 0.3f);
+    LongLived::FadeGroupOf(WavePanel, 0, 0.3f);
     MoveTo(WavePanel, {1200, 0, 0}, 0.08f, Ease::OutQuad);
-    FadeTo(AdventPanel, 0, 0.4f);
+    LongLived::FadeGroupOf(AdventPanel, 0, 0.4f);
     MoveTo(AdventPanel, {-1000, 63, 0}, 0.15f, Ease::InQuad);
 }
 
 Routine EncounterManager::FadeEncounterLastWave() {
     co_await Wait(1.3f);
     PlayFadeSE();
-    FadeTo(WavePanel, 0, 0.3f);
+    LongLived::FadeGroupOf(WavePanel, 0, 0.3f);
     MoveTo(WavePanel, {1200, 0, 0}, 0.08f, Ease::OutQuad);
-    FadeTo(AdventPanel, 0, 0.4f);
+    LongLived::FadeGroupOf(AdventPanel, 0, 0.4f);
     MoveTo(AdventPanel, {-1000, 63, 0}, 0.15f, Ease::InQuad);
-    FadeTo(BossAddventPanel, 0, 0.4f);
+    LongLived::FadeGroupOf(BossAddventPanel, 0, 0.4f);
     MoveTo(BossAddventPanel, {-1000, -50, 0}, 0.2f, Ease::InQuad);
 }
 
@@ -174,13 +160,13 @@ void EncounterManager::ShowResult(int yen, int exp, int sf, std::vector<ITEM::DR
         if (DROP_Items_Panel) button->transform()->SetParent(DROP_Items_Panel->transform(), false);
         ITEMs.push_back(button);
         if (Ref<Button> b = button->GetComponent<Button>()) b->SetEnabled(false);
-        SetAlpha(button, 1);
+        LongLived::SetGroupAlpha(button, 1);
         DROP_Item_Button = button;
     }
 
     const float itemsAlpha = items.empty() ? 0.0f : 1.0f;
-    SetAlpha(DROP_Items_Title_Panel, itemsAlpha);
-    SetAlpha(DROP_Items_Panel, itemsAlpha);
+    LongLived::SetGroupAlpha(DROP_Items_Title_Panel, itemsAlpha);
+    LongLived::SetGroupAlpha(DROP_Items_Panel, itemsAlpha);
     if (DROP_Item) DROP_Item->text = items.empty() ? "" : "DROP ITEM";
 
     Place(ResultPanel, {0, EncounterLayout::kResultShownY, 0});
@@ -250,18 +236,18 @@ Ref<GameObject> MakeEncounterManager(Transform* parent) {
 
     // ---- the wave banner ----
     auto wave = Panel(root, "WavePanel", {-1200, 0, 0}, {1100, 300}, Palette::COLROR_DBA);
-    SetAlpha(wave.object(), 0);
+    LongLived::SetGroupAlpha(wave.object(), 0);
     Label(wave, "WaveCaption", "WAVE", {220, -75, 0}, {160, 60}, 36, Palette::COLROR_Y, TextAnchor::MiddleRight);
     e->Wave = Label(wave, "Wave", "1", {350, -75, 0}, {90, 70}, 56, Color::white(), TextAnchor::MiddleRight);
     Label(wave, "Slash", "/", {410, -75, 0}, {30, 70}, 44, Palette::COLROR_Y);
     e->WaveAll = Label(wave, "WaveAll", "1", {465, -75, 0}, {80, 70}, 44, Palette::COLROR_Y, TextAnchor::MiddleLeft);
     e->WavePanel = wave.object();
     auto advent = Panel(root, "AdventPanel", {1200, 63, 0}, {800, 100}, Color(0, 0, 0, 0));
-    SetAlpha(advent.object(), 0);
+    LongLived::SetGroupAlpha(advent.object(), 0);
     Label(advent, "Text", "ENCOUNTER", {0, 0, 0}, {800, 100}, 72, Palette::COLROR_Y);
     e->AdventPanel = advent.object();
     auto boss = Panel(root, "BossAddventPanel", {1200, -50, 0}, {420, 70}, Palette::COLROR_RED);
-    SetAlpha(boss.object(), 0);
+    LongLived::SetGroupAlpha(boss.object(), 0);
     Label(boss, "Text", "LAST WAVE", {0, 0, 0}, {400, 70}, 40, Color::white());
     e->BossAddventPanel = boss.object();
     for (auto [name, field] : {std::pair{"EncounterEFFECT", &EncounterManager::EncounterEFFECT},

@@ -11,21 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
 Ref<Text> TextOf(const Ref<GameObject>& g) { return ComponentOf<Text>(g); }
-
-void FadeGroup(const Ref<GameObject>& g, float to, float duration) {
-    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
-    if (!c) return;
-    Tween::To<float>(
-        Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-        [c](const float& a) {
-            if (c) c->alpha = a;
-        },
-        to, duration, "alpha");
-}
 
 void MoveY(const Ref<GameObject>& g, float by, float duration, Ease ease) {
     if (!g) return;
@@ -65,10 +55,10 @@ void HitManager::ShowHit(int hit, int dmg, bool last, float math, bool link) {
     }
     if (math_) math_->text += std::to_string(HitRatePercent(math)) + "%";
 
-    FadeGroup(Total, 1, 0.1f);
-    FadeGroup(Dmg, 1, 0.1f);
-    FadeGroup(Hit, 1, 0.2f);
-    FadeGroup(Math, 1, 0.2f);
+    LongLived::FadeGroupOf(Total, 1, 0.1f);
+    LongLived::FadeGroupOf(Dmg, 1, 0.1f);
+    LongLived::FadeGroupOf(Hit, 1, 0.2f);
+    LongLived::FadeGroupOf(Math, 1, 0.2f);
     MoveY(Total, 45, 0.1f, Ease::OutCirc);
     MoveY(Hit, 22, 0.3f, Ease::OutCirc);
     MoveY(Dmg, 30, 0.1f, Ease::OutCirc);
@@ -85,7 +75,7 @@ Routine HitManager::HideHit() {
 
 Routine HitManager::SelfDestruct() {
     for (const auto& g : {Hit, Dmg, Total}) MoveX(g, 20, 0.2f, Ease::InCirc);
-    for (const auto& g : {Total, Hit, Dmg, Math}) FadeGroup(g, 0, 0.2f);
+    for (const auto& g : {Total, Hit, Dmg, Math}) LongLived::FadeGroupOf(g, 0, 0.2f);
     co_await Wait(0.3f);
     if (GameObject* self = gameObjectOrNull()) Destroy(Ref<GameObject>(self));
 }

@@ -16,9 +16,7 @@ namespace {
 // The director of the battle this soul belongs to, through the vessel among its parents.
 Ref<BattleManager> DirectorOf(Transform* t) {
     for (; t; t = t->parent())
-        if (t->gameObject()->GetComponent<UtsuwaManager>())
-            if (Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName))
-                return d->GetComponent<BattleManager>();
+        if (t->gameObject()->GetComponent<UtsuwaManager>()) return LongLived::Director();
     return {};
 }
 }  // namespace

@@ -11,13 +11,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
+
+using LongLived::Shell;
 
 namespace {
-Ref<::BattleManager> Director(const Ref<GameObject>& g) { return ComponentOf<::BattleManager>(g); }
-Ref<GameManager> Shell() {
-    Ref<GameObject> g = GameObject::Find("GameManager");
-    return ComponentOf<GameManager>(g);
-}
 void FrameAlpha(const Ref<GameObject>& card, float alpha) {
     Ref<BcUiManager> ui = ComponentOf<BcUiManager>(card);
     if (!ui || !ui->Select) return;
@@ -28,7 +26,7 @@ void FrameAlpha(const Ref<GameObject>& card, float alpha) {
 void TargetManager::Awake() { BattleManager = GameObject::Find(::BattleManager::kObjectName); }
 
 void TargetManager::Target() {
-    Ref<::BattleManager> bm = Director(BattleManager);
+    Ref<::BattleManager> bm = ComponentOf<::BattleManager>(BattleManager);
     if (No || (bm && bm->CutSceneFLG && !bm->MobileShootingFLG)) return;
     Ref<Status> s = GetComponent<Status>();
     if (!s || !s->charaData) return;
@@ -50,7 +48,7 @@ void TargetManager::Target() {
 }
 
 void TargetManager::SetTarget(bool rangeflg) {
-    Ref<::BattleManager> bm = Director(BattleManager);
+    Ref<::BattleManager> bm = ComponentOf<::BattleManager>(BattleManager);
     Ref<Status> s = GetComponent<Status>();
     if (!bm || !s || !s->charaData) return;
     if (bm->CurrentTargetEffect && !rangeflg) bm->CurrentTargetEffect->Stop();

@@ -7,19 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-
-namespace {
-void FadeIn(const Ref<GameObject>& obj) {
-    Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(obj);
-    if (!g) return;
-    Tween::To<float>(
-        g, [g] { return g ? g->alpha : 0.0f; },
-        [g](const float& a) {
-            if (g) g->alpha = a;
-        },
-        1, 0.2f, "alpha");
-}
-}  // namespace
+#include "shell/LongLivedObjects.h"
 
 void WaveInfoManager::ShowWaveInfo(int w, int wall) {
     if (Wave) Wave->text = std::to_string(w);
@@ -29,7 +17,7 @@ void WaveInfoManager::ShowWaveInfo(int w, int wall) {
 
 Routine WaveInfoManager::FadeWaveInfo() {
     co_await Wait(1.2f);
-    FadeIn(BG);
-    FadeIn(TextPanel);
+    LongLived::FadeGroupOf(BG, 1, 0.2f);
+    LongLived::FadeGroupOf(TextPanel, 1, 0.2f);
     Tween::LocalMove(Ref<Transform>(transform()), {-1.4f, 409, 0}, 0.3f).SetEase(Ease::OutCirc);
 }

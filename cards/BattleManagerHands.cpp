@@ -23,20 +23,15 @@
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
+
+using LongLived::Shell;
+using LongLived::Word;
 
 namespace {
 
 Ref<SPManager> CardOf(const Ref<GameObject>& card) { return ComponentOf<SPManager>(card); }
-
-Ref<GameManager> Shell() {
-    auto go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
-
-std::string Word(const Ref<GameManager>& gm, std::string_view text) {
-    return gm ? gm->ConvT_WORD(text) : std::string(text);
-}
 
 bool Alive(const Ref<Status>& s) { return s && s->charaData && !s->charaData->DEATH; }
 int HandSize(const Ref<Status>& s) { return static_cast<int>(s->SPPREFABs.size()); }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ void Pile(const Ref<GameObject>& actor, const std::vector<TutorialPileEntry>& en
 
 void Interactable(const Ref<GameObject>& go, bool on) {
     if (auto b = ComponentOf<Button>(go)) b->interactable = on;
-}
-
-void GroupAlpha(const Ref<GameObject>& go, float a) {
-    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
 }
 
 }  // namespace
@@ -93,11 +90,11 @@ Routine BattleManager::ShowTutorial(float wait) {
                 Interactable(card->UiABI, TurnCount == 4);
                 Interactable(card->UiSTORAGE, false);
                 if (TurnCount == 1) {
-                    GroupAlpha(card->UiDECK, 0.2f);
-                    GroupAlpha(card->UiSTORAGE, 0.2f);
-                    if (card->ITEM_LABEL) GroupAlpha(card->ITEM_LABEL->gameObject(), 0.2f);
+                    LongLived::SetGroupAlpha(card->UiDECK, 0.2f);
+                    LongLived::SetGroupAlpha(card->UiSTORAGE, 0.2f);
+                    if (card->ITEM_LABEL) LongLived::SetGroupAlpha(card->ITEM_LABEL->gameObject(), 0.2f);
                 }
-                if (TurnCount == 4) GroupAlpha(card->UiDECK, 1);
+                if (TurnCount == 4) LongLived::SetGroupAlpha(card->UiDECK, 1);
             }
             if (TurnCount == 1 && CanvasUtsuwa)
                 if (auto g = CanvasUtsuwa->GetComponent<CanvasGroup>()) {

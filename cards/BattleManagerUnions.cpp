@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShineEffect.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
@@ -33,20 +34,6 @@ Ref<SPManager> CardOf(const Ref<GameObject>& go) { return ComponentOf<SPManager>
 
 void PlayFx(const Ref<GameObject>& fx) {
     if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Play();
-}
-
-Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) { return ComponentOf<CanvasGroup>(go); }
-
-void FadeGroup(const Ref<GameObject>& go, float to, float duration, Ease ease) {
-    auto group = GroupOf(go);
-    if (!group) return;
-    Tween::To<float>(
-        group, [group] { return group ? group->alpha : 0.0f; },
-        [group](const float& a) {
-            if (group) group->alpha = a;
-        },
-        to, duration, "alpha")
-        .SetEase(ease);
 }
 
 // The sprite that shows an actor: on it or on its nearest parent that has one.
@@ -105,10 +92,10 @@ void BattleManager::SerchUnion(Ref<GameObject> C) {
     chooser->SetIDs(kinds);
     auto tr = go->transform();
     tr->localPosition = {-30, -5, -100};
-    if (auto group = GroupOf(go)) group->alpha = 0;
+    if (auto group = LongLived::GroupOf(go)) group->alpha = 0;
     if (SceneCanvas) tr->SetParent(SceneCanvas->transform(), true);
     Tween::LocalMoveX(tr, tr->localPosition.x - 160, 0.2f);
-    FadeGroup(go, 1, 0.1f, Ease::InCirc);
+    LongLived::FadeGroupOf(go, 1, 0.1f).SetEase(Ease::InCirc);
 }
 
 void BattleManager::FireUnion(Ref<GameObject> C) {
@@ -270,7 +257,7 @@ Routine BattleManager::DestroyUnionFade(float wait, Ref<GameObject> obj) {
     if (SceneCanvas) tr->SetParent(SceneCanvas->transform(), true);
     if (auto chooser = obj->GetComponent<UnionInfoManager>()) PlayFx(chooser->FXkakera);
     Tween::LocalMoveX(tr, tr->localPosition.x - 140, wait);
-    FadeGroup(obj, 0, wait, Ease::InCirc);
+    LongLived::FadeGroupOf(obj, 0, wait).SetEase(Ease::InCirc);
     co_await Wait(wait);
     if (obj) ::Destroy(obj);
 }

@@ -23,21 +23,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
-namespace {
-
-Ref<GameManager> Shell() {
-    auto go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
-
-std::string Word(const Ref<GameManager>& gm, std::string_view text) {
-    return gm ? gm->ConvT_WORD(text) : std::string(text);
-}
-
-}  // namespace
+using LongLived::Shell;
+using LongLived::Word;
 
 void DeckManager::Awake() {
     battleManager = GameObject::Find(BattleManager::kObjectName);

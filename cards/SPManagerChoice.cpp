@@ -19,15 +19,13 @@
 #include "items/ItemStorageManager.h"
 #include "items/records/ItemData.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
+
+using LongLived::Director;
 
 namespace {
 
 using ABI = ITEM::ESOULABITYPE;
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(go);
-}
 
 Ref<ItemStorageManager> StorageOf(const Ref<BattleManager>& bm) {
     return bm ? ComponentOf<ItemStorageManager>(bm->ItemStorage) : Ref<ItemStorageManager>{};
@@ -44,11 +42,6 @@ bool EffectsOn() {
 
 void Punch(Ref<Transform> tr, Vector3 by, float duration, int vibrato) {
     if (tr) Tween::PunchScale(tr, by, duration, vibrato, 1).SetEase(Ease::InCirc);
-}
-
-void GroupAlpha(const Ref<GameObject>& go, float a) {
-    if (!go) return;
-    if (auto group = go->GetComponent<CanvasGroup>()) group->alpha = a;
 }
 
 // The ability record each kind reads: the storage's chosen item for plain level changes and the item in
@@ -187,9 +180,9 @@ void SPManager::Choice() {
                 if (card) card->transform()->SetParent(s->BCUI->transform(), true);
         }
     if (storage) {
-        GroupAlpha(storage->Title, 1);
-        GroupAlpha(storage->TilteSELECTSB, 0);
-        GroupAlpha(storage->UiABIWINDOW, 1);
+        LongLived::SetGroupAlpha(storage->Title, 1);
+        LongLived::SetGroupAlpha(storage->TilteSELECTSB, 0);
+        LongLived::SetGroupAlpha(storage->UiABIWINDOW, 1);
         if (storage->UiABICLOSEPANEL) storage->UiABICLOSEPANEL->raycastTarget = false;
     }
 

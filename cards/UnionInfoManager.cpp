@@ -16,8 +16,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
+
+using LongLived::Director;
 
 namespace {
 
@@ -26,11 +29,6 @@ void Play(const Ref<GameObject>& fx) {
 }
 void StopFx(const Ref<GameObject>& fx) {
     if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Stop();
-}
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(go);
 }
 
 bool NormalMode() {

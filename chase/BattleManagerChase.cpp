@@ -38,6 +38,7 @@
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
@@ -51,21 +52,6 @@ Ref<T> Ensure(const Ref<GameObject>& obj) {
     if (!obj) return {};
     Ref<T> c = obj->GetComponent<T>();
     return c ? c : obj->AddComponent<T>();
-}
-
-void SetAlpha(const Ref<GameObject>& g, float a) {
-    if (auto group = ComponentOf<CanvasGroup>(g)) group->alpha = a;
-}
-
-void FadeTo(const Ref<GameObject>& g, float to, float duration) {
-    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
-    if (!c) return;
-    Tween::To<float>(
-        Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-        [c](const float& a) {
-            if (c) c->alpha = a;
-        },
-        to, duration, "alpha");
 }
 
 void SetText(const Ref<GameObject>& holder, const std::string& text) {
@@ -137,7 +123,7 @@ Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
     // 5. A short step would build the wave before the bike is set up: the set-up goes first.
     auto setUpDone = [this] { return chaseSetUp_; };
     co_await Until(setUpDone);
-    for (const auto& g : {Encounter, Info, WaveInfo}) SetAlpha(g, 1);
+    for (const auto& g : {Encounter, Info, WaveInfo}) LongLived::SetGroupAlpha(g, 1);
     if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
     CharaInit(true);
     SetShootingEnemyAndWaveStart();
@@ -216,7 +202,7 @@ void BattleManager::SetShootChase() {
     // 7.
     if (Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager)) {
         if (menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
-        SetAlpha(menu->SceneCanvas, 1);
+        LongLived::SetGroupAlpha(menu->SceneCanvas, 1);
         Show(menu->BOPTION, true);
         for (const auto& b : {menu->BACTION, menu->BSTORAGE, menu->BEQUIPMENTSTORY})
             if (auto button = ComponentOf<Button>(b)) button->interactable = false;
@@ -373,9 +359,9 @@ void BattleManager::ReverseMobileToCut() {
 Routine BattleManager::MobileError() {
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     SetText(UiSOULABI_ER, gm ? gm->ConvT_WORD(kRefusal) : std::string(kRefusal));
-    FadeTo(UiSOULABI_ER, 1, 0.2f);
+    LongLived::FadeGroupOf(UiSOULABI_ER, 1, 0.2f);
     co_await Wait(0.2f + 2);
-    FadeTo(UiSOULABI_ER, 0, 0.5f);
+    LongLived::FadeGroupOf(UiSOULABI_ER, 0, 0.5f);
     co_await Wait(0.5f);
     SetText(UiSOULABI_ER, "");
 }
@@ -385,8 +371,8 @@ Routine BattleManager::CoEscapeErrorMobile() {
     if (auto source = ComponentOf<AudioSource>(UiSOULABI_BUTTON); source && NoBS)
         source->PlayOneShot(NoBS, gm ? gm->GetVolume(1) : 1);
     SetText(UiSOULABI_ER, gm ? gm->ConvT_WORD(kRefusal) : std::string(kRefusal));
-    FadeTo(UiSOULABI_ER, 1, 0.2f);
+    LongLived::FadeGroupOf(UiSOULABI_ER, 1, 0.2f);
     co_await Wait(0.2f + 1);
-    FadeTo(UiSOULABI_ER, 0, 0.5f);
+    LongLived::FadeGroupOf(UiSOULABI_ER, 0, 0.5f);
     co_await Wait(0.5f);
 }

@@ -10,6 +10,7 @@
 #include "items/ItemManager.h"
 #include "items/rules/StorageListing.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -27,15 +28,6 @@ PurchaseKind KindOf(ECONFIRM e) {
         default:
             return PurchaseKind::BuyCount;
     }
-}
-
-void FadeTo(const Ref<CanvasGroup>& group, float alpha, float seconds) {
-    Ref<CanvasGroup> target = group;
-    auto get = [target] { return target ? target->alpha : 0.0f; };
-    auto set = [target](const float& a) {
-        if (target) target->alpha = a;
-    };
-    Tween::To<float>(group, get, set, alpha, seconds, "alpha");
 }
 
 Ref<ItemManager> Factory(const ConfirmManager& d) {
@@ -159,7 +151,7 @@ Routine ConfirmManager::ShowERROR(std::string msg, float wait) {
     if (!group) group = line->AddComponent<CanvasGroup>();
     group->alpha = 0;
     UiERRORMSG->text = msg;
-    FadeTo(group, 1, 0.5f);
+    LongLived::FadeGroup(group, 1, 0.5f);
     co_await Wait(wait);
-    if (Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(line)) FadeTo(g, 0, 0.2f);
+    if (Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(line)) LongLived::FadeGroup(g, 0, 0.2f);
 }

@@ -4,13 +4,9 @@
 #include "dialogs/ReferenceRowKit.h"
 #include "engine/scene/Template.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
-namespace {
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
-}  // namespace
+using LongLived::Shell;
 
 void DictionaryConManager::Set(const SoulDataRecord::MissionOrder& order) {
     Ref<GameManager> gm = Shell();

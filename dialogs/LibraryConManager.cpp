@@ -15,13 +15,11 @@
 #include "menu/StatusLabelManager.h"
 #include "menu/rules/StatusRows.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
+
+using LongLived::Shell;
 
 namespace {
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
-
 std::string Number(int v) { return std::to_string(v); }
 }  // namespace
 
@@ -144,8 +142,7 @@ std::string LibraryConManager::GetCrushString(CharaData::ECRUSH kind) const {
                        : kind == K::STRIKE ? "だげき"
                        : kind == K::SHOT   ? "しゃげき"
                                            : "";
-    Ref<GameManager> gm = Shell();
-    return gm ? gm->ConvT_WORD(text) : text;
+    return LongLived::Word(text);
 }
 
 std::string LibraryConManager::GetElementString(CharaData::EELEMNT kind) const {
@@ -158,8 +155,7 @@ std::string LibraryConManager::GetElementString(CharaData::EELEMNT kind) const {
                        : kind == K::GROUND ? "だいち"
                        : kind == K::HEAL   ? "いやし"
                                            : "";
-    Ref<GameManager> gm = Shell();
-    return gm ? gm->ConvT_WORD(text) : text;
+    return LongLived::Word(text);
 }
 
 std::string LibraryConManager::GetWeakString(CharaData::EWEAK weak) { return StatusRows::WeakMarks(weak); }

@@ -9,13 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
+
+using LongLived::Shell;
 
 namespace {
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
-
 std::string TwoDigits(int v) {
     char s[16];
     std::snprintf(s, sizeof s, "%02d", v);

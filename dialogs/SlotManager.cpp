@@ -6,13 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/time/Wait.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
-namespace {
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
-}  // namespace
+using LongLived::Shell;
 
 void SlotManager::Touch() {
     Ref<GameManager> gm = Shell();

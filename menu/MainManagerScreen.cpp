@@ -18,6 +18,7 @@
 #include "menu/rules/MenuStates.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 
@@ -28,14 +29,6 @@ constexpr float kTitleInX = -325, kTitleOutX = -1000, kTitleY = 900;
 
 float CardX(int seq) { return static_cast<float>(seq) * 262 - 133; }
 
-Tweener FadeGroup(Ref<CanvasGroup> group, float to, float duration) {
-    return Tween::To<float>(
-        Ref<Object>(group), [group] { return group ? group->alpha : 0.0f; },
-        [group](const float& a) {
-            if (group) group->alpha = a;
-        },
-        to, duration, "alpha");
-}
 }  // namespace
 
 void MainManager::SetInteractable(const Ref<GameObject>& button, bool on) {
@@ -85,14 +78,14 @@ Routine MainManager::ForceFade(float fadein, float fadeout) {
         Debug::LogError("MainManager.ForceFade: no fade panel");
         co_return;
     }
-    FadeGroup(group, 1, fadein).SetEase(Ease::OutCirc);
+    LongLived::FadeGroup(group, 1, fadein).SetEase(Ease::OutCirc);
     if (Ref<Image> image = group->gameObject()->GetComponent<Image>()) image->raycastTarget = true;
     group->interactable = true;
     group->blocksRaycasts = true;
     co_await Wait(fadeout);
     group = UiFADE;
     if (!group) co_return;
-    FadeGroup(group, 0, 1);
+    LongLived::FadeGroup(group, 0, 1);
     co_await Wait(1.0f);
     group = UiFADE;
     // A cleared panel lets touches through to the map; a newer fade still running keeps it catching them.

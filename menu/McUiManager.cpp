@@ -19,11 +19,12 @@
 #include "menu/StatusWideViewManager.h"
 #include "menu/rules/StatusRows.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
+using LongLived::SetGroupAlpha;
 using MenuCardKit::CatchTouches;
-using MenuCardKit::SetAlpha;
 using MenuCardKit::ShowFrame;
 
 constexpr float kDimmed = 0.2f;
@@ -60,7 +61,7 @@ std::string McUiManager::Word(const std::string& key) const {
 void McUiManager::Awake() {
     if (UiTOUCH) {
         UiTOUCH->SetActive(false);
-        SetAlpha(UiTOUCH, 0);
+        SetGroupAlpha(UiTOUCH, 0);
     }
     mainManager = GameObject::Find(::MainManager::kObjectName);
     GameManager = GameObject::Find(::GameManager::kObjectName);
@@ -147,7 +148,7 @@ void McUiManager::SetDummy() {
     }
     if (Line) Line->color = Color(0.92f, 0.72f, 0, 0.3f);
     if (Base) Base->color = Color(0.092f, 0.07f, 0, 0.3f);
-    SetAlpha(StatusCanvas, 0);
+    SetGroupAlpha(StatusCanvas, 0);
     if (UiCHANGE) UiCHANGE->SetActive(false);
 }
 
@@ -209,16 +210,16 @@ void McUiManager::FadeButton(EquipMenu m) {
     const Ref<GameObject> chosen = SlotButton(m);
     for (const Ref<GameObject>& b :
          {B_WEAPON_M, B_WEAPON_S, B_ARMOR_A, B_ARMOR_B, B_ACCE_1, B_ACCE_2, B_SOULFLOW, B_UNION})
-        if (b != chosen) SetAlpha(b, kDimmed);
+        if (b != chosen) SetGroupAlpha(b, kDimmed);
     // The tab and label of the other group.
-    SetAlpha(gear ? T_SKILL : T_GEAR, kDimmed);
-    SetAlpha(gear ? L_SKILL : L_GEAR, kDimmed);
+    SetGroupAlpha(gear ? T_SKILL : T_GEAR, kDimmed);
+    SetGroupAlpha(gear ? L_SKILL : L_GEAR, kDimmed);
 }
 
 void McUiManager::FadeInButton() {
     for (const Ref<GameObject>& b : {B_WEAPON_M, B_WEAPON_S, B_ARMOR_A, B_ARMOR_B, B_ACCE_1, B_ACCE_2, B_SOULFLOW,
                                      B_UNION, T_SKILL, L_SKILL, T_GEAR, L_GEAR})
-        SetAlpha(b, 1);
+        SetGroupAlpha(b, 1);
 }
 
 // ---- the dungeon strip ----

@@ -59,10 +59,6 @@ Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string te
     return l.object();
 }
 
-void SetAlpha(const Ref<GameObject>& piece, float alpha) {
-    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(piece)) group->alpha = alpha;
-}
-
 void CatchTouches(const Ref<GameObject>& piece, bool on) {
     if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(piece)) {
         group->interactable = on;

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the party cards and the vessel card both build and drive: the frame hanging from the card's top
 // edge, the slot buttons with their caption and item name, the section tabs; and the steps their behaviours
-// take on those pieces (alpha, touches, frame pictures).
+// take on those pieces (touches, frame pictures).
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,8 +25,6 @@ Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* 
 Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size);
 Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at);
 
-// The alpha of a piece's canvas group.
-void SetAlpha(const Ref<GameObject>& piece, float alpha);
 // Whether a piece's canvas group takes touches.
 void CatchTouches(const Ref<GameObject>& piece, bool on);
 // A frame picture: drawn when it has art; its size gives the frame's outline either way.

@@ -15,11 +15,12 @@
 #include "menu/StatusWideViewManager.h"
 #include "menu/rules/PlayTimeText.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
+using LongLived::SetGroupAlpha;
 using MenuCardKit::CatchTouches;
-using MenuCardKit::SetAlpha;
 using MenuCardKit::ShowFrame;
 
 constexpr float kDimmed = 0.2f;
@@ -109,24 +110,24 @@ constexpr MAIN::EquipMenu kCores[] = {MAIN::EquipMenu::SB1, MAIN::EquipMenu::SB2
 void UcUiManager::FadeButton(EquipMenu m) {
     if (m == EquipMenu::UT) {
         for (EquipMenu core : kCores)
-            if (Unlocked(core)) SetAlpha(SlotButton(core), kDimmed);
-        SetAlpha(T_GEAR, kDimmed);
-        SetAlpha(L_GEAR, kDimmed);
+            if (Unlocked(core)) SetGroupAlpha(SlotButton(core), kDimmed);
+        SetGroupAlpha(T_GEAR, kDimmed);
+        SetGroupAlpha(L_GEAR, kDimmed);
         return;
     }
     if (!SlotButton(m) || m == EquipMenu::UT) return;
-    SetAlpha(B_UTSUWA, kDimmed);
+    SetGroupAlpha(B_UTSUWA, kDimmed);
     for (EquipMenu core : kCores)
-        if (core != m && Unlocked(core)) SetAlpha(SlotButton(core), kDimmed);
-    SetAlpha(T_UTSUWA, kDimmed);
-    SetAlpha(L_UTSUWA, kDimmed);
+        if (core != m && Unlocked(core)) SetGroupAlpha(SlotButton(core), kDimmed);
+    SetGroupAlpha(T_UTSUWA, kDimmed);
+    SetGroupAlpha(L_UTSUWA, kDimmed);
 }
 
 void UcUiManager::FadeInButton(bool) {
     itemManager = GameObject::Find("ItemManager");
-    for (const Ref<GameObject>& piece : {T_GEAR, L_GEAR, T_UTSUWA, L_UTSUWA, B_UTSUWA}) SetAlpha(piece, 1);
+    for (const Ref<GameObject>& piece : {T_GEAR, L_GEAR, T_UTSUWA, L_UTSUWA, B_UTSUWA}) SetGroupAlpha(piece, 1);
     for (EquipMenu core : kCores)
-        if (Unlocked(core)) SetAlpha(SlotButton(core), 1);
+        if (Unlocked(core)) SetGroupAlpha(SlotButton(core), 1);
 }
 
 // ---- touches ----
@@ -196,11 +197,11 @@ Routine UcUiManager::CoUp() {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
-    SetAlpha(B_UTSUWA, 1);
+    SetGroupAlpha(B_UTSUWA, 1);
     CatchTouches(B_UTSUWA, true);
     for (EquipMenu core : kCores) {
         const bool open = Unlocked(core);
-        SetAlpha(SlotButton(core), open ? 1 : kLockedAlpha);
+        SetGroupAlpha(SlotButton(core), open ? 1 : kLockedAlpha);
         CatchTouches(SlotButton(core), open);  // locked cores stay deaf whatever the template says
     }
     SetY(UiVEHICLE, kVehicleLongY);

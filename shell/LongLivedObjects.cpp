@@ -4,6 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "cutscenes/records/ECUTID.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,6 +42,12 @@ Ref<SoulData> Record(const Ref<GameObject>& held) { return HeldOrNamed<SoulData>
 Ref<MainManager> Menu(const Ref<GameObject>& held) { return HeldOrNamed<MainManager>(held, MainManager::kObjectName); }
 Ref<ItemManager> Factory(const Ref<GameObject>& held) {
     return HeldOrNamed<ItemManager>(held, ItemManager::kObjectName);
+}
+
+Ref<SoulData> LoggedRecord(std::string_view who, const Ref<GameObject>& held) {
+    Ref<SoulData> record = Record(held);
+    if (!record) Debug::LogError(std::string(who) + ": no save record on \"ItemManager\"");
+    return record;
 }
 
 std::string Word(std::string_view key, std::string_view A, std::string_view B, std::string_view C) {

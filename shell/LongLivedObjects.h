@@ -5,7 +5,7 @@
 //   label->text = LongLived::Word("ITEM");
 // Light on purpose (forward declarations only): a file that only finds the director includes this, and the
 // director's class only where it uses its members. Every lookup is empty when its object is missing or has
-// not the component; none logs.
+// not the component; only LoggedRecord logs.
 #include <string>
 #include <string_view>
 
@@ -45,6 +45,10 @@ Ref<GameManager> Shell(const Ref<GameObject>& held);
 Ref<SoulData> Record(const Ref<GameObject>& held);
 Ref<MainManager> Menu(const Ref<GameObject>& held);
 Ref<ItemManager> Factory(const Ref<GameObject>& held);
+
+// The record for a caller that cannot go on without one: the same as Record(held), with the error
+// `<who>: no save record on "ItemManager"` logged when it is missing.
+Ref<SoulData> LoggedRecord(std::string_view who, const Ref<GameObject>& held = {});
 
 // A word (and its @A, @B, @C) in the player's language; the key itself, unfilled, without a shell.
 std::string Word(std::string_view key, std::string_view A = {}, std::string_view B = {}, std::string_view C = {});

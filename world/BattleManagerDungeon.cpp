@@ -38,10 +38,6 @@ void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
 
-void SetAlpha(const Ref<GameObject>& g, float a) {
-    if (auto c = ComponentOf<CanvasGroup>(g)) c->alpha = a;
-}
-
 void AddCleared(SoulData& record, ECUTID id) {
     if (std::ranges::find(record.CLEAREVENTs, id) == record.CLEAREVENTs.end()) record.CLEAREVENTs.push_back(id);
 }
@@ -89,7 +85,7 @@ void BattleManager::AwakeDungeon(bool playcut) {
     Show(SkipButton, false);
     if (auto window = ComponentOf<Image>(Window); window && gm) window->color = gm->COLROR_DB;
     if (auto text = Cuttext ? Cuttext->GetComponentInChildren<Text>() : Ref<Text>()) text->text.clear();
-    SetAlpha(Cuttext, 1);
+    LongLived::SetGroupAlpha(Cuttext, 1);
     if (menu) {
         Show(menu->UiMISSION_BUTTON, true);
         if (menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
@@ -143,7 +139,7 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
     Show(BOBJSELECT_L, false);
     Show(BOBJSELECT_R, false);
     Show(DSELECTEDICON, false);
-    SetAlpha(UiDUNGEON, 0);
+    LongLived::SetGroupAlpha(UiDUNGEON, 0);
     LongLived::FadeGroupOf(UiDUNGEON, 1, 0.2f);
     StartCoroutine(StartFade(EFADETYPE::DUNGEONMOVE, true, 0.8f, true));
     co_await Wait(0.3f);
@@ -152,7 +148,7 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
     Ref<SoulData> record = LongLived::Record();
     if (menu) {
         if (menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
-        SetAlpha(menu->SceneCanvas, 1);
+        LongLived::SetGroupAlpha(menu->SceneCanvas, 1);
     }
     RESUME_FLG = false;
     DUNGEON_LOAD_EVENT_CANCEL = false;
@@ -246,8 +242,8 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
 }
 
 void BattleManager::SetDungeonStatusUI() {
-    SetAlpha(UiStatus01, 0);
-    for (const auto& slot : {UiStatus02, UiStatus03, UiStatus04}) SetAlpha(slot, 0.2f);
+    LongLived::SetGroupAlpha(UiStatus01, 0);
+    for (const auto& slot : {UiStatus02, UiStatus03, UiStatus04}) LongLived::SetGroupAlpha(slot, 0.2f);
     Ref<::MainManager> menu = LongLived::Menu();
     if (!menu) return;
     const Ref<GameObject> slots[] = {UiStatus02, UiStatus03, UiStatus04};
@@ -255,7 +251,7 @@ void BattleManager::SetDungeonStatusUI() {
         Ref<McUiManager> card = ComponentOf<McUiManager>(menu->McUiPrefabs[i]);
         if (!card) continue;
         card->SetDungeon(slots[i]);
-        if (i == 0 || !card->DummyFLG) SetAlpha(slots[i], 1);
+        if (i == 0 || !card->DummyFLG) LongLived::SetGroupAlpha(slots[i], 1);
     }
 }
 
@@ -269,14 +265,14 @@ void BattleManager::ResetDungeonStatusUI() {
 Routine BattleManager::FadeUiDATETIME() {
     co_await Wait(0.1f);
     Show(UiDATETIME, true);
-    SetAlpha(UiDATETIME, 0);
+    LongLived::SetGroupAlpha(UiDATETIME, 0);
     LongLived::FadeGroupOf(UiDATETIME, 1, 0.2f);
 }
 
 Routine BattleManager::FadeOutUiDATETIME() {
     co_await Wait(0.25f);
     Show(UiDATETIME, true);
-    SetAlpha(UiDATETIME, 0);
+    LongLived::SetGroupAlpha(UiDATETIME, 0);
 }
 
 Routine BattleManager::FadeFLOOR(float wait) {
@@ -284,7 +280,7 @@ Routine BattleManager::FadeFLOOR(float wait) {
     if (!UiFLOOR) co_return;
     if (UiFLOORtext) UiFLOORtext->text.clear();
     UiFLOOR->transform()->localPosition = {-280, -270, 0};
-    SetAlpha(UiFLOOR, 0);
+    LongLived::SetGroupAlpha(UiFLOOR, 0);
     if (UiFLOORtext) UiFLOORtext->text = RoomWays::FloorCaption(CURRENT_FLOOR);
     LongLived::FadeGroupOf(UiFLOOR, 1, 0.5f);
     Tween::LocalMoveX(Ref<Transform>(UiFLOOR->transform()), -400, 0.6f).SetEase(Ease::OutCirc);

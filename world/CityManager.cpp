@@ -14,25 +14,18 @@
 #include "menu/MainManager.h"
 #include "shell/FadeManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/EventManager.h"
 #include "world/rules/GameClock.h"
 #include "world/rules/RestHeal.h"
 #include "world/rules/TimeOfDay.h"
 
+using LongLived::LoggedRecord;
+using LongLived::Menu;
+using LongLived::Shell;
+
 namespace {
-
-SoulData* Record() {
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    SoulData* record = ComponentOf<SoulData>(holder).get();
-    if (!record) Debug::LogError("CityManager: no save record on \"ItemManager\"");
-    return record;
-}
-
-::GameManager* Shell() {
-    Ref<GameObject> holder = GameObject::Find("GameManager");
-    return ComponentOf<GameManager>(holder).get();
-}
 
 std::string TwoDigits(int value) {
     std::string s = std::to_string(value);
@@ -54,11 +47,6 @@ struct ColourByName {
     void Music(std::string_view, T&) {}
 };
 
-Ref<::MainManager> Menu() {
-    Ref<GameObject> main = GameObject::Find("MainManager");
-    return ComponentOf<::MainManager>(main);
-}
-
 // The party members' cards show their new HP and SP.
 void RefreshPartyCards(const SoulData& record) {
     Ref<::MainManager> menu = Menu();
@@ -68,7 +56,7 @@ void RefreshPartyCards(const SoulData& record) {
 }
 
 Ref<AudioSource> ShellMusic() {
-    ::GameManager* shell = Shell();
+    ::GameManager* shell = Shell().get();
     return shell ? shell->audioSource : Ref<AudioSource>();
 }
 
@@ -112,7 +100,7 @@ void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
-    SoulData* record = Record();
+    SoulData* record = LoggedRecord("CityManager").get();
     if (UiREST) UiREST->SetActive(record && RestOffered(record->CLEAREVENTs, directdungeon));
     if (Ref<::MainManager> menu = Menu(); menu && menu->UiDATETIME) menu->UiDATETIME->SetActive(true);
     UpdateDateTime();
@@ -165,7 +153,7 @@ void CityManager::UpdateInfo(float) {
 
 // MapName stays the district's key (the move log and the saved address use it); players read it translated.
 std::string CityManager::ShownMapName() const {
-    ::GameManager* shell = Shell();
+    ::GameManager* shell = Shell().get();
     return shell ? shell->ConvT_EVENT(MapName) : MapName;
 }
 
@@ -175,14 +163,14 @@ void CityManager::UpdateTime(int hour, int min, float wait, int defaultmin, bool
 
 Routine CityManager::UpdateTimeC(int hour, int min, float wait, int defaultmin, bool dungeonflg) {
     for (int i = ClockMinuteSteps(min, defaultmin); i > 0; --i) {
-        SoulData* record = Record();
+        SoulData* record = LoggedRecord("CityManager").get();
         if (!record) co_return;
         if (StepClockMinutes(*record, defaultmin)) UpdateEnv(record->HOUR, wait);
         co_await Wait(wait);
         UpdateDateTime();
     }
     for (int i = hour; i > 0; --i) {
-        SoulData* record = Record();
+        SoulData* record = LoggedRecord("CityManager").get();
         if (!record) co_return;
         StepClockHour(*record);
         UpdateEnv(record->HOUR, wait);
@@ -190,13 +178,13 @@ Routine CityManager::UpdateTimeC(int hour, int min, float wait, int defaultmin, 
         UpdateDateTime();
     }
     if (dungeonflg)
-        if (SoulData* record = Record()) UpdateEnv(record->HOUR, 0);
+        if (SoulData* record = LoggedRecord("CityManager").get()) UpdateEnv(record->HOUR, 0);
 }
 
 void CityManager::UpdateEnv(int H, float wait) {
     const TimeOfDay t = TimeOfDayAt(H);
     if (t.known)
-        if (SoulData* record = Record()) record->TIMECATEGORY = t.category;
+        if (SoulData* record = LoggedRecord("CityManager").get()) record->TIMECATEGORY = t.category;
     EnvColor = t.tint;
     StartCoroutine(FadeEnvColor(EnvColor, wait));
 }
@@ -207,9 +195,9 @@ Color CityManager::GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETI
     if (!fieldflg) return defaultcolor;
     ETIMECATEGORY category = forcetimecategory;
     if (category == ETIMECATEGORY::NO)
-        if (SoulData* record = Record()) category = record->TIMECATEGORY;
+        if (SoulData* record = LoggedRecord("CityManager").get()) category = record->TIMECATEGORY;
     const std::string name = TimeColorName(category, BGnumber);
-    ::GameManager* shell = Shell();
+    ::GameManager* shell = Shell().get();
     if (name.empty() || !shell) return Color::white();
     ColourByName lookup{name};
     shell->AuthoredFields(lookup);
@@ -217,7 +205,7 @@ Color CityManager::GetColor(bool fieldflg, int BGnumber, Color defaultcolor, ETI
 }
 
 void CityManager::UpdateDateTime() {
-    SoulData* record = Record();
+    SoulData* record = LoggedRecord("CityManager").get();
     if (!record) return;
     if (txtDAY) txtDAY->text = "DAY " + std::to_string(record->DAY);
     if (txtTIME_H) txtTIME_H->text = TwoDigits(record->HOUR);
@@ -225,10 +213,10 @@ void CityManager::UpdateDateTime() {
 }
 
 void CityManager::TouchBreak() {
-    SoulData* record = Record();
+    SoulData* record = LoggedRecord("CityManager").get();
     if (!record) return;
-    if (::GameManager* shell = Shell()) shell->PlaySE(ESE::SELECT);
-    ::GameManager* gm = Shell();
+    if (::GameManager* shell = Shell().get()) shell->PlaySE(ESE::SELECT);
+    ::GameManager* gm = Shell().get();
     Ref<GameObject> dialog = gm ? gm->UiCONFIRM : Ref<GameObject>();
     Ref<ConfirmManager> confirm = ComponentOf<ConfirmManager>(dialog);
     if (!confirm) {
@@ -242,7 +230,7 @@ void CityManager::TouchBreak() {
 }
 
 void CityManager::PlayHealSound() {
-    ::GameManager* shell = Shell();
+    ::GameManager* shell = Shell().get();
     if (audioSource && healSE) audioSource->PlayOneShot(healSE, shell ? shell->GetVolume(1) : 1.0f);
 }
 
@@ -253,7 +241,7 @@ Routine CityManager::HEAL(int hour, float healrate) {
     if (music) music->Stop();
     PlayHealSound();
     co_await Wait(1.0f);
-    if (SoulData* record = Record()) {
+    if (SoulData* record = LoggedRecord("CityManager").get()) {
         for (const auto& m : ClockPartyMembers(*record)) RestHeal(*m, healrate);
         RefreshPartyCards(*record);
     }
@@ -263,7 +251,7 @@ Routine CityManager::HEAL(int hour, float healrate) {
 void CityManager::QuickHEAL() {
     StartCoroutine(UpdateTimeC(0, 3, 0.1f, 5, false));
     PlayHealSound();
-    if (SoulData* record = Record()) {
+    if (SoulData* record = LoggedRecord("CityManager").get()) {
         for (const auto& m : ClockPartyMembers(*record)) QuickHealFull(*m);
         RefreshPartyCards(*record);
     }

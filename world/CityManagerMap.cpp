@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
@@ -26,22 +27,6 @@
 #include "world/rules/EventPan.h"
 
 namespace {
-SoulData* TownRecord() {
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    return ComponentOf<SoulData>(holder).get();
-}
-
-void FadeIn(const Ref<CanvasGroup>& group, float duration) {
-    if (!group) return;
-    Ref<CanvasGroup> g = group;
-    Tween::To<float>(
-        Ref<Object>(g), [g] { return g ? g->alpha : 0.0f; },
-        [g](const float& a) {
-            if (g) g->alpha = a;
-        },
-        1.0f, duration, "alpha");
-}
-
 // The per-type word under an entry's name.
 std::string CategoryWord(EV::EVENTTYPE type) {
     using T = EV::EVENTTYPE;
@@ -70,7 +55,7 @@ void CityManager::MakeEvent(bool selectseflg) {
     EventIconPrefabs.clear();
     SelectableEventUIs.clear();
 
-    SoulData* record = TownRecord();
+    SoulData* record = LongLived::Record().get();
     if (!record) {
         Debug::LogError("CityManager.MakeEvent: no save record");
         return;
@@ -134,7 +119,7 @@ void CityManager::MakeEvent(bool selectseflg) {
         }
 
         entry->INDEX = EventCount;
-        FadeIn(entryObject->GetComponent<CanvasGroup>(), 0.4f);
+        if (Ref<CanvasGroup> group = entryObject->GetComponent<CanvasGroup>()) LongLived::FadeGroup(group, 1, 0.4f);
         entry->OBJCTSTORY = iconObject;
         icon->SELECTABLEUI = entryObject;
         if (listed.isNew) icon->NEW_FLG = true;

@@ -16,6 +16,7 @@
 #include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -25,25 +26,13 @@
 #include "world/rules/EventRun.h"
 #include "world/rules/TownTreasure.h"
 
+using LongLived::Menu;
+using LongLived::Record;
+
 namespace {
-SoulData* TownRecord() {
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    return ComponentOf<SoulData>(holder).get();
-}
-
-Ref<MainManager> Menu(const Ref<GameObject>& holder) {
-    return ComponentOf<MainManager>(holder ? holder : GameObject::Find("MainManager"));
-}
-
+// The town's fade over the whole screen: the group fade, eased out.
 Tweener FadePanel(const Ref<CanvasGroup>& group, float to, float duration) {
-    Ref<CanvasGroup> g = group;
-    return Tween::To<float>(
-               Ref<Object>(g), [g] { return g ? g->alpha : 0.0f; },
-               [g](const float& a) {
-                   if (g) g->alpha = a;
-               },
-               to, duration, "alpha")
-        .SetEase(Ease::OutCirc);
+    return LongLived::FadeGroup(group, to, duration).SetEase(Ease::OutCirc);
 }
 }  // namespace
 
@@ -71,7 +60,7 @@ void CityManager::Exe(const EV::Event& event, bool LOADDUNGEON) {
     Ref<::MainManager> menu = Menu(MainManager);
     if (menu) menu->LockButton(false);
     ExeFLG = true;
-    if (SoulData* record = TownRecord()) record->CURRENT_EVENTID = ev.EVENTID;
+    if (SoulData* record = Record().get()) record->CURRENT_EVENTID = ev.EVENTID;
 
     const EventRun run = RunOfEvent(ev.TYPE);
     if (run.lockSeconds > 0) StartCoroutine(WaitEvent(run.lockSeconds));
@@ -95,7 +84,7 @@ void CityManager::Exe(const EV::Event& event, bool LOADDUNGEON) {
 }
 
 void CityManager::RunTreasure(const EV::Event& ev, bool) {
-    SoulData* record = TownRecord();
+    SoulData* record = Record().get();
     Ref<::ItemManager> factory =
         ComponentOf<::ItemManager>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
     // A one-time treasure gives its items once per play-through, even after its map is built again.
@@ -134,7 +123,7 @@ void CityManager::RunShop(const EV::Event& ev, bool) {
 void CityManager::RunCutScene(const EV::Event& ev, bool loaddungeon) {
     Ref<::MainManager> menu = Menu(MainManager);
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
-    SoulData* record = TownRecord();
+    SoulData* record = Record().get();
     if (menu && menu->UiMISSION_BUTTON) menu->UiMISSION_BUTTON->SetActive(false);
     if (!(record && record->DUNGEON_FLG) && !(gm && gm->ENDINGFLG)) PlayOnTown(SE_ENEMY_N);
     if (menu) menu->CutSceneFLG = true;
@@ -148,7 +137,7 @@ void CityManager::RunForcedCutScene(const EV::Event& ev, bool) {
     Ref<::MainManager> menu = Menu(MainManager);
     if (menu && menu->UiMISSION_BUTTON) menu->UiMISSION_BUTTON->SetActive(false);
     if (menu) menu->CutSceneFLG = true;
-    if (SoulData* record = TownRecord()) record->eCUTID = ev.ECUTID;
+    if (SoulData* record = Record().get()) record->eCUTID = ev.ECUTID;
     StartCoroutine(UpdateTimeC(ev.TIMECOST_H, ev.TIMECOST_M, 0.1f, 5, false));
     StartCoroutine(CutScene(true, ev.EVENTID));
 }
@@ -208,7 +197,7 @@ Routine CityManager::GO_MOVE(EV::Event ev) {
     }
     StartCoroutine(PlayStepSE());
     co_await Wait(0.5f);
-    if (SoulData* record = TownRecord()) {
+    if (SoulData* record = Record().get()) {
         PrevAdress = record->aDRESS;
         record->aDRESS = ev.TOADRESS;
     }
@@ -246,7 +235,7 @@ Routine CityManager::Encounter() {
 }
 
 Routine CityManager::CutScene(bool force, int eventid) {
-    if (SoulData* record = TownRecord(); record && eventid != 0)
+    if (SoulData* record = Record().get(); record && eventid != 0)
         if (std::ranges::find(record->SHOWMAPEVENTSs, eventid) == record->SHOWMAPEVENTSs.end())
             record->SHOWMAPEVENTSs.push_back(eventid);
     if (force) {
@@ -271,7 +260,7 @@ Routine CityManager::CutScene(bool force, int eventid) {
 
 void CityManager::ForceEV(EV::EFORCEEVENT ef) {
     Debug::Log("CityManager.ForceEV(" + std::string(EnumName(ef)) + ")");
-    SoulData* record = TownRecord();
+    SoulData* record = Record().get();
     if (!record) return;
     for (const Ref<GameObject>& m : MAPs) {
         Ref<MapManager> map = ComponentOf<MapManager>(m);
@@ -284,7 +273,7 @@ void CityManager::ForceEV(EV::EFORCEEVENT ef) {
 
 void CityManager::LoadDungeonEV(int evid, bool loaddungeon) {
     Debug::Log("CityManager.LoadDungeonEV(" + std::to_string(evid) + (loaddungeon ? ", resumed)" : ")"));
-    SoulData* record = TownRecord();
+    SoulData* record = Record().get();
     if (!record) return;
     for (const Ref<GameObject>& m : MAPs) {
         Ref<MapManager> map = ComponentOf<MapManager>(m);
