@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
@@ -79,7 +80,7 @@ void UtsuwaManager::SetBattleData() {
     UiSOULSLIDER = ComponentOf<Slider>(Below(root, kBattle.slider));
     UiSOULSLIDERFILL = Below(root, kBattle.fill);
     UiSOULSLIDERFILLCORE = Below(root, kBattle.core);
-    Ref<SoulData> record = ComponentOf<SoulData>(itemManager ? itemManager : GameObject::Find("ItemManager"));
+    Ref<SoulData> record = LongLived::Record(itemManager);
     if (!record) return;
     MAXSOUL = record->MAXSOUL;
     SOUL = record->SOUL;

@@ -65,8 +65,7 @@ void BattleManager::StageOpeningBreak() {
 
 Routine BattleManager::ShowTutorial(float wait) {
     co_await Wait(wait);
-    auto gmObject = GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName);
-    auto gm = ComponentOf<::GameManager>(gmObject);
+    auto gm = LongLived::Shell(GameManager);
     auto word = [gm](const std::string& w) { return gm ? gm->ConvT_WORD(w) : w; };
     auto banner = [this, word](int step) {
         auto menu = ComponentOf<::MainManager>(MainManager);

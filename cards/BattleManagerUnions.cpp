@@ -246,8 +246,7 @@ void BattleManager::CreateUnionPanelAndSelect(const UnionPanel& p) {
 bool BattleManager::CheckUnionLVup(long long uid) {
     auto record = SaveRecordOf(*this);
     if (!record) return false;
-    Ref<GameObject> go = GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName);
-    auto gm = ComponentOf<::GameManager>(go);
+    auto gm = LongLived::Shell(GameManager);
     return CountUnionUse(record->itemDatas, uid, gm && gm->DEBUG_DROPMAX);
 }
 

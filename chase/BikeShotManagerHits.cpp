@@ -21,6 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "world/BcManager.h"
 
 namespace {
@@ -45,11 +46,6 @@ HitLook LookOf(ESHOTTYPE type) {
         default:
             return {};
     }
-}
-
-std::string Word(const Ref<GameObject>& shell, const char* text) {
-    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
-    return gm ? gm->ConvT_WORD(text) : std::string(text);
 }
 
 bool AnyEnemyAlive(const BattleManager& bm) {
@@ -158,7 +154,7 @@ void BikeShotManager::ShowMobileAbi(EMOBILEABI type) {
         ::BattleManager::MessageOptions o;
         o.abi = true;
         o.wait = 0.1f;
-        bm->ShowMessage(*banner ? Word(GameManager, banner) : std::string(), o);
+        bm->ShowMessage(*banner ? LongLived::Word(ComponentOf<::GameManager>(GameManager), banner) : std::string(), o);
     }
 }
 
@@ -177,7 +173,7 @@ void BikeShotManager::ReMoveDeflectOBJ() {
         ::BattleManager::MessageOptions o;
         o.abi = true;
         o.wait = 0.1f;
-        bm->ShowMessage(Word(GameManager, text), o);
+        bm->ShowMessage(LongLived::Word(ComponentOf<::GameManager>(GameManager), text), o);
     };
     if (DefelectType == EMOBILEABI::DEFLECTREVERSE) {
         if (bm) bm->MOBILEFADE_FLG = false;

@@ -23,6 +23,8 @@
 #include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
+using LongLived::Record;
+
 namespace {
 using K = CUT::ETALKFUKIDASHITYPE;
 using O = ITEM::FieldUseOutcome;
@@ -33,8 +35,6 @@ const Vector3 kEffectAt{0, 100, 0};
 void LoadClip(std::shared_ptr<AudioClip>& clip, const char* name) {
     if (!clip) clip = AudioClip::Load(name);
 }
-
-SoulData* Record() { return ComponentOf<SoulData>(GameObject::Find("ItemManager")).get(); }
 
 // The menu's battle-effects switch: an entry in the driver's TALK_ITEM_MEDIC_NO turns effects off.
 bool EffectsOn(const SoulData* record) {
@@ -113,7 +113,7 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
     Ref<Transform> self(transform());
     Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
     if (group) group->alpha = 1;
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     const bool effects = EffectsOn(record);
 
     auto fadeOut = [group] {

@@ -17,6 +17,7 @@
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -71,15 +72,10 @@ void ConfirmManager::Link() {
 
 std::string ConfirmManager::Word(std::string_view text, std::string_view A, std::string_view B,
                                  std::string_view C) const {
-    return GameManager ? GameManager->ConvT_WORD(text, A, B, C) : std::string(text);
+    return LongLived::Word(GameManager, text, A, B, C);
 }
 
-SoulData* ConfirmManager::Record() const {
-    Ref<GameObject> holder = ItemManager ? ItemManager : GameObject::Find("ItemManager");
-    SoulData* record = ComponentOf<SoulData>(holder).get();
-    if (!record) Debug::LogError("ConfirmManager: no save record on \"ItemManager\"");
-    return record;
-}
+SoulData* ConfirmManager::Record() const { return LongLived::LoggedRecord("ConfirmManager", ItemManager).get(); }
 
 void ConfirmManager::SetBodyColor(const Color& c) {
     if (UiCONFIRM_TEXT) UiCONFIRM_TEXT->color = c;

@@ -18,14 +18,10 @@
 #include "engine/ui/UiKit.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
-template <class T>
-T* On(const Ref<GameObject>& go) {
-    return ComponentOf<T>(go).get();
-}
-
 // The vessel's character record keeps the enemy defeat log.
 constexpr int kDefeatLogKeeper = 8;
 }  // namespace
@@ -38,15 +34,15 @@ void TutorialManager::Awake() {
 }
 
 ::GameManager* TutorialManager::Shell() const {
-    return On<::GameManager>(GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName));
+    return LongLived::Shell(GameManager).get();
 }
 
 ::MainManager* TutorialManager::Menu() const {
-    return On<::MainManager>(MainManager ? MainManager : GameObject::Find(::MainManager::kObjectName));
+    return LongLived::Menu(MainManager).get();
 }
 
 ::SoulData* TutorialManager::Record() const {
-    return On<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
+    return LongLived::Record(ItemManager).get();
 }
 
 void TutorialManager::DestroyRows() {
@@ -113,7 +109,7 @@ void TutorialManager::Open() {
                 std::ranges::find(record->TutorialDatas, page.TutorialID, &SoulData::TutorialData::TutorialID);
             if (unlocked == record->TutorialDatas.end()) continue;
             Ref<GameObject> row = AddRow(TRConPrefab);
-            if (auto* con = On<TutorialConManager>(row))
+            if (auto* con = ComponentOf<TutorialConManager>(row).get())
                 con->Set(gm->ConvT_TrTitle(page.TutorialID), "", page.ID, page.TutorialID, unlocked->OPEN_FLG);
         }
     }
@@ -128,7 +124,7 @@ void TutorialManager::OpenMission() {
     if (gm && menu) {
         auto cleared = [menu](CUT::ECUTID cut) { return menu->IsCLEARCUT(cut); };
         for (const auto& order : MissionRows::Build(gm->Mission, cleared, false))
-            if (auto* con = On<MissionConManager>(AddRow(MIConPrefab))) con->Set(order);
+            if (auto* con = ComponentOf<MissionConManager>(AddRow(MIConPrefab)).get()) con->Set(order);
     }
     EndTab();
 }
@@ -142,7 +138,7 @@ void TutorialManager::OpenLibrary() {
     std::shared_ptr<CData> keeper = record ? record->FindChara(kDefeatLogKeeper) : nullptr;
     if (gm && sheet && keeper) {
         for (const LibraryRows::Entry& entry : LibraryRows::Build(keeper->TALK_ITEM_MEDIC, *sheet))
-            if (auto* con = On<LibraryConManager>(AddRow(LIConPrefab)))
+            if (auto* con = ComponentOf<LibraryConManager>(AddRow(LIConPrefab)).get())
                 con->Set(entry, gm->ConvT_EnemyName(entry.enemy), true);
     } else if (!sheet) {
         Debug::LogError("TutorialManager.OpenLibrary: no enemy sheet");
@@ -158,7 +154,7 @@ void TutorialManager::OpenDictionary() {
     if (gm && menu) {
         auto cleared = [menu](CUT::ECUTID cut) { return menu->IsCLEARCUT(cut); };
         for (const auto& order : MissionRows::Build(gm->Dictionary, cleared, true))
-            if (auto* con = On<DictionaryConManager>(AddRow(DIConPrefab))) con->Set(order);
+            if (auto* con = ComponentOf<DictionaryConManager>(AddRow(DIConPrefab)).get()) con->Set(order);
     }
     EndTab();
 }

@@ -16,20 +16,19 @@
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
+using LongLived::Menu;
+using LongLived::Record;
+using LongLived::Shell;
+using LongLived::Word;
+
 namespace {
-::GameManager* Shell() { return ComponentOf<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
-SoulData* Record() { return ComponentOf<SoulData>(GameObject::Find("ItemManager")).get(); }
-::MainManager* Menu() { return ComponentOf<::MainManager>(GameObject::Find(MainManager::kObjectName)).get(); }
 Ref<StatusWideViewManager> View() {
-    ::MainManager* mm = Menu();
+    ::MainManager* mm = Menu().get();
     return mm ? ComponentOf<StatusWideViewManager>(mm->StatusWideView) : Ref<StatusWideViewManager>();
-}
-std::string Word(const std::string& s) {
-    ::GameManager* gm = Shell();
-    return gm ? gm->ConvT_WORD(s) : s;
 }
 constexpr int kUnofferedEnhanceItem = 6950;
 }  // namespace
@@ -39,7 +38,7 @@ void EnhanceManager::SetData(int seq, const ITEM::ItemData& item, bool statuswid
     if (addicon) addicon->SetActive(false);
     Item = item;
     Seq = seq;
-    ::GameManager* gm = Shell();
+    ::GameManager* gm = Shell().get();
     Ref<StatusWideViewManager> view = View();
     Enhance_Flg = false;
     ENTYPE = EENTYPE::NONE;
@@ -76,10 +75,10 @@ void EnhanceManager::TouchCore() {
         Debug::Log("EnhanceManager.TouchCore: the storage screen's enhancement is not built yet");
         return;
     }
-    ::MainManager* mm = Menu();
+    ::MainManager* mm = Menu().get();
     Ref<StatusWideViewManager> view = View();
-    ::GameManager* gm = Shell();
-    SoulData* record = Record();
+    ::GameManager* gm = Shell().get();
+    SoulData* record = Record().get();
     if (!mm || !view || !gm || !record || view->EnhanceViewFlg) return;
     if (mm->STATE != MENU::ESTATE::STORY_EQUIP && mm->STATE != MENU::ESTATE::DUNGEON_EQUIP) return;
     gm->PlaySELECT_SE();
@@ -130,32 +129,32 @@ void EnhanceManager::Enhance() {
     view->ENHANCE_BKUID = Item.UID;
     view->SwitchEnhanceView(true);
     view->StartCoroutine(view->AddItem(Seq));
-    if (::MainManager* mm = Menu())
+    if (::MainManager* mm = Menu().get())
         if (mm->UiTITLE_SUB3_TEXT) mm->UiTITLE_SUB3_TEXT->text = "/ENHANCE";
 }
 
 void EnhanceManager::SetEnhance(ITEM::StatusUP uP) {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     ITEM::ItemData* gear = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
     if (!gear) return;
-    if (::GameManager* gm = Shell()) gm->PlayEnhanceSuccess_SE();
+    if (::GameManager* gm = Shell().get()) gm->PlayEnhanceSuccess_SE();
     ITEM::FillSlot(*gear, Seq, uP);
     SetData(Seq, *gear, StatusWideView_Flg);
     RebuildWearer(*gear);
 }
 
 void EnhanceManager::SetEnhance(ITEM::SPItemData sb) {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     ITEM::ItemData* gear = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
     if (!gear) return;
-    if (::GameManager* gm = Shell()) gm->PlayEnhanceSuccess_SE();
+    if (::GameManager* gm = Shell().get()) gm->PlayEnhanceSuccess_SE();
     ITEM::FillSlot(*gear, Seq, sb);
     SetData(Seq, *gear, StatusWideView_Flg);
     RebuildWearer(*gear);
 }
 
 void EnhanceManager::ClearEnhance() {
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     ITEM::ItemData* gear = record ? ITEM::FindByUID(record->itemDatas, Item.UID) : nullptr;
     if (!gear) return;
     Enhance_Flg = false;
@@ -171,12 +170,12 @@ void EnhanceManager::ClearEnhance() {
 
 void EnhanceManager::RebuildWearer(const ITEM::ItemData& gear) {
     if (gear.EQUIPID == 0) return;
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     std::shared_ptr<CData> c = record ? record->FindChara(gear.EQUIPID) : nullptr;
     if (!c) return;
     if (static_cast<int>(gear.equipMenu) <= static_cast<int>(MAIN::EquipMenu::AC2))
         if (ITEM::ItemData* slot = ITEM::MemberSlot(*c, gear.equipMenu)) *slot = gear;
-    if (::MainManager* mm = Menu()) mm->UpdateStatusProcedure(c);
+    if (::MainManager* mm = Menu().get()) mm->UpdateStatusProcedure(c);
 }
 
 void RegisterEnhanceCoreTemplate() {

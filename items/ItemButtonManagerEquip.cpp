@@ -23,25 +23,22 @@
 #include "menu/UcUiManager.h"
 #include "menu/rules/ArtsConversion.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
+
+using LongLived::Menu;
+using LongLived::Record;
+using LongLived::Shell;
+using LongLived::Word;
 
 namespace {
 using M = MAIN::EquipMenu;
 using T = ITEM::EITEMTYPE;
 using ESE = GameManager::ESE;
 
-::GameManager* Shell() { return ComponentOf<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
-SoulData* Record() { return ComponentOf<SoulData>(GameObject::Find("ItemManager")).get(); }
-::MainManager* Menu() { return ComponentOf<::MainManager>(GameObject::Find(MainManager::kObjectName)).get(); }
-
-std::string Word(const std::string& s) {
-    ::GameManager* gm = Shell();
-    return gm ? gm->ConvT_WORD(s) : s;
-}
-
 void Alert(const std::string& message) {
-    ::GameManager* gm = Shell();
+    ::GameManager* gm = Shell().get();
     if (!gm) return;
     gm->PlaySE(ESE::ALERT, 1, true);
     Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
@@ -100,7 +97,7 @@ void ItemButtonManager::SetWideViewData(std::int64_t uid, M menu, CSO::ESORTKEY 
         EQUIPSEQ = 0;
         return;
     }
-    if (SoulData* record = Record())
+    if (SoulData* record = Record().get())
         if (const ITEM::ItemData* owned = ITEM::FindByUID(record->itemDatas, uid)) Item = *owned;
     EQUIPSEQ = ITEM::EntryWearerOrder(Item);
     SORTDATA = ITEM::EntrySortValue(Item, sortkey);
@@ -112,8 +109,8 @@ void ItemButtonManager::SetWideViewData(std::int64_t uid, M menu, CSO::ESORTKEY 
 
 void ItemButtonManager::TouchWideViewItem() {
     Ref<StatusWideViewManager> view = StatusWideView;
-    ::GameManager* gm = Shell();
-    SoulData* record = Record();
+    ::GameManager* gm = Shell().get();
+    SoulData* record = Record().get();
     if (!view || !record) return;
     if (!Select) {
         if (!additem_not_selectse_flg && gm) gm->PlaySE(ESE::SELECT, 1, true);
@@ -203,7 +200,7 @@ void ItemButtonManager::TouchWideViewItem() {
             Item.UNIONSWITCH ? SelectOn() : SelectOff();
             if (view->UiSLOTDATA) view->UiSLOTDATA->text = view->GetSlotData();
             if (std::shared_ptr<CData> c = record->FindChara(view->ID)) {
-                if (::MainManager* mm = Menu()) mm->UpdateStatusProcedure(c);
+                if (::MainManager* mm = Menu().get()) mm->UpdateStatusProcedure(c);
             }
             if (Item.UNIONSWITCH && gm) gm->PlaySE(ESE::OK, 1, true);
             return;
@@ -234,9 +231,9 @@ void ItemButtonManager::TouchWideViewItem() {
 
 void ItemButtonManager::ChangeEquip() {
     Ref<StatusWideViewManager> view = StatusWideView;
-    ::GameManager* gm = Shell();
-    SoulData* record = Record();
-    ::MainManager* mm = Menu();
+    ::GameManager* gm = Shell().get();
+    SoulData* record = Record().get();
+    ::MainManager* mm = Menu().get();
     if (!view || !record || !mm) return;
     std::shared_ptr<CData> c = record->FindChara(view->ID);
     if (!c) {
@@ -271,9 +268,9 @@ void ItemButtonManager::ChangeEquip() {
 
 void ItemButtonManager::ChangeEquipU() {
     Ref<StatusWideViewManager> view = StatusWideView;
-    ::GameManager* gm = Shell();
-    SoulData* record = Record();
-    ::MainManager* mm = Menu();
+    ::GameManager* gm = Shell().get();
+    SoulData* record = Record().get();
+    ::MainManager* mm = Menu().get();
     if (!view || !record || !mm) return;
     if (gm) gm->PlaySE(ESE::REWARD, 1, true);
     const M menu = view->MENU;
@@ -297,7 +294,7 @@ void ItemButtonUseManager::TouchEnhanceItem() {
     Ref<StatusWideViewManager> view = StatusWideView;
     if (!view) return;
     if (!Select) {
-        if (::GameManager* gm = Shell()) gm->PlaySE(ESE::SELECT, 1, true);
+        if (::GameManager* gm = Shell().get()) gm->PlaySE(ESE::SELECT, 1, true);
         view->SetDetails(Item_);
         return;
     }

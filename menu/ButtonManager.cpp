@@ -12,6 +12,7 @@
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
 #include "shell/LogManager.h"
+#include "shell/LongLivedObjects.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
@@ -30,13 +31,9 @@ void ButtonManager::Set() {
     BACTION = GameObject::Find("Button_ACTION");
 }
 
-::GameManager* ButtonManager::Shell() const {
-    return ComponentOf<::GameManager>(gameManager ? gameManager : GameObject::Find(::GameManager::kObjectName)).get();
-}
+::GameManager* ButtonManager::Shell() const { return LongLived::Shell(gameManager).get(); }
 
-::MainManager* ButtonManager::Menu() const {
-    return ComponentOf<::MainManager>(mainManager ? mainManager : GameObject::Find(::MainManager::kObjectName)).get();
-}
+::MainManager* ButtonManager::Menu() const { return LongLived::Menu(mainManager).get(); }
 
 Ref<BattleManager> ButtonManager::LiveDirector() const {
     Ref<CityManager> city = ComponentOf<CityManager>(GameObject::Find("CityManager"));

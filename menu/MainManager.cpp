@@ -12,23 +12,15 @@
 #include "menu/UcUiManager.h"
 #include "menu/rules/MapReturnStep.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 
-::GameManager* MainManager::Shell() const {
-    Ref<::GameManager> gm =
-        ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName));
-    return gm.get();
-}
+::GameManager* MainManager::Shell() const { return LongLived::Shell(GameManager).get(); }
 
-::SoulData* MainManager::Record() const {
-    return ComponentOf<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager")).get();
-}
+::SoulData* MainManager::Record() const { return LongLived::Record(ItemManager).get(); }
 
-std::string MainManager::Word(const std::string& key) const {
-    ::GameManager* gm = Shell();
-    return gm ? gm->ConvT_WORD(key) : key;
-}
+std::string MainManager::Word(const std::string& key) const { return LongLived::Word(Shell(), key); }
 
 void MainManager::SetUp() {
     ItemManager = GameObject::Find("ItemManager");

@@ -7,6 +7,7 @@
 #include "menu/MainManager.h"
 #include "menu/rules/SyncRates.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 float MainManager::GetSyncRate(std::int64_t UID, int ID) {
@@ -31,8 +32,7 @@ void MainManager::UpdateSyncrate(CData& C, float Sync) {
 }
 
 ITEM::ItemMonoRef MainManager::GetOverSyncBonus(int itemid) {
-    Ref<GameObject> holder = ItemManager ? ItemManager : GameObject::Find("ItemManager");
-    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(holder);
+    Ref<::ItemManager> factory = LongLived::Factory(ItemManager);
     const ITEM::Item* driver = factory && factory->IOBJ ? factory->IOBJ->FindItem(itemid) : nullptr;
     if (!driver) return nullptr;
     ::GameManager* gm = Shell();

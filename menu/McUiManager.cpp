@@ -53,10 +53,8 @@ void WriteBarText(const Ref<Text>& text, const Ref<Slider>& bar, int max) {
 
 ::GameManager* McUiManager::Shell() const { return ComponentOf<::GameManager>(GameManager).get(); }
 
-std::string McUiManager::Word(const std::string& key) const {
-    ::GameManager* gm = Shell();
-    return gm ? gm->ConvT_WORD(key) : key;
-}
+// The linked shell only: none found by name.
+std::string McUiManager::Word(const std::string& key) const { return LongLived::Word(Shell(), key); }
 
 void McUiManager::Awake() {
     if (UiTOUCH) {

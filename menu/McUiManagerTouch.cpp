@@ -18,7 +18,10 @@
 #include "menu/StatusWideViewManager.h"
 #include "menu/rules/ReserveSwap.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
+
+using LongLived::Record;
 
 namespace {
 using EquipMenu = MAIN::EquipMenu;
@@ -39,10 +42,6 @@ Ref<ConfirmManager> Dialog(::GameManager* gm) {
     return dialog;
 }
 
-SoulData* Record() {
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    return ComponentOf<SoulData>(holder).get();
-}
 }  // namespace
 
 void McUiManager::TouchSlot(EquipMenu m, const char* slotWord) {
@@ -66,7 +65,7 @@ void McUiManager::TouchSlot(EquipMenu m, const char* slotWord) {
     AllowChange(false);
 
     if (m != EquipMenu::AC2 || wasOpen) return;
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     if (!record) return;
     const bool seen = std::ranges::any_of(record->TutorialDatas, [](const SoulDataRecord::TutorialData& t) {
         return t.TutorialID == ECONFIRM::TR_SOULDRIVER;
@@ -113,7 +112,7 @@ void McUiManager::TouchStatus() {
 
 void McUiManager::TouchChange() {
     ::GameManager* gm = Shell();
-    SoulData* record = Record();
+    SoulData* record = Record().get();
     if (!gm || !record || !C) return;
     std::shared_ptr<CData> reserve = ReserveMember(*record);
     gm->PlaySELECT_SE();

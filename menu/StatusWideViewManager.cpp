@@ -16,6 +16,7 @@
 #include "menu/MainManager.h"
 #include "menu/StatusManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
@@ -75,27 +76,13 @@ const char* OrderCaption(bool asc) { return asc ? "ASC" : "DESC"; }
 
 // ---- hubs ----
 
-::GameManager* StatusWideViewManager::Shell() const {
-    Ref<::GameManager> gm =
-        ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find(GameManager::kObjectName));
-    return gm.get();
-}
+::GameManager* StatusWideViewManager::Shell() const { return LongLived::Shell(GameManager).get(); }
 
-::SoulData* StatusWideViewManager::Record() const {
-    Ref<::SoulData> r = ComponentOf<::SoulData>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
-    return r.get();
-}
+::SoulData* StatusWideViewManager::Record() const { return LongLived::Record(ItemManager).get(); }
 
-::MainManager* StatusWideViewManager::Menu() const {
-    Ref<::MainManager> mm =
-        ComponentOf<::MainManager>(mainManager ? mainManager : GameObject::Find(MainManager::kObjectName));
-    return mm.get();
-}
+::MainManager* StatusWideViewManager::Menu() const { return LongLived::Menu(mainManager).get(); }
 
-std::string StatusWideViewManager::Word(const std::string& s) const {
-    ::GameManager* gm = Shell();
-    return gm ? gm->ConvT_WORD(s) : s;
-}
+std::string StatusWideViewManager::Word(const std::string& s) const { return LongLived::Word(Shell(), s); }
 
 std::shared_ptr<CData> StatusWideViewManager::MemberAtSeq() const {
     ::MainManager* mm = Menu();

@@ -40,6 +40,7 @@ Ref<ItemManager> Factory() { return Named<ItemManager>(ItemManager::kObjectName)
 Ref<GameManager> Shell(const Ref<GameObject>& held) { return HeldOrNamed<GameManager>(held, GameManager::kObjectName); }
 Ref<SoulData> Record(const Ref<GameObject>& held) { return HeldOrNamed<SoulData>(held, ItemManager::kObjectName); }
 Ref<MainManager> Menu(const Ref<GameObject>& held) { return HeldOrNamed<MainManager>(held, MainManager::kObjectName); }
+Ref<CityManager> Town(const Ref<GameObject>& held) { return HeldOrNamed<CityManager>(held, kTownName); }
 Ref<ItemManager> Factory(const Ref<GameObject>& held) {
     return HeldOrNamed<ItemManager>(held, ItemManager::kObjectName);
 }

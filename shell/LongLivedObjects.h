@@ -44,6 +44,7 @@ Ref<ItemManager> Factory();
 Ref<GameManager> Shell(const Ref<GameObject>& held);
 Ref<SoulData> Record(const Ref<GameObject>& held);
 Ref<MainManager> Menu(const Ref<GameObject>& held);
+Ref<CityManager> Town(const Ref<GameObject>& held);
 Ref<ItemManager> Factory(const Ref<GameObject>& held);
 
 // The record for a caller that cannot go on without one: the same as Record(held), with the error

@@ -92,7 +92,7 @@ void CityManager::MakeEvent(bool selectseflg) {
     EventCount = 0;
 
     // 4. An entry and an icon per listed event.
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = LongLived::Shell(GameManager);
     const bool choiceOpen = std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::CHOICE) != record->CLEAREVENTs.end();
     for (const EventListing& listed :
          ListTownEvents(Events, record->CLEAREVENTs, record->SHOWMAPEVENTSs, record->TREASURE_EVENTIDs)) {

@@ -38,7 +38,7 @@ Tweener FadePanel(const Ref<CanvasGroup>& group, float to, float duration) {
 
 void CityManager::ExeEvent(const EV::Event& ev) {
     if (ExeFLG) return;
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = LongLived::Shell(GameManager);
     Ref<GameObject> dialog = gm ? gm->UiCONFIRM : Ref<GameObject>();
     Ref<ConfirmManager> confirm = ComponentOf<ConfirmManager>(dialog);
     if (!confirm) {
@@ -85,8 +85,7 @@ void CityManager::Exe(const EV::Event& event, bool LOADDUNGEON) {
 
 void CityManager::RunTreasure(const EV::Event& ev, bool) {
     SoulData* record = Record().get();
-    Ref<::ItemManager> factory =
-        ComponentOf<::ItemManager>(ItemManager ? ItemManager : GameObject::Find("ItemManager"));
+    Ref<::ItemManager> factory = LongLived::Factory(ItemManager);
     // A one-time treasure gives its items once per play-through, even after its map is built again.
     if (record && TakeTreasure(ev, record->TREASURE_EVENTIDs)) {
         for (const ITEM::ItemMonoRef& item : ev.ITEMs)
@@ -122,7 +121,7 @@ void CityManager::RunShop(const EV::Event& ev, bool) {
 
 void CityManager::RunCutScene(const EV::Event& ev, bool loaddungeon) {
     Ref<::MainManager> menu = Menu(MainManager);
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = LongLived::Shell(GameManager);
     SoulData* record = Record().get();
     if (menu && menu->UiMISSION_BUTTON) menu->UiMISSION_BUTTON->SetActive(false);
     if (!(record && record->DUNGEON_FLG) && !(gm && gm->ENDINGFLG)) PlayOnTown(SE_ENEMY_N);

@@ -6,6 +6,7 @@
 #include "menu/ButtonEffectManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
@@ -20,7 +21,7 @@ void EventManager::SetData(const EV::Event& ev, Ref<GameObject> icon) {
     EVdata = ev;
     SetData();
     EventID = ev.EVENTID;
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager ? GameManager : GameObject::Find("GameManager"));
+    Ref<::GameManager> gm = LongLived::Shell(GameManager);
     const std::string name = gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME;
     if (Name) Name->text = name;
     if (Category) Category->text = name;
@@ -33,7 +34,7 @@ void EventManager::SetData() {
 
 void EventManager::TouchEvent() {
     if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(SELECTEVENT)) icon->READY_FLG = false;
-    Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager ? CityManager : GameObject::Find("CityManager"));
+    Ref<::CityManager> city = LongLived::Town(CityManager);
     if (city && EVdata) city->ExeEvent(*EVdata);
 }
 
