@@ -5,7 +5,6 @@
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "shell/LongLivedObjects.h"
 
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
@@ -22,6 +21,7 @@
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -90,12 +91,6 @@ bool GroupLocks(const Ref<GameObject>& canvas) {
     return group && group->enabled() && (!group->interactable || !group->blocksRaycasts);
 }
 
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-
 // The game's own input locks, each held or not now.
 struct InputLock {
     const char* name;
@@ -111,12 +106,12 @@ const InputLock kInputLocks[] = {
      }},
     {"the main menu's input lock (MainManager SceneCanvas)",
      [] {
-         Ref<MainManager> mm = Hub<MainManager>(MainManager::kObjectName);
+         Ref<MainManager> mm = LongLived::Menu();
          return mm && GroupLocks(mm->SceneCanvas);
      }},
     {"the touch wall (GameManager UiTOUCHWALL)",
      [] {
-         Ref<GameManager> gm = Hub<GameManager>(GameManager::kObjectName);
+         Ref<GameManager> gm = LongLived::Shell();
          return gm && gm->UiTOUCHWALL && gm->UiTOUCHWALL->activeInHierarchy();
      }},
 };

@@ -22,24 +22,19 @@
 #include "items/records/ItemData.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/rules/ListExtension.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
+using LongLived::Director;
+
 namespace {
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-
-Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
-
 bool TownEvent(std::string& why) {
-    auto city = Hub<CityManager>("CityManager");
-    auto menu = Hub<MainManager>("MainManager");
-    auto gm = Hub<GameManager>("GameManager");
-    auto chara = Hub<CharaManager>("CharaManager");
+    auto city = LongLived::Town();
+    auto menu = LongLived::Menu();
+    auto gm = LongLived::Shell();
+    auto chara = ComponentOf<CharaManager>(GameObject::Find("CharaManager"));
     if (!city || !menu || !gm || !chara) {
         why = "the game scene is not loaded";
         return false;
@@ -173,7 +168,7 @@ bool BattleLose(std::string& why) {
 
 // What the slot screen does with the chosen record (the template on a fresh save folder: a new game).
 bool EnterPlay(std::string& why) {
-    auto gm = Hub<GameManager>("GameManager");
+    auto gm = LongLived::Shell();
     if (!gm) {
         why = "the game scene is not loaded";
         return false;
@@ -182,7 +177,8 @@ bool EnterPlay(std::string& why) {
         why = "play has already started";
         return false;
     }
-    if (auto chara = Hub<CharaManager>("CharaManager")) chara->SetSoulDatas();  // as the start button does
+    if (auto chara = ComponentOf<CharaManager>(GameObject::Find("CharaManager")))
+        chara->SetSoulDatas();  // as the start button does
     gm->StartCoroutine(gm->WaitMain());
     return true;
 }

@@ -9,16 +9,11 @@
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
 namespace {
-template <class T>
-Ref<T> Hub(const std::string& name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-
 bool Fail(std::string& why, std::string what) {
     why = std::move(what);
     return false;
@@ -44,8 +39,8 @@ bool WinGuidedBattle(Driver& play, std::string& why) {
 bool ReachTown(Driver& play, int event, std::string& why) {
     const std::string icon = "EventIcon" + std::to_string(event);
     if (!play.RunUntilActive("UiStartButton", 10)) return Fail(why, "no start button");
-    auto gm = Hub<GameManager>(GameManager::kObjectName);
-    auto city = Hub<CityManager>("CityManager");
+    auto gm = LongLived::Shell();
+    auto city = LongLived::Town();
     if (!gm || !city) return Fail(why, "no game scene");
     if (!play.Tap("UiStartButton")) return Fail(why, "the start button took no tap");
     play.RunSeconds(0.6f);
@@ -60,9 +55,8 @@ bool ReachTown(Driver& play, int event, std::string& why) {
     bool guided = false, guidedWon = false;  // the opening's guided battle, won at once by the developers' hook
     const bool town = play.RunUntil(
         [&] {
-            if (!city->BPrefab && Hub<EventIconManager>(icon)) return true;
-            if (auto bm = Hub<BattleManager>(BattleManager::kObjectName);
-                !guided && bm && bm->OpeningFLG_8 && !bm->BCHARs.empty()) {
+            if (!city->BPrefab && ComponentOf<EventIconManager>(GameObject::Find(icon))) return true;
+            if (auto bm = LongLived::Director(); !guided && bm && bm->OpeningFLG_8 && !bm->BCHARs.empty()) {
                 guided = true;
                 guidedWon = WinGuidedBattle(play, why);
                 return !guidedWon;
@@ -72,7 +66,7 @@ bool ReachTown(Driver& play, int event, std::string& why) {
             else if (play.IsActive("UiNEXTCUT"))
                 play.Tap("UiNEXTCUT");
             play.RunSeconds(0.25f);
-            return !city->BPrefab && Hub<EventIconManager>(icon);
+            return !city->BPrefab && ComponentOf<EventIconManager>(GameObject::Find(icon));
         },
         60);
     gm->NO_ENCOUNT_DEBUG_MODE = false;
@@ -85,7 +79,7 @@ bool ReachTown(Driver& play, int event, std::string& why) {
 bool ReachTownBattle(Driver& play, int event, std::string& why) {
     if (!ReachTown(play, event, why)) return false;
     const std::string icon = "EventIcon" + std::to_string(event);
-    if (!Hub<EventIconManager>(icon)->READY_FLG) {
+    if (!ComponentOf<EventIconManager>(GameObject::Find(icon))->READY_FLG) {
         if (!play.Tap(icon)) return Fail(why, "the event's icon took no tap");
         play.RunSeconds(0.5f);
     }

@@ -25,13 +25,11 @@
 #include "bench/TownBattleReach.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "shell/LongLivedObjects.h"
+
+using LongLived::Director;
 
 namespace {
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(d);
-}
 
 void BM_TownBattleToItsResult(benchmark::State& state) {
     Debug::SetEcho(false);

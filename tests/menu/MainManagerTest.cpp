@@ -25,6 +25,7 @@
 #include "menu/McUiManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "world/BcManager.h"
@@ -33,20 +34,14 @@
 namespace {
 using S = MENU::ESTATE;
 
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-
 class Menu : public Scenario {
 protected:
     // Boots to the title; `prepare` may change the loaded record before play starts.
     void EnterPlay(const std::function<void(SoulData&)>& prepare = {}) {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
-        mm = Hub<MainManager>(MainManager::kObjectName);
+        gm = LongLived::Shell();
+        mm = LongLived::Menu();
         record = gm->Record();
         ASSERT_TRUE(gm && mm && record);
         ASSERT_TRUE(play().Tap("UiStartButton"));  // the slot screen opens; what it does with a record follows
@@ -72,7 +67,7 @@ protected:
         return ys;
     }
     BackManager::ECLOSE TopOfBack() const {
-        auto back = Hub<BackManager>(BackManager::kObjectName);
+        auto back = ComponentOf<BackManager>(GameObject::Find(BackManager::kObjectName));
         return back->eCLOSEs.empty() ? BackManager::ECLOSE::CONFIRM_CLOSE : back->eCLOSEs.back();
     }
 
@@ -87,18 +82,18 @@ TEST_F(Menu, ANewGameMakesItsStartingItemsShowsTheMapWithTheOpeningAndSavesNothi
     EXPECT_EQ(record->GAMEMODE, gm->GAMEMODE) << "the chosen difficulty goes into the record";
 
     EXPECT_TRUE(record->ITEM_INIT);
-    auto factory = Hub<ItemManager>("ItemManager");
+    auto factory = LongLived::Factory();
     EXPECT_EQ(record->SOULBIT5.ITEMID, factory->SOULABI->item.ITEMID) << "the soul-flow ability in SB5";
     EXPECT_FALSE(record->itemDatas.empty()) << "the starting items";
     EXPECT_TRUE(play().LogContains("MainManager.StartMain: a new game"));
     EXPECT_TRUE(play().LogContains("CityManager.ForceEV(OPENING)")) << "the opening";
     EXPECT_EQ(record->eCUTID, CUT::ECUTID::OPENING) << "the opening's cut scene is handed to the director";
-    EXPECT_TRUE(Hub<CityManager>("CityManager")->BPrefab) << "the opening plays in its director";
+    EXPECT_TRUE(LongLived::Town()->BPrefab) << "the opening plays in its director";
     EXPECT_EQ(mm->STATE, S::CUT);
     EXPECT_FALSE(play().LogContains("マップ上オートセーブ開始!"));
     EXPECT_FALSE(Slot9Exists());
 
-    auto charas = Hub<CharaManager>(CharaManager::kObjectName);
+    auto charas = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
     ASSERT_EQ(charas->charaDatas.size(), 1u);
     ASSERT_EQ(mm->McUiPrefabs.size(), 3u) << "the member's card and two dummies";
     for (const auto& card : mm->McUiPrefabs)
@@ -261,7 +256,7 @@ TEST_F(Menu, EachMenuChangeMovesFromTheStateItFindsWithItsSideEffects) {
 TEST_F(Menu, ClosingTheStorageWithNoneOpenOnlyResetsTheBottomBar) {
     EnterPlay();
     play().RunSeconds(1.0f);
-    auto buttons = Hub<ButtonManager>("ButtonManager");
+    auto buttons = ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"));
     buttons->Storyflg = false;
     buttons->StorageFlg = true;  // left so by the storage's own close control
     mm->STATE = S::STORY_ITEM;
@@ -368,7 +363,7 @@ TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
     play().RunSeconds(1.0f);
     std::ostringstream out, err;
     ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 0.5\n", "dungeon.txt", play(), out, err), 0) << err.str();
-    auto city = Hub<CityManager>("CityManager");
+    auto city = LongLived::Town();
     auto bc = city->BPrefab->GetComponent<BcManager>();
     auto bm = bc->BM->GetComponent<BattleManager>();
     ASSERT_TRUE(bm && bm->UiDUNGEON);

@@ -28,18 +28,13 @@
 #include "menu/UcUiManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 using S = MENU::ESTATE;
 using M = MAIN::EquipMenu;
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
 
 float Alpha(const Ref<GameObject>& g) { return g->GetComponent<CanvasGroup>()->alpha; }
 bool Deaf(const Ref<GameObject>& g) { return !g->GetComponent<CanvasGroup>()->blocksRaycasts; }
@@ -51,8 +46,8 @@ protected:
     void EnterPlay(const std::function<void(SoulData&)>& prepare = {}) {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
-        mm = Hub<MainManager>(MainManager::kObjectName);
+        gm = LongLived::Shell();
+        mm = LongLived::Menu();
         record = gm->Record();
         ASSERT_TRUE(gm && mm && record);
         ASSERT_TRUE(play().Tap("UiStartButton"));
@@ -61,11 +56,11 @@ protected:
         std::vector<std::shared_ptr<CData>> party;
         for (const auto& c : record->CDats)
             if (c->PARTYinFLG) party.push_back(c);
-        Hub<ItemManager>("ItemManager")->MakeDefaultEquip(party);
+        LongLived::Factory()->MakeDefaultEquip(party);
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(1.5f);
         // The new game's opening scene ends at once: its director hands back to the map.
-        if (Ref<BattleManager> opening = Hub<BattleManager>(BattleManager::kObjectName)) {
+        if (Ref<BattleManager> opening = LongLived::Director()) {
             opening->StartCoroutine(opening->Terminate(0, false));
             play().RunSeconds(1.5f);
         }
@@ -81,7 +76,7 @@ protected:
         c->PARTYSEQ = seq;
     }
     void OpenEquipView() {
-        Hub<ButtonManager>("ButtonManager")->TouchEquip_Story();
+        ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"))->TouchEquip_Story();
         play().RunSeconds(0.6f);
         ASSERT_EQ(mm->STATE, S::STORY_EQUIP);
     }
@@ -96,7 +91,7 @@ protected:
         potion.LOCK = locked;
         potion.STATUSUPs = {{ITEM::VALUTYPE::HP, 50}};
         record->itemDatas.push_back(potion);
-        Hub<ButtonManager>("ButtonManager")->TouchStorage();
+        ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"))->TouchStorage();
         play().RunSeconds(0.6f);
         EXPECT_EQ(mm->STATE, S::STORY_ITEM);
         ComponentOf<ItemStorageManager>(mm->ItemStroage)->SELECTITEM = potion;
@@ -185,7 +180,7 @@ TEST_F(Cards, AMemberJoiningSecondRebuildsOnlyTheCardsFromItsPosition) {
     Ref<GameObject> leadCard = mm->McUiPrefabs[0];
     Ref<GameObject> leadChara = mm->CHARs[0];
     Ref<GameObject> oldDummy = mm->McUiPrefabs[1];
-    auto charas = Hub<CharaManager>(CharaManager::kObjectName);
+    auto charas = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
     auto joiner = Chara(3);
     joiner->PARTYinFLG = true;
     joiner->PARTYSEQ = 1;
@@ -224,7 +219,7 @@ TEST_F(Cards, TheReserveSwapBringsTheReserveInWithBothCopiesOfTheWornGearMarked)
     auto incoming = Chara(6);
     EXPECT_EQ(Card(1)->C, incoming) << "the newcomer sits at the leaver's card";
     EXPECT_EQ(incoming->PARTYSEQ, 1);
-    EXPECT_EQ(Hub<CharaManager>(CharaManager::kObjectName)->charaDatas.at(1), incoming);
+    EXPECT_EQ(ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->charaDatas.at(1), incoming);
     EXPECT_EQ(leaver->OPT, 2);
     EXPECT_FALSE(leaver->PARTYinFLG);
     for (const ITEM::ItemData* worn : {&leaver->WEAPON_M, &leaver->ARMOR_A, &leaver->ACCE_1}) {
@@ -366,8 +361,8 @@ TEST_F(Cards, TheVesselCardsLockedCoresStayDimAndDeafAndItsTouchesDimTheRest) {
 TEST_F(Cards, TheEquipButtonTogglesTheViewAndClosesAnOpenListFirst) {
     EnterPlay();
     play().RunSeconds(2.0f);  // the new game's fade has cleared and lets touches through
-    auto buttons = Hub<ButtonManager>("ButtonManager");
-    auto back = Hub<BackManager>(BackManager::kObjectName);
+    auto buttons = ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"));
+    auto back = ComponentOf<BackManager>(GameObject::Find(BackManager::kObjectName));
     auto top = [&] { return back->eCLOSEs.empty() ? -1 : static_cast<int>(back->eCLOSEs.back()); };
     ASSERT_TRUE(play().Tap("BEQUIPMENTSTORY"));
     play().RunSeconds(0.6f);
@@ -395,7 +390,7 @@ TEST_F(Cards, TheEquipButtonTogglesTheViewAndClosesAnOpenListFirst) {
 
 TEST_F(Cards, TheRecoverySwitchArmsOnlyOnItsSeventhTouchAndOnlyWithARecoveryPoint) {
     EnterPlay();
-    auto buttons = Hub<ButtonManager>("ButtonManager");
+    auto buttons = ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"));
     for (int i = 0; i < ButtonManager::kRecoveryTouches; ++i) buttons->SwichDebugMode();
     EXPECT_FALSE(gm->RECOVERY_MODE) << "no slot 7 yet";
     EXPECT_EQ(buttons->DebugChangeCount, 0);
@@ -504,7 +499,7 @@ TEST_F(Cards, ASoulCoreRaisesTheSyncRateThroughItsBalloonAndAnItemThatIsNoCoreDo
     core.AMOUNT = 2;
     core.STATUSUPs = {{ITEM::VALUTYPE::SYNCRATE, 50}};
     record->itemDatas.push_back(core);
-    Hub<ButtonManager>("ButtonManager")->TouchStorage();
+    ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"))->TouchStorage();
     play().RunSeconds(0.6f);
     auto storage = ComponentOf<ItemStorageManager>(mm->ItemStroage);
     storage->SELECTITEM = core;

@@ -11,6 +11,7 @@
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/records/ItemObjects.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class BattleItems : public TownBattle {
 protected:
     // The items a play-through would have bought or learned by now, in the save record before the battle.
     void GiveItems() {
-        auto factory = Hub<ItemManager>("ItemManager");
+        auto factory = LongLived::Factory();
         for (auto [id, count] : {std::pair{6101, 2}, std::pair{6103, 1}, std::pair{4005, 1}, std::pair{4008, 1}}) {
             const ITEM::Item* entry = factory->IOBJ->FindItem(id);
             ASSERT_TRUE(entry) << id;

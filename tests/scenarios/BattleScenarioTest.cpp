@@ -12,8 +12,11 @@
 #include "battle/BcUiManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "world/CityManager.h"
+
+using LongLived::Director;
 
 namespace {
 
@@ -32,11 +35,6 @@ int GoldPixels(const std::string& png, int left, int top, int right, int bottom)
         }
     SDL_FreeSurface(s);
     return gold;
-}
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(g);
 }
 
 TEST_F(Scenario, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {

@@ -11,15 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
 
 TEST_F(Scenario, ATownBattleSetsUpItsFirstWaveAndOpensAfterTheFirstHands) {
     Boot();
@@ -28,16 +23,16 @@ TEST_F(Scenario, ATownBattleSetsUpItsFirstWaveAndOpensAfterTheFirstHands) {
     ASSERT_EQ(ScriptRunner::RunText("hook town-event\n", "setup.txt", play(), out, err), 0) << err.str();
     std::string why;
     play().RunSeconds(0.1f);
-    Ref<BattleManager> bm = Hub<BattleManager>(BattleManager::kObjectName);
+    Ref<BattleManager> bm = LongLived::Director();
     ASSERT_TRUE(bm);
     EXPECT_TRUE(bm->FirstHandsAsked);
     EXPECT_FALSE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
     EXPECT_TRUE(bm->BATTLEUTSUWA);
     EXPECT_TRUE(bm->UTSUWASOUL);
-    EXPECT_EQ(Hub<MainManager>("MainManager")->STATE, MENU::ESTATE::BATTLE);
+    EXPECT_EQ(LongLived::Menu()->STATE, MENU::ESTATE::BATTLE);
 
     // The town's wave: three enemies of three sizes, numbered from the one nearest the party.
-    auto chara = Hub<CharaManager>("CharaManager");
+    auto chara = ComponentOf<CharaManager>(GameObject::Find("CharaManager"));
     EXPECT_EQ(chara->Wave, 1);
     EXPECT_EQ(chara->WaveALL, 2);
     ASSERT_EQ(bm->BCHARENEMYs.size(), 3u);

@@ -18,20 +18,15 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/TownEvent.h"
 
+using LongLived::Director;
+
 namespace {
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-
-Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
 
 std::filesystem::path ShotsDir() {
     auto dir = std::filesystem::path(SV_BINARY_DIR) / "scenario-shots";
@@ -58,7 +53,7 @@ protected:
     void EnterTown() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
+        gm = LongLived::Shell();
         ASSERT_TRUE(gm);
         record = gm->Record();
         ASSERT_TRUE(record);
@@ -70,7 +65,7 @@ protected:
                 c->HP = 5000;
                 c->TEC = 300;
             }
-        Hub<CharaManager>(CharaManager::kObjectName)->SetSoulDatas();
+        ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(2.5f);
         // The pages the town opens on arrival are read and closed.
@@ -123,7 +118,7 @@ TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     Ref<BattleManager> bm = Director();
     ASSERT_TRUE(bm && bm->MobileShootingFLG);
     ASSERT_TRUE(play().RunUntil([&] { return !bm->BCHARENEMYs.empty(); }, 3));
-    auto chara = Hub<CharaManager>(CharaManager::kObjectName);
+    auto chara = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
     EXPECT_EQ(chara->Wave, 1);
     EXPECT_EQ(chara->WaveALL, 2);
     auto bike = bm->DCHARA->GetComponent<BikeShotManager>();

@@ -6,14 +6,12 @@
 #include "dialogs/ConfirmManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace {
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
+using LongLived::Shell;
 
+namespace {
 // Screenshots land in the test's save folder; SV_SCENARIO_SHOTS names a folder that keeps a copy to look at.
 void Keep(const std::filesystem::path& png) {
     if (const char* dir = std::getenv("SV_SCENARIO_SHOTS"))

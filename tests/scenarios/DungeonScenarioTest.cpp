@@ -20,17 +20,11 @@
 #include "tests/scenarios/TownEvent.h"
 #include "world/RoomManager.h"
 
+using LongLived::Director;
+
 namespace {
 
 using DUN::EROOMID;
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-
-Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
 
 Ref<RoomManager> Node(const std::string& name) {
     Ref<GameObject> g = GameObject::Find(name);
@@ -49,13 +43,13 @@ protected:
     void EnterTown() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
+        gm = LongLived::Shell();
         record = gm->Record();
         ASSERT_TRUE(record);
         record->ITEM_INIT = true;
         record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
         record->CLEAREVENTs.push_back(CUT::ECUTID::RAMP_EXIT);
-        Hub<CharaManager>(CharaManager::kObjectName)->SetSoulDatas();
+        ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(2.5f);
         // The map's tutorial page comes with the unlocked map.
@@ -193,11 +187,11 @@ TEST_F(Dungeon, ARecordSavedInsideResumesInTheSameRoom) {
     std::filesystem::copy_file(kept, slot, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(kept);
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-    gm = Hub<GameManager>(GameManager::kObjectName);
+    gm = LongLived::Shell();
     ASSERT_TRUE(gm->Load(9, false));
     record = gm->Record();
     ASSERT_TRUE(record && record->DUNGEON_FLG);
-    Hub<CharaManager>(CharaManager::kObjectName)->SetSoulDatas();
+    ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
     gm->StartCoroutine(gm->WaitMain());
     ASSERT_TRUE(TapThroughCut(
         play(), [] { return Director() && Director()->DUNGEONFLG && Node("ROOM_1_A"); }, 30));

@@ -12,15 +12,13 @@
 #include "items/DropItemManager.h"
 #include "items/records/ItemMonoObject.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace {
+using LongLived::Director;
 
-Ref<BattleManager> Director() {
-    Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(g);
-}
+namespace {
 
 int PopupsNamed(const std::string& name) {
     int n = 0;

@@ -7,6 +7,7 @@
 
 #include "app/BattlePlayer.h"
 #include "dialogs/ConfirmManager.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(LostBattle, APartyThatNeverStrikesFallsAndTheGameOverLeadsToTheTitleUnsav
     ASSERT_TRUE(play().IsActive("UiCONFIRM"));
     EXPECT_EQ(gm->UiCONFIRM->GetComponent<ConfirmManager>()->eCONFIRM, ECONFIRM::GAMEOVER);
     ASSERT_TRUE(play().Tap("UiCLOSE"));
-    ASSERT_TRUE(play().RunUntil([] { return !Director(); }, 5)) << "the close ends the battle";
+    ASSERT_TRUE(play().RunUntil([] { return !LongLived::Director(); }, 5)) << "the close ends the battle";
     EXPECT_TRUE(gm->TITLE_FLG);
     EXPECT_TRUE(play().RunUntilActive("UiStartButton", 5)) << "the title's start button";
     EXPECT_FALSE(std::filesystem::exists(SlotFile(9))) << "a defeat is never saved";

@@ -21,22 +21,20 @@
 #include "engine/ui/EventSystem.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "world/CityManager.h"
 
+using LongLived::Director;
+using LongLived::Menu;
+using LongLived::Shell;
+
 namespace {
 
 class OpeningRoad : public Scenario {
 protected:
-    Ref<GameManager> Shell() { return GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>(); }
-    Ref<BattleManager> Director() {
-        Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-        return ComponentOf<BattleManager>(g);
-    }
-    Ref<MainManager> Menu() { return GameObject::Find("MainManager")->GetComponent<MainManager>(); }
-
     // Kept in the build folder (and in SV_SCENARIO_SHOTS when set) to be looked at.
     void Shot(const std::string& name) {
         auto dir = std::filesystem::path(SV_BINARY_DIR) / "scenario-shots";

@@ -25,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
+#include "shell/LongLivedObjects.h"
 
 class OpeningGuide {
 public:
@@ -35,12 +36,8 @@ public:
     // Which of the focused cards to tap next (by default the first).
     std::function<Ref<SPManager>(int turn, const std::vector<Ref<SPManager>>& focused)> choose;
 
-    static Ref<BattleManager> Director() {
-        Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-        return ComponentOf<BattleManager>(g);
-    }
     static Ref<Status> First() {
-        auto bm = Director();
+        auto bm = LongLived::Director();
         return bm && !bm->BCHARs.empty() && bm->BCHARs[0] ? bm->BCHARs[0]->GetComponent<Status>() : Ref<Status>();
     }
     // The first member's cards that the guide lets it play now.
@@ -67,7 +64,7 @@ public:
                     driver_.RunSeconds(0.3f);
                     return false;
                 }
-                auto bm = Director();
+                auto bm = LongLived::Director();
                 if (!bm || !bm->FirstTutorialInfoFlg || !player_.PartyMayChoose()) {
                     driver_.RunFrames(1);
                     return false;
@@ -84,7 +81,7 @@ public:
     bool PlayTurn() {
         if (!WaitForStep(30)) return false;
         if (player_.Result() != BattlePlayer::Outcome::Stalled) return true;
-        auto bm = Director();
+        auto bm = LongLived::Director();
         const int turn = bm->TurnCount;
         if (onStep) onStep(turn);
         if (!UseNamedAbility(turn)) return false;
@@ -108,7 +105,7 @@ public:
         }
         const bool on = driver_.RunUntil(
             [&] {
-                auto d = Director();
+                auto d = LongLived::Director();
                 return !d || d->TurnCount > turn || player_.Result() != BattlePlayer::Outcome::Stalled;
             },
             90);
@@ -148,7 +145,7 @@ public:
         const auto to = from == std::string::npos ? from : step->message.find(close, from);
         if (to == std::string::npos) return true;
         const std::string name = step->message.substr(from + open.size(), to - from - open.size());
-        auto bm = Director();
+        auto bm = LongLived::Director();
         auto first = First();
         auto card = first ? ComponentOf<BcUiManager>(first->BCUI) : Ref<BcUiManager>{};
         if (!card || !card->UiABI) {

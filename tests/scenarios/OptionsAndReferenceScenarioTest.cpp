@@ -12,18 +12,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/TownEvent.h"
 #include "world/Background.h"
 
 namespace {
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
 
 // Screenshots land in the test's save folder; SV_SCENARIO_SHOTS names a folder that keeps a copy to look at.
 void Keep(const std::filesystem::path& png) {
@@ -37,15 +32,15 @@ protected:
     void EnterTown() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
-        mm = Hub<MainManager>(MainManager::kObjectName);
+        gm = LongLived::Shell();
+        mm = LongLived::Menu();
         record = gm->Record();
         ASSERT_TRUE(gm && mm && record);
         record->ITEM_INIT = true;
         record->CLEAREVENTs = {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT};
         record->TutorialDatas = {{ECONFIRM::TR_SB_1, true}, {ECONFIRM::TR_MAIN, false}};
         record->FindChara(8)->TALK_ITEM_MEDIC = {"1500,ワーム,4,1,0,0,0", "1502,イビルハンド,1,0,0,0,0"};
-        Hub<CharaManager>(CharaManager::kObjectName)->SetSoulDatas();
+        ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(2.5f);
         dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
@@ -174,7 +169,7 @@ namespace {
 TEST_F(OptionsAndReference, TheSlotScreensLanguagePanelSwitchesTheLanguageAndStoresItOnClose) {
     Boot();
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-    gm = Hub<GameManager>(GameManager::kObjectName);
+    gm = LongLived::Shell();
     dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     ASSERT_TRUE(play().Tap("UiStartButton"));
     const ELANG before = gm->LANG;
@@ -202,7 +197,7 @@ TEST_F(OptionsAndReference, InABattleTheOptionsLockTheBattleModeAndTheEffectsSwi
     EnterTown();
     ASSERT_TRUE(RunTownEvent(play(), 4));  // the town's enemy
     play().RunSeconds(3);
-    Ref<BattleManager> director = Hub<BattleManager>(BattleManager::kObjectName);
+    Ref<BattleManager> director = LongLived::Director();
     ASSERT_TRUE(director);
     ASSERT_EQ(mm->STATE, MENU::ESTATE::BATTLE);
 

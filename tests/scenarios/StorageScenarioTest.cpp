@@ -16,6 +16,7 @@
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/TownEvent.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr int kShopEvent = 18;  // the second district's shop
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
 
 int Amount(const SoulData& r, int itemId) {
     int n = 0;
@@ -50,12 +45,12 @@ protected:
     void EnterNewGame() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
-        mm = Hub<MainManager>(MainManager::kObjectName);
+        gm = LongLived::Shell();
+        mm = LongLived::Menu();
         record = gm->Record();
         ASSERT_TRUE(gm && mm && record);
-        Ref<CharaManager> charas = Hub<CharaManager>(CharaManager::kObjectName);
-        Ref<ItemManager> factory = Hub<ItemManager>("ItemManager");
+        Ref<CharaManager> charas = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
+        Ref<ItemManager> factory = LongLived::Factory();
         charas->MakeChara();
         MakeItemArgs flow;
         flow.DirectEquipPart = MAIN::EquipMenu::SB5;
@@ -117,7 +112,8 @@ TEST_F(StorageScreens, TheItemScreenListsDescribesUsesAndDiscards) {
     play().RunSeconds(0.3f);
     ASSERT_EQ(s->SELECTITEM->ITEMID, 6001);
     EXPECT_FALSE(s->EFFECT->text.empty() && s->DESCRIPTION->text.empty()) << "the potion is described";
-    std::shared_ptr<CData> yakumo = Hub<CharaManager>(CharaManager::kObjectName)->charaDatas[0];
+    std::shared_ptr<CData> yakumo =
+        ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->charaDatas[0];
     Ref<McUiManager> card = mm->McUiPrefabs[0]->GetComponent<McUiManager>();
     yakumo->HP = card->HP = 10;
     ASSERT_TRUE(card->UiTOUCH->activeInHierarchy()) << "the party cards offer the potion";
@@ -211,7 +207,7 @@ TEST_F(StorageScreens, ATownShopSellsForMoneyAndBuysWithIt) {
 
 TEST_F(StorageScreens, TheGearBoxTakesGearInAndGivesItBack) {
     EnterNewGame();
-    Ref<ItemManager> factory = Hub<ItemManager>("ItemManager");
+    Ref<ItemManager> factory = LongLived::Factory();
     factory->MakeItem(factory->IOBJ->Find(1001)->item);  // a spare weapon nobody wears
     std::int64_t uid = 0;
     for (const auto& d : record->itemDatas)

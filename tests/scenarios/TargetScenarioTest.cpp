@@ -19,7 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/ScenarioFixture.h"
+
+using LongLived::Director;
 
 namespace {
 
@@ -32,9 +35,6 @@ protected:
         std::ostringstream out, err;
         ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
         ASSERT_GE(Director()->BCHARENEMYs.size(), 2u);
-    }
-    static Ref<BattleManager> Director() {
-        return GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
     }
 };
 

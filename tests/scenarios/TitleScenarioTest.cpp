@@ -13,15 +13,13 @@
 #include "engine/scene/Engine.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/records/SoulDataAssets.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace {
-Ref<GameManager> Shell() {
-    Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return ComponentOf<GameManager>(go);
-}
+using LongLived::Shell;
 
+namespace {
 // Gold pixels (the title's text colour) in a band of rows of a screenshot.
 int GoldPixelsInRows(const std::string& png, int top, int bottom) {
     SDL_Surface* loaded = IMG_Load(png.c_str());

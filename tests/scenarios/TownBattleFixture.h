@@ -16,6 +16,7 @@
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
@@ -28,20 +29,14 @@ protected:
     // The town battle event of the first district whose enemies suit a new game's party.
     static constexpr int kTownBattleEvent = 4;
 
-    template <class T>
-    static Ref<T> Hub(const char* name) {
-        Ref<GameObject> g = GameObject::Find(name);
-        return ComponentOf<T>(g);
-    }
-    static Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
     static Ref<EventIconManager> Icon(int id) { return TownEventIcon(id); }
 
     // Title, slot screen, a new game in slot 1, and the opening played through to the town's map.
     void EnterTownAsNewGame() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
-        city = Hub<CityManager>("CityManager");
+        gm = LongLived::Shell();
+        city = LongLived::Town();
         ASSERT_TRUE(gm && city);
         ASSERT_TRUE(play().Tap("UiStartButton"));
         play().RunSeconds(0.6f);
@@ -67,7 +62,7 @@ protected:
         const bool reached = play().RunUntil(
             [&] {
                 if (town()) return true;
-                if (auto d = Director(); guided.empty() && d && d->OpeningFLG_8 && !d->BCHARs.empty()) {
+                if (auto d = LongLived::Director(); guided.empty() && d && d->OpeningFLG_8 && !d->BCHARs.empty()) {
                     play().RunSeconds(2.5f);  // the battle's set-up and its first page
                     OpeningGuide guide(play());
                     guided = guide.WinAtOnce() ? "won" : guide.why();
@@ -90,8 +85,8 @@ protected:
     // The event's icon tapped to select it, tapped again, and OK in the dialog; then the battle's set-up.
     void StartTownBattle(int event = kTownBattleEvent) {
         ASSERT_TRUE(RunTownEvent(play(), event));
-        ASSERT_TRUE(play().RunUntil([] { return bool(Director()); }, 3)) << "the event made no director";
-        bm = Director();
+        ASSERT_TRUE(play().RunUntil([] { return bool(LongLived::Director()); }, 3)) << "the event made no director";
+        bm = LongLived::Director();
         BattlePlayer waiter(play());
         ASSERT_TRUE(waiter.WaitForChoice(60 * 10)) << waiter.why();
         ASSERT_FALSE(bm->BCHARs.empty());
@@ -101,7 +96,7 @@ protected:
 
     // A member joins the party in its starting equipment, full of HP and SP, as a story scene's join does.
     void JoinParty(int id) {
-        auto chara = Hub<CharaManager>(CharaManager::kObjectName);
+        auto chara = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
         std::shared_ptr<CData> joined;
         int seq = 0;
         for (const auto& c : record->CDats) {
@@ -113,7 +108,7 @@ protected:
         joined->PARTYSEQ = seq;
         chara->charaDatas.clear();
         chara->MakeChara();
-        Hub<ItemManager>("ItemManager")->MakeDefaultEquip(chara->charaDatas);
+        LongLived::Factory()->MakeDefaultEquip(chara->charaDatas);
         chara->MakeDeck(*joined, true);
     }
 

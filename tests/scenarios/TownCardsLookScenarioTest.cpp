@@ -14,6 +14,7 @@
 #include "menu/McUiManager.h"
 #include "menu/UcUiManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
@@ -36,26 +37,20 @@ bool Near(Rgb got, Rgb want, int tolerance = 12) {
 
 std::string Show(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-
 class TownCardsLook : public Scenario {};
 
 TEST_F(TownCardsLook, TheLeadsCardTwoDummiesAndTheVesselCardDrawInTheirColumns) {
     Boot();
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
     ASSERT_TRUE(play().Tap("UiStartButton"));
-    auto gm = Hub<GameManager>(GameManager::kObjectName);
+    auto gm = LongLived::Shell();
     // A saved play-through at full HP and SP, so no opening takes the town.
     SoulData* record = gm->Record();
     record->ITEM_INIT = true;
     for (const auto& c : record->CDats) c->HP = 9999, c->SP = 9999;
     gm->StartCoroutine(gm->WaitMain());
     play().RunSeconds(3.0f);
-    auto mm = Hub<MainManager>(MainManager::kObjectName);
+    auto mm = LongLived::Menu();
     ASSERT_EQ(mm->McUiPrefabs.size(), 3u);
 
     auto backend = SdlRenderBackend::CreateOffscreen(540, 1000);

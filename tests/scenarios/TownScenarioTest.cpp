@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/TownEvent.h"
@@ -32,12 +33,6 @@
 #include "world/SelectableUiManager.h"
 
 namespace {
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
 
 Ref<EventIconManager> Icon(int id) { return TownEventIcon(id); }
 
@@ -51,14 +46,14 @@ protected:
     void EnterTown() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
-        mm = Hub<MainManager>(MainManager::kObjectName);
-        city = Hub<CityManager>("CityManager");
+        gm = LongLived::Shell();
+        mm = LongLived::Menu();
+        city = LongLived::Town();
         record = gm->Record();
         ASSERT_TRUE(gm && mm && city && record);
         record->ITEM_INIT = true;
         record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
-        Hub<CharaManager>(CharaManager::kObjectName)->SetSoulDatas();
+        ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(2.5f);
     }
@@ -189,7 +184,7 @@ TEST_F(Town, AFirstTapArmsAndPansASecondAsksAndOkStartsTheTownBattle) {
     ASSERT_TRUE(play().Tap("EventIcon4"));
     play().RunSeconds(0.3f);
     ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    auto dialog = Hub<ConfirmManager>("UiCONFIRM");
+    auto dialog = ComponentOf<ConfirmManager>(GameObject::Find("UiCONFIRM"));
     EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::EVENT);
     EXPECT_EQ(dialog->UiCONFIRM_TEXT->text, gm->ConvT_WORD("@Aへむかいますか？", gm->ConvT_EVENT("さまよう影")));
 
@@ -325,7 +320,7 @@ TEST_F(Town, TheArrowsStepLeftToRightWrappingAndTheHoldButtonsPanTheMap) {
     ASSERT_TRUE(play().Tap("EventIcon2"));
     play().RunSeconds(0.3f);
     ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    EXPECT_EQ(Hub<ConfirmManager>("UiCONFIRM")->eventdata->EVENTID, 7);
+    EXPECT_EQ(ComponentOf<ConfirmManager>(GameObject::Find("UiCONFIRM"))->eventdata->EVENTID, 7);
     ASSERT_TRUE(play().Tap("UiCANCEL"));
     play().RunSeconds(0.3f);
 

@@ -17,18 +17,15 @@
 #include "items/records/ItemMonoObject.h"
 #include "menu/SsrResultManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "world/CityManager.h"
 
+using LongLived::Director;
+using LongLived::Record;
+
 namespace {
-
-Ref<BattleManager> Director() {
-    Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-    return ComponentOf<BattleManager>(g);
-}
-
-Ref<SoulData> Record() { return GameObject::Find("ItemManager")->GetComponent<SoulData>(); }
 
 std::shared_ptr<CData> Member(int id) {
     for (const auto& c : Record()->CDats)

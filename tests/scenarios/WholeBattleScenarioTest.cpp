@@ -10,6 +10,7 @@
 #include "battle/EncounterManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/ui/Text.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(WholeBattle, AWonTownBattleReturnsToTheTownWithTheAutomaticSave) {
     EXPECT_GE(record->YEN, yen);
 
     ASSERT_TRUE(play().Tap("ResulButton"));
-    ASSERT_TRUE(play().RunUntil([] { return !Director(); }, 5)) << "the result tap ends the battle";
+    ASSERT_TRUE(play().RunUntil([] { return !LongLived::Director(); }, 5)) << "the result tap ends the battle";
     play().RunSeconds(1.5f);
     EXPECT_FALSE(city->BPrefab);
     EXPECT_TRUE(Icon(kTownBattleEvent)) << "the town's map is back";

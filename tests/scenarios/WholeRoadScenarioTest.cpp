@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "shell/records/SoulDataAssets.h"
 #include "tests/scenarios/CutTaps.h"
@@ -36,14 +37,9 @@
 #include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
 
-namespace {
+using LongLived::Director;
 
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
-Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
+namespace {
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -176,9 +172,9 @@ TEST_F(WholeRoad, FromTheTitleThroughTheTownAndBackToTheTitleAndOn) {
     options.seedGiven = true;
     Boot();
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
-    gm = Hub<GameManager>(GameManager::kObjectName);
-    mm = Hub<MainManager>(MainManager::kObjectName);
-    city = Hub<CityManager>("CityManager");
+    gm = LongLived::Shell();
+    mm = LongLived::Menu();
+    city = LongLived::Town();
     dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     slots = gm->UiSAVESLOT->GetComponent<SaveSlotManager>();
     play().RunSeconds(0.5f);

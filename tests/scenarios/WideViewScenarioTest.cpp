@@ -19,17 +19,12 @@
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 using M = MAIN::EquipMenu;
-
-template <class T>
-Ref<T> Hub(const char* name) {
-    Ref<GameObject> g = GameObject::Find(name);
-    return ComponentOf<T>(g);
-}
 
 constexpr int kLongSword = 1002;  // ATK 14, DEF 2; SLASH x4 and CHARGE
 constexpr int kSoulBit = 7101;
@@ -42,12 +37,12 @@ protected:
     void EnterPlay() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = Hub<GameManager>(GameManager::kObjectName);
-        mm = Hub<MainManager>(MainManager::kObjectName);
+        gm = LongLived::Shell();
+        mm = LongLived::Menu();
         record = gm->Record();
         ASSERT_TRUE(play().Tap("UiStartButton"));
         record->ITEM_INIT = true;
-        auto factory = Hub<ItemManager>("ItemManager");
+        auto factory = LongLived::Factory();
         std::vector<std::shared_ptr<CData>> party;
         for (const auto& c : record->CDats)
             if (c->PARTYinFLG) party.push_back(c);
@@ -59,7 +54,7 @@ protected:
         factory->MakeItem(*factory->IOBJ->FindItem(kAttackCore), two);
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(1.5f);
-        if (Ref<BattleManager> opening = Hub<BattleManager>(BattleManager::kObjectName)) {
+        if (Ref<BattleManager> opening = LongLived::Director()) {
             opening->StartCoroutine(opening->Terminate(0, false));
             play().RunSeconds(1.5f);
         }
