@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Slider.h"
+#include "shell/LongLivedObjects.h"
 
 void ActionManager::Awake() {
     audioSource = GetComponent<AudioSource>();
@@ -26,9 +27,7 @@ void ActionManager::Awake() {
 }
 
 void ActionManager::AwakeCut() {
-    auto director = GameObject::Find(::BattleManager::kObjectName);
-    if (!director) return;
-    if (auto bm = director->GetComponent<::BattleManager>()) CutSceneFLG = bm->CutSceneFLG;
+    if (auto bm = LongLived::Director()) CutSceneFLG = bm->CutSceneFLG;
 }
 
 void ActionManager::ResetAddFLG() {

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace {
 
@@ -216,8 +217,7 @@ std::string BattlePlayer::Waiting(bool explain) const {
     if (!bm->BACTION || !bm->BACTION->activeInHierarchy()) return "the ACTION button is not on screen";
     if (auto b = ComponentOf<Button>(bm->BACTION); !b || !b->IsInteractable())
         return "the ACTION button (\"" + bm->BACTION->name + "\") does not take taps";
-    if (auto gm = ComponentOf<GameManager>(GameObject::Find(GameManager::kObjectName));
-        gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy())
+    if (auto gm = LongLived::Shell(); gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy())
         return "the dialog (\"UiCONFIRM\") is open";
     bool anyone = false;
     for (const auto& actor : bm->BCHARs) anyone = anyone || Living(ComponentOf<Status>(actor));
@@ -294,7 +294,7 @@ bool BattlePlayer::Reload(BcUiManager& ui, Status& s, std::string& line) {
     }
     line += " RELOAD";
     // The first reload of a play-through explains itself in the dialog first; closing it reloads.
-    auto gm = ComponentOf<GameManager>(GameObject::Find(GameManager::kObjectName));
+    auto gm = LongLived::Shell();
     for (int f = 0; f < kCommitFrames; ++f) {
         Frame();
         if (gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy()) {

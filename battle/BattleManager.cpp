@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -98,8 +99,7 @@ void BattleManager::OnDestroy() {
 }
 
 Routine BattleManager::Terminate(float wait, bool dungenflg) {
-    Ref<GameObject> cityObject = GameObject::Find("CityManager");
-    Ref<::CityManager> city = ComponentOf<::CityManager>(cityObject);
+    Ref<::CityManager> city = LongLived::Town();
     Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     DUNGEON_LIFE_FLG = false;
@@ -127,7 +127,7 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
     // Everything below may have gone while we waited: look each part up again.
     menu = ComponentOf<::MainManager>(MainManager);
     gm = ComponentOf<::GameManager>(GameManager);
-    city = ComponentOf<::CityManager>(GameObject::Find("CityManager"));
+    city = LongLived::Town();
     if (UiDATETIME && menu && menu->SceneCanvas) {
         UiDATETIME->transform()->SetParent(menu->SceneCanvas->transform(), false);
         UiDATETIME->transform()->localPosition = {236.3f, -44.4f, 0};

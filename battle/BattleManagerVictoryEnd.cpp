@@ -15,6 +15,7 @@
 #include "menu/ButtonEffectManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -100,7 +101,7 @@ void BattleManager::TerminateBattle(bool LoseFLG_, bool souloverFLG) {
     // 9., 10.
     Show(UiLOGBUTTON, false);
     Show(UiCANCELUA, false);
-    Ref<::CityManager> city = ComponentOf<::CityManager>(GameObject::Find("CityManager"));
+    Ref<::CityManager> city = LongLived::Town();
     Ref<BcManager> backdrop = GetComponentInParent<BcManager>(true);
     if (backdrop && backdrop->LightFLG) Show(backdrop->LIGHT, false);
 

@@ -302,8 +302,7 @@ Routine BcUiManager::ADDFX(Vector3 SBpos, Vector3 to, Ref<GameObject> fx, ESELEC
     Vector3 at{SBpos.x, SBpos.y + caption.offsetY, 0};
     sorting += caption.sortingOffset;
 
-    Ref<GameObject> mainObject = GameObject::Find("MainManager");
-    Ref<MainManager> menu = ComponentOf<MainManager>(mainObject);
+    Ref<MainManager> menu = LongLived::Menu();
     Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     Transform* captionParent = menu && menu->SceneCanvas ? menu->SceneCanvas->transform()
                                : bm && bm->SceneCanvas   ? bm->SceneCanvas->transform()

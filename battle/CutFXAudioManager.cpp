@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 void CutFXAudioManager::Awake() {
-    Ref<GameObject> shell = GameObject::Find("GameManager");
-    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
+    Ref<GameManager> gm = LongLived::Shell();
     if (auto source = GetComponent<AudioSource>(); source && gm) source->volume = gm->GetVolume(1) / 2;
 }

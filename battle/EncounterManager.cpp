@@ -109,8 +109,7 @@ Routine EncounterManager::FadeEncounterLastWave() {
 
 void EncounterManager::PlayFadeSE() {
     audioSource = GetComponent<AudioSource>();
-    Ref<GameObject> holder = GameObject::Find("GameManager");
-    Ref<GameManager> gm = ComponentOf<GameManager>(holder);
+    Ref<GameManager> gm = LongLived::Shell();
     if (audioSource && FadeSE) audioSource->PlayOneShot(FadeSE, gm ? gm->GetVolume(1) : 1.0f);
 }
 
@@ -175,13 +174,13 @@ void EncounterManager::ShowResult(int yen, int exp, int sf, std::vector<ITEM::DR
 
 Routine EncounterManager::WaitInteractable(float wait) {
     co_await Wait(wait);
-    if (Ref<::BattleManager> director = ComponentOf<::BattleManager>(GameObject::Find(BattleManager::kObjectName)))
+    if (Ref<::BattleManager> director = LongLived::Director())
         if (director->ResulButton) director->ResulButton->SetActive(true);
 }
 
 void EncounterManager::TouchResult() {
     Debug::Log("リザルト画面終了");
-    Ref<GameManager> gm = ComponentOf<GameManager>(GameObject::Find("GameManager"));
+    Ref<GameManager> gm = LongLived::Shell();
     if (gm) gm->VibeSelect();
     DestroyChildren(UiSOULDRIVER);
     Ref<::BattleManager> director = ComponentOf<::BattleManager>(BattleManager);

@@ -62,13 +62,9 @@ std::vector<UnionPiece> PiecesOf(const Status& s) {
 }  // namespace
 
 namespace {
-Ref<SoulData> SaveRecordOf(const BattleManager& bm) {
-    Ref<GameObject> holder = bm.ItemManager ? bm.ItemManager : GameObject::Find("ItemManager");
-    return ComponentOf<SoulData>(holder);
-}
+Ref<SoulData> SaveRecordOf(const BattleManager& bm) { return LongLived::Record(bm.ItemManager); }
 const SoulPanel* RecordOf(const BattleManager& bm, ESPID kind) {
-    Ref<GameObject> go = bm.GameManager ? bm.GameManager : GameObject::Find(GameManager::kObjectName);
-    auto gm = ComponentOf<GameManager>(go);
+    auto gm = LongLived::Shell(bm.GameManager);
     return gm && gm->SBOBJ ? gm->SBOBJ->Find(kind) : nullptr;
 }
 }  // namespace

@@ -32,8 +32,7 @@ void StopFx(const Ref<GameObject>& fx) {
 }
 
 bool NormalMode() {
-    Ref<GameObject> items = GameObject::Find("ItemManager");
-    auto record = ComponentOf<SoulData>(items);
+    auto record = LongLived::Record();
     return !record || record->BATTLEMODE == EBATTLEMODE::NORMAL;
 }
 

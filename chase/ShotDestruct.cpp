@@ -10,6 +10,7 @@
 #include "engine/time/TimeScale.h"
 #include "engine/time/Wait.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 void ShotDestruct::Awake() { BattleManager = GameObject::Find(BattleManager::kObjectName); }
 
@@ -26,9 +27,7 @@ void ShotDestruct::OnParticleCollision(Ref<GameObject> other) {
     shot->Death = true;
     Death = true;
     if (Ref<ActionManager> am = ComponentOf<ActionManager>(C); am && am->audioSource) {
-        Ref<GameManager> gm = GameObject::Find(GameManager::kObjectName)
-                                  ? GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>()
-                                  : Ref<GameManager>();
+        Ref<GameManager> gm = LongLived::Shell();
         if (am->GurdSE) am->audioSource->PlayOneShot(am->GurdSE, gm ? gm->GetVolume(1) : 1);
     }
     if (Ref<BikeShotManager> slasher = ComponentOf<BikeShotManager>(C)) slasher->DeflectOtherObj = other;

@@ -224,8 +224,7 @@ std::shared_ptr<CData> BattleManager::GetCData(const Behavior& b) {
 void BattleManager::GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float wait, bool showmessage, int slot,
                              bool equipabi, std::string cname) {
     if (items.empty()) return;
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(holder);
+    Ref<::ItemManager> factory = LongLived::Factory();
     Ref<::GameManager> gm = LongLived::Shell();
     if (!factory) {
         Debug::LogError("BattleManager.GetItems: no item factory on \"ItemManager\"");

@@ -171,7 +171,7 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
         co_return;
     }
     std::shared_ptr<CData> chara = charas->charaDatas[static_cast<size_t>(card->SEQ)];
-    Ref<MainManager> menu = ComponentOf<MainManager>(GameObject::Find(MainManager::kObjectName));
+    Ref<MainManager> menu = LongLived::Menu();
     AC = FOODSE;
     ITEM::FieldUseTarget shown{card->HP, card->MAXHP, card->SP, card->MAXSP,
                                menu ? menu->GetSyncRate(chara->ACCE_2.UID, chara->ID) : 0.0f};

@@ -469,8 +469,7 @@ void ConfirmManager::PushClose() {
             break;
         case ECONFIRM::GAMEOVER: {
             GameManager->OK_SE();
-            Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-            if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->TerminateBattle(true, false);
+            if (Ref<BattleManager> bm = LongLived::Director()) bm->TerminateBattle(true, false);
             break;
         }
         case ECONFIRM::LIBRARY:
@@ -487,8 +486,7 @@ void ConfirmManager::PushClose() {
     }
     if (FirstReload) {
         // The reload page of a deck's first touch: the touch is made again, now that the page is known.
-        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        Ref<BattleManager> bm = ComponentOf<BattleManager>(director);
+        Ref<BattleManager> bm = LongLived::Director();
         if (bm && Seq >= 0 && Seq < static_cast<int>(bm->BcUiPrefabs.size()) && bm->BcUiPrefabs[Seq])
             if (auto card = bm->BcUiPrefabs[Seq]->GetComponent<BcUiManager>(); card && card->UiDECK)
                 if (auto deck = card->UiDECK->GetComponent<DeckManager>()) deck->TouchDeckTR();
@@ -496,14 +494,12 @@ void ConfirmManager::PushClose() {
     }
     if (FirstAbi) {
         // The ability page of a member's first ability tap: now the window opens.
-        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->OpenStorage(Seq, true);
+        if (Ref<BattleManager> bm = LongLived::Director()) bm->OpenStorage(Seq, true);
         FirstAbi = false;
     }
     if (FirstItem) {
         // The battle-item page of a member's first storage tap: now the window opens.
-        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->OpenStorage(Seq, false);
+        if (Ref<BattleManager> bm = LongLived::Director()) bm->OpenStorage(Seq, false);
         FirstItem = false;
     }
     if (FirstFlow) Debug::Log("ConfirmManager.PushClose: the soul-flow page's follow-up is not built yet");
@@ -514,8 +510,7 @@ void ConfirmManager::PushClose() {
     // The opening battle's step guide waits for its page to be closed.
     if (OPENING || Opening) {
         OPENING = false;
-        Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->FirstTutorialInfoFlg = true;
+        if (Ref<BattleManager> bm = LongLived::Director()) bm->FirstTutorialInfoFlg = true;
     }
     if (kind == ECONFIRM::NOAUTOSAVE)
         StartCoroutine(WaitDeactive(0.3f));

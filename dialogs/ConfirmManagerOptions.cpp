@@ -8,6 +8,7 @@
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageTable.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -112,8 +113,7 @@ void ConfirmManager::TouchSwitchFX() {
     }
     const bool on = !OptionValues::BattleEffectsOn(keeper->TALK_ITEM_MEDIC_NO);
     on ? GameManager->OK_SE() : GameManager->CANCEL_SE();
-    Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-    if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->OP_FXFLG = on;
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->OP_FXFLG = on;
     keeper->TALK_ITEM_MEDIC_NO = OptionValues::BattleEffectsList(on);
     Mark(UiOPT_FX, on);
 }

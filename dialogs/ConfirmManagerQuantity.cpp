@@ -30,11 +30,6 @@ PurchaseKind KindOf(ECONFIRM e) {
     }
 }
 
-Ref<ItemManager> Factory(const ConfirmManager& d) {
-    Ref<GameObject> holder = d.ItemManager ? d.ItemManager : GameObject::Find("ItemManager");
-    return ComponentOf<::ItemManager>(holder);
-}
-
 }  // namespace
 
 void ConfirmManager::SetHaveLine(const ITEM::Item& item, bool countKind) {
@@ -89,7 +84,7 @@ PurchaseCount StateOf(ConfirmManager& d) {
     c.money = record ? record->YEN : 0;
     c.have = d.ITEMHAVEAMMOUNT;
     c.stock = d.Item ? d.Item->AMOUNT : 0;
-    Ref<ItemManager> factory = Factory(d);
+    Ref<ItemManager> factory = LongLived::Factory(d.ItemManager);
     const ITEM::HoldingLimits limits = factory ? factory->Limits() : ITEM::HoldingLimits{};
     if (d.HAVEMAX_ITEM_FLG) {
         c.limit = PurchaseLimit::Item;

@@ -9,16 +9,10 @@
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Slider.h"
+#include "shell/LongLivedObjects.h"
 #include "world/CityManager.h"
 
-namespace {
-
-Ref<::CityManager> Town() {
-    Ref<GameObject> holder = GameObject::Find("CityManager");
-    return ComponentOf<::CityManager>(holder);
-}
-
-}  // namespace
+using LongLived::Town;
 
 Routine ConfirmManager::BreakExe() {
     const float h = UiBREAKSlider ? UiBREAKSlider->value() : 0.0f;
@@ -40,8 +34,7 @@ Routine ConfirmManager::BreakExe() {
 
 void ConfirmManager::QuickHeal() {
     if (Ref<::CityManager> town = Town()) town->QuickHEAL();
-    Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-    if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) {
+    if (Ref<BattleManager> bm = LongLived::Director()) {
         bm->PlayQuickHealFX();
         bm->NextBehavior();
     }

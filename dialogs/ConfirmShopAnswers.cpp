@@ -9,6 +9,7 @@
 #include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -22,9 +23,7 @@ ConfirmOutcome Hidden(ConfirmManager& d) {
 
 Ref<ItemStorageManager> Screen(ConfirmManager& d) {
     Ref<::MainManager> mm = d.MainManager;
-    if (!mm)
-        if (Ref<GameObject> holder = GameObject::Find(::MainManager::kObjectName))
-            mm = holder->GetComponent<::MainManager>();
+    if (!mm) mm = LongLived::Menu();
     return mm ? ComponentOf<ItemStorageManager>(mm->ItemStroage) : Ref<ItemStorageManager>{};
 }
 
@@ -64,8 +63,7 @@ int YenAfterSale(int yen, int gain) {
 
 ConfirmOutcome OkShopBuy(ConfirmManager& d) {
     SoulData* record = d.Record();
-    Ref<GameObject> holder = d.ItemManager ? d.ItemManager : GameObject::Find("ItemManager");
-    Ref<ItemManager> factory = ComponentOf<ItemManager>(holder);
+    Ref<ItemManager> factory = LongLived::Factory(d.ItemManager);
     if (!record || !factory || !d.SyncBonus) return Hidden(d);
     Ref<ItemStorageManager> screen = Screen(d);
     d.GameManager->PlaySE(screen && screen->SELL_FLG ? ESE::PURCHASE : ESE::VENDING, 1, true);

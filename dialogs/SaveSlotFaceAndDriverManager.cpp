@@ -9,16 +9,15 @@
 #include "engine/ui/UiKit.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 void SaveSlotFaceAndDriverManager::SetData(const CData& c) {
-    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
+    Ref<GameManager> gm = LongLived::Shell();
     if (!gm) return;
     // A step that can't be completed ends the card there; what it shows so far stays.
     if (UiNAME) UiNAME->text = gm->ConvT_WORD(c.NAME) + ":" + gm->ConvT_ItemName(c.ACCE_2.ITEMID);
-    Ref<GameObject> menuObject = GameObject::Find("MainManager");
-    Ref<MainManager> menu = ComponentOf<MainManager>(menuObject);
+    Ref<MainManager> menu = LongLived::Menu();
     const float rate = menu ? menu->GetSyncRate(c.ACCE_2.UID, c.ID) : 0.0f;
     if (UiTOTALSYNCRATE) UiTOTALSYNCRATE->text = NumberFormat::Custom(rate, "##0.00") + "%";
     const Chara* chara = COBJ ? COBJ->Find(c.ID) : nullptr;

@@ -19,6 +19,7 @@
 #include "shell/BackManager.h"
 #include "shell/CanvasScaleManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
@@ -48,8 +49,8 @@ void SaveSlotManager::Awake() { Link(); }
 
 // The screen may be reached before it was ever shown (the back key, the dialog's answers).
 void SaveSlotManager::Link() {
-    if (!GameManager) GameManager = ComponentOf<::GameManager>(GameObject::Find(GameManager::kObjectName));
-    if (!MainManager) MainManager = ComponentOf<::MainManager>(GameObject::Find("MainManager"));
+    if (!GameManager) GameManager = LongLived::Shell();
+    if (!MainManager) MainManager = LongLived::Menu();
     if (!ItemManager) ItemManager = GameObject::Find("ItemManager");
     if (!CityManager) CityManager = GameObject::Find("CityManager");
 }

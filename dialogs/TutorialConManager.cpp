@@ -4,6 +4,7 @@
 #include "dialogs/ReferenceRowKit.h"
 #include "engine/scene/Template.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 void TutorialConManager::Set(const std::string& title, const std::string& msg, int id, ECONFIRM con, bool opend) {
     CON = con;
@@ -16,8 +17,7 @@ void TutorialConManager::Set(const std::string& title, const std::string& msg, i
 }
 
 void TutorialConManager::Touch() {
-    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
+    Ref<GameManager> gm = LongLived::Shell();
     Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>{};
     if (!dialog) {
         Debug::LogError("TutorialConManager.Touch: no dialog to show the page");

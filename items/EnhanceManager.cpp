@@ -161,7 +161,7 @@ void EnhanceManager::ClearEnhance() {
     const int refund = ITEM::ClearSlot(*gear, Seq);
     const ITEM::ItemData cleared = *gear;  // the factory may grow the list
     if (refund != 0)
-        if (Ref<ItemManager> factory = ComponentOf<ItemManager>(GameObject::Find("ItemManager")))
+        if (Ref<ItemManager> factory = LongLived::Factory())
             if (const ITEM::Item* entry = factory->IOBJ ? factory->IOBJ->FindItem(refund) : nullptr)
                 factory->MakeItem(*entry);
     SetData(Seq, cleared, StatusWideView_Flg);

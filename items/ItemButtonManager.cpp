@@ -15,14 +15,14 @@
 #include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
 namespace {
 std::string NameOf(const ITEM::ItemMonoRef& im) {
     if (!im) return {};
-    Ref<GameObject> holder = GameObject::Find("GameManager");
-    Ref<GameManager> gm = ComponentOf<GameManager>(holder);
+    Ref<GameManager> gm = LongLived::Shell();
     return gm ? gm->ConvT_ItemName(im->item.ITEMID) : im->item.NAME;
 }
 
@@ -79,20 +79,17 @@ void ItemButtonManager::SetData(std::int64_t uid, MAIN::EquipMenu menu, int, CSO
     EQUIPMENU = menu;
     CHARAID = charaid;
     if (!UiNAME) return;
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    Ref<SoulData> record = ComponentOf<SoulData>(holder);
+    Ref<SoulData> record = LongLived::Record();
     const ITEM::ItemData* item = record && uid != 0 ? ITEM::FindByUID(record->itemDatas, uid) : nullptr;
     if (!item) {
         UiNAME->text = "-";
         return;
     }
-    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
+    Ref<GameManager> gm = LongLived::Shell();
     std::string name = gm ? gm->ConvT_ItemName(item->ITEMID) : std::string();
     if (name.empty()) name = item->NAME;
     if (menu == MAIN::EquipMenu::AC2 && charaid != 0) {
-        Ref<GameObject> menuObject = GameObject::Find(MainManager::kObjectName);
-        Ref<MainManager> mm = ComponentOf<MainManager>(menuObject);
+        Ref<MainManager> mm = LongLived::Menu();
         char rate[32];
         std::snprintf(rate, sizeof rate, "%.2f%%", mm ? static_cast<double>(mm->GetSyncRate(uid, charaid)) : 0.0);
         name += std::string("\n") + rate;

@@ -122,8 +122,7 @@ void ItemButtonUseManager::StartALTANATE(int member) {
     actor->ChangeABIandSOTRAGE_ALT(true);
     for (const auto& go : status->SPPREFABs)
         if (auto sp = ComponentOf<SPManager>(go)) sp->StopTutorialFocus();
-    auto menuObject = GameObject::Find(MainManager::kObjectName);
-    auto menu = ComponentOf<MainManager>(menuObject);
+    auto menu = LongLived::Menu();
     if (auto info = menu ? ComponentOf<TutorialInfoManager>(menu->UiTUTORIAL_STEPINFO) : Ref<TutorialInfoManager>{})
         info->Hide();
     if (auto b = ComponentOf<Button>(bm->UiSOULABI_BUTTON)) b->interactable = true;

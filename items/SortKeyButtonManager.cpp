@@ -2,6 +2,7 @@
 
 #include "items/rules/ListButtonCycle.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 namespace CSO {
 
@@ -26,8 +27,7 @@ void SortKeyButtonManager::Next() {
 void SortKeyButtonManager::Change() {
     const char* word = SortKeyWord(SORTKEY);
     if (!word || !Buttontext) return;
-    Ref<GameObject> holder = GameObject::Find(::GameManager::kObjectName);
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(holder);
+    Ref<::GameManager> gm = LongLived::Shell();
     Buttontext->text = gm ? gm->ConvT_WORD(word) : std::string(word);
 }
 

@@ -7,14 +7,14 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 const Vector3 YenManager::kShownPosition{391, 820, 0};
 const Vector3 YenManager::kHiddenPosition{950, 820, 0};
 
 int YenManager::Yen() const {
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    SoulData* record = ComponentOf<SoulData>(holder).get();
+    SoulData* record = LongLived::Record().get();
     if (!record) {
         Debug::LogError("YenManager: no save record on \"ItemManager\"");
         return 0;

@@ -36,7 +36,7 @@ void ButtonManager::Set() {
 ::MainManager* ButtonManager::Menu() const { return LongLived::Menu(mainManager).get(); }
 
 Ref<BattleManager> ButtonManager::LiveDirector() const {
-    Ref<CityManager> city = ComponentOf<CityManager>(GameObject::Find("CityManager"));
+    Ref<CityManager> city = LongLived::Town();
     Ref<BcManager> bc = city ? ComponentOf<BcManager>(city->BPrefab) : Ref<BcManager>();
     return bc ? ComponentOf<BattleManager>(bc->BM) : Ref<BattleManager>();
 }

@@ -13,6 +13,7 @@
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -28,7 +29,7 @@ Ref<BackManager> Back() { return ComponentOf<BackManager>(GameObject::Find(BackM
 
 // A main-menu tutorial page in the one dialog, with the page that follows it.
 void OpenTutorialPage(ECONFIRM e, const std::string& msg, ECONFIRM next, const std::string& nextMsg) {
-    Ref<GameManager> gm = ComponentOf<GameManager>(GameObject::Find(GameManager::kObjectName));
+    Ref<GameManager> gm = LongLived::Shell();
     Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>();
     if (!dialog) {
         Debug::LogError("MainManager: no dialog to show tutorial page " + std::to_string(static_cast<int>(e)));

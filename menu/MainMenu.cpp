@@ -27,6 +27,7 @@
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
 #include "shell/CanvasScaleManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/MainCanvas.h"
 #include "shell/Palette.h"
 #include "world/CityManager.h"
@@ -134,7 +135,7 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     });
     // The middle button is the town's SAVE and the battle's ACTION: the selected-event panel tells which.
     action.button->onClick.AddListener([] {
-        Ref<CityManager> city = ComponentOf<CityManager>(GameObject::Find("CityManager"));
+        Ref<CityManager> city = LongLived::Town();
         if (Ref<EventManager> panel = city ? ComponentOf<EventManager>(city->EventData) : Ref<EventManager>())
             panel->TouchSelect();
     });

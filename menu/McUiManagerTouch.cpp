@@ -158,8 +158,7 @@ void McUiManager::TouchItemUse() {
     // The storage's catalogue, else the item factory's: both are the one catalogue.
     std::shared_ptr<const ITEM::ItemObjects> catalogue = storage->IOBJ;
     if (!catalogue)
-        if (Ref<ItemManager> factory = ComponentOf<ItemManager>(GameObject::Find("ItemManager")))
-            catalogue = factory->IOBJ;
+        if (Ref<ItemManager> factory = LongLived::Factory()) catalogue = factory->IOBJ;
     ::GameManager* gm = Shell();
     auto select = [gm] {
         if (gm) gm->PlaySE(::GameManager::ESE::SELECT, 1, true);

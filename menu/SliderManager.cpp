@@ -5,12 +5,10 @@
 #include "engine/ui/Slider.h"
 #include "menu/rules/BarAlert.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
-void SliderManager::Awake() {
-    Ref<GameObject> shell = GameObject::Find(::GameManager::kObjectName);
-    GameManager = ComponentOf<::GameManager>(shell);
-}
+void SliderManager::Awake() { GameManager = LongLived::Shell(); }
 
 void SliderManager::OnChange() {
     if (!ALERTFLG || !slider || !sliderFill) return;

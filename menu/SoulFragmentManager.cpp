@@ -7,6 +7,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
@@ -14,8 +15,7 @@ const Vector3 SoulFragmentManager::kShownPosition{131, 820, 0};
 const Vector3 SoulFragmentManager::kHiddenPosition{950, 820, 0};
 
 int SoulFragmentManager::Owned() const {
-    Ref<GameObject> holder = GameObject::Find("ItemManager");
-    SoulData* record = ComponentOf<SoulData>(holder).get();
+    SoulData* record = LongLived::Record().get();
     if (!record) {
         Debug::LogError("SoulFragmentManager: no save record on \"ItemManager\"");
         return 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -21,10 +22,7 @@ void MoveRight(const Ref<Text>& t, float dx) {
 }
 }  // namespace
 
-void StatusLabelManager::Awake() {
-    Ref<GameObject> shell = GameObject::Find(::GameManager::kObjectName);
-    GameManager = ComponentOf<::GameManager>(shell);
-}
+void StatusLabelManager::Awake() { GameManager = LongLived::Shell(); }
 
 void StatusLabelManager::SetData(const IBUTTON::StatusData& sd) {
     using L = IBUTTON::ELABELTYPE;

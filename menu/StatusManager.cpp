@@ -10,11 +10,9 @@
 #include "menu/StatusLabelManager.h"
 #include "menu/rules/StatusRows.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
-void StatusManager::Awake() {
-    Ref<GameObject> shell = GameObject::Find(::GameManager::kObjectName);
-    GameManager = ComponentOf<::GameManager>(shell);
-}
+void StatusManager::Awake() { GameManager = LongLived::Shell(); }
 
 std::string StatusManager::Word(const std::string& s) const { return GameManager ? GameManager->ConvT_WORD(s) : s; }
 

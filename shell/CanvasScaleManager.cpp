@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 Vector2 CanvasScaleManager::SizeFor(int w, int h) {
     if (w == 1080 && h == 2338) {
@@ -36,8 +37,7 @@ void CanvasScaleManager::Apply(int w, int h) {
         scaler->referenceResolution = reference;
     else
         Debug::LogWarning("CanvasScaleManager: no canvas scaler on '" + name() + "'");
-    Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
+    Ref<GameManager> gm = LongLived::Shell();
     if (gm)
         gm->SCALE = reference;
     else

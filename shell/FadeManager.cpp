@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 void FadeManager::Awake() {
     if (BlackPanel)
@@ -52,9 +53,8 @@ void FadeManager::Fade(EFADETYPE eFADETYPE, bool fadeblackflg, float wait, bool 
     }
     if (eFADETYPE == EFADETYPE::BATTLEIN) {
         float volume = 1;
-        if (Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName))
-            if (auto gm = shell->GetComponent<GameManager>())
-                if (gm->MUTEFLG && !gm->PRESSMODE) volume = 0;
+        if (auto gm = LongLived::Shell())
+            if (gm->MUTEFLG && !gm->PRESSMODE) volume = 0;
         if (auto source = GetComponent<AudioSource>()) source->PlayOneShot(FadeInSE, volume);
     }
 

@@ -3,6 +3,7 @@
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/WordLookup.h"
 #include "shell/records/WordTables.h"
 
@@ -59,8 +60,7 @@ std::string GameManager::ConvT_DicTitle(int ID, int SUB_ID) const {
 }
 
 std::string GameManager::ConvT_DicStory(int ID, int SUB_ID) {
-    Ref<GameObject> menu = GameObject::Find("MainManager");
-    Ref<MainManager> main = ComponentOf<MainManager>(menu);
+    Ref<MainManager> main = LongLived::Menu();
     if (!main) Debug::LogError("GameManager.ConvT_DicStory: no MainManager to ask which episodes are cleared");
     auto cleared = [main](CUT::ECUTID cut) { return main && main->IsCLEARCUT(cut); };
     return WordLookup::DicStory(Dictionary, LANG, ID, SUB_ID, cleared, CCHANGEs);

@@ -63,8 +63,7 @@ Ref<AudioSource> ShellMusic() {
 }  // namespace
 
 Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceblack, float wait, bool blackandfade) {
-    Ref<GameObject> main = GameObject::Find("MainManager");
-    Ref<::MainManager> menu = ComponentOf<::MainManager>(main);
+    Ref<::MainManager> menu = LongLived::Menu();
     Transform* parent = menu && menu->SceneCanvas ? menu->SceneCanvas->transform() : nullptr;
     Ref<GameObject> wipe = Instantiate(FadePrefab, parent);
     if (wipe) {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "world/CityManager.h"
 #include "world/EventManager.h"
@@ -44,8 +45,7 @@ void EventIconManager::SetBlink(bool on) {
 }
 
 void EventIconManager::TouchEvent(bool ScrollTouch, bool selectseflg) {
-    Ref<GameObject> gmObject = GameObject::Find("GameManager");
-    Ref<GameManager> gm = ComponentOf<GameManager>(gmObject);
+    Ref<GameManager> gm = LongLived::Shell();
     if (gm) gm->PlaySE(GameManager::ESE::SELECT, 1, true);
     Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager);
     if (!city) return;

@@ -64,9 +64,8 @@ void EventManager::TouchSelect() {
     switch (menu->STATE) {
         case MENU::ESTATE::BATTLE: {
             Ref<::CityManager> city = ComponentOf<::CityManager>(CityManager);
-            Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
             if (city && city->BPrefab)
-                if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->TouchAction(false, false);
+                if (Ref<BattleManager> bm = LongLived::Director()) bm->TouchAction(false, false);
             break;
         }
         case MENU::ESTATE::STORY:
