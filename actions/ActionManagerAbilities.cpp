@@ -132,7 +132,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
             for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i)
                 if (auto s = ComponentOf<Status>(bm->BCHARs[i])) s->HATE = hates[i];
         }
-        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD);
+        PopOnSelf(*this, LongLived::Word(gm, "HATE") + "+", ::KIND::DEBUFF, ESPSTATUS::OTD);
         play(ABIUSESE_DECOY);
         if (fx) Spawn(ABIUSE_DECOYFXprefab, self, {0, 0, 0}, false);
         co_return;
@@ -185,7 +185,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
         status->OVERCLOCK = true;
         c.HP = OverclockHP(c.HP);
         if (card) card->HP = c.HP;
-        PopOnSelf(*this, (gm ? gm->ConvT_WORD("HP") : std::string("HP")) + "-90%", ::KIND::DMG, ESPSTATUS::ATK);
+        PopOnSelf(*this, LongLived::Word(gm, "HP") + "-90%", ::KIND::DMG, ESPSTATUS::ATK);
         if (card && card->SELECT <= 4) {
             card->SELECT = OverclockAllowance(card->SELECT);
             card->UpdateSELECTADD(true, self->transform()->position(), ESELECTADD::EXTRA);

@@ -590,7 +590,7 @@ void ActionManager::ActionSEQ() {
             ::BattleManager::MessageOptions o;
             o.sb = cur;
             o.wait = msgwait;
-            bm->ShowMessage((gm ? gm->ConvT_WORD("BREAK") : std::string("BREAK")) + "!", o);
+            bm->ShowMessage(LongLived::Word(gm, "BREAK") + "!", o);
         }
     } else if (!sp->blnSelect && !end) {
         consume = false;
@@ -735,7 +735,7 @@ Routine ActionManager::WaitBack() {
         ::BattleManager::MessageOptions o;
         o.link = true;
         o.wait = 0.4f;
-        bm->ShowMessage(gm ? gm->ConvT_WORD("DRIVER LINK!") : std::string("DRIVER LINK!"), o);
+        bm->ShowMessage(LongLived::Word(gm, "DRIVER LINK!"), o);
         auto cmSave = cm ? cm->GetSoulData() : Ref<SoulData>{};
         if (cmSave && cmSave->OP_PPSA) {
             bm->OnPPS = true;

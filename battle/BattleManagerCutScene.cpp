@@ -61,7 +61,7 @@ void BattleManager::AwakeCutScene() {
         Show(mm->UiMISSION_BUTTON, false);
         // A battle inside the cut lent the bar its target and action labels: the town's come back.
         Ref<::GameManager> gm = LongLived::Shell();
-        auto word = [&gm](const char* w) { return gm ? gm->ConvT_WORD(w) : std::string(w); };
+        auto word = [&gm](const char* w) { return LongLived::Word(gm, w); };
         if (mm->BEQUIPMENTSTORYtext) mm->BEQUIPMENTSTORYtext->text = word("EQUIP");
         if (mm->BACTIONtext) mm->BACTIONtext->text = word("SAVE");
         if (mm->BSTORAGEtext) mm->BSTORAGEtext->text = word("ITEM");

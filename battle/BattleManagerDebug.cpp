@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "world/records/Dungeon.h"
 
 namespace {
@@ -98,7 +99,7 @@ void BattleManager::TouchALLEncount() {
 
 void BattleManager::SetDEBUG() {
     Ref<::GameManager> gm = DebugShell();
-    auto word = [&gm](const char* w) { return gm ? gm->ConvT_WORD(w) : std::string(w); };
+    auto word = [&gm](const char* w) { return LongLived::Word(gm, w); };
     if (gm && gm->DEBUG_MODE) {
         const bool was = DEBUGMODE;
         DEBUGMODE = !DEBUGMODE;

@@ -182,7 +182,7 @@ Routine BattleManager::CoUse_Item(int user_seq, ITEM::ItemData Item, Ref<GameObj
                     break;
                 }
                 consume = false;
-                const std::string name = gm ? gm->ConvT_WORD(Item.NAME) : Item.NAME;
+                const std::string name = LongLived::Word(gm, Item.NAME);
                 if (entry) entry->ShowError(gm ? gm->ConvT_WORD("[@A]をつかうひつようがありません", name) : name);
                 break;
             }
@@ -383,7 +383,7 @@ std::string BattleManager::ChangeStatusString(ITEM::VALUTYPE vALUTYPE) const {
     const auto w = words.find(vALUTYPE);
     const std::string base = w != words.end() ? std::string(w->second) : std::string(EnumName(vALUTYPE));
     auto gm = Shell();
-    return gm ? gm->ConvT_WORD(base) : base;
+    return LongLived::Word(gm, base);
 }
 
 Routine BattleManager::CoCloseStorage(float wait) {
@@ -405,7 +405,7 @@ void BattleManager::PlayQuickHealFX() {
     MessageOptions o;
     o.info = true;
     o.wait = 0.8f;
-    ShowMessage(gm ? gm->ConvT_WORD("HPとSPをかいふく！") : std::string("HPとSPをかいふく！"), o);
+    ShowMessage(LongLived::Word(gm, "HPとSPをかいふく！"), o);
     if (!DCHARA || !SF_HEAL_HP_FX.registered()) return;
     if (auto go = Instantiate(SF_HEAL_HP_FX, DCHARA->transform())) {
         go->transform()->localPosition = {0, 0, 0};

@@ -12,6 +12,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
@@ -110,7 +111,7 @@ Routine BattleManager::CoAwakeFreez() {
         any = true;
         Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
         Debug::Log("BattleManager.CoAwakeFreez: the status-down effect and sound (ActionManager) are not built yet");
-        PopOther(member, (gm ? gm->ConvT_WORD("AGI") : std::string("AGI")) + "-", true, 25, 1.3f, 16);
+        PopOther(member, LongLived::Word(gm, "AGI") + "-", true, 25, 1.3f, 16);
         SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, member, ITEM::VALUTYPE::TEC, 2, 50);
         SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, member, ITEM::VALUTYPE::SPD, 2, 50);
         co_await Wait(0.2f);
@@ -121,7 +122,7 @@ Routine BattleManager::CoAwakeFreez() {
     MessageOptions o;
     o.wait = 1;
     o.info = true;
-    ShowMessage(gm ? gm->ConvT_WORD("れいきでステータスダウン！") : std::string("れいきでステータスダウン！"), o);
+    ShowMessage(LongLived::Word(gm, "れいきでステータスダウン！"), o);
 }
 
 Routine BattleManager::CoAwakeAntiALT() {
@@ -132,7 +133,7 @@ Routine BattleManager::CoAwakeAntiALT() {
         if (!s || !s->charaData) continue;
         Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
         Debug::Log("BattleManager.CoAwakeAntiALT: the status-down effect and sound (ActionManager) are not built yet");
-        PopOther(member, gm ? gm->ConvT_WORD("ソウルエラー") : std::string("ソウルエラー"), true, 25, 1.3f, 16);
+        PopOther(member, LongLived::Word(gm, "ソウルエラー"), true, 25, 1.3f, 16);
         int turns = s->charaData->ACCE_1.ITEMID == 3085 ? 10 : 20;
         SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, member, ITEM::VALUTYPE::ANTI_ALT, turns, 0);
         co_await Wait(0.2f);
@@ -142,6 +143,5 @@ Routine BattleManager::CoAwakeAntiALT() {
     MessageOptions o;
     o.wait = 1;
     o.info = true;
-    ShowMessage(gm ? gm->ConvT_WORD("オルトソウルがはんのうしない！") : std::string("オルトソウルがはんのうしない！"),
-                o);
+    ShowMessage(LongLived::Word(gm, "オルトソウルがはんのうしない！"), o);
 }

@@ -76,7 +76,7 @@ Routine BattleManager::AwakeBattle(float wait) {
                         (!vessel ? "vessel (ID 0)" : "main character (ID 8)") + "; the battle is not set up");
         co_return;
     }
-    auto word = [&gm](const std::string& w) { return gm ? gm->ConvT_WORD(w) : w; };
+    auto word = [&gm](const std::string& w) { return LongLived::Word(gm, w); };
     auto cleared = [&menu](CUT::ECUTID id) { return menu && menu->IsCLEARCUT(id); };
 
     // ---- step 1

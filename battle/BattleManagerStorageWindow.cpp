@@ -104,7 +104,7 @@ void BattleManager::OpenStorage(int seq, bool abi) {
         group->interactable = false;
     }
     if (auto title = storage->Title ? storage->Title->GetComponentInChildren<Text>() : Ref<Text>{}) {
-        title->text = gm ? gm->ConvT_WORD(abi ? "ABILITY" : "ITEM") : std::string(abi ? "ABILITY" : "ITEM");
+        title->text = LongLived::Word(gm, abi ? "ABILITY" : "ITEM");
         title->fontSize = abi ? 54 : 52;
     }
     // The close button sits at the plate's foot: 100 units lower it would lie over the ACTION button.

@@ -74,7 +74,7 @@ void SelectManager::SETTurnStart() {
 
 void SelectAddBaseManager::SetMaterial(ESELECTADD eSELECTADD, Ref<GameObject> gamemanager) {
     Ref<GameManager> gm = ComponentOf<GameManager>(gamemanager);
-    auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    auto word = [&gm](std::string_view s) { return LongLived::Word(gm, s); };
     SetText(AP, word("AP UP!"));
     SetText(DATA, word(SelectAddCaptionOf(eSELECTADD).word));
 }
@@ -127,7 +127,7 @@ Routine BcUiManager::SPTween() {
 
 void BcUiManager::Fill(const CData& record, int select) {
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    SetText(UiNAME, gm ? gm->ConvT_WORD(record.NAME) : record.NAME);
+    SetText(UiNAME, LongLived::Word(gm, record.NAME));
     SetText(UiLV, "LV " + std::to_string(record.LV));
     int maxHp = record.MAXHP + record.HPX, maxSp = record.MAXSP + record.SPX;
     SetText(UiMAXHP, "/" + std::to_string(maxHp));
@@ -217,7 +217,7 @@ void BcUiManager::ShowBUFFDEBUFF() {
     Ref<Status> status = ComponentOf<Status>(bm->BCHARs[static_cast<size_t>(SEQ)]);
     if (!status || !status->charaData) return;
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    auto word = [&gm](std::string_view s) { return LongLived::Word(gm, s); };
     // The alternate form is the action runner's state; until it exists nobody is in it.
     BuffPanel panel = BuffPanelText(status->charaData->HP > 0, false, status->BUFFDEBUFFs, word);
     SetText(UiBUFFDEBUFFPANEL_TEXT, panel.text);

@@ -38,7 +38,7 @@ void HitManager::Awake() {
 void HitManager::ShowHit(int hit, int dmg, bool last, float math, bool link) {
     (void)last;
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    auto word = [&gm](const char* s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    auto word = [&gm](const char* s) { return LongLived::Word(gm, s); };
     Ref<Text> math_ = TextOf(Math), total = TextOf(Total), damage = TextOf(Dmg), hits = TextOf(Hit),
               linkText = TextOf(Link);
     if (math_) math_->text = link ? word("LINK") : "";

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 
 void WRIIconManager::Awake() { GameManager = GameObject::Find("GameManager"); }
 
@@ -16,7 +17,7 @@ void WRIIconManager::SetIcon(CharaData::EWEAK weak) {
     Ref<Text> mark = ComponentOf<Text>(VolumeIcon);
     if (!mark) return;
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    mark->text = style->mark.empty() ? "" : gm ? gm->ConvT_WORD(style->mark) : std::string(style->mark);
+    mark->text = style->mark.empty() ? "" : LongLived::Word(gm, style->mark);
     if (style->fontSize) mark->fontSize = *style->fontSize;
     if (style->markColor) mark->color = *style->markColor;
 }

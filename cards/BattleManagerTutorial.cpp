@@ -66,7 +66,7 @@ void BattleManager::StageOpeningBreak() {
 Routine BattleManager::ShowTutorial(float wait) {
     co_await Wait(wait);
     auto gm = LongLived::Shell(GameManager);
-    auto word = [gm](const std::string& w) { return gm ? gm->ConvT_WORD(w) : w; };
+    auto word = [gm](const std::string& w) { return LongLived::Word(gm, w); };
     auto banner = [this, word](int step) {
         auto menu = ComponentOf<::MainManager>(MainManager);
         auto info = menu ? ComponentOf<TutorialInfoManager>(menu->UiTUTORIAL_STEPINFO) : Ref<TutorialInfoManager>{};

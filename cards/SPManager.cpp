@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -58,7 +59,7 @@ void SPManager::Awake() {
 void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg) {
     if (IsEnd()) return;
     auto gm = ShellOf(gameManager);
-    auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    auto word = [&gm](std::string_view s) { return LongLived::Word(gm, s); };
     if (!BcharaFLG) {
         Show(Image_TYPE, false);
         if (txtLv) txtLv->text.clear();
@@ -256,7 +257,7 @@ Color SPManager::GetDeathColor(bool dead) const {
 
 std::string SPManager::GetDescription() const {
     auto gm = ShellOf(gameManager);
-    WordLookupFn word = [gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    WordLookupFn word = [gm](std::string_view s) { return LongLived::Word(gm, s); };
     return CardDescription(Data, blnUNION, word, gm ? gm->ConvT_ItemDescB(eSPID) : std::string());
 }
 
@@ -432,7 +433,7 @@ void SPManager::PanelMessagePOPLAP(std::string msg, Color colour, bool lvup) {
     if (!lvup) return;
     PlayLVUPFX();
     auto gm = ShellOf(gameManager);
-    StartCoroutine(PanelMessagePOPLVUP(gm ? gm->ConvT_WORD("LVアップ!") : std::string("LVアップ!"), colour));
+    StartCoroutine(PanelMessagePOPLVUP(LongLived::Word(gm, "LVアップ!"), colour));
 }
 
 void SPManager::PanelMessagePOPLAP(std::string msg, Color colour, float wait) {

@@ -112,7 +112,7 @@ void UnionInfoManager::ShowCandidate() {
 void UnionInfoManager::ShowCancel() {
     Cancel = true;
     auto gm = ComponentOf<::GameManager>(GameManager);
-    if (UiNAME) UiNAME->text = gm ? gm->ConvT_WORD("CANCEL") : std::string("CANCEL");
+    if (UiNAME) UiNAME->text = LongLived::Word(gm, "CANCEL");
     StopFx(FX);
 }
 

@@ -358,7 +358,7 @@ void BattleManager::ReverseMobileToCut() {
 
 Routine BattleManager::MobileError() {
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    SetText(UiSOULABI_ER, gm ? gm->ConvT_WORD(kRefusal) : std::string(kRefusal));
+    SetText(UiSOULABI_ER, LongLived::Word(gm, kRefusal));
     LongLived::FadeGroupOf(UiSOULABI_ER, 1, 0.2f);
     co_await Wait(0.2f + 2);
     LongLived::FadeGroupOf(UiSOULABI_ER, 0, 0.5f);
@@ -370,7 +370,7 @@ Routine BattleManager::CoEscapeErrorMobile() {
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (auto source = ComponentOf<AudioSource>(UiSOULABI_BUTTON); source && NoBS)
         source->PlayOneShot(NoBS, gm ? gm->GetVolume(1) : 1);
-    SetText(UiSOULABI_ER, gm ? gm->ConvT_WORD(kRefusal) : std::string(kRefusal));
+    SetText(UiSOULABI_ER, LongLived::Word(gm, kRefusal));
     LongLived::FadeGroupOf(UiSOULABI_ER, 1, 0.2f);
     co_await Wait(0.2f + 1);
     LongLived::FadeGroupOf(UiSOULABI_ER, 0, 0.5f);

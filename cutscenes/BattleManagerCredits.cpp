@@ -32,8 +32,7 @@ Routine RollCredits(Ref<BattleManager> bm, CUT::Behavior b, Roll roll) {
         Ref<CreditManager> caption = NewCaption(*bm, b, at, inBattle);
         if (roll == Roll::Opening) {
             Ref<GameManager> gm = LongLived::Shell();
-            if (caption)
-                caption->Show(gm ? gm->ConvT_WORD(s.title) : s.title, s.text, s.wait, true, {at.x + 40, at.y, 0});
+            if (caption) caption->Show(LongLived::Word(gm, s.title), s.text, s.wait, true, {at.x + 40, at.y, 0});
             co_await Wait(b.DURATION + 1);
         } else {
             const float drift = inBattle ? 40.0f : 90.0f;

@@ -135,7 +135,7 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
     // Without its art a character shows a placeholder with its name in the player's language, tinted by it.
     if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && chara && !chara->NAME.empty()) {
         Ref<GameManager> gm = LongLived::Shell();
-        sr->sprite = Sprite::Placeholder(gm ? gm->ConvT_WORD(chara->NAME) : chara->NAME, sr->drawSize());
+        sr->sprite = Sprite::Placeholder(LongLived::Word(gm, chara->NAME), sr->drawSize());
     }
     bm.SetAnimation(obj, b.RIDERFLG, false, "", false);
     obj->transform()->localPosition = Placement(bm, b);

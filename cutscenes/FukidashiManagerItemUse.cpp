@@ -140,7 +140,7 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
         fadeOut();
     };
     auto refuse = [&] {
-        say(GameManager ? GameManager->ConvT_WORD("いまはいい") : std::string("いまはいい"));
+        say(LongLived::Word(GameManager, "いまはいい"));
         StartCoroutine(SEPlayUseItemFX(NGSE));
         Tween::PunchPosition(self, {20, 0, 0}, 0.5f, 2, 0.1f).SetEase(Ease::OutCirc);
         fadeOut();
@@ -208,7 +208,7 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
             case O::CooledDown:
                 AC = SYRINGESE, AC_FX = ALTANATESE;
                 effect(OTHERFX);
-                present(GameManager ? GameManager->ConvT_WORD("ぐっ・・・！") : std::string("ぐっ・・・！"), true);
+                present(LongLived::Word(GameManager, "ぐっ・・・！"), true);
                 break;
             case O::NotNeeded:
                 refuse();

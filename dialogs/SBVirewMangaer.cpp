@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -59,7 +60,7 @@ void SBVirewMangaer::SetSB(ESPID id) {
         SetTexts("[]", "");
         return;
     }
-    auto word = [this](std::string_view s) { return GameManager ? GameManager->ConvT_WORD(s) : std::string(s); };
+    auto word = [this](std::string_view s) { return LongLived::Word(GameManager, s); };
     SetTexts("[" + word(entry->name) + "]", word(entry->description));
 }
 

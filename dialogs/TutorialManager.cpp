@@ -33,17 +33,11 @@ void TutorialManager::Awake() {
     DestroyRows();
 }
 
-::GameManager* TutorialManager::Shell() const {
-    return LongLived::Shell(GameManager).get();
-}
+::GameManager* TutorialManager::Shell() const { return LongLived::Shell(GameManager).get(); }
 
-::MainManager* TutorialManager::Menu() const {
-    return LongLived::Menu(MainManager).get();
-}
+::MainManager* TutorialManager::Menu() const { return LongLived::Menu(MainManager).get(); }
 
-::SoulData* TutorialManager::Record() const {
-    return LongLived::Record(ItemManager).get();
-}
+::SoulData* TutorialManager::Record() const { return LongLived::Record(ItemManager).get(); }
 
 void TutorialManager::DestroyRows() {
     if (!TRContent) return;
@@ -68,7 +62,7 @@ void TutorialManager::BeginTab(Tab tab, const char* title) {
     if (record) record->LV = tab;
     ::GameManager* gm = Shell();
     if (gm) gm->PlaySE(ESE::SELECT, 1, true);
-    if (UiTITLE) UiTITLE->text = gm ? gm->ConvT_WORD(title) : title;
+    if (UiTITLE) UiTITLE->text = LongLived::Word(gm, title);
     const std::pair<Ref<Button>*, Ref<Text>*> buttons[] = {
         {&UiREFERENCE_BUTTON, &UiREFERENCE_BUTTON_TEXT},
         {&UiMISSION_BUTON, &UiMISSION_BUTON_TEXT},

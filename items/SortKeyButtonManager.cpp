@@ -28,7 +28,7 @@ void SortKeyButtonManager::Change() {
     const char* word = SortKeyWord(SORTKEY);
     if (!word || !Buttontext) return;
     Ref<::GameManager> gm = LongLived::Shell();
-    Buttontext->text = gm ? gm->ConvT_WORD(word) : std::string(word);
+    Buttontext->text = LongLived::Word(gm, word);
 }
 
 }  // namespace CSO

@@ -18,6 +18,7 @@
 #include "menu/MainManager.h"
 #include "menu/rules/SyncGain.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 
@@ -60,13 +61,13 @@ void SsrResultManager::SetData(Ref<Status> C, float total, int exp) {
     if (chara.ACCE_1.UID != 0) UP_FLG = chara.ACCE_1.ITEMID == SyncGain::kGainRingITEMID;
     HIGH_FLG = SyncGain::IsHalfGainDriver(chara.ACCE_2.ITEMID);
     if (UiNAME)
-        UiNAME->text = (gm ? gm->ConvT_WORD(chara.NAME) : chara.NAME) + ":" +
-                       (gm ? gm->ConvT_ItemName(chara.ACCE_2.ITEMID) : chara.ACCE_2.NAME);
+        UiNAME->text =
+            LongLived::Word(gm, chara.NAME) + ":" + (gm ? gm->ConvT_ItemName(chara.ACCE_2.ITEMID) : chara.ACCE_2.NAME);
     float t = menu ? menu->GetSyncRate(chara.ACCE_2.UID, chara.ID) : 0;
     if (UiSYNCRATESlider) UiSYNCRATESlider->SetValue(t / 100);
     if (UiTOTALSYNCRATE) UiTOTALSYNCRATE->text = Percent(t);
     const Chara* row = factory && factory->COBJ ? factory->COBJ->Find(chara.ID) : nullptr;
-    if (UiFACE) UiFACE->sprite = CharaFace(row, gm ? gm->ConvT_WORD(chara.NAME) : chara.NAME, {96, 96});
+    if (UiFACE) UiFACE->sprite = CharaFace(row, LongLived::Word(gm, chara.NAME), {96, 96});
     if (factory && factory->IOBJ)
         if (const ITEM::Item* driver = factory->IOBJ->FindItem(chara.ACCE_2.ITEMID))
             if (UiICON) UiICON->sprite = Sprite::Load(driver->SPRITE);
@@ -118,7 +119,7 @@ Routine SsrResultManager::CoSyncRateADD(float a, float e) {
     member_->TmpSyncRate = 0;
 
     if (!overSync && SyncGain::NewBonuses(chara->ACCE_2.SOULDRIVER.SYNCBONUSs, t, g) > 0)
-        ShowNewBonus(gm ? gm->ConvT_WORD("NEW BONUS!") : std::string("NEW BONUS!"));
+        ShowNewBonus(LongLived::Word(gm, "NEW BONUS!"));
     if (overSync) co_return;
 
     const int steps = SyncGain::CountUpSteps(g);

@@ -14,7 +14,7 @@
 
 void StatusManager::Awake() { GameManager = LongLived::Shell(); }
 
-std::string StatusManager::Word(const std::string& s) const { return GameManager ? GameManager->ConvT_WORD(s) : s; }
+std::string StatusManager::Word(const std::string& s) const { return LongLived::Word(GameManager, s); }
 
 void StatusManager::Fill(const Ref<GameObject>& area, const std::vector<IBUTTON::StatusData>& rows) {
     if (!area) return;

@@ -143,7 +143,7 @@ void UcUiManager::TouchSlot(EquipMenu m, const char* title, const char* sub, boo
         return;
     }
     if (gm) gm->PlaySE(::GameManager::ESE::SELECT, 1, true);
-    auto word = [gm](const char* s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
+    auto word = [gm](const char* s) { return LongLived::Word(gm, s); };
     mm->ShowTitle(true, lookUp ? word(title) : title, lookUp ? "/" + word(sub) : sub);
     FadeButton(m);
     if (Ref<StatusWideViewManager> view = ComponentOf<StatusWideViewManager>(mm->StatusWideView))

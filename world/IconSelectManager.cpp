@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "world/EventIconManager.h"
 
@@ -108,7 +109,7 @@ void IconSelectManager::SetData(const EV::Event& ev) {
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     TypeInto(UiNAME, gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME, 0.1f, Easing::Default);
     TypeInto(UiADDRESS, gm ? gm->ConvT_EVENT(ev.PLACE) : ev.PLACE, 0.2f, Easing::Default);
-    TypeInto(UiDISCRIPTION, gm ? gm->ConvT_WORD("TAP TO ENTER") : std::string("TAP TO ENTER"), 0.3f, Ease::OutCubic);
+    TypeInto(UiDISCRIPTION, LongLived::Word(gm, "TAP TO ENTER"), 0.3f, Ease::OutCubic);
     StartCoroutine(Line());
     StartCoroutine(Description());
 }
