@@ -37,7 +37,7 @@ void Announce(BattleManager& bm, const char* line, const std::string& name) {
     BattleManager::MessageOptions banner;
     banner.wait = 1;
     banner.info = true;
-    bm.ShowMessage(gm ? gm->ConvT_WORD(line, gm->ConvT_WORD(name)) : std::string(line), banner);
+    bm.ShowMessage(LongLived::Word(gm, line, LongLived::Word(gm, name)), banner);
 }
 
 void MarkCleared(SoulData& record, ECUTID id) {

@@ -62,9 +62,7 @@ void MessageManger::Awake() {
 
 void MessageManger::SetMessage(const Message& m) {
     const ELANG lang = GameManager ? GameManager->LANG : ELANG::JAPANESE;
-    auto word = [this](std::string_view w, std::string_view a = {}) {
-        return GameManager ? GameManager->ConvT_WORD(w, a) : std::string(w);
-    };
+    auto word = [this](std::string_view w, std::string_view a = {}) { return LongLived::Word(GameManager, w, a); };
 
     // 1. icons, 2. position
     Show(UiICON, m.icon);

@@ -115,7 +115,7 @@ void ItemButtonUseManager::TouchItem() {
     user.debug = gm && gm->DEBUG_MODE;
     user.alternationStage2 = bm->TR_ALTANATION2_FLG;
     if (auto no = AbilityRefusal(Item_, user, Item_.NAME)) {
-        ShowError(gm ? gm->ConvT_WORD(no->message, no->A, no->B) : no->message);
+        ShowError(LongLived::Word(gm, no->message, no->A, no->B));
         return;
     }
     OpenAbi(Storage->SEQ);

@@ -49,7 +49,7 @@ ITEM::ConsumableWords Words(const std::vector<ITEM::SPItemData>& sbs, bool catal
     if (gm) w.lang = gm->LANG;
     w.word = [](std::string_view t, std::string_view a, std::string_view b, std::string_view c) {
         Ref<GameManager> g = Shell();
-        return g ? g->ConvT_WORD(t, a, b, c) : std::string(t);
+        return LongLived::Word(g, t, a, b, c);
     };
     w.stat = [](ITEM::VALUTYPE v) { return ItemStorageManager::ChangeStatusString(v); };
     if (!sbs.empty()) w.firstSoulBit = SBName(sbs.front().ESPID);
