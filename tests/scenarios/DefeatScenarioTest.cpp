@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
-#include "battle/BattleManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
