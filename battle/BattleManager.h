@@ -534,6 +534,9 @@ public:
     // The win, started by the turn loop when the last wave is cleared; a party actor's victory pose.
     Routine Win();
     Routine WinPose(Ref<GameObject> obj, float wait);
+    // The collected drops made into items, in order (random ones marked as such when markRandom); the indices
+    // of those left because the item is held to its limit. Shared by the chase's win.
+    std::vector<int> MakeDrops(bool markRandom);
     // The single exit of every battle: won, lost, escaped or ended by the soul limit (BattleManagerVictoryEnd.cpp).
     void TerminateBattle(bool LoseFLG, bool souloverFLG);
     Ref<GameObject> ResulButton;               // the result panel's full-screen tap, shown once it may be tapped
