@@ -24,6 +24,7 @@
 #include "battle/rules/CountdownRanks.h"
 #include "cards/records/ESPID.h"
 #include "cards/records/ETARGETTYPE.h"
+#include "cutscenes/BannerOptions.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/records/Behavior.h"
 #include "cutscenes/records/CutScene.h"
@@ -186,16 +187,7 @@ public:
     void LocKButton(bool FLG);
 
     // ---- banners (battle/BattleManagerMessage.cpp) ----
-    struct MessageOptions {  // ShowMessage's optional arguments, with their defaults
-        bool union_ = false;
-        float wait = 0;
-        bool abi = false, item = false;
-        Ref<GameObject> sb;
-        bool GET = false, MEMORY = false;
-        int MEMORYCOUNT = 0;
-        bool link = false, info = false, up = false, mission = false;
-        std::shared_ptr<Sprite> icon, iconsub, iconR, iconL;
-    };
+    using MessageOptions = BannerOptions;  // ShowMessage's optional arguments, with their defaults
     void ShowMessage(const std::string& msg, const MessageOptions& options);
     void ShowMessage(const std::string& msg) { ShowMessage(msg, MessageOptions{}); }
     void ShowMessageE(const std::string& msg, bool union_ = false, float wait = 0, bool abi = false, bool item = false,

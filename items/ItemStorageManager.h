@@ -9,6 +9,7 @@
 
 #include "cards/records/ESPTYPE.h"
 #include "cards/records/SoulChain.h"
+#include "cutscenes/BannerOptions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
@@ -118,17 +119,9 @@ public:
     bool FIELD = false;                    // the item screen, shop or box; not the battle's window
 
     // ShowMessage's optional arguments, with their defaults.
-    struct MessageOptions {
-        bool union_ = false;
-        float wait = 0;
-        bool abi = false, item = false;
-        Ref<GameObject> sb;
-        bool GET = false, MEMORY = false;
-        int MEMORYCOUNT = 0;
-        bool link = false, info = false;
-        float ady = 0;
-        std::shared_ptr<Sprite> icon, iconsub, iconR, iconL;
-        float addx = 0;
+    struct MessageOptions : BannerOptions {
+        float ady = 0;   // raised by this much more
+        float addx = 0;  // outside Japanese: moved right by this much, and enlarged when it moves
     };
     void ShowMessage(const std::string& msg, const MessageOptions& options);
 
