@@ -20,6 +20,7 @@
 #include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 
+class ItemButtonUseManager;
 namespace ITEM {
 class ItemObjects;
 }
@@ -182,6 +183,11 @@ public:
     void TouchUSE_BATTLE();
     // Every member's tap-to-use panel off and cleared.
     void ClearUsePanels();
+
+private:
+    // The end of both battle lists: "NO DATA" over an empty list, else the first entry shown in the details
+    // and selected. The first entry, or empty when the list is empty.
+    Ref<ItemButtonUseManager> SelectFirstBattleEntry();
 };
 
 // The storage template "ItemStorage": the item screen, the shop and the gear box.
