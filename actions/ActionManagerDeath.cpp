@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "items/DropItemManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -233,12 +234,7 @@ Routine ActionManager::Drop(Ref<GameObject> Pobj, Ref<GameObject> obj, float rot
     Tween::LocalRotate(obj->transform(), {0, 0, rotation}, 0.5f, RotateMode::FastBeyond360);
     if (auto g = obj->GetComponent<CanvasGroup>()) {
         Ref<CanvasGroup> group = g;
-        Tween::To<float>(
-            group, [group] { return group ? group->alpha : 0.0f; },
-            [group](const float& a) {
-                if (group) group->alpha = a;
-            },
-            1, 0.2f, "alpha");
+        LongLived::FadeGroup(group, 1, 0.2f);
     }
 }
 

@@ -115,12 +115,7 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
     Ref<CanvasGroup> clock = ComponentOf<CanvasGroup>(UiDATETIME);
     if (clock) {
         Ref<CanvasGroup> c = clock;
-        Tween::To<float>(
-            Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
-            [c](const float& a) {
-                if (c) c->alpha = a;
-            },
-            0.0f, wait, "alpha");
+        LongLived::FadeGroup(c, 0.0f, wait);
     }
     co_await Wait(wait);
 

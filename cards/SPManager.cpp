@@ -279,20 +279,10 @@ Routine SPManager::CoShowName() {
     auto group = UiSBNAME->GetComponent<CanvasGroup>();
     if (!group) co_return;
     group->alpha = 0;
-    Tween::To<float>(
-        group, [group] { return group ? group->alpha : 0.0f; },
-        [group](const float& a) {
-            if (group) group->alpha = a;
-        },
-        1.0f, 0.4f, "alpha");
+    LongLived::FadeGroup(group, 1.0f, 0.4f);
     co_await Wait(2);
     if (!group) co_return;
-    Tween::To<float>(
-        group, [group] { return group ? group->alpha : 0.0f; },
-        [group](const float& a) {
-            if (group) group->alpha = a;
-        },
-        0.0f, 0.4f, "alpha");
+    LongLived::FadeGroup(group, 0.0f, 0.4f);
     co_await Wait(0.4f);
     HideName();
 }
@@ -553,12 +543,7 @@ void SPManager::SetAlpha(float a) {
 Routine SPManager::FadeAlpha(float to, float duration) {
     auto group = GetComponent<CanvasGroup>();
     if (!group) co_return;
-    Tween::To<float>(
-        group, [group] { return group ? group->alpha : 0.0f; },
-        [group](const float& a) {
-            if (group) group->alpha = a;
-        },
-        to, duration, "alpha");
+    LongLived::FadeGroup(group, to, duration);
     co_return;
 }
 

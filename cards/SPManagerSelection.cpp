@@ -20,6 +20,7 @@
 #include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -274,13 +275,7 @@ void SPManager::UsePanel(bool BREAK, bool ForceCancel) {
         }
     }
     if (SBTYPEBACK)
-        if (auto group = SBTYPEBACK->GetComponent<CanvasGroup>())
-            Tween::To<float>(
-                group, [group] { return group ? group->alpha : 0.0f; },
-                [group](const float& a) {
-                    if (group) group->alpha = a;
-                },
-                0, 0.3f, "alpha");
+        if (auto group = SBTYPEBACK->GetComponent<CanvasGroup>()) LongLived::FadeGroup(group, 0, 0.3f);
     StartCoroutine(FadeAlpha(0, 0.8f));
     Tween::MoveY(tr, tr->position().y + 1, 0.8f).SetEase(Ease::OutQuad);
 }

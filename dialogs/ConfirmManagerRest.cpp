@@ -7,7 +7,6 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Slider.h"
 #include "shell/LongLivedObjects.h"
 #include "world/CityManager.h"
@@ -17,12 +16,7 @@ using LongLived::Town;
 Routine ConfirmManager::BreakExe() {
     const float h = UiBREAKSlider ? UiBREAKSlider->value() : 0.0f;
     if (Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) {
-        Ref<CanvasGroup> target = group;
-        auto get = [target] { return target ? target->alpha : 0.0f; };
-        auto set = [target](const float& a) {
-            if (target) target->alpha = a;
-        };
-        Tween::To<float>(group, get, set, 0.0f, 2.5f, "alpha");
+        LongLived::FadeGroup(group, 0.0f, 2.5f);
     }
     if (Ref<::CityManager> town = Town())
         town->StartCoroutine(town->HEAL(static_cast<int>(std::lround(h)), h / 10.0f));

@@ -389,11 +389,7 @@ std::string BattleManager::ChangeStatusString(ITEM::VALUTYPE vALUTYPE) const {
 Routine BattleManager::CoCloseStorage(float wait) {
     Ref<BattleManager> self = GetComponent<BattleManager>();
     if (auto group = GroupOf(ItemStorage)) {
-        auto get = [group] { return group ? group->alpha : 0.0f; };
-        auto set = [group](const float& a) {
-            if (group) group->alpha = a;
-        };
-        Tween::To<float>(group, get, set, 0.0f, 0.2f, "alpha");
+        LongLived::FadeGroup(group, 0.0f, 0.2f);
     }
     co_await Wait(wait);
     if (self) self->CloseStorage(true, 0);

@@ -6,6 +6,7 @@
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/LongLivedObjects.h"
 
 void DropItemManager::SetItem(EDROPITEMRARE eDROPITEMRARE) {
     if (!image) return;
@@ -40,15 +41,9 @@ Routine DropItemManager::CoDropFade() {
     Tween::Move(t, {p.x, p.y + rise, 0}, Random::Range(0.2f, 0.4f)).SetEase(Ease::InSine);
     Ref<CanvasGroup> g = group;
     Ref<DropItemManager> self(this);
-    Tween::To<float>(
-        g, [g] { return g ? g->alpha : 0.0f; },
-        [g](const float& a) {
-            if (g) g->alpha = a;
-        },
-        0, 0.7f, "alpha")
-        .OnComplete([self] {
-            if (self) self->SelfDestruct();
-        });
+    LongLived::FadeGroup(g, 0, 0.7f).OnComplete([self] {
+        if (self) self->SelfDestruct();
+    });
 }
 
 Ref<GameObject> MakeDropItem(Transform* parent, const Vector3& at) {

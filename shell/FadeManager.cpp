@@ -92,11 +92,7 @@ void FadeManager::FadePanelTo(float alpha, float duration) {
     if (!BlackPanel) return;
     Ref<CanvasGroup> group = BlackPanel->GetComponent<CanvasGroup>();
     if (!group) return;
-    auto get = [group] { return group ? group->alpha : 0.0f; };
-    auto set = [group](const float& a) {
-        if (group) group->alpha = a;
-    };
-    Tween::To<float>(group, get, set, alpha, duration, "alpha");
+    LongLived::FadeGroup(group, alpha, duration);
 }
 
 Routine FadeManager::FadeBlack(float wait, bool forceblack) {

@@ -146,13 +146,7 @@ Routine IconSelectManager::Description() {
             Tween::LocalMoveX(arrow, 50 * dir.x, 0.2f).SetEase(Ease::OutCirc);
         else
             Tween::LocalMoveY(arrow, 50 * dir.y - 0.6f, 0.2f).SetEase(Ease::OutCirc);
-        if (group)
-            Tween::To<float>(
-                Ref<Object>(group), [group] { return group ? group->alpha : 0.0f; },
-                [group](const float& a) {
-                    if (group) group->alpha = a;
-                },
-                1.0f, 0.2f, "alpha");
+        if (group) LongLived::FadeGroup(group, 1.0f, 0.2f);
     }
     co_return;
 }
