@@ -64,7 +64,7 @@ TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
     const Vector3 home = driver->GetComponent<Status>()->charaData->BATTLEPOS;
 
     ASSERT_EQ(Run("hook ability-soul-drive\n"), "");
-    EXPECT_TRUE(bm->SOULDRIVEflg);
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULDRIVEflg; }, 1)) << "the window's use starts the drive";
     EXPECT_EQ(bm->SDC, driver);
     const Vector3 slot = bm->pos.GetPOS(EPOS::PT_SOULDRIVE, false);
     EXPECT_EQ(driver->GetComponent<Status>()->charaData->BATTLEPOS, slot);
@@ -178,6 +178,7 @@ TEST_F(SoulDrive, TheArmedSoulLimitRunsBetweenDrivesAndConsumesThePartyAtZero) {
 
     // A second drive pauses the count; its end resumes it.
     ASSERT_EQ(Run("wait 0.5\nhook ability-soul-drive\n"), "");
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULDRIVEflg; }, 1));
     const int paused = bm->SLCOUNT;
     play().RunSeconds(1);
     EXPECT_NEAR(bm->SLCOUNT, paused, 5);
