@@ -15,13 +15,9 @@
 
 namespace action_lookup {
 
-inline Ref<SPManager> CardOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
-}
-inline Ref<Status> StatusOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Status>() : Ref<Status>{}; }
-inline Ref<ActionManager> ActorOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<ActionManager>() : Ref<ActionManager>{};
-}
+inline Ref<SPManager> CardOf(const Ref<GameObject>& go) { return ComponentOf<SPManager>(go); }
+inline Ref<Status> StatusOf(const Ref<GameObject>& go) { return ComponentOf<Status>(go); }
+inline Ref<ActionManager> ActorOf(const Ref<GameObject>& go) { return ComponentOf<ActionManager>(go); }
 // Gone, without a record, or dead.
 inline bool Dead(const Ref<GameObject>& actor) {
     auto s = StatusOf(actor);
@@ -32,7 +28,7 @@ inline bool Dead(const Ref<GameObject>& actor) {
 inline Ref<GameManager> Shell(const Ref<GameObject>& link = {}) {
     if (link) return link->GetComponent<GameManager>();
     auto go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+    return ComponentOf<GameManager>(go);
 }
 // A word in the current language; the word itself without a shell.
 inline std::string Word(const Ref<GameManager>& gm, std::string_view w) {

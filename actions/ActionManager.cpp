@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "actions/BuffDebuffList.h"
-#include "actions/DamageFormula.h"
+#include "actions/rules/BuffDebuffList.h"
+#include "actions/rules/DamageFormula.h"
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
 #include "engine/audio/AudioSource.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "actions/AbilityEffects.h"
 #include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
+#include "actions/rules/AbilityEffects.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/OverrideSprite.h"
@@ -31,7 +31,7 @@ using ABI = ITEM::ESOULABITYPE;
 
 Ref<BattleManager> Director() {
     Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    return ComponentOf<BattleManager>(go);
 }
 
 bool EffectsOn(const Ref<BattleManager>& bm) { return !bm || bm->OP_FXFLG; }
@@ -53,7 +53,7 @@ void PopOnSelf(ActionManager& am, std::string text, ::KIND kind, ESPSTATUS statu
 }
 
 void PlayFx(const Ref<GameObject>& fx) {
-    if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Play();
+    if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Play();
 }
 
 // An effect made on `on` at `at` and played; `toCanvas`: then moved under the battle canvas where it is.
@@ -68,9 +68,7 @@ Ref<GameObject> Spawn(const Template& t, const Ref<GameObject>& on, Vector3 at, 
     return fx;
 }
 
-Ref<BcUiManager> CardOf(const Ref<Status>& s) {
-    return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-}
+Ref<BcUiManager> CardOf(const Ref<Status>& s) { return s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{}; }
 
 }  // namespace
 
@@ -128,7 +126,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
             bm->StartCoroutine(bm->CoPPS(0.3f));
             std::vector<float> hates;
             for (const auto& go : bm->BCHARs) {
-                auto s = go ? go->GetComponent<Status>() : Ref<Status>{};
+                auto s = ComponentOf<Status>(go);
                 hates.push_back(s ? s->HATE : 0);
             }
             int user = -1;
@@ -136,7 +134,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
                 if (bm->BCHARs[i] == self) user = i;
             DecoyHate(hates, user);
             for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i)
-                if (auto s = bm->BCHARs[i] ? bm->BCHARs[i]->GetComponent<Status>() : Ref<Status>{}) s->HATE = hates[i];
+                if (auto s = ComponentOf<Status>(bm->BCHARs[i])) s->HATE = hates[i];
         }
         PopOnSelf(*this, (gm ? gm->ConvT_WORD("HATE") : std::string("HATE")) + "+", ::KIND::DEBUFF, ESPSTATUS::OTD);
         play(ABIUSESE_DECOY);
@@ -206,11 +204,11 @@ Routine ActionManager::Bailout() {
     const std::vector<Ref<GameObject>> party = bm->BCHARs;
     std::vector<bool> dead;
     for (const auto& go : party) {
-        auto s = go ? go->GetComponent<Status>() : Ref<Status>{};
+        auto s = ComponentOf<Status>(go);
         dead.push_back(s && s->charaData && s->charaData->DEATH);
     }
     for (int i : BailoutRevivals(dead)) {
-        auto s = party[i] ? party[i]->GetComponent<Status>() : Ref<Status>{};
+        auto s = ComponentOf<Status>(party[i]);
         if (!s || !s->charaData) continue;
         // What the storage's revive item does, at 100 %.
         if (!bm) co_return;
@@ -232,7 +230,7 @@ Routine ActionManager::ReturnAltanate() {
         if (auto anim = GetComponent<Animator>()) anim->SetTrigger("RETURN_ALT");
     ALT_FLG = false;
     if (EffectsOn(bm)) {
-        if (auto ps = ALT_AURA ? ALT_AURA->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Stop();
+        if (auto ps = ComponentOf<ParticleSystem>(ALT_AURA)) ps->Stop();
         if (ALT_AURA) ::Destroy(ALT_AURA);
         ALT_AURA = {};
         Spawn(ABIUSE_ALTANATEFXprefab, self, {0, 0, 0}, false);

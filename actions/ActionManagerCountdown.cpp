@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "actions/ActionManager.h"
-#include "actions/ActionPoints.h"
+#include "actions/rules/ActionPoints.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
@@ -42,7 +42,7 @@ void SetButton(const Ref<GameObject>& go, bool on) {
 void ActionManager::ChangeSELECT(bool SW, bool turn) {
     auto status = GetComponent<Status>();
     if (!status) return;
-    auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+    auto card = ComponentOf<BcUiManager>(status->BCUI);
     const int d = SW ? 1 : -1;
     status->SELECTED += d;
     if (card) {
@@ -51,7 +51,7 @@ void ActionManager::ChangeSELECT(bool SW, bool turn) {
     }
     int hand = 0;
     for (const auto& go : status->SPPREFABs) {
-        auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
+        auto sp = ComponentOf<SPManager>(go);
         if (sp && sp->eSPID != ESPID::END) ++hand;
     }
     const int select = card ? card->SELECT : status->SELECT;
@@ -107,7 +107,7 @@ Routine ActionManager::CoCountDown(bool enemy, float step) {
             if (auto ps = made->GetComponent<ParticleSystem>()) ps->Play();
         }
     }
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && STANDBY_SE) audioSource->PlayOneShot(STANDBY_SE, gm ? gm->GetVolume(0.2f) : 0.2f);
     SetActive(UiReady, true);
     if (!enemy) {
@@ -143,7 +143,7 @@ Routine ActionManager::CoForceCountDown(bool enemy, float wait, bool finish) {
     StandByFLG = true;
     CountDownFLG = false;
     if (!enemy) ForceCountDownFLG = false;
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && STANDBY_SE) audioSource->PlayOneShot(STANDBY_SE, gm ? gm->GetVolume(0.2f) : 0.2f);
     SetActive(UiReady, true);
     if (UiAutoActionSlider) UiAutoActionSlider->gameObject()->SetActive(false);
@@ -157,7 +157,7 @@ void ActionManager::CancelCountDownEnemy() {
     if (bm && bm->OP_FXFLG && !STANDBYENEMY_FX.empty() && STANDBYENEMY_FX.registered())
         if (auto made = Instantiate(STANDBYENEMY_FX, bm->gameObject()->transform()))
             made->transform()->SetPosition(gameObject()->transform()->position());
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && STANDBY_SE) audioSource->PlayOneShot(STANDBY_SE, gm ? gm->GetVolume(0.2f) : 0.2f);
 }
 
@@ -184,7 +184,7 @@ void ActionManager::StandbyNormal() {
     if (bm && bm->OP_FXFLG && !STANDBY_FX.empty() && STANDBY_FX.registered())
         if (auto made = Instantiate(STANDBY_FX, bm->gameObject()->transform()))
             made->transform()->SetPosition(gameObject()->transform()->position());
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && STANDBY_SE) audioSource->PlayOneShot(STANDBY_SE, gm ? gm->GetVolume(0.1f) : 0.1f);
     ::BattleManager::ResetTriggers(gameObject());
     if (auto anim = GetComponent<Animator>()) anim->SetTrigger("STANDBY");
@@ -193,7 +193,7 @@ void ActionManager::StandbyNormal() {
 void ActionManager::ResetSELECT() {
     auto status = GetComponent<Status>();
     if (!status) return;
-    auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+    auto card = ComponentOf<BcUiManager>(status->BCUI);
     const auto r = ResetActionPoints({status->SELECT, status->SELECTADD, status->AWAKEAP_FLG});
     status->SELECT = r.select;
     status->AWAKEAP_FLG = r.awakeBonus;
@@ -221,7 +221,7 @@ void ActionManager::ChangeSP(int sp) {
                 if (auto ps = made->GetComponent<ParticleSystem>()) ps->Play();
         StartCoroutine(SEPlaySoulful());
     }
-    if (auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) card->SP = c.SP;
+    if (auto card = ComponentOf<BcUiManager>(status->BCUI)) card->SP = c.SP;
 }
 
 void ActionManager::ChangeSP_Reload() {
@@ -229,8 +229,7 @@ void ActionManager::ChangeSP_Reload() {
     if (status && status->charaData && status->charaData->SP != 0) {
         SoulfulFLG = false;
         status->charaData->SP /= 2;
-        if (auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{})
-            card->SP = status->charaData->SP;
+        if (auto card = ComponentOf<BcUiManager>(status->BCUI)) card->SP = status->charaData->SP;
     }
     StartCoroutine(SEPlayChangeSPReload());
 }
@@ -240,24 +239,24 @@ void ActionManager::ChangeSPUseSB(bool SW, int sp) {
     if (sp == 0 || !status || !status->charaData) return;
     auto& c = *status->charaData;
     c.SP = SoulPointsAfterChange(c.SP, SW ? -sp : sp, std::max(c.MAXSP, c.SP + std::max(sp, 0)));
-    if (auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) card->SP = c.SP;
+    if (auto card = ComponentOf<BcUiManager>(status->BCUI)) card->SP = c.SP;
 }
 
 Routine ActionManager::SEPlaySoulful() {
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && soulfulSE) audioSource->PlayOneShot(soulfulSE, gm ? gm->GetVolume(1) : 1);
     co_await NextFrame();
 }
 
 Routine ActionManager::SEPlayChangeSPReload() {
     co_await Wait(Random::Range(0.0f, 0.2f));
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && ChangeSPReloadSE) audioSource->PlayOneShot(ChangeSPReloadSE, gm ? gm->GetVolume(0.5f) : 0.5f);
 }
 
 void ActionManager::ChangeABIandSOTRAGE(bool flg) {
     auto status = GetComponent<Status>();
-    auto card = status && status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+    auto card = status ? ComponentOf<BcUiManager>(status->BCUI) : Ref<BcUiManager>{};
     if (!card) return;
     SetButton(card->UiABI, flg);
     SetButton(card->UiDECK, flg);
@@ -273,7 +272,7 @@ void ActionManager::ChangeABIandSOTRAGE(bool flg) {
 
 void ActionManager::ChangeABIandSOTRAGE_ALT(bool flg) {
     auto status = GetComponent<Status>();
-    auto card = status && status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+    auto card = status ? ComponentOf<BcUiManager>(status->BCUI) : Ref<BcUiManager>{};
     if (!card) return;
     SetButton(card->UiDECK, flg);
     if (card->RELOADFLG && card->TOUCHRELOADFX) {

@@ -8,11 +8,11 @@
 
 #include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
-#include "actions/BadStatusDamage.h"
-#include "actions/CardModifiers.h"
-#include "actions/DamageFormula.h"
-#include "actions/FullCharge.h"
-#include "actions/HealAmount.h"
+#include "actions/rules/BadStatusDamage.h"
+#include "actions/rules/CardModifiers.h"
+#include "actions/rules/DamageFormula.h"
+#include "actions/rules/FullCharge.h"
+#include "actions/rules/HealAmount.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
@@ -120,7 +120,7 @@ void ActionManager::GrantBonus(bool ActionManager::*flag, int kind, Vector3 at) 
     if (status->SELECTADD > 3 || this->*flag) return;
     this->*flag = true;
     status->SELECTADD += 1;
-    if (auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) {
+    if (auto card = ComponentOf<BcUiManager>(status->BCUI)) {
         card->SELECTADD += 1;
         card->UpdateSELECTADD(true, at, static_cast<ESELECTADD>(kind));
     }
@@ -271,7 +271,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             // The break gauge of an unbroken enemy.
             if (!flg && ts->BREAKTURN <= 0) {
                 ts->BREAK += out.WRText == "INVAILD" ? 0 : out.breakGain;
-                auto info = bm->Info ? bm->Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{};
+                auto info = ComponentOf<EnemyInfoManager>(bm->Info);
                 if (info) info->SetBreak();
                 // A gauge without capacity never fills: such an enemy doesn't break.
                 if (ts->MAXBREAK > 0 && ts->BREAK >= ts->MAXBREAK) {
@@ -352,7 +352,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                 StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 0.2f, false, true));
             if (partyAttacker) bm->SCORE += static_cast<int>(damage);
             {
-                auto cm = bm->CharaManager ? bm->CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>{};
+                auto cm = ComponentOf<::CharaManager>(bm->CharaManager);
                 DamageFormula::Tutorial t{bm->TR_ALTANATION_FLG, bm->TR_ALTANATION2_FLG, bm->TR_ALTANATION3_FLG,
                                           cm ? cm->Wave : 0};
                 damage = DamageFormula::TutorialClamp(damage, t, flg, you.HP, ALT_FLG, card->eSPID);
@@ -470,7 +470,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                     const int before = self->SELECTADD;
                     self->SELECTADD = FullCharge::RaiseSelectAdd(before);
                     Add_BuffFlg = true;
-                    if (auto ui = self->BCUI ? self->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{})
+                    if (auto ui = ComponentOf<BcUiManager>(self->BCUI))
                         for (int i = before; i < self->SELECTADD; ++i) {
                             ui->SELECTADD += 1;
                             ui->UpdateSELECTADD(true, cardAt, ESELECTADD::CHARGE);
@@ -479,8 +479,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
                     GrantBonus(&ActionManager::Add_BuffFlg, static_cast<int>(ESELECTADD::CHARGE), cardAt);
                 } else if (card->eSPID == ESPID::FULLCHARGE) {
                     FullCharge::SwapWeaknesses(me.WEAKCRUSHs, me.WEAKELEMENTs);
-                    if (auto info = bm->Info ? bm->Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{})
-                        info->SetData(gameObject());
+                    if (auto info = ComponentOf<EnemyInfoManager>(bm->Info)) info->SetData(gameObject());
                 }
             }
             break;
@@ -514,7 +513,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
     }
 
     // Common end.
-    if (auto ui = ts->BCUI ? ts->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) {
+    if (auto ui = ComponentOf<BcUiManager>(ts->BCUI)) {
         ui->HP = you.HP;
         if (flg) ui->SP = you.SP;
     }
@@ -527,7 +526,7 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
             bm->StartActionFlg = true;
         }
         bm->UPDLiveSEQ();
-        auto cm = bm->CharaManager ? bm->CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>{};
+        auto cm = ComponentOf<::CharaManager>(bm->CharaManager);
         if (bm->LiveEnemySEQs.empty() && (!cm || cm->Wave == cm->WaveALL)) {
             bm->StartCoroutine(bm->WaitSlow(true, 0.1f, 0.2f));
             SetAnimTrigger("READY");

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "actions/ActionManager.h"
-#include "actions/DefeatLog.h"
-#include "actions/DropRoll.h"
 #include "actions/HitPresentation.h"
+#include "actions/rules/DefeatLog.h"
+#include "actions/rules/DropRoll.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/EnemyManager.h"
@@ -36,7 +36,7 @@ Vector2 SizeOf(const Ref<GameObject>& go) {
 
 // The save record's character that keeps the defeat log (the last one with ID 8).
 std::shared_ptr<CData> LogKeeper(const ::BattleManager& bm) {
-    auto record = bm.ItemManager ? bm.ItemManager->GetComponent<SoulData>() : Ref<SoulData>{};
+    auto record = ComponentOf<SoulData>(bm.ItemManager);
     if (!record) return nullptr;
     std::shared_ptr<CData> keeper;
     for (const auto& c : record->CDats)
@@ -84,7 +84,7 @@ void ActionManager::PartyMemberFalls(bool slover, bool rider) {
         }
     }
     for (const auto& go : status->SPPREFABs) {
-        auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
+        auto sp = ComponentOf<SPManager>(go);
         if (!sp) continue;
         if (sp->blnSelect && !sp->blnUsed) {
             if (sp->SelectedParticle) sp->SelectedParticle->SetActive(false);
@@ -156,7 +156,7 @@ void ActionManager::EnemyFalls(bool linkdeath) {
         DefeatLog::Find(keeper ? keeper->TALK_ITEM_MEDIC : std::vector<std::string>{}, status->SEQ, c.NAME);
     if (linkdeath) return;
 
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     struct SlotDrop {
         DropRoll::Slot slot;
         const ITEM::ItemMonoRef* item;

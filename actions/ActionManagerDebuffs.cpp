@@ -6,8 +6,8 @@
 
 #include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
-#include "actions/BuffDebuffList.h"
-#include "actions/DamageFormula.h"
+#include "actions/rules/BuffDebuffList.h"
+#include "actions/rules/DamageFormula.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
@@ -75,8 +75,8 @@ void ActionManager::AddDebuffBonus() {
 
 std::string ActionManager::SetDEBUFF(bool flg, int seq, Ref<GameObject> target) {
     auto card = CardOf(SPact);
-    auto ta = target ? target->GetComponent<ActionManager>() : Ref<ActionManager>{};
-    auto ts = target ? target->GetComponent<Status>() : Ref<Status>{};
+    auto ta = ComponentOf<ActionManager>(target);
+    auto ts = ComponentOf<Status>(target);
     if (!card || !ta || !ts) return {};
     auto gm = Shell(GameManager);
     const SoulPanel& Data = card->Data;
@@ -143,7 +143,7 @@ std::string ActionManager::SetDEBUFF(bool flg, int seq, Ref<GameObject> target) 
 
 std::string ActionManager::SetBadStatus(bool flg, int seq, Ref<GameObject> target) {
     auto card = CardOf(SPact);
-    auto ts = target ? target->GetComponent<Status>() : Ref<Status>{};
+    auto ts = ComponentOf<Status>(target);
     auto bm = Director();
     if (!card || !ts || !ts->charaData || !bm) return {};
     auto gm = Shell(GameManager);
@@ -155,8 +155,8 @@ std::string ActionManager::SetBadStatus(bool flg, int seq, Ref<GameObject> targe
         if (deal == ESPID::DPOISON &&
             DamageFormula::ElmentMath(ts->charaData->WEAKELEMENTs, CharaData::EELEMNT::OTHER, 1) < 1)
             return {};
-        auto ui = ts->BCUI ? ts->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-        auto deck = ui && ui->UiDECK ? ui->UiDECK->GetComponent<DeckManager>() : Ref<DeckManager>{};
+        auto ui = ComponentOf<BcUiManager>(ts->BCUI);
+        auto deck = ui ? ComponentOf<DeckManager>(ui->UiDECK) : Ref<DeckManager>{};
         for (int i = 0; i < n - 1; ++i) {
             ts->TMPDECKs.insert(ts->TMPDECKs.begin(), SPOWData(deal, Data.LV, ESPTYPE::NORMAL));
             bm->SoulPanelInfo(ts->charaData->PARTYSEQ);
@@ -182,8 +182,8 @@ std::string ActionManager::SetBadStatus(bool flg, int seq, Ref<GameObject> targe
 }
 
 void ActionManager::AddDEBUFF(Ref<GameObject> enemy) {
-    auto ta = enemy ? enemy->GetComponent<ActionManager>() : Ref<ActionManager>{};
-    auto ts = enemy ? enemy->GetComponent<Status>() : Ref<Status>{};
+    auto ta = ComponentOf<ActionManager>(enemy);
+    auto ts = ComponentOf<Status>(enemy);
     if (!ta || !ts) return;
     if (ta->SP.size() > 5) return;
     for (const auto& go : ts->DEBUFF_SPPREFABs) {
@@ -212,12 +212,12 @@ void ActionManager::ShowBUFFDEBUFF() {
                                             "でんき", "か ぜ", "だいち", "ひかり", "やみ", "いやし"};
     std::array<std::string, 13> labels;
     for (int i = 0; i < 13; ++i) labels[i] = Word(gm, kLabels[i]);
-    if (auto text = UiBUFFDEBUFFPANEL_TEXT ? UiBUFFDEBUFFPANEL_TEXT->GetComponent<Text>() : Ref<Text>{})
+    if (auto text = ComponentOf<Text>(UiBUFFDEBUFFPANEL_TEXT))
         text->text = BuffDebuffList::PanelText(status->BUFFDEBUFFs, labels);
 }
 
 void ActionManager::SetBD(float value, const std::string& label) {
-    auto text = UiBUFFDEBUFFPANEL_TEXT ? UiBUFFDEBUFFPANEL_TEXT->GetComponent<Text>() : Ref<Text>{};
+    auto text = ComponentOf<Text>(UiBUFFDEBUFFPANEL_TEXT);
     if (!text) return;
     BuffDebuffList::AppendPanelLine(text->text, value, label);
 }

@@ -5,11 +5,11 @@
 
 #include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
-#include "actions/EffectPlacement.h"
 #include "actions/HitPresentation.h"
-#include "actions/PopupLook.h"
-#include "actions/SoulAttack.h"
-#include "actions/SpPaidHeal.h"
+#include "actions/rules/EffectPlacement.h"
+#include "actions/rules/PopupLook.h"
+#include "actions/rules/SoulAttack.h"
+#include "actions/rules/SpPaidHeal.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
@@ -315,7 +315,7 @@ void ActionManager::SingleTarget(::BattleManager& bm, SPManager& card, bool empt
 }
 
 std::string ActionManager::HitWord(const std::string& text) const {
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     return gm ? gm->ConvT_WORD(text) : text;
 }
 

@@ -27,9 +27,7 @@ namespace {
 
 using action_lookup::Shell;
 
-Ref<SpriteRenderer> SpriteOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>{};
-}
+Ref<SpriteRenderer> SpriteOf(const Ref<GameObject>& go) { return ComponentOf<SpriteRenderer>(go); }
 
 bool Made(const Template& t) { return !t.empty() && t.registered(); }
 
@@ -140,9 +138,7 @@ void ActionManager::PlayTargetLineFX(Ref<GameObject> ToCharaObj) {
     if (!status) return;
     int count = 0;
     for (const auto& c : status->SPPREFABs)
-        if (auto sp = c ? c->GetComponent<SPManager>() : Ref<SPManager>{};
-            sp && sp->blnSelect && sp->Data.FORCEENEMYTARGET)
-            ++count;
+        if (auto sp = ComponentOf<SPManager>(c); sp && sp->blnSelect && sp->Data.FORCEENEMYTARGET) ++count;
     if (count > 0 && ToCharaObj) StartCoroutine(CoTargetLine(ToCharaObj));
 }
 
@@ -244,7 +240,7 @@ void ActionManager::Event_TimeNormal() { TimeScale::Set(1, "Event_TimeNormal"); 
 void ActionManager::Event_UnionFade() {
     auto bm = Director();
     if (!bm || bm->CUTNOW) return;
-    auto card = SPact ? SPact->GetComponent<SPManager>() : Ref<SPManager>{};
+    auto card = ComponentOf<SPManager>(SPact);
     if (!card) return;
     const SoulPanel& d = card->Data;
     const ESPID k = card->eSPID;
@@ -271,7 +267,7 @@ void ActionManager::Event_Pick_Back() {
     auto bm = Director();
     if (!bm || FxSEQ < 0 || FxSEQ >= static_cast<int>(bm->BCHARENEMYs.size())) return;
     auto enemy = bm->BCHARENEMYs[FxSEQ];
-    auto status = enemy ? enemy->GetComponent<Status>() : Ref<Status>{};
+    auto status = ComponentOf<Status>(enemy);
     if (!status) return;
     Tween::LocalMove(enemy->transform(), {status->BATTLEPOS_LIVE.x, status->BATTLEPOS_LIVE.y, 0}, 0.35f)
         .SetEase(Ease::OutCirc);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "actions/ActionManager.h"
-#include "actions/HitReaction.h"
-#include "actions/PopupLook.h"
+#include "actions/rules/HitReaction.h"
+#include "actions/rules/PopupLook.h"
 #include "battle/BattleManager.h"
 #include "battle/EnemyManager.h"
 #include "battle/PDamage.h"
@@ -82,7 +82,7 @@ void ActionManager::PopDamge(const DamagePopup& p) {
 Routine ActionManager::CoPopDamgeAfter(DamagePopup p) {
     co_await Wait(p.wait);
     Ref<GameObject> target = ActorAt(p.flg, p.seq);
-    auto am = target ? target->GetComponent<ActionManager>() : Ref<ActionManager>{};
+    auto am = ComponentOf<ActionManager>(target);
     if (am && p.kIND == ::KIND::DEBUFF && p.eSPSTATUS != ESPSTATUS::OTD)
         am->OnDamageEffect(EDAMGETYPE::NOMAL, 0.2f, ECRACKTYPE::NO);
     else if (am && p.eSPSTATUS == ESPSTATUS::OTD && !p.flg)
@@ -147,9 +147,9 @@ Routine ActionManager::CoEndReaction(float wait) {
 }
 
 Routine ActionManager::HitStop(Ref<GameObject> C, float wait) {
-    if (auto e = C ? C->GetComponent<EnemyManager>() : Ref<EnemyManager>{}) e->blnAction = true;
+    if (auto e = ComponentOf<EnemyManager>(C)) e->blnAction = true;
     co_await Wait(wait);
-    if (auto e = C ? C->GetComponent<EnemyManager>() : Ref<EnemyManager>{}) e->blnAction = false;
+    if (auto e = ComponentOf<EnemyManager>(C)) e->blnAction = false;
 }
 
 void ActionManager::SetOnDamageCancel() { blnOnDamageCancel = false; }

@@ -6,9 +6,9 @@
 
 #include "actions/ActionLookups.h"
 #include "actions/ActionManager.h"
-#include "actions/ActionMoveRules.h"
-#include "actions/ActionTargetRules.h"
-#include "actions/EnemyChainSchedule.h"
+#include "actions/rules/ActionMoveRules.h"
+#include "actions/rules/ActionTargetRules.h"
+#include "actions/rules/EnemyChainSchedule.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
@@ -704,7 +704,7 @@ Routine ActionManager::WaitBack() {
     blnCancelEnd = false;
     bm->TurnEndCharCount += 1;
     bm->StartActionFlg = true;
-    auto cm = CharaManager ? CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>{};
+    auto cm = ComponentOf<::CharaManager>(CharaManager);
     if (!cm)
         if (auto go = GameObject::Find("CharaManager")) cm = go->GetComponent<::CharaManager>();
     const bool enemyLives = EnemyLives();
@@ -741,9 +741,7 @@ Routine ActionManager::WaitBack() {
         if (cmSave && cmSave->OP_PPSA) {
             bm->OnPPS = true;
             // The volume sits on the director's own object: switching the object would stop the battle.
-            if (auto volume = bm->PostProcessVolume ? bm->PostProcessVolume->GetComponent<PostProcessVolume>()
-                                                    : Ref<PostProcessVolume>())
-                volume->SetEnabled(true);
+            if (auto volume = ComponentOf<PostProcessVolume>(bm->PostProcessVolume)) volume->SetEnabled(true);
         }
         SetAnimTrigger("LINK");
         Event_DashFX(false, EDASHTYPE::S, true, 0, 0);
@@ -751,9 +749,7 @@ Routine ActionManager::WaitBack() {
         if (auto d = Director()) d->StartCoroutine(d->WaitSlow_2(0.01f, 0.03f));
         co_await Wait(0.2f);
         if (auto d = Director()) {
-            if (auto volume = d->PostProcessVolume ? d->PostProcessVolume->GetComponent<PostProcessVolume>()
-                                                   : Ref<PostProcessVolume>())
-                volume->SetEnabled(false);
+            if (auto volume = ComponentOf<PostProcessVolume>(d->PostProcessVolume)) volume->SetEnabled(false);
             d->OnPPS = false;
         }
         if (GoDashFlg) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "actions/PopupLook.h"
-#include "actions/SoulAttack.h"
+#include "actions/rules/PopupLook.h"
+#include "actions/rules/SoulAttack.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/PDamage.h"
@@ -17,9 +17,7 @@
 
 namespace {
 
-Ref<UtsuwaManager> GaugeOf(const ::BattleManager& bm) {
-    return bm.BATTLEUTSUWA ? bm.BATTLEUTSUWA->GetComponent<UtsuwaManager>() : Ref<UtsuwaManager>{};
-}
+Ref<UtsuwaManager> GaugeOf(const ::BattleManager& bm) { return ComponentOf<UtsuwaManager>(bm.BATTLEUTSUWA); }
 
 }  // namespace
 

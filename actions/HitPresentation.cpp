@@ -32,7 +32,7 @@ void Scale(const Ref<GameObject>& fx, float factor) {
 
 void Sound(const Ref<GameObject>& gameManager, const Ref<AudioSource>& source, const AudioClipPtr& clip, float factor) {
     if (!source || !clip) return;
-    auto gm = gameManager ? gameManager->GetComponent<GameManager>() : Ref<GameManager>{};
+    auto gm = ComponentOf<GameManager>(gameManager);
     source->PlayOneShot(clip, gm ? gm->GetVolume(factor) : factor);
 }
 

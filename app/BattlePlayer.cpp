@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "actions/ActionManager.h"
-#include "actions/DamageFormula.h"
+#include "actions/rules/DamageFormula.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "battle/BattleManager.h"
@@ -12,8 +12,8 @@
 #include "battle/PDamage.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
-#include "cards/SelectionAllowance.h"
 #include "cards/records/CardKindGroups.h"
+#include "cards/rules/SelectionAllowance.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,7 +32,7 @@ constexpr int kCommitFrames = 20;
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 bool Living(const Ref<Status>& s) { return s && s->charaData && !s->charaData->DEATH; }

@@ -93,7 +93,7 @@ bool GroupLocks(const Ref<GameObject>& canvas) {
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 // The game's own input locks, each held or not now.

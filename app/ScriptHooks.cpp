@@ -23,7 +23,7 @@ namespace {
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
@@ -50,7 +50,7 @@ bool BattleWin(std::string& why) {
         return false;
     }
     for (const auto& enemy : bm->BCHARENEMYs)
-        if (auto s = enemy ? enemy->GetComponent<Status>() : Ref<Status>(); s && s->charaData) {
+        if (auto s = ComponentOf<Status>(enemy); s && s->charaData) {
             s->charaData->HP = 0;
             s->charaData->DEATH = true;
         }
@@ -67,8 +67,7 @@ bool BattleLose(std::string& why) {
         return false;
     }
     for (const auto& actor : bm->BCHARs)
-        if (auto s = actor ? actor->GetComponent<Status>() : Ref<Status>(); s && s->charaData)
-            s->charaData->DEATH = true;
+        if (auto s = ComponentOf<Status>(actor); s && s->charaData) s->charaData->DEATH = true;
     bm->UPDLiveSEQ();
     bm->Lose();
     return true;
@@ -80,9 +79,13 @@ bool BattleLose(std::string& why) {
 // left at its default, the notice closed.
 bool EnterPlay(std::string& why) {
     auto gm = Hub<GameManager>("GameManager");
-    SoulData* record = gm ? gm->Record() : nullptr;
-    auto dialog = gm && gm->UiCONFIRM ? gm->UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
-    auto slots = gm && gm->UiSAVESLOT ? gm->UiSAVESLOT->GetComponent<SaveSlotManager>() : Ref<SaveSlotManager>();
+    if (!gm) {
+        why = "the game scene is not loaded";
+        return false;
+    }
+    SoulData* record = gm->Record();
+    auto dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
+    auto slots = ComponentOf<SaveSlotManager>(gm->UiSAVESLOT);
     if (!record || !dialog || !slots) {
         why = "the game scene is not loaded";
         return false;
@@ -118,11 +121,9 @@ bool EnterPlay(std::string& why) {
 // holding a level-1 ability of the kind, takes the player's two taps: the first selects it, the second runs
 // the window's refusals and then its use.
 Routine UseOnceOpen(Ref<BattleManager> bm, ITEM::ItemData ability) {
-    auto window = [&bm] {
-        return bm && bm->ItemStorage ? bm->ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>();
-    };
+    auto window = [&bm] { return bm ? ComponentOf<ItemStorageManager>(bm->ItemStorage) : Ref<ItemStorageManager>(); };
     auto open = [&] {
-        auto group = window() ? window()->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+        auto group = ComponentOf<CanvasGroup>(window());
         return group && group->interactable;
     };
     while (window() && bm->StorageOpenFLG && !open()) co_await NextFrame();
@@ -131,7 +132,7 @@ Routine UseOnceOpen(Ref<BattleManager> bm, ITEM::ItemData ability) {
     RegisterItemButtonTemplates();
     auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
                           storage->ItemContent ? storage->ItemContent->transform() : storage->transform());
-    auto entry = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>();
+    auto entry = ComponentOf<ItemButtonUseManager>(go);
     if (!entry) co_return;
     entry->Storage = storage;
     entry->BFLG = true;

@@ -1,6 +1,6 @@
 #include "battle/AnimSpriteChange.h"
 
-#include "battle/SpriteFrameSwap.h"
+#include "battle/rules/SpriteFrameSwap.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

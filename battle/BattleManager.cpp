@@ -24,7 +24,7 @@ void Hide(const Ref<GameObject>& obj) {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 void AddCleared(SoulData& record, CUT::ECUTID id) {

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "battle/CountdownRanks.h"
 #include "battle/records/BattleTalkLines.h"
 #include "battle/records/CharaData.h"
 #include "battle/records/Pos.h"
 #include "battle/records/SPOWData.h"
 #include "battle/records/TARGETLIST.h"
+#include "battle/rules/CountdownRanks.h"
 #include "cards/records/ESPID.h"
 #include "cards/records/ETARGETTYPE.h"
 #include "cutscenes/CutStepTable.h"
-#include "cutscenes/CutTalk.h"
 #include "cutscenes/records/Behavior.h"
 #include "cutscenes/records/CutScene.h"
 #include "cutscenes/records/EENVIROMENTFX.h"
 #include "cutscenes/records/ETALKTIMING.h"
 #include "cutscenes/records/ObjList.h"
+#include "cutscenes/rules/CutTalk.h"
 #include "dialogs/records/ECONFIRM.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -40,12 +40,12 @@
 #include "items/records/VALUTYPE.h"
 #include "shell/records/EFADETYPE.h"
 #include "shell/records/ESE.h"
-#include "world/RoomWays.h"
 #include "world/records/Dungeon.h"
 #include "world/records/DungeonObject.h"
 #include "world/records/EROOMID.h"
 #include "world/records/ESTORYCATEGORY.h"
 #include "world/records/EWAY.h"
+#include "world/rules/RoomWays.h"
 
 class AudioSource;
 class BcUiManager;
@@ -476,7 +476,7 @@ public:
     // Set by a commit that gives nobody an entry: the turn ends at the next step.
     bool NobodyActsFLG = false;
 
-    // Countdown ranks (battle/CountdownRanks.h): every living actor's COUNTDOWNMAX, faster actors first.
+    // Countdown ranks (battle/rules/CountdownRanks.h): every living actor's COUNTDOWNMAX, faster actors first.
     using SpeedRank = ::SpeedRank;
     void UpdateCOUNTDOWNMAX();
 

@@ -5,8 +5,8 @@
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
-#include "battle/SyncRateFactor.h"
 #include "battle/records/CData.h"
+#include "battle/rules/SyncRateFactor.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -16,7 +16,7 @@
 namespace {
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 int TotalDP(const std::vector<Ref<GameObject>>& actors) {

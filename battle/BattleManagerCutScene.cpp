@@ -9,9 +9,9 @@
 #include "battle/records/CData.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/CutSceneHubs.h"
-#include "cutscenes/EndingCut.h"
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/records/CutSceneObject.h"
+#include "cutscenes/rules/EndingCut.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
@@ -57,7 +57,7 @@ void BattleManager::AwakeCutScene() {
     if (Ref<::MainManager> mm = CutHubs::Menu()) {
         mm->STATE = MENU::ESTATE::CUT;
         for (const auto& button : {mm->BOPTION, mm->BEQUIPMENTSTORY, mm->BACTION, mm->BSTORAGE})
-            if (auto b = button ? button->GetComponent<Button>() : Ref<Button>()) b->interactable = false;
+            if (auto b = ComponentOf<Button>(button)) b->interactable = false;
         Show(mm->UiMISSION_BUTTON, false);
         // A battle inside the cut lent the bar its target and action labels: the town's come back.
         Ref<::GameManager> gm = CutHubs::Shell();
@@ -71,7 +71,7 @@ void BattleManager::AwakeCutScene() {
         if (auto label = MainTitle->GetComponentInChildren<Text>()) label->text = DUNGEONFLG ? "" : "EVENT";
     // The battle's panels give way to the cut.
     for (const auto& panel : {Encounter, Info, WaveInfo})
-        if (auto g = panel ? panel->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) g->alpha = 0;
+        if (auto g = ComponentOf<CanvasGroup>(panel)) g->alpha = 0;
     for (const auto& panel : {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN}) Show(panel, false);
 
     BehaviorIndex = BehaviorIndexBK;
@@ -93,10 +93,10 @@ void BattleManager::AwakeCutScene() {
 
     // The town's event panel names the event; until it does, the cut's own title stands in. Both and the place
     // are area words, shown in the player's language.
-    Ref<CutInfoManager> info = CUTINFO ? CUTINFO->GetComponent<CutInfoManager>() : Ref<CutInfoManager>();
+    Ref<CutInfoManager> info = ComponentOf<CutInfoManager>(CUTINFO);
     if (info && info->gameObject()->activeInHierarchy()) {
         std::string name = CUTDATA->NAME, place = CUTDATA->PLACE;
-        if (Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>()) {
+        if (Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager)) {
             name = gm->ConvT_EVENT(name);
             place = gm->ConvT_EVENT(place);
         }
@@ -115,7 +115,7 @@ void BattleManager::AwakeCutScene() {
     for (auto& card : BcUiPrefabs) Show(card, false);
     BcUiPrefabs.clear();
     for (auto& actor : BCHARs) {
-        auto st = actor ? actor->GetComponent<Status>() : Ref<Status>();
+        auto st = ComponentOf<Status>(actor);
         if (MobileShootingFLG && st && st->charaData && st->charaData->ID == 8) continue;
         Destroy(actor);
     }
@@ -321,7 +321,7 @@ Routine BattleManager::WaitEventButton(bool flg) {
 }
 
 Routine BattleManager::WaitNextButtonLock(float wait) {
-    Ref<Button> tap = UiNEXTCUT ? UiNEXTCUT->GetComponent<Button>() : Ref<Button>();
+    Ref<Button> tap = ComponentOf<Button>(UiNEXTCUT);
     if (tap) tap->interactable = false;
     co_await Wait(wait);
     if (tap) tap->interactable = true;

@@ -1,7 +1,7 @@
 // The hidden debug panel and the dungeon mode label.
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
-#include "battle/DebugLabels.h"
+#include "battle/rules/DebugLabels.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -29,9 +29,7 @@ void Write(const Ref<GameObject>& label, const std::string& text) {
 
 }  // namespace
 
-Ref<GameManager> BattleManager::DebugShell() const {
-    return GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
-}
+Ref<GameManager> BattleManager::DebugShell() const { return ComponentOf<::GameManager>(GameManager); }
 
 void BattleManager::ShowDebugLabels(bool on) {
     for (const auto& label : {SuperDrop, NoEncountMode, MutekiMode, AllBattleMode, NowEncount})
@@ -94,8 +92,7 @@ void BattleManager::TouchALLEncount() {
     ShowDebugLabels(false);
     if (!DUNGEONDATA || DUNGEONDATA->BASEENEMYGROUPs.empty()) return;
     ALLBATTLEFLG = true;
-    if (auto chara = CharaManager ? CharaManager->GetComponent<::CharaManager>() : Ref<::CharaManager>())
-        chara->SetEnemyGroup(DUNGEONDATA->BASEENEMYGROUPs);
+    if (auto chara = ComponentOf<::CharaManager>(CharaManager)) chara->SetEnemyGroup(DUNGEONDATA->BASEENEMYGROUPs);
     Debug::Log("BattleManager.ConfirmBattle is not built yet");
 }
 

@@ -6,12 +6,12 @@
 #include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
-#include "battle/CharaDP.h"
 #include "battle/CharaManager.h"
-#include "battle/EnemyStillSizes.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
+#include "battle/rules/CharaDP.h"
+#include "battle/rules/EnemyStillSizes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -28,12 +28,12 @@
 #include "engine/ui/Text.h"
 #include "items/records/ItemMonoObject.h"
 #include "shell/GameManager.h"
-#include "shell/ListExtension.h"
+#include "shell/rules/ListExtension.h"
 
 namespace {
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 Ref<SpriteRenderer> ActorSprite(const Ref<GameObject>& actor) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "actions/HealAmount.h"
+#include "actions/rules/HealAmount.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
@@ -20,9 +20,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "items/CardChoiceRules.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
+#include "items/rules/CardChoiceRules.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -32,19 +32,15 @@ using V = ITEM::VALUTYPE;
 
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+    return ComponentOf<GameManager>(go);
 }
 
-Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{};
-}
+Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) { return ComponentOf<CanvasGroup>(go); }
 
-Ref<BcUiManager> CardOf(const Ref<Status>& s) {
-    return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-}
+Ref<BcUiManager> CardOf(const Ref<Status>& s) { return s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{}; }
 
 void Trigger(const Ref<GameObject>& actor, std::string_view name) {
-    if (auto animator = actor ? actor->GetComponent<Animator>() : Ref<Animator>{}) animator->SetTrigger(name);
+    if (auto animator = ComponentOf<Animator>(actor)) animator->SetTrigger(name);
 }
 
 // A soft burst in the effect's colour, playing once and removing itself.
@@ -127,7 +123,7 @@ Routine BattleManager::CoUse_Item(int user_seq, ITEM::ItemData Item, Ref<GameObj
     if (auto group = GroupOf(ItemStorage)) group->interactable = false;
     co_await Wait(0.01f);
     if (!self) co_return;
-    auto entry = Itemusebutton ? Itemusebutton->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{};
+    auto entry = ComponentOf<ItemButtonUseManager>(Itemusebutton);
     auto gm = Shell();
     auto target = [&]() -> Ref<Status> {
         return targetSEQ >= 0 && targetSEQ < static_cast<int>(BCHARs.size()) && BCHARs[targetSEQ]
@@ -224,8 +220,7 @@ Routine BattleManager::CoUseItemAction(ItemAction a) {
     }
     co_await Wait(0.4f);
     if (!self) co_return;
-    if (auto entry =
-            a.itemusebutton ? a.itemusebutton->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{}) {
+    if (auto entry = ComponentOf<ItemButtonUseManager>(a.itemusebutton)) {
         if (a.tosb) StartCoroutine(entry->OpenItemToSB2(a.seq));
         if (a.anti) entry->UseAnti(a.itemdata, a.seq, a.antiid);
     }
@@ -257,7 +252,7 @@ void BattleManager::ReviveMember(int i, int value) {
             group->alpha = 1;
             group->interactable = true;
         }
-        if (auto face = card->UiFACE ? card->UiFACE->GetComponent<Image>() : Ref<Image>{}) face->color = Color::white();
+        if (auto face = ComponentOf<Image>(card->UiFACE)) face->color = Color::white();
         card->CloseBUFFDEBUFF();
     }
     if (am) {

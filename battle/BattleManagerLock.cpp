@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/BcUiManager.h"
-#include "battle/SceneLockRules.h"
 #include "battle/Status.h"
+#include "battle/rules/SceneLockRules.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
@@ -20,7 +20,7 @@ void SetInteractable(const Ref<GameObject>& obj, bool on) {
 }
 
 void SetHandTouches(const Ref<GameObject>& actor, bool on) {
-    Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
+    Ref<Status> status = ComponentOf<Status>(actor);
     if (!status) return;
     for (const auto& card : status->SPPREFABs)
         if (card)
@@ -28,8 +28,8 @@ void SetHandTouches(const Ref<GameObject>& actor, bool on) {
 }
 
 Ref<BcUiManager> CardOf(const Ref<GameObject>& actor) {
-    Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
-    return status && status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>();
+    Ref<Status> status = ComponentOf<Status>(actor);
+    return status ? ComponentOf<BcUiManager>(status->BCUI) : Ref<BcUiManager>{};
 }
 
 void SetCardButtons(const Ref<BcUiManager>& card, bool on) {
@@ -41,7 +41,7 @@ void SetCardButtons(const Ref<BcUiManager>& card, bool on) {
 }  // namespace
 
 void BattleManager::SceneLock() {
-    if (auto group = SceneCanvas ? SceneCanvas->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+    if (auto group = ComponentOf<CanvasGroup>(SceneCanvas)) {
         group->interactable = false;
         group->blocksRaycasts = false;
     }
@@ -55,14 +55,14 @@ void BattleManager::SceneLock() {
 Routine BattleManager::SceneWaitOpen(float w, bool spOpenflg, int seq, bool cutsubend, bool turnprogress) {
     (void)turnprogress;
     co_await Wait(w);
-    Ref<::MainManager> menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>();
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     MENU::ESTATE state = menu ? menu->STATE : MENU::ESTATE::STORY;
     SceneReopen plan = PlanSceneReopen(cutsubend, state, LiveEnemySEQs.size(), EnemyCount);
     if (plan.lockStorage) LockStorageButton(spOpenflg, seq, plan.targetLock);
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", w);
     Debug::Log(std::string(seconds) + "秒でSceneWaitOpenされました！");
-    if (auto group = SceneCanvas ? SceneCanvas->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+    if (auto group = ComponentOf<CanvasGroup>(SceneCanvas)) {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
@@ -78,7 +78,7 @@ void BattleManager::SceneOpen(float wait) { StartCoroutine(SceneWaitOpen(wait, t
 
 void BattleManager::LocKButton(bool FLG) {
     for (const auto& button : {BACTION, BONE, BALL, BOPTION}) SetInteractable(button, FLG);
-    Ref<::MainManager> menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>();
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     if (!menu || !menu->UiMISSION_BUTTON) return;
     SetInteractable(menu->UiMISSION_BUTTON, FLG);
     if (auto group = menu->UiMISSION_BUTTON->GetComponent<CanvasGroup>()) group->alpha = FLG ? 1 : 0.4f;

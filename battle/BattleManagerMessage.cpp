@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/BannerRules.h"
-#include "battle/EnemyRectSize.h"
 #include "battle/OverrideSprite.h"
-#include "battle/SkinTexturePath.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
+#include "battle/rules/BannerRules.h"
+#include "battle/rules/EnemyRectSize.h"
+#include "battle/rules/SkinTexturePath.h"
 #include "chase/BikeShotManager.h"
 #include "cutscenes/MessageManger.h"
 #include "engine/anim/Animator.h"
@@ -44,7 +44,7 @@ void BattleManager::ShowMessage(const std::string& msg, const MessageOptions& o)
     Ref<GameObject> banner = Instantiate(MessageWindow, CanvasOf(SceneCanvas));
     prevmw = plan.rememberNew ? banner : Ref<GameObject>();
     if (!banner) return;
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (EnlargeBanner(o.union_, o.GET, o.info, o.mission, gm ? gm->LANG : ELANG::JAPANESE))
         banner->transform()->localScale = {1.3f, 1.3f, 1};
     if (auto m = banner->GetComponent<MessageManger>()) {
@@ -98,7 +98,7 @@ void BattleManager::ShowMessageE(const std::string& msg, bool union_, float wait
 Routine BattleManager::PlayMessageSE(ESE ese) {
     co_await Wait(0.1f);
     std::optional<ESE> clip = BannerSoundFor(ese);
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (clip && gm) gm->PlaySE(*clip, 1, true);
 }
 
@@ -157,7 +157,7 @@ void BattleManager::SetAnimation(Ref<GameObject> C, bool riderflg, bool enemy, c
 }
 
 void BattleManager::ResetTriggers(Ref<GameObject> self) {
-    Ref<Animator> anim = self ? self->GetComponent<Animator>() : Ref<Animator>();
+    Ref<Animator> anim = ComponentOf<Animator>(self);
     if (!anim) return;
     for (const auto& p : anim->parameters())
         if (p.type == AnimatorParameterType::Trigger) anim->ResetTrigger(p.name);
@@ -167,28 +167,26 @@ Routine BattleManager::WaitAnimate(Ref<GameObject> obj, std::string trig, float 
     co_await Wait(wait);
     if (trig.empty()) co_return;
     ResetTriggers(obj);
-    if (auto anim = obj ? obj->GetComponent<Animator>() : Ref<Animator>()) anim->SetTrigger(trig);
+    if (auto anim = ComponentOf<Animator>(obj)) anim->SetTrigger(trig);
     if (trig == "BIKETURN") {
         ClearTagObject("bikelight");
         Destroy(BikeDash);
-        if (auto bike = obj ? obj->GetComponent<BikeShotManager>() : Ref<BikeShotManager>())
-            if (auto lamp = bike->Talelamp ? bike->Talelamp->GetComponent<ParticleSystem>() : Ref<ParticleSystem>())
-                lamp->Stop();
+        if (auto bike = ComponentOf<BikeShotManager>(obj))
+            if (auto lamp = ComponentOf<ParticleSystem>(bike->Talelamp)) lamp->Stop();
     }
 }
 
 Routine BattleManager::CoWaitAnimation(Ref<GameObject> C, std::string Animation, float wait) {
     co_await Wait(wait);
-    if (auto anim = C ? C->GetComponent<Animator>() : Ref<Animator>()) anim->SetTrigger(Animation);
+    if (auto anim = ComponentOf<Animator>(C)) anim->SetTrigger(Animation);
 }
 
 void BattleManager::AddTutorial(ECONFIRM e) {
-    Ref<SoulData> record = ItemManager ? ItemManager->GetComponent<SoulData>() : Ref<SoulData>();
+    Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     if (!record) return;
     auto& pages = record->TutorialDatas;
     if (std::ranges::any_of(pages, [e](const auto& t) { return t.TutorialID == e; })) return;
-    if (auto menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>())
-        menu->SwitchMissionLamp(true);
+    if (auto menu = ComponentOf<::MainManager>(MainManager)) menu->SwitchMissionLamp(true);
     SoulData::TutorialData page;
     page.TutorialID = e;
     page.OPEN_FLG = false;

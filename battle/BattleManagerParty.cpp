@@ -2,15 +2,15 @@
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "battle/AccessoryBonuses.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
-#include "battle/CharaDP.h"
 #include "battle/CharaFace.h"
 #include "battle/CharaManager.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
+#include "battle/rules/AccessoryBonuses.h"
+#include "battle/rules/CharaDP.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,13 +22,13 @@
 #include "items/records/ItemMonoObject.h"
 #include "items/records/ItemObjects.h"
 #include "shell/GameManager.h"
-#include "shell/ListExtension.h"
 #include "shell/SoulData.h"
+#include "shell/rules/ListExtension.h"
 
 namespace {
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 // The sprite that shows the actor: on it or on its nearest parent that has one.

@@ -18,7 +18,7 @@
 namespace {
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 bool AwakesAtBattleStart(ITEM::ESOULABITYPE k) {

@@ -37,7 +37,7 @@
 namespace {
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
@@ -139,7 +139,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     // The room's objects give the stage to the battle; the return to exploration shows them again.
     for (const auto* list : {&ROOMOBJs, &ROOMOBJDUMMYs})
         for (const auto& obj : *list) {
-            if (auto o = obj ? obj->GetComponent<ObjectManager>() : Ref<ObjectManager>()) Show(o->TALKICON, false);
+            if (auto o = ComponentOf<ObjectManager>(obj)) Show(o->TALKICON, false);
             Show(obj, false);
         }
     FadeTagObject("shadow", true);

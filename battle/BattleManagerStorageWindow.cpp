@@ -29,17 +29,15 @@ namespace {
 
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+    return ComponentOf<GameManager>(go);
 }
 
 Ref<BackManager> Back() {
     Ref<GameObject> go = GameObject::Find(BackManager::kObjectName);
-    return go ? go->GetComponent<BackManager>() : Ref<BackManager>{};
+    return ComponentOf<BackManager>(go);
 }
 
-Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{};
-}
+Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) { return ComponentOf<CanvasGroup>(go); }
 
 Tweener FadeGroup(Ref<CanvasGroup> group, float alpha, float duration) {
     auto get = [group] { return group ? group->alpha : 0.0f; };
@@ -55,13 +53,12 @@ void SortingOrder(const Ref<GameObject>& actor, int order) {
 }
 
 void Trigger(const Ref<GameObject>& actor, std::string_view name) {
-    if (auto animator = actor ? actor->GetComponent<Animator>() : Ref<Animator>{}) animator->SetTrigger(name);
+    if (auto animator = ComponentOf<Animator>(actor)) animator->SetTrigger(name);
 }
 
 void UnionInfosShown(const std::vector<Ref<GameObject>>& party, bool on) {
     for (const auto& actor : party)
-        if (auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{}; s && s->UNIONINFO)
-            s->UNIONINFO->SetActive(on);
+        if (auto s = ComponentOf<Status>(actor); s && s->UNIONINFO) s->UNIONINFO->SetActive(on);
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void BattleManager::ShowStorage(int seq, bool abi) {
     }
     AddTutorial(page);
     gm->OK_SE();
-    auto confirm = gm->UiCONFIRM ? gm->UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>{};
+    auto confirm = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
     if (!confirm) {
         OpenStorage(seq, abi);
         return;
@@ -109,7 +106,7 @@ void BattleManager::OpenStorage(int seq, bool abi) {
     RegisterBattleStorageTemplate();
     auto gm = Shell();
     ItemStorage = Instantiate(ItemStoragePrefab);
-    auto storage = ItemStorage ? ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>{};
+    auto storage = ComponentOf<ItemStorageManager>(ItemStorage);
     if (!storage) return;
     auto group = GroupOf(ItemStorage);
     if (group) {
@@ -156,7 +153,7 @@ void BattleManager::OkStorage() {
 
 Routine BattleManager::StorageDescription() {
     co_await Wait(0.1f);
-    auto storage = ItemStorage ? ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>{};
+    auto storage = ComponentOf<ItemStorageManager>(ItemStorage);
     if (!storage || !storage->SELECTEDBUTTON || !storage->UiBATTLE_DESCRIPTION) co_return;
     FadeGroup(GroupOf(storage->UiBATTLE_DESCRIPTION), 1, 0.1f);
 }
@@ -164,11 +161,10 @@ Routine BattleManager::StorageDescription() {
 void BattleManager::CloseStorage(bool use, float wait) {
     if (auto back = Back()) back->TouchClose(ECLOSE::STORAGE_BATTLE);
     StorageOpenFLG = false;
-    if (auto menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>{})
+    if (auto menu = ComponentOf<::MainManager>(MainManager))
         for (const auto& card : menu->McUiPrefabs)
-            if (auto ui = card ? card->GetComponent<McUiManager>() : Ref<McUiManager>{}; ui && ui->UiTOUCH)
-                ui->UiTOUCH->SetActive(false);
-    auto storage = ItemStorage ? ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>{};
+            if (auto ui = ComponentOf<McUiManager>(card); ui && ui->UiTOUCH) ui->UiTOUCH->SetActive(false);
+    auto storage = ComponentOf<ItemStorageManager>(ItemStorage);
     const int seq = storage ? storage->SEQ : 0;
     const bool validSeq = seq >= 0 && seq < static_cast<int>(BCHARs.size()) && BCHARs[seq];
     auto member = validSeq ? BCHARs[seq]->GetComponent<Status>() : Ref<Status>{};

@@ -43,7 +43,7 @@ void PlayFx(const Ref<GameObject>& fx, bool on) {
 // The backdrop on the running event's copy.
 Ref<BcManager> Backdrop(const Ref<GameObject>& cityObject) {
     auto city = Part<::CityManager>(cityObject);
-    return city && city->BPrefab ? city->BPrefab->GetComponent<BcManager>() : Ref<BcManager>();
+    return city ? ComponentOf<BcManager>(city->BPrefab) : Ref<BcManager>{};
 }
 constexpr Color kSoulDamageTint{0.8f, 0, 0.4f, 1};
 }  // namespace

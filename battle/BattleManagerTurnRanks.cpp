@@ -2,7 +2,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleManagerTurnShared.h"
 #include "battle/CharaManager.h"
-#include "battle/CountdownRanks.h"
+#include "battle/rules/CountdownRanks.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Slider.h"
 #include "shell/SoulData.h"

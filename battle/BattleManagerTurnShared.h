@@ -12,7 +12,7 @@ namespace battle_turn {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 inline Ref<Status> StatusOf(const Ref<GameObject>& go) { return Part<Status>(go); }
 inline Ref<ActionManager> ActorOf(const Ref<GameObject>& go) { return Part<ActionManager>(go); }

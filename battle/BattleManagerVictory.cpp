@@ -9,7 +9,7 @@
 #include "battle/CharaManager.h"
 #include "battle/EncounterManager.h"
 #include "battle/Status.h"
-#include "battle/VictoryRewards.h"
+#include "battle/rules/VictoryRewards.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/NumberFormat.h"
@@ -29,7 +29,7 @@
 namespace {
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 void StopFx(const Ref<GameObject>& fx) {

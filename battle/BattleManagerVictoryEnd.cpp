@@ -24,7 +24,7 @@
 namespace {
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 void Show(const Ref<GameObject>& g, bool on) {

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <string>
 
-#include "battle/ActionPointMarks.h"
-#include "battle/ArtsPage.h"
-#include "battle/BarStep.h"
 #include "battle/BattleManager.h"
-#include "battle/BuffPanelText.h"
-#include "battle/CountdownText.h"
-#include "battle/EarnedPointSoul.h"
-#include "battle/SelectAddCaption.h"
 #include "battle/Status.h"
 #include "battle/UtsuwaManager.h"
 #include "battle/records/CData.h"
+#include "battle/rules/ActionPointMarks.h"
+#include "battle/rules/ArtsPage.h"
+#include "battle/rules/BarStep.h"
+#include "battle/rules/BuffPanelText.h"
+#include "battle/rules/CountdownText.h"
+#include "battle/rules/EarnedPointSoul.h"
+#include "battle/rules/SelectAddCaption.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -48,7 +48,7 @@ void StopFx(const Ref<GameObject>& fx) {
 }
 
 void FadeGroupTo(const Ref<GameObject>& g, float to, float duration, Ease ease) {
-    Ref<CanvasGroup> c = g ? g->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
     if (!c) return;
     Tween::To<float>(
         Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
@@ -84,7 +84,7 @@ void SelectManager::SETTurnStart() {
 }
 
 void SelectAddBaseManager::SetMaterial(ESELECTADD eSELECTADD, Ref<GameObject> gamemanager) {
-    Ref<GameManager> gm = gamemanager ? gamemanager->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(gamemanager);
     auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
     SetText(AP, word("AP UP!"));
     SetText(DATA, word(SelectAddCaptionOf(eSELECTADD).word));
@@ -137,7 +137,7 @@ Routine BcUiManager::SPTween() {
 }
 
 void BcUiManager::Fill(const CData& record, int select) {
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     SetText(UiNAME, gm ? gm->ConvT_WORD(record.NAME) : record.NAME);
     SetText(UiLV, "LV " + std::to_string(record.LV));
     int maxHp = record.MAXHP + record.HPX, maxSp = record.MAXSP + record.SPX;
@@ -167,23 +167,22 @@ void BcUiManager::SetSEQ() {
 void BcUiManager::SetBS(int bs, bool init) {
     if (init) MAXBS = bs;
     SetText(UiSTORAGECOUNT, MAXBS == 0 ? "-" : std::to_string(bs) + "/" + std::to_string(MAXBS));
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
-    if (auto group = ITEM_ICON ? ITEM_ICON->GetComponent<CanvasGroup>() : Ref<CanvasGroup>())
-        group->alpha = bs != 0 ? 1 : 0.5f;
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    if (auto group = ComponentOf<CanvasGroup>(ITEM_ICON)) group->alpha = bs != 0 ? 1 : 0.5f;
     if (!gm) return;
     if (ITEM_LABEL) ITEM_LABEL->color = bs != 0 ? gm->COLROR_Y : gm->COLROR_B;
     if (ITEM_TEXT) ITEM_TEXT->color = gm->COLROR_DB;
 }
 
 void BcUiManager::ChangeAbiLabel(bool flag) {
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (!gm) return;
     if (ABI_LABEL) ABI_LABEL->color = flag ? gm->COLROR_Y : gm->COLROR_RB;
     if (ABI_TEXT) ABI_TEXT->color = flag ? gm->COLROR_DB : gm->COLROR_B;
 }
 
 void BcUiManager::ChangeItemLabel(bool flag) {
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (!gm) return;
     if (ITEM_LABEL) ITEM_LABEL->color = flag ? gm->COLROR_Y : gm->COLROR_RB;
     if (ITEM_TEXT) ITEM_TEXT->color = flag ? gm->COLROR_DB : gm->COLROR_B;
@@ -197,23 +196,23 @@ void BcUiManager::SetUSE(bool flag) {
             part->SetActive(flag);
             if (flag) part->transform()->SetAsLastSibling();
         }
-    if (auto c = UiCHARAPANEL ? UiCHARAPANEL->GetComponent<Canvas>() : Ref<Canvas>()) c->sortingOrder = flag ? 160 : 50;
+    if (auto c = ComponentOf<Canvas>(UiCHARAPANEL)) c->sortingOrder = flag ? 160 : 50;
 }
 
 void BcUiManager::TouchAbi() {
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     if (!bm || bm->SOULDRIVEflg) return;
     bm->ShowStorage(SEQ, true);
 }
 
 void BcUiManager::ShowArts() {
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     if ((bm && bm->MobileShootingFLG) || STORAGE_FLG) return;
-    if (auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>()) gm->PlaySELECT_SE();
+    if (auto gm = ComponentOf<::GameManager>(GameManager)) gm->PlaySELECT_SE();
     Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size())
                                 ? bm->BCHARs[static_cast<size_t>(SEQ)]
                                 : Ref<GameObject>();
-    Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
+    Ref<Status> status = ComponentOf<Status>(actor);
     auto page = status && status->charaData ? ArtsPageFor(status->charaData->ID) : std::nullopt;
     if (page)
         Debug::Log("BcUiManager.ShowArts: the confirmation dialog's arts page " + std::string(page->caption) +
@@ -221,16 +220,14 @@ void BcUiManager::ShowArts() {
 }
 
 void BcUiManager::ShowBUFFDEBUFF() {
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     if (!bm || SEQ < 0 || SEQ >= static_cast<int>(bm->BCHARs.size())) {
         Debug::LogError("BcUiManager.ShowBUFFDEBUFF: no party actor at " + std::to_string(SEQ));
         return;
     }
-    Ref<Status> status = bm->BCHARs[static_cast<size_t>(SEQ)]
-                             ? bm->BCHARs[static_cast<size_t>(SEQ)]->GetComponent<Status>()
-                             : Ref<Status>();
+    Ref<Status> status = ComponentOf<Status>(bm->BCHARs[static_cast<size_t>(SEQ)]);
     if (!status || !status->charaData) return;
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     auto word = [&gm](std::string_view s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
     // The alternate form is the action runner's state; until it exists nobody is in it.
     BuffPanel panel = BuffPanelText(status->charaData->HP > 0, false, status->BUFFDEBUFFs, word);
@@ -243,11 +240,11 @@ void BcUiManager::CloseBUFFDEBUFF() {
 }
 
 void BcUiManager::StartTurn() {
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     Ref<GameObject> actor = bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size())
                                 ? bm->BCHARs[static_cast<size_t>(SEQ)]
                                 : Ref<GameObject>();
-    Ref<Status> status = actor ? actor->GetComponent<Status>() : Ref<Status>();
+    Ref<Status> status = ComponentOf<Status>(actor);
     // The driver is the director's soul-drive actor.
     if (bm && bm->SOULDRIVEflg && actor && bm->SDC == actor) {
         SELECT = 5;
@@ -255,14 +252,14 @@ void BcUiManager::StartTurn() {
         if (status) status->SELECTADD = 4;
     }
     for (const auto& s : Ss)
-        if (auto m = s ? s->GetComponent<SelectManager>() : Ref<SelectManager>()) m->SETTurnStart();
+        if (auto m = ComponentOf<SelectManager>(s)) m->SETTurnStart();
     if (status && status->charaData && status->charaData->HP > 0 && !SADDfxs.empty()) PlayFx(SADDfxs[0]);
 }
 
 void BcUiManager::UpdateSELECT() {
     auto marks = ActionPointMarks(SELECT, SELECTED);
     for (size_t i = 0; i < Ss.size() && i < marks.size(); ++i) {
-        auto m = Ss[i] ? Ss[i]->GetComponent<SelectManager>() : Ref<SelectManager>();
+        auto m = ComponentOf<SelectManager>(Ss[i]);
         if (!m) continue;
         m->SETselect(marks[i] != MarkState::Hidden);
         m->SETselected(marks[i] == MarkState::Used);
@@ -272,20 +269,18 @@ void BcUiManager::UpdateSELECT() {
 Routine BcUiManager::UpdateSELECT_RESET() {
     StopSADDfx();
     for (const auto& s : Ss)
-        if (auto m = s ? s->GetComponent<SelectManager>() : Ref<SelectManager>()) m->SETselect(false);
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+        if (auto m = ComponentOf<SelectManager>(s)) m->SETselect(false);
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     for (int i = 1; i <= 5 && i <= SELECT && i <= static_cast<int>(std::min(Ss.size(), Sfxs.size())); ++i) {
         if (audioSource && STARTFXSE) audioSource->PlayOneShot(STARTFXSE, gm ? gm->GetVolume(1) : 1);
-        auto m = Ss[static_cast<size_t>(i - 1)] ? Ss[static_cast<size_t>(i - 1)]->GetComponent<SelectManager>()
-                                                : Ref<SelectManager>();
+        auto m = ComponentOf<SelectManager>(Ss[static_cast<size_t>(i - 1)]);
         if (m) {
             m->SETselect(true);
             m->SETselected(false);
         }
         PlayFx(Sfxs[static_cast<size_t>(i - 1)]);
     }
-    if (auto bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>())
-        bm->SELECTUPDATEFINFLG = true;
+    if (auto bm = ComponentOf<BattleManager>(battleManager)) bm->SELECTUPDATEFINFLG = true;
     co_await NextFrame();
 }
 
@@ -295,9 +290,8 @@ void BcUiManager::UpdateSELECTADD(bool up, Vector3 SBpos, ESELECTADD eSELECTADD)
         StopSADDfx();
         return;
     }
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
-    Ref<UtsuwaManager> vessel =
-        bm && bm->BATTLEUTSUWA ? bm->BATTLEUTSUWA->GetComponent<UtsuwaManager>() : Ref<UtsuwaManager>();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
+    Ref<UtsuwaManager> vessel = bm ? ComponentOf<UtsuwaManager>(bm->BATTLEUTSUWA) : Ref<UtsuwaManager>{};
     if (vessel) {
         if (auto soul = EarnedPointSoul(vessel->SOUL)) {
             vessel->SOUL = *soul;
@@ -320,8 +314,8 @@ Routine BcUiManager::ADDFX(Vector3 SBpos, Vector3 to, Ref<GameObject> fx, ESELEC
     sorting += caption.sortingOffset;
 
     Ref<GameObject> mainObject = GameObject::Find("MainManager");
-    Ref<MainManager> menu = mainObject ? mainObject->GetComponent<MainManager>() : Ref<MainManager>();
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<MainManager> menu = ComponentOf<MainManager>(mainObject);
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     Transform* captionParent = menu && menu->SceneCanvas ? menu->SceneCanvas->transform()
                                : bm && bm->SceneCanvas   ? bm->SceneCanvas->transform()
                                                          : nullptr;
@@ -351,7 +345,7 @@ Routine BcUiManager::ADDFX(Vector3 SBpos, Vector3 to, Ref<GameObject> fx, ESELEC
     }
     co_await Wait(d);
     PlayFx(fx);
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource) {
         audioSource->pitch = 1.25f;  // and so it stays for every later sound of this card
         if (ADDFXSE) audioSource->PlayOneShot(ADDFXSE, gm ? gm->GetVolume(1) : 1);
@@ -379,7 +373,7 @@ void BcUiManager::StartCharge(Ref<GameObject> FromObj, Vector3 FromPos, Ref<Game
         Tween::Move(Ref<Transform>(t), ToPos, 0.05f).SetEase(Ease::InCirc);
     }
     PlayFx(CHARGETOFX);
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (audioSource && CHARGEFXSE) audioSource->PlayOneShot(CHARGEFXSE, gm ? gm->GetVolume(1) : 1);
 }
 
@@ -397,7 +391,7 @@ void BcUiManager::PlayRELOADING() {
 void BcUiManager::StopRELOADING() { StopFx(RELOADFX); }
 
 void BcUiManager::PlayTOUCHRELOAD() {
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     if (bm && bm->OpeningFLG_8) return;
     if (TOUCHRELOADFX) {
         TOUCHRELOADFX->SetActive(true);
@@ -412,7 +406,7 @@ void BcUiManager::StopTOUCHRELOAD() {
 }
 
 Routine BcUiManager::SDCountDown() {
-    Ref<Text> label = UiSDCOUNTDOWN ? UiSDCOUNTDOWN->GetComponent<Text>() : Ref<Text>();
+    Ref<Text> label = ComponentOf<Text>(UiSDCOUNTDOWN);
     while (SDflg && SDCOUNT > 0) {
         SetText(label, CountdownText(SDCOUNT));
         SDCOUNT -= 5;
@@ -421,7 +415,7 @@ Routine BcUiManager::SDCountDown() {
     if (!SDflg) co_return;
     SDflg = false;
     SetText(label, "00:00");
-    Ref<BattleManager> bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
     // The drive's time is up: the turn is committed as if ACTION had been tapped.
     if (bm && bm->SOULDRIVEflg && !bm->RestartFLG && !bm->StartActionFlg) bm->TouchAction(true, false);
 }

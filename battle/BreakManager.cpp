@@ -1,9 +1,9 @@
 #include "battle/BreakManager.h"
 
-#include "battle/BarStep.h"
 #include "battle/BattleManager.h"
 #include "battle/Blinker.h"
 #include "battle/Status.h"
+#include "battle/rules/BarStep.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Image.h"
@@ -12,7 +12,7 @@
 void BreakManager::Awake() { battleManager = GameObject::Find(BattleManager::kObjectName); }
 
 Ref<Status> BreakManager::Shown() const {
-    Ref<Status> s = CHARA ? CHARA->GetComponent<Status>() : Ref<Status>();
+    Ref<Status> s = ComponentOf<Status>(CHARA);
     if (!s || !s->charaData || s->charaData->TARGETFLG || s->charaData->DEATH) return {};
     return s;
 }
@@ -30,7 +30,7 @@ Routine BreakManager::BREAKTween() {
         Ref<Status> s = Shown();
         if (!s || !UiBREAKSLIDER || s->BREAK == static_cast<int>(UiBREAKSLIDER->value())) break;
         UiBREAKSLIDER->SetValue(static_cast<float>(BarStep(static_cast<int>(UiBREAKSLIDER->value()), s->BREAK)));
-        Ref<Blinker> blink = UiFill ? UiFill->GetComponent<Blinker>() : Ref<Blinker>();
+        Ref<Blinker> blink = ComponentOf<Blinker>(UiFill);
         if (static_cast<int>(UiBREAKSLIDER->value()) == static_cast<int>(UiBREAKSLIDER->maxValue())) {
             ON = false;
             if (blink) blink->SetEnabled(true);

@@ -28,12 +28,12 @@ void CharaManager::Awake() {
 
 GameManager* CharaManager::Shell() {
     Ref<GameObject> go = FindIfEmpty(gameManager, GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>().get() : nullptr;
+    return ComponentOf<GameManager>(go).get();
 }
 
 SoulData* CharaManager::Record() {
     Ref<GameObject> go = FindIfEmpty(itemManagaer, "ItemManager");
-    return go ? go->GetComponent<SoulData>().get() : nullptr;
+    return ComponentOf<SoulData>(go).get();
 }
 
 void CharaManager::Configure(const CharaManagerSettings& settings) {
@@ -44,7 +44,7 @@ void CharaManager::Configure(const CharaManagerSettings& settings) {
 
 ItemManager* CharaManager::Factory() {
     Ref<GameObject> go = FindIfEmpty(itemManagaer, "ItemManager");
-    ItemManager* factory = go ? go->GetComponent<ItemManager>().get() : nullptr;
+    ItemManager* factory = ComponentOf<ItemManager>(go).get();
     if (!factory) Debug::LogError("CharaManager: no item factory on ItemManager");
     return factory;
 }

@@ -4,8 +4,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
-#include "battle/EnemyScaling.h"
 #include "battle/Status.h"
+#include "battle/rules/EnemyScaling.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
@@ -17,7 +17,7 @@ constexpr const char* kEnemySheet = "ScriptableObjects/Enemy";
 
 Ref<BattleManager> RunningDirector() {
     Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
-    return d ? d->GetComponent<BattleManager>() : Ref<BattleManager>();
+    return ComponentOf<BattleManager>(d);
 }
 }  // namespace
 

@@ -5,6 +5,6 @@
 
 void CutFXAudioManager::Awake() {
     Ref<GameObject> shell = GameObject::Find("GameManager");
-    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
     if (auto source = GetComponent<AudioSource>(); source && gm) source->volume = gm->GetVolume(1) / 2;
 }

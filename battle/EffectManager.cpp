@@ -4,9 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 namespace {
-Ref<ParticleSystem> Ps(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<ParticleSystem>() : Ref<ParticleSystem>();
-}
+Ref<ParticleSystem> Ps(const Ref<GameObject>& g) { return ComponentOf<ParticleSystem>(g); }
 }  // namespace
 
 void EffectManager::EnemyInit() {

@@ -29,7 +29,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 void Place(const Ref<GameObject>& g, Vector3 at) {

@@ -4,9 +4,9 @@
 
 #include "battle/Blinker.h"
 #include "battle/BreakManager.h"
-#include "battle/BreakPercent.h"
 #include "battle/Status.h"
 #include "battle/WRIIconManager.h"
+#include "battle/rules/BreakPercent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@
 namespace {
 constexpr Color kFill(0.925f, 0.7f, 0, 1);
 
-Ref<Status> StatusOf(const Ref<GameObject>& g) { return g ? g->GetComponent<Status>() : Ref<Status>(); }
+Ref<Status> StatusOf(const Ref<GameObject>& g) { return ComponentOf<Status>(g); }
 
 void Blink(const Ref<Blinker>& b, bool on) {
     if (b) b->SetEnabled(on);
@@ -38,9 +38,9 @@ void EnemyInfoManager::Reset() {
 }
 
 void EnemyInfoManager::BlinkText(bool on) {
-    Ref<Blinker> blink = BREAKDATA ? BREAKDATA->GetComponent<Blinker>() : Ref<Blinker>();
+    Ref<Blinker> blink = ComponentOf<Blinker>(BREAKDATA);
     if (!on && BREAKDATA) {
-        Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+        Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
         BREAKDATA->color = gm ? gm->COLROR_Y : Palette::COLROR_Y;
     }
     Blink(blink, on);

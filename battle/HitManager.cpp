@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/HitRateStyle.h"
+#include "battle/rules/HitRateStyle.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Ease.h"
@@ -14,10 +14,10 @@
 #include "shell/Palette.h"
 
 namespace {
-Ref<Text> TextOf(const Ref<GameObject>& g) { return g ? g->GetComponent<Text>() : Ref<Text>(); }
+Ref<Text> TextOf(const Ref<GameObject>& g) { return ComponentOf<Text>(g); }
 
 void FadeGroup(const Ref<GameObject>& g, float to, float duration) {
-    Ref<CanvasGroup> c = g ? g->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+    Ref<CanvasGroup> c = ComponentOf<CanvasGroup>(g);
     if (!c) return;
     Tween::To<float>(
         Ref<Object>(c), [c] { return c ? c->alpha : 0.0f; },
@@ -47,7 +47,7 @@ void HitManager::Awake() {
 
 void HitManager::ShowHit(int hit, int dmg, bool last, float math, bool link) {
     (void)last;
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     auto word = [&gm](const char* s) { return gm ? gm->ConvT_WORD(s) : std::string(s); };
     Ref<Text> math_ = TextOf(Math), total = TextOf(Total), damage = TextOf(Dmg), hits = TextOf(Hit),
               linkText = TextOf(Link);

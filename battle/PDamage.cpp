@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/NumberTextScript.h"
-#include "battle/PopupCentring.h"
+#include "battle/rules/PopupCentring.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Utf16.h"

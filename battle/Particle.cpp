@@ -1,6 +1,6 @@
 #include "battle/Particle.h"
 
-#include "battle/ParticleLinks.h"
+#include "battle/rules/ParticleLinks.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 
@@ -16,7 +16,7 @@ void Particle::LastUpdate() {
     for (auto [i, j] : ParticleLinks(at, maxDistance)) {
         if (used == lineRenderers.size()) {
             Ref<GameObject> line = Instantiate(lineRendererTemplate, transform());
-            Ref<LineRenderer> lr = line ? line->GetComponent<LineRenderer>() : Ref<LineRenderer>();
+            Ref<LineRenderer> lr = ComponentOf<LineRenderer>(line);
             if (!lr) return;
             lineRenderers.push_back(lr);
         }

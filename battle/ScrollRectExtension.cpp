@@ -1,6 +1,6 @@
 #include "battle/ScrollRectExtension.h"
 
-#include "battle/ScrollToCore.h"
+#include "battle/rules/ScrollToCore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

@@ -1,8 +1,8 @@
 #include "battle/ShadowManager.h"
 
-#include "battle/ShadowSize.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
+#include "battle/rules/ShadowSize.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,10 +1,10 @@
 #include "battle/TargetManager.h"
 
-#include "battle/ArtsPage.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
+#include "battle/rules/ArtsPage.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
@@ -13,15 +13,13 @@
 #include "shell/GameManager.h"
 
 namespace {
-Ref<::BattleManager> Director(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<::BattleManager>() : Ref<::BattleManager>();
-}
+Ref<::BattleManager> Director(const Ref<GameObject>& g) { return ComponentOf<::BattleManager>(g); }
 Ref<GameManager> Shell() {
     Ref<GameObject> g = GameObject::Find("GameManager");
-    return g ? g->GetComponent<GameManager>() : Ref<GameManager>();
+    return ComponentOf<GameManager>(g);
 }
 void FrameAlpha(const Ref<GameObject>& card, float alpha) {
-    Ref<BcUiManager> ui = card ? card->GetComponent<BcUiManager>() : Ref<BcUiManager>();
+    Ref<BcUiManager> ui = ComponentOf<BcUiManager>(card);
     if (!ui || !ui->Select) return;
     if (auto g = ui->Select->GetComponent<CanvasGroup>()) g->alpha = alpha;
 }
@@ -62,8 +60,7 @@ void TargetManager::SetTarget(bool rangeflg) {
         bm->CTPartySEQ = s->charaData->PARTYSEQ;
     } else {
         bm->CTEnemySEQ = s->charaData->PARTYSEQ;
-        if (auto info = bm->Info ? bm->Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>())
-            info->SetData(Ref<GameObject>(gameObject()));
+        if (auto info = ComponentOf<EnemyInfoManager>(bm->Info)) info->SetData(Ref<GameObject>(gameObject()));
         for (const auto& card : bm->BcUiEnmeyPrefabs) FrameAlpha(card, 0);
         FrameAlpha(s->BCUI, 1);
     }

@@ -4,9 +4,9 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Blinker.h"
-#include "battle/SoulGaugeStep.h"
 #include "battle/SoulManager.h"
 #include "battle/UtsuwaShadowManager.h"
+#include "battle/rules/SoulGaugeStep.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
@@ -25,7 +25,7 @@ namespace {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 // The first object of that name at or below `root`, inactive ones included.

@@ -21,7 +21,7 @@ void UtsuwaShadowManager::Init() {
 }
 
 void UtsuwaShadowManager::Update() {
-    auto gm = gameManager ? gameManager->GetComponent<GameManager>() : Ref<GameManager>();
+    auto gm = ComponentOf<GameManager>(gameManager);
     if (!Chara || !gm || !gm->BATTLE_FLG) return;
     Resize();
     const Vector3 at = Chara->transform()->position();

@@ -10,7 +10,7 @@
 
 namespace {
 void FadeIn(const Ref<GameObject>& obj) {
-    Ref<CanvasGroup> g = obj ? obj->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+    Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(obj);
     if (!g) return;
     Tween::To<float>(
         g, [g] { return g ? g->alpha : 0.0f; },

@@ -16,7 +16,7 @@ namespace {
 template <class T>
 Ref<T> Hub(const std::string& name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 bool Fail(std::string& why, std::string what) {

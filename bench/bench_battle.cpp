@@ -30,7 +30,7 @@ namespace {
 
 Ref<BattleManager> Director() {
     Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
-    return d ? d->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    return ComponentOf<BattleManager>(d);
 }
 
 void BM_TownBattleToItsResult(benchmark::State& state) {

@@ -7,9 +7,9 @@
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
-#include "cards/ActionSpeed.h"
 #include "cards/SPManager.h"
 #include "cards/records/CardKindGroups.h"
+#include "cards/rules/ActionSpeed.h"
 #include "dialogs/TutorialInfoManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -23,11 +23,9 @@
 
 namespace {
 
-Ref<Status> StatusOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Status>() : Ref<Status>{}; }
-Ref<ActionManager> ActorOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<ActionManager>() : Ref<ActionManager>{};
-}
-Ref<SPManager> CardOf(const Ref<GameObject>& go) { return go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; }
+Ref<Status> StatusOf(const Ref<GameObject>& go) { return ComponentOf<Status>(go); }
+Ref<ActionManager> ActorOf(const Ref<GameObject>& go) { return ComponentOf<ActionManager>(go); }
+Ref<SPManager> CardOf(const Ref<GameObject>& go) { return ComponentOf<SPManager>(go); }
 bool Dead(const Ref<Status>& s) { return !s || !s->charaData || s->charaData->DEATH; }
 
 EBATTLEMODE ModeOf(const BattleManager& bm) {
@@ -78,7 +76,7 @@ void BattleManager::TouchAction(bool SD, bool) {
         auto first = BCHARs.empty() ? Ref<ActionManager>{} : ActorOf(BCHARs[0]);
         if (!first || !first->ALT_FLG) return;
     }
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (gm) gm->VibeSuccess();
     if (InputOpen(*this) && !WINFLG) {
         audioSource = GetComponent<AudioSource>();
@@ -206,8 +204,7 @@ void BattleManager::ActionStart() {
             StartCoroutine(SEPlayNoBS());
             StartCoroutine(SceneWaitOpen(0.1f, true, 0));
             if (auto s = StatusOf(SDC); s && s->charaData)
-                if (auto card = s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-                    card && card->SDCOUNT == 0)
+                if (auto card = ComponentOf<BcUiManager>(s->BCUI); card && card->SDCOUNT == 0)
                     SDFade(false, s->charaData->PARTYSEQ, 1, 0, false);
             return;
         }
@@ -223,8 +220,7 @@ void BattleManager::ActionStart() {
                 if (auto sp = CardOf(c)) sp->StopTutorialFocus();
     }
     if (OpeningFLG_8)
-        if (auto menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>{};
-            menu && menu->UiTUTORIAL_STEPINFO)
+        if (auto menu = ComponentOf<::MainManager>(MainManager); menu && menu->UiTUTORIAL_STEPINFO)
             if (auto banner = menu->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>()) banner->Hide();
     TOTALSEQs.clear();
     RandomSource& random = Random::Source();
@@ -441,7 +437,7 @@ void BattleManager::CreatePanelEnd(bool flg, int seq) {
 }
 
 Routine BattleManager::SEPlayNoBS() {
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     audioSource = GetComponent<AudioSource>();
     if (audioSource && NoBS) audioSource->PlayOneShot(NoBS, gm ? gm->GetVolume(1) : 1);
     co_await NextFrame();

@@ -8,11 +8,11 @@
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "cards/DeckManager.h"
-#include "cards/HandSlots.h"
-#include "cards/PileDraws.h"
-#include "cards/ReloadPrice.h"
 #include "cards/SPManager.h"
 #include "cards/records/CardKindGroups.h"
+#include "cards/rules/HandSlots.h"
+#include "cards/rules/PileDraws.h"
+#include "cards/rules/ReloadPrice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -27,11 +27,11 @@
 
 namespace {
 
-Ref<SPManager> CardOf(const Ref<GameObject>& card) { return card ? card->GetComponent<SPManager>() : Ref<SPManager>{}; }
+Ref<SPManager> CardOf(const Ref<GameObject>& card) { return ComponentOf<SPManager>(card); }
 
 Ref<GameManager> Shell() {
     auto go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+    return ComponentOf<GameManager>(go);
 }
 
 std::string Word(const Ref<GameManager>& gm, std::string_view text) {
@@ -79,7 +79,7 @@ Ref<BcUiManager> BattleManager::PartyCard(int seq) const {
     if (seq >= 0 && seq < static_cast<int>(BcUiPrefabs.size()) && BcUiPrefabs[seq])
         return BcUiPrefabs[seq]->GetComponent<BcUiManager>();
     auto status = PartyStatus(seq);
-    return status && status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+    return status ? ComponentOf<BcUiManager>(status->BCUI) : Ref<BcUiManager>{};
 }
 
 // ---- card creation and slots ----
@@ -167,7 +167,7 @@ void BattleManager::SortHand() {
 }
 
 void BattleManager::ForceDEBUFF(Ref<GameObject> actor) {
-    auto status = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+    auto status = ComponentOf<Status>(actor);
     if (!status || status->SPPREFABs.empty() || !Alive(status)) return;
     auto sp = CardOf(status->SPPREFABs[0]);
     if (!sp || sp->DEBUFF_LOCK || sp->blnSelect) return;
@@ -346,7 +346,7 @@ Routine BattleManager::RefillMember(int seq, float gap) {
     auto bcui = PartyCard(seq);
     if (status->RELOADFLG && Alive(status)) {
         status->RELOADFLG = false;
-        auto deck = bcui && bcui->UiDECK ? bcui->UiDECK->GetComponent<DeckManager>() : Ref<DeckManager>{};
+        auto deck = bcui ? ComponentOf<DeckManager>(bcui->UiDECK) : Ref<DeckManager>{};
         if (deck)
             deck->Reload();
         else

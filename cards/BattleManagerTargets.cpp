@@ -5,7 +5,7 @@
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "cards/SPManager.h"
-#include "cards/TargetCycle.h"
+#include "cards/rules/TargetCycle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-Ref<Status> StatusOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Status>() : Ref<Status>{}; }
+Ref<Status> StatusOf(const Ref<GameObject>& go) { return ComponentOf<Status>(go); }
 
 bool Dead(const Ref<Status>& s) { return !s || !s->charaData || s->charaData->DEATH; }
 
@@ -68,7 +68,7 @@ Routine BattleManager::UseSP(int seq, int cost, float wait) {
     if (!s || !s->charaData) co_return;
     // Soul points never go below 0: a negative count would show and carry into later costs.
     s->charaData->SP = std::max(0, s->charaData->SP - cost);
-    if (auto card = s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{}) card->SP = s->charaData->SP;
+    if (auto card = ComponentOf<BcUiManager>(s->BCUI)) card->SP = s->charaData->SP;
 }
 
 Routine BattleManager::HealSoulFX(Vector3 POS) {
@@ -122,7 +122,7 @@ int BattleManager::GetSelectedSBCount() const {
     int n = 0;
     for (const auto& go : BCHARs) {
         auto s = StatusOf(go);
-        auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        auto card = s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{};
         if (!Dead(s) && card) n += card->SELECTED;
     }
     return n;
@@ -132,7 +132,7 @@ int BattleManager::GetSelectSBCount() const {
     int n = 0;
     for (const auto& go : BCHARs) {
         auto s = StatusOf(go);
-        auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        auto card = s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{};
         if (!Dead(s) && card) n += card->SELECT;
     }
     return n;
@@ -152,7 +152,7 @@ void BattleManager::CheckActionFocus() {
 int BattleManager::GetSBCount(const std::vector<Ref<GameObject>>& sbs) {
     int n = 0;
     for (const auto& go : sbs) {
-        auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
+        auto sp = ComponentOf<SPManager>(go);
         if (sp && sp->eSPID != ESPID::END) ++n;
     }
     return n;

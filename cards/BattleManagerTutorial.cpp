@@ -8,7 +8,7 @@
 #include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
-#include "cards/TutorialGuide.h"
+#include "cards/rules/TutorialGuide.h"
 #include "dialogs/TutorialInfoManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
@@ -21,7 +21,7 @@
 namespace {
 
 void Pile(const Ref<GameObject>& actor, const std::vector<TutorialPileEntry>& entries, BattleManager& bm) {
-    auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+    auto s = ComponentOf<Status>(actor);
     if (!s) return;
     s->TMPDECKs.clear();
     for (const auto& e : entries)
@@ -29,11 +29,11 @@ void Pile(const Ref<GameObject>& actor, const std::vector<TutorialPileEntry>& en
 }
 
 void Interactable(const Ref<GameObject>& go, bool on) {
-    if (auto b = go ? go->GetComponent<Button>() : Ref<Button>{}) b->interactable = on;
+    if (auto b = ComponentOf<Button>(go)) b->interactable = on;
 }
 
 void GroupAlpha(const Ref<GameObject>& go, float a) {
-    if (auto g = go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) g->alpha = a;
+    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void BattleManager::StageOpeningBreak() {
             Destroy(a->BREAKFX);
             a->BREAKFX = {};
         }
-        if (auto gauge = Info ? Info->GetComponent<BreakManager>() : Ref<BreakManager>{}) {
+        if (auto gauge = ComponentOf<BreakManager>(Info)) {
             if (gauge->UiFill) {
                 if (auto blink = gauge->UiFill->GetComponent<Blinker>()) blink->SetEnabled(false);
                 gauge->UiFill->color = Color(0.925f, 0.7f, 0, 1);
@@ -63,18 +63,17 @@ void BattleManager::StageOpeningBreak() {
         }
     }
     first->BREAK = 8;
-    if (auto info = Info ? Info->GetComponent<EnemyInfoManager>() : Ref<EnemyInfoManager>{}) info->SetBreak();
+    if (auto info = ComponentOf<EnemyInfoManager>(Info)) info->SetBreak();
 }
 
 Routine BattleManager::ShowTutorial(float wait) {
     co_await Wait(wait);
     auto gmObject = GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName);
-    auto gm = gmObject ? gmObject->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(gmObject);
     auto word = [gm](const std::string& w) { return gm ? gm->ConvT_WORD(w) : w; };
     auto banner = [this, word](int step) {
-        auto menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>{};
-        auto info = menu && menu->UiTUTORIAL_STEPINFO ? menu->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>()
-                                                      : Ref<TutorialInfoManager>{};
+        auto menu = ComponentOf<::MainManager>(MainManager);
+        auto info = menu ? ComponentOf<TutorialInfoManager>(menu->UiTUTORIAL_STEPINFO) : Ref<TutorialInfoManager>{};
         auto text = TutorialStepOf(step);
         if (!info || !text) return;
         menu->UiTUTORIAL_STEPINFO->SetActive(true);
@@ -109,7 +108,7 @@ Routine BattleManager::ShowTutorial(float wait) {
         }
         int number = 0;
         for (const auto& go : firstHand()) {
-            auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
+            auto sp = ComponentOf<SPManager>(go);
             if (!sp) continue;
             ++number;
             // Past the last step the guide lets go of the hand: a hand held dimmed and locked could never
@@ -126,7 +125,7 @@ Routine BattleManager::ShowTutorial(float wait) {
     if (!TR_ALTANATION2_FLG) co_return;
     while (!FirstTutorialInfoFlg) co_await Wait(0.2f);
     for (const auto& go : firstHand())
-        if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{}) sp->SetTutorialFocus(false);
+        if (auto sp = ComponentOf<SPManager>(go)) sp->SetTutorialFocus(false);
     if (auto card = PartyCard(0); card && card->UiABIFOCUS) card->UiABIFOCUS->SetActive(true);
     banner(kAlternateFormStep);
 }

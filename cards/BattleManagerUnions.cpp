@@ -8,9 +8,9 @@
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "cards/UnionInfoManager.h"
-#include "cards/UnionLevel.h"
-#include "cards/UnionRecipe.h"
 #include "cards/records/SoulPanelObject.h"
+#include "cards/rules/UnionLevel.h"
+#include "cards/rules/UnionRecipe.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,16 +28,14 @@
 
 namespace {
 
-Ref<Status> StatusOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Status>() : Ref<Status>{}; }
-Ref<SPManager> CardOf(const Ref<GameObject>& go) { return go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; }
+Ref<Status> StatusOf(const Ref<GameObject>& go) { return ComponentOf<Status>(go); }
+Ref<SPManager> CardOf(const Ref<GameObject>& go) { return ComponentOf<SPManager>(go); }
 
 void PlayFx(const Ref<GameObject>& fx) {
-    if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Play();
+    if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Play();
 }
 
-Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{};
-}
+Ref<CanvasGroup> GroupOf(const Ref<GameObject>& go) { return ComponentOf<CanvasGroup>(go); }
 
 void FadeGroup(const Ref<GameObject>& go, float to, float duration, Ease ease) {
     auto group = GroupOf(go);
@@ -79,11 +77,11 @@ std::vector<UnionPiece> PiecesOf(const Status& s) {
 namespace {
 Ref<SoulData> SaveRecordOf(const BattleManager& bm) {
     Ref<GameObject> holder = bm.ItemManager ? bm.ItemManager : GameObject::Find("ItemManager");
-    return holder ? holder->GetComponent<SoulData>() : Ref<SoulData>{};
+    return ComponentOf<SoulData>(holder);
 }
 const SoulPanel* RecordOf(const BattleManager& bm, ESPID kind) {
     Ref<GameObject> go = bm.GameManager ? bm.GameManager : GameObject::Find(GameManager::kObjectName);
-    auto gm = go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+    auto gm = ComponentOf<GameManager>(go);
     return gm && gm->SBOBJ ? gm->SBOBJ->Find(kind) : nullptr;
 }
 }  // namespace
@@ -100,7 +98,7 @@ void BattleManager::SerchUnion(Ref<GameObject> C) {
     if (kinds.empty()) return;
 
     auto go = Instantiate(UnionInfoPrefab, C->transform());
-    auto chooser = go ? go->GetComponent<UnionInfoManager>() : Ref<UnionInfoManager>{};
+    auto chooser = ComponentOf<UnionInfoManager>(go);
     if (!chooser) return;
     s->UNIONINFO = go;
     chooser->C = C;
@@ -116,7 +114,7 @@ void BattleManager::SerchUnion(Ref<GameObject> C) {
 void BattleManager::FireUnion(Ref<GameObject> C) {
     auto s = StatusOf(C);
     if (!s || !s->charaData) return;
-    auto chooser = s->UNIONINFO ? s->UNIONINFO->GetComponent<UnionInfoManager>() : Ref<UnionInfoManager>{};
+    auto chooser = ComponentOf<UnionInfoManager>(s->UNIONINFO);
     if (!chooser || chooser->UESPIDs.empty() || chooser->Cancel) return;
     auto record = SaveRecordOf(*this);
     if (!record) return;
@@ -262,7 +260,7 @@ bool BattleManager::CheckUnionLVup(long long uid) {
     auto record = SaveRecordOf(*this);
     if (!record) return false;
     Ref<GameObject> go = GameManager ? GameManager : GameObject::Find(::GameManager::kObjectName);
-    auto gm = go ? go->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(go);
     return CountUnionUse(record->itemDatas, uid, gm && gm->DEBUG_DROPMAX);
 }
 
@@ -295,7 +293,7 @@ Routine BattleManager::UnionFade(int SEQ, int ENEMYSEQ, bool ALL, bool ALLENEMY,
                 Tint(BCHARENEMYs[i], Color(0.2f, 0.2f, 0.2f, 1));
     StartCoroutine(UnionFadeBG(wait));
     co_await Wait(wait);
-    if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Stop();
+    if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Stop();
     if (OUGI_UP) Tween::LocalMove(OUGI_UP->transform(), {10, 2026, 0}, 0.15f).SetEase(Ease::InCirc);
     if (OUGI_DOWN) Tween::LocalMove(OUGI_DOWN->transform(), {10, -2026, 0}, 0.15f).SetEase(Ease::InCirc);
     for (const auto& go : BCHARs) Tint(go, Color::white());
@@ -309,7 +307,7 @@ Routine BattleManager::UnionFadeBG(float wait) {
     auto paint = [bc](Color c) {
         if (!bc) return;
         for (const auto& g : {bc->BGB, bc->BGF, bc->BGB_SUB, bc->BGF_SUB})
-            if (auto sr = g ? g->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>{}) sr->color = c;
+            if (auto sr = ComponentOf<SpriteRenderer>(g)) sr->color = c;
     };
     paint(Color(0.4f, 0.3f, 0.7f, 1));
     co_await Wait(wait);
@@ -343,7 +341,7 @@ void BattleManager::BuildUnionCutIn() {
 
 void BattleManager::ReturnAlternateForms() {
     for (const auto& go : BCHARs) {
-        auto actor = go ? go->GetComponent<ActionManager>() : Ref<ActionManager>{};
+        auto actor = ComponentOf<ActionManager>(go);
         if (!actor || !actor->ALT_RETUIRNFLG) continue;
         actor->ALT_RETUIRNFLG = false;
         actor->StartCoroutine(actor->ReturnAltanate());

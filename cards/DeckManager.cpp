@@ -8,8 +8,8 @@
 #include "battle/BcUiManager.h"
 #include "battle/CSBonus.h"
 #include "battle/Status.h"
-#include "cards/CardPlacement.h"
-#include "cards/ReloadPrice.h"
+#include "cards/rules/CardPlacement.h"
+#include "cards/rules/ReloadPrice.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -30,7 +30,7 @@ namespace {
 
 Ref<GameManager> Shell() {
     auto go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+    return ComponentOf<GameManager>(go);
 }
 
 std::string Word(const Ref<GameManager>& gm, std::string_view text) {
@@ -49,7 +49,7 @@ void DeckManager::Awake() {
 
 void DeckManager::TouchDeck() {
     auto gm = Shell();
-    auto bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    auto bm = ComponentOf<BattleManager>(battleManager);
     if (!bm || SEQ < 0 || SEQ >= static_cast<int>(bm->BCHARs.size())) return;
 
     SoulData* record = gm ? gm->Record() : nullptr;
@@ -76,7 +76,7 @@ void DeckManager::TouchDeck() {
     }
 
     Ref<GameObject> actor = bm->BCHARs[SEQ];
-    auto status = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+    auto status = ComponentOf<Status>(actor);
     if (!status || !status->charaData) return;
     CData& chara = *status->charaData;
     if (!status->TMPDECKs.empty() || status->RELOADFLG || chara.DEATH) return;
@@ -120,8 +120,7 @@ void DeckManager::Reload() {
     SpawnOnWidget(DECK_RELOAD_effect);
     SEPlayReloadPanel();
     if (auto group = GetComponent<CanvasGroup>()) group->alpha = 1;
-    if (auto bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>{})
-        bm->DeckReload(SEQ);
+    if (auto bm = ComponentOf<BattleManager>(battleManager)) bm->DeckReload(SEQ);
 }
 
 void DeckManager::AddItem() {
@@ -139,7 +138,7 @@ Routine DeckManager::PanelMessagePOP(std::string message, Color colour, float y)
     SEPlayDeckAdd();
     auto gm = Shell();
     const PopupStyle style = DeckPopupStyle(gm ? gm->LANG : ELANG::JAPANESE);
-    auto bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    auto bm = ComponentOf<BattleManager>(battleManager);
     auto popup = GameObject::Create("CSBonus");
     auto bonus = popup->AddComponent<CSBonus>();
     bonus->wait = 0.04f;
@@ -174,7 +173,7 @@ void DeckManager::SEPlayDrawPanel() { PlayClip(DECK_DRAW_Clip); }
 void DeckManager::SEPlayNoSP() { PlayClip(SeNoSP); }
 
 Routine DeckManager::DeckTouchWait() {
-    if (auto bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>{}) {
+    if (auto bm = ComponentOf<BattleManager>(battleManager)) {
         bm->LocKButton(true);
         bm->SceneLock();
         bm->StartCoroutine(bm->SceneWaitOpen(0.3f, true, 9));
@@ -189,7 +188,7 @@ void DeckManager::PlayClip(const AudioClipPtr& clip) {
 }
 
 void DeckManager::SpawnUnderDirector(const Template& t) {
-    auto bm = battleManager ? battleManager->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    auto bm = ComponentOf<BattleManager>(battleManager);
     if (!bm || !bm->SceneCanvas || t.empty() || !t.registered()) return;
     auto fx = Instantiate(t, bm->SceneCanvas->transform());
     if (!fx) return;

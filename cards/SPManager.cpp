@@ -4,12 +4,12 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CSBonus.h"
-#include "cards/CardColor.h"
-#include "cards/CardDescription.h"
-#include "cards/CardPlacement.h"
 #include "cards/ChoiceEffectTemplates.h"
 #include "cards/records/CardKindGroups.h"
 #include "cards/records/SoulPanelObject.h"
+#include "cards/rules/CardColor.h"
+#include "cards/rules/CardDescription.h"
+#include "cards/rules/CardPlacement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -29,9 +29,7 @@
 
 namespace {
 
-Ref<GameManager> ShellOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
-}
+Ref<GameManager> ShellOf(const Ref<GameObject>& go) { return ComponentOf<GameManager>(go); }
 
 void Show(const Ref<Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
@@ -401,7 +399,7 @@ Routine SPManager::WaitEventTriger(bool flg) {
 
 void SPManager::Pop(const std::string& text, Color colour, Vector3 at, float width, int fontSize, bool statusCanvas) {
     auto bmObject = battleManager;
-    auto bm = bmObject ? bmObject->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    auto bm = ComponentOf<BattleManager>(bmObject);
     auto popup = GameObject::Create("CSBonus");
     auto bonus = popup->AddComponent<CSBonus>();
     bonus->PopupString = text;

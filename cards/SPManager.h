@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "cards/CardWorkingCopy.h"
 #include "cards/records/EFXPOS.h"
 #include "cards/records/ESPID.h"
 #include "cards/records/ESPSTATUS.h"
 #include "cards/records/KIND.h"
 #include "cards/records/SoulPanel.h"
+#include "cards/rules/CardWorkingCopy.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"

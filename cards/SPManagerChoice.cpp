@@ -7,8 +7,8 @@
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "battle/records/ESELECTADD.h"
-#include "cards/ChoiceLevel.h"
 #include "cards/SPManager.h"
+#include "cards/rules/ChoiceLevel.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -26,16 +26,15 @@ using ABI = ITEM::ESOULABITYPE;
 
 Ref<BattleManager> Director() {
     Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    return ComponentOf<BattleManager>(go);
 }
 
 Ref<ItemStorageManager> StorageOf(const Ref<BattleManager>& bm) {
-    return bm && bm->ItemStorage ? bm->ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>{};
+    return bm ? ComponentOf<ItemStorageManager>(bm->ItemStorage) : Ref<ItemStorageManager>{};
 }
 
 Ref<ItemButtonUseManager> ChoiceButton(const Ref<ItemStorageManager>& storage) {
-    return storage && storage->CHOICEITEM ? storage->CHOICEITEM->GetComponent<ItemButtonUseManager>()
-                                          : Ref<ItemButtonUseManager>{};
+    return storage ? ComponentOf<ItemButtonUseManager>(storage->CHOICEITEM) : Ref<ItemButtonUseManager>{};
 }
 
 bool EffectsOn() {
@@ -176,13 +175,13 @@ void SPManager::Choice() {
         if (button) button->RetrunChoiceSB(false);
         return;
     }
-    if (auto gm = gameManager ? gameManager->GetComponent<GameManager>() : Ref<GameManager>{}) gm->VibeSelect();
+    if (auto gm = ComponentOf<GameManager>(gameManager)) gm->VibeSelect();
     ChoiceEffect(1, false, storage && storage->SELECTITEM ? *storage->SELECTITEM : ITEM::ItemData{});
 
     // The hands go back under their members' cards and the storage window shows its list again.
     if (bm)
         for (const auto& member : bm->BCHARs) {
-            auto s = member ? member->GetComponent<Status>() : Ref<Status>{};
+            auto s = ComponentOf<Status>(member);
             if (!s || !s->BCUI) continue;
             for (const auto& card : s->SPPREFABs)
                 if (card) card->transform()->SetParent(s->BCUI->transform(), true);
@@ -224,9 +223,7 @@ void SPManager::Choice() {
             break;
         case ABI::REINFORCE:
             if (bm && storage && storage->SEQ >= 0 && storage->SEQ < static_cast<int>(bm->BCHARs.size()))
-                if (auto user =
-                        bm->BCHARs[storage->SEQ] ? bm->BCHARs[storage->SEQ]->GetComponent<Status>() : Ref<Status>{})
-                    user->REINFORCE = true;
+                if (auto user = ComponentOf<Status>(bm->BCHARs[storage->SEQ])) user->REINFORCE = true;
             break;
         default:
             break;

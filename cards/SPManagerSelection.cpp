@@ -5,11 +5,11 @@
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
-#include "cards/GuardTable.h"
 #include "cards/SPManager.h"
-#include "cards/SelectionAllowance.h"
-#include "cards/UseHate.h"
 #include "cards/records/CardKindGroups.h"
+#include "cards/rules/GuardTable.h"
+#include "cards/rules/SelectionAllowance.h"
+#include "cards/rules/UseHate.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
@@ -24,9 +24,7 @@
 
 namespace {
 
-Ref<BattleManager> DirectorOf(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
-}
+Ref<BattleManager> DirectorOf(const Ref<GameObject>& go) { return ComponentOf<BattleManager>(go); }
 
 void Shine(const Ref<GameObject>& go, bool on, bool play = false) {
     if (!go) return;
@@ -61,7 +59,7 @@ bool SPManager::IsCounted() const { return IsCountedCard(BcharaFLG, Data.ESPSTAT
 void SPManager::TouchSoulPanel() {
     if (StatusMenuFlg) {
         if (!TouchOKflg) return;
-        auto gm = gameManager ? gameManager->GetComponent<GameManager>() : Ref<GameManager>{};
+        auto gm = ComponentOf<GameManager>(gameManager);
         if (!gm) return;
         gm->PlaySE(ESE::SELECT, 1, true);
         if (gm->UiCONFIRM) {
@@ -80,7 +78,7 @@ void SPManager::TouchSoulPanel() {
     auto owner = OwnerStatus();
     if (owner && owner->charaData && owner->charaData->DEATH) return;
     auto bm = DirectorOf(battleManager);
-    Ref<ActionManager> actor = owner ? owner->GetComponent<ActionManager>() : Ref<ActionManager>{};
+    Ref<ActionManager> actor = ComponentOf<ActionManager>(owner);
 
     if (blnSelect) {
         timeSelectedTime = DateTime::MaxValue();
@@ -99,7 +97,7 @@ void SPManager::TouchSoulPanel() {
     }
 
     if (IsCounted()) {
-        Ref<BcUiManager> card = owner && owner->BCUI ? owner->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        Ref<BcUiManager> card = owner ? ComponentOf<BcUiManager>(owner->BCUI) : Ref<BcUiManager>{};
         const int selected = card ? card->SELECTED : (owner ? owner->SELECTED : 0);
         const int allowance = card ? card->SELECT : (owner ? owner->SELECT : 0);
         if (SelectionRefused(true, selected, allowance)) {
@@ -112,7 +110,7 @@ void SPManager::TouchSoulPanel() {
 
     if (blnUNION) StartCoroutine(PanelMessagePOP(Data.NAME, Color(1, 0.8f, 0.4f, 1), 0, 0));
     blnSelect = true;
-    if (auto gm = gameManager ? gameManager->GetComponent<GameManager>() : Ref<GameManager>{}) gm->VibeSelect();
+    if (auto gm = ComponentOf<GameManager>(gameManager)) gm->VibeSelect();
     if (TOUCHFX)
         if (auto ps = TOUCHFX->GetComponent<ParticleSystem>()) ps->Play();
     Shine(SBFRONT, true);
@@ -123,7 +121,7 @@ void SPManager::TouchSoulPanel() {
     // Forced targets: the hand's enemy-aimed cards follow the cursor; this card's own rule wins last.
     if (bm && owner) {
         for (const auto& go : owner->SPPREFABs) {
-            auto other = go ? go->GetComponent<SPManager>() : Ref<SPManager>{};
+            auto other = ComponentOf<SPManager>(go);
             if (other && other->Data.FORCEENEMYTARGET) {
                 other->TargetFlg = false;
                 other->TargetSeq = bm->CTEnemySEQ;
@@ -158,8 +156,7 @@ void SPManager::TouchCancel() {
 void SPManager::TouchRestartCancel() {
     timeSelectedTime = DateTime::MaxValue();
     auto owner = OwnerStatus();
-    if (auto actor = owner ? owner->GetComponent<ActionManager>() : Ref<ActionManager>{})
-        actor->ChangeSELECT(false, true);
+    if (auto actor = ComponentOf<ActionManager>(owner)) actor->ChangeSELECT(false, true);
     blnSelect = false;
     Shine(SBFRONT, false);
     Shine(SBTYPEBACK, false);
@@ -216,7 +213,7 @@ void SPManager::UsePanel(bool BREAK, bool ForceCancel) {
     if (BREAK_FLG) return;
     blnUsed = true;
     auto owner = OwnerStatus();
-    Ref<ActionManager> actor = owner ? owner->GetComponent<ActionManager>() : Ref<ActionManager>{};
+    Ref<ActionManager> actor = ComponentOf<ActionManager>(owner);
     if (ALT_FLG && actor) actor->ALT_RETUIRNFLG = true;
     if (IsEnd()) return;
     auto tr = gameObject()->transform();
@@ -233,8 +230,8 @@ void SPManager::UsePanel(bool BREAK, bool ForceCancel) {
         if (actor) {
             auto& queue = actor->SP;
             std::stable_sort(queue.begin(), queue.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
-                auto sa = a ? a->GetComponent<SPManager>() : Ref<SPManager>{};
-                auto sb = b ? b->GetComponent<SPManager>() : Ref<SPManager>{};
+                auto sa = ComponentOf<SPManager>(a);
+                auto sb = ComponentOf<SPManager>(b);
                 const DateTime ta = sa ? sa->timeSelectedTime : DateTime::MaxValue();
                 const DateTime tb = sb ? sb->timeSelectedTime : DateTime::MaxValue();
                 return ta < tb;

@@ -22,20 +22,20 @@
 namespace {
 
 void Play(const Ref<GameObject>& fx) {
-    if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Play();
+    if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Play();
 }
 void StopFx(const Ref<GameObject>& fx) {
-    if (auto ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{}) ps->Stop();
+    if (auto ps = ComponentOf<ParticleSystem>(fx)) ps->Stop();
 }
 
 Ref<BattleManager> Director() {
     Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    return ComponentOf<BattleManager>(go);
 }
 
 bool NormalMode() {
     Ref<GameObject> items = GameObject::Find("ItemManager");
-    auto record = items ? items->GetComponent<SoulData>() : Ref<SoulData>{};
+    auto record = ComponentOf<SoulData>(items);
     return !record || record->BATTLEMODE == EBATTLEMODE::NORMAL;
 }
 
@@ -55,7 +55,7 @@ ESPID UnionInfoManager::GetID() const {
 }
 
 void UnionInfoManager::Touch() {
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (gm) gm->VibeSelect();
     auto bm = Director();
     if (bm && bm->OpeningFLG_8) return;
@@ -63,19 +63,18 @@ void UnionInfoManager::Touch() {
 }
 
 void UnionInfoManager::Next() {
-    auto actor = C ? C->GetComponent<ActionManager>() : Ref<ActionManager>{};
-    auto status = C ? C->GetComponent<Status>() : Ref<Status>{};
+    auto actor = ComponentOf<ActionManager>(C);
+    auto status = ComponentOf<Status>(C);
     if (!NormalMode() && actor && status) {
         actor->CoAutoActionCancel(true);
-        auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        auto card = ComponentOf<BcUiManager>(status->BCUI);
         int handCards = 0;
         for (const auto& go : status->SPPREFABs)
-            if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; sp && sp->eSPID != ESPID::END)
-                ++handCards;
+            if (auto sp = ComponentOf<SPManager>(go); sp && sp->eSPID != ESPID::END) ++handCards;
         if (card && (card->SELECTED == card->SELECT || card->SELECTED == handCards))
             actor->CountDownAction(true, false);
     }
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (auto source = GetComponent<AudioSource>(); source && selectse)
         source->PlayOneShot(selectse, gm ? gm->GetVolume(1.0f) : 1.0f);
     Play(FXTouch);
@@ -109,13 +108,13 @@ void UnionInfoManager::Next() {
 
 void UnionInfoManager::ShowCandidate() {
     if (!UiNAME) return;
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     UiNAME->text = gm ? gm->ConvT_SBName(GetID()) : std::string(EnumName(GetID()));
 }
 
 void UnionInfoManager::ShowCancel() {
     Cancel = true;
-    auto gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>{};
+    auto gm = ComponentOf<::GameManager>(GameManager);
     if (UiNAME) UiNAME->text = gm ? gm->ConvT_WORD("CANCEL") : std::string("CANCEL");
     StopFx(FX);
 }

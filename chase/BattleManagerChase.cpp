@@ -12,9 +12,9 @@
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "battle/UtsuwaManager.h"
-#include "battle/VictoryRewards.h"
 #include "battle/WaveInfoManager.h"
 #include "battle/records/CData.h"
+#include "battle/rules/VictoryRewards.h"
 #include "chase/BikeShotManager.h"
 #include "chase/BikeUIManager.h"
 #include "chase/ChaseManager.h"
@@ -47,7 +47,7 @@ constexpr const char* kRefusal = "シューティングバトルではつかえ�
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 // A cut scene's figure becomes a chase character: the parts the chase drives, added where the figure lacks them.

@@ -8,7 +8,7 @@
 #include "chase/BikeUIManager.h"
 #include "chase/ChaseRoad.h"
 #include "chase/ShotDestruct.h"
-#include "chase/WeaponCooldown.h"
+#include "chase/rules/WeaponCooldown.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/fx/CircleCollider2D.h"
@@ -47,13 +47,9 @@ void BikeShotManager::Awake() {
         if (!*clip) *clip = AudioClip::Load(name);
 }
 
-Ref<::BattleManager> BikeShotManager::Director() const {
-    return BattleManager ? BattleManager->GetComponent<::BattleManager>() : Ref<::BattleManager>();
-}
+Ref<::BattleManager> BikeShotManager::Director() const { return ComponentOf<::BattleManager>(BattleManager); }
 
-Ref<BikeUIManager> BikeShotManager::Panel() const {
-    return UI ? UI->GetComponent<BikeUIManager>() : Ref<BikeUIManager>();
-}
+Ref<BikeUIManager> BikeShotManager::Panel() const { return ComponentOf<BikeUIManager>(UI); }
 
 std::shared_ptr<CData> BikeShotManager::Record() const {
     Ref<Status> s = GetComponent<Status>();
@@ -63,7 +59,7 @@ std::shared_ptr<CData> BikeShotManager::Record() const {
 void BikeShotManager::PlayClip(const AudioClipPtr& clip, float factor) {
     Ref<AudioSource> source = GetComponent<AudioSource>();
     if (!source || !clip) return;
-    Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     source->PlayOneShot(clip, gm ? gm->GetVolume(factor) : factor);
 }
 

@@ -11,8 +11,8 @@
 #include "battle/records/CData.h"
 #include "chase/BikeShotManager.h"
 #include "chase/BikeUIManager.h"
-#include "chase/ShotDamage.h"
 #include "chase/ShotDestruct.h"
+#include "chase/rules/ShotDamage.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/fx/CircleCollider2D.h"
@@ -48,13 +48,13 @@ HitLook LookOf(ESHOTTYPE type) {
 }
 
 std::string Word(const Ref<GameObject>& shell, const char* text) {
-    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
     return gm ? gm->ConvT_WORD(text) : std::string(text);
 }
 
 bool AnyEnemyAlive(const BattleManager& bm) {
     for (const Ref<GameObject>& e : bm.BCHARENEMYs) {
-        Ref<Status> s = e ? e->GetComponent<Status>() : Ref<Status>();
+        Ref<Status> s = ComponentOf<Status>(e);
         if (s && s->charaData && !s->charaData->DEATH) return true;
     }
     return false;
@@ -72,13 +72,13 @@ void BikeShotManager::HitEffectAt(const Template& fx) {
 }
 
 void BikeShotManager::OnParticleCollision(Ref<GameObject> other) {
-    Ref<ShotDestruct> shot = other ? other->GetComponent<ShotDestruct>() : Ref<ShotDestruct>();
+    Ref<ShotDestruct> shot = ComponentOf<ShotDestruct>(other);
     if (!shot || HitWaitFLG || shot->Death) return;
     std::shared_ptr<CData> c = Record();
     if (!c || c->DEATH || shot->Shoter == c->TARGETFLG || c->ID == 0) return;
     Debug::Log("Enemy hit!");
     Ref<::BattleManager> bm = Director();
-    Ref<BikeUIManager> panel = bm && bm->UiBIKE ? bm->UiBIKE->GetComponent<BikeUIManager>() : Ref<BikeUIManager>();
+    Ref<BikeUIManager> panel = bm ? ComponentOf<BikeUIManager>(bm->UiBIKE) : Ref<BikeUIManager>{};
     const BikePanelStats stats = panel ? panel->Stats() : BikePanelStats{};
     const int damage = RollShotDamage(shot->type, stats, shot->Counter, Random::Source());
     const HitLook look = LookOf(shot->type);
@@ -131,9 +131,8 @@ void BikeShotManager::StopChaseOnDriverFall() {
     bm->ShakeCamera(0.6f, 70, 60);
     if (Ref<BcManager> backdrop = bm->GetComponentInParent<BcManager>(true)) backdrop->Stop(0);
     for (const Ref<GameObject>& e : bm->BCHARENEMYs)
-        if (Ref<BikeShotManager> b = e ? e->GetComponent<BikeShotManager>() : Ref<BikeShotManager>()) b->StopCoEB();
-    if (Ref<BikeUIManager> panel = bm->UiBIKE ? bm->UiBIKE->GetComponent<BikeUIManager>() : Ref<BikeUIManager>())
-        panel->LockButtons();
+        if (Ref<BikeShotManager> b = ComponentOf<BikeShotManager>(e)) b->StopCoEB();
+    if (Ref<BikeUIManager> panel = ComponentOf<BikeUIManager>(bm->UiBIKE)) panel->LockButtons();
 }
 
 Routine BikeShotManager::HitWait() {

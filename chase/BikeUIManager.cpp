@@ -6,7 +6,7 @@
 #include "chase/BikeShotManager.h"
 #include "chase/ChaseRoad.h"
 #include "chase/ShootingPlayerManager.h"
-#include "chase/WeaponStability.h"
+#include "chase/rules/WeaponStability.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -26,14 +26,12 @@
 using ESHOT = ESHOTTYPE;
 
 namespace {
-Ref<BikeShotManager> Bike(const Ref<GameObject>& driver) {
-    return driver ? driver->GetComponent<BikeShotManager>() : Ref<BikeShotManager>();
-}
+Ref<BikeShotManager> Bike(const Ref<GameObject>& driver) { return ComponentOf<BikeShotManager>(driver); }
 Ref<ShootingPlayerManager> Steering(const Ref<GameObject>& driver) {
-    return driver ? driver->GetComponent<ShootingPlayerManager>() : Ref<ShootingPlayerManager>();
+    return ComponentOf<ShootingPlayerManager>(driver);
 }
 void PlayFx(const Ref<GameObject>& fx, bool on) {
-    Ref<ParticleSystem> ps = fx ? fx->GetComponent<ParticleSystem>() : Ref<ParticleSystem>();
+    Ref<ParticleSystem> ps = ComponentOf<ParticleSystem>(fx);
     if (!ps) return;
     if (on)
         ps->Play();
@@ -58,7 +56,7 @@ void BikeUIManager::ShowBar(Ref<GameObject> bar, bool on, float max, float value
 }
 
 void BikeUIManager::Paint(Ref<GameObject> button, Color color) {
-    if (auto img = button ? button->GetComponent<Image>() : Ref<Image>()) img->color = color;
+    if (auto img = ComponentOf<Image>(button)) img->color = color;
 }
 
 void BikeUIManager::OnEnable() {
@@ -69,7 +67,7 @@ void BikeUIManager::SetUp() {
     setUp_ = true;
     BattleManager = GameObject::Find(BattleManager::kObjectName);
     GameManager = GameObject::Find(GameManager::kObjectName);
-    Ref<::BattleManager> bm = BattleManager ? BattleManager->GetComponent<::BattleManager>() : Ref<::BattleManager>();
+    Ref<::BattleManager> bm = ComponentOf<::BattleManager>(BattleManager);
     DCHARA = bm ? bm->DCHARA : Ref<GameObject>();
     for (const auto& b : {BUTTON_A, BUTTON_B, BUTTON_C}) Paint(b, Palette::COLROR_DB);
     Paint(BUTTON_TARGET, Palette::COLROR_B);
@@ -79,7 +77,7 @@ void BikeUIManager::SetUp() {
     SetText(Bbullettext, "--");
     SetText(Cbullettext, std::to_string(bike ? bike->PsyFlameBalletMAX : 6));
     for (const auto& bar : {Areloadingbar, Breloadingbar, Creloadingbar}) ShowBar(bar, false);
-    Ref<Status> s = DCHARA ? DCHARA->GetComponent<Status>() : Ref<Status>();
+    Ref<Status> s = ComponentOf<Status>(DCHARA);
     if (s && s->charaData) {
         const CData& c = *s->charaData;
         ATK = c.ATK + c.ATKX;
@@ -117,9 +115,9 @@ void BikeUIManager::ReadKeys() {
 }
 
 void BikeUIManager::Update() {
-    Ref<Status> s = DCHARA ? DCHARA->GetComponent<Status>() : Ref<Status>();
+    Ref<Status> s = ComponentOf<Status>(DCHARA);
     if (s && s->SHADOW) s->SHADOW->transform()->localPosition = {0, -87, 0};
-    Ref<::BattleManager> bm = BattleManager ? BattleManager->GetComponent<::BattleManager>() : Ref<::BattleManager>();
+    Ref<::BattleManager> bm = ComponentOf<::BattleManager>(BattleManager);
     if ((bm && bm->WINFLG) || !s || !s->charaData || s->charaData->DEATH) return;
     ReadKeys();
     Ref<BikeShotManager> bike = Bike(DCHARA);
@@ -309,13 +307,13 @@ void BikeUIManager::TapUnderUp() { Hold(undering, BUTTON_UNDER_FX, false); }
 
 Routine BikeUIManager::MobileFade(float wait, bool) {
     co_await Wait(wait);
-    Ref<::BattleManager> bm = BattleManager ? BattleManager->GetComponent<::BattleManager>() : Ref<::BattleManager>();
+    Ref<::BattleManager> bm = ComponentOf<::BattleManager>(BattleManager);
     if (bm && bm->FADE_FLG) ChaseBarsOut(*bm, wait);
 }
 
 void BikeUIManager::LockButtons() {
     for (const auto& b : {BUTTON_A, BUTTON_B, BUTTON_C, BUTTON_AXEL, BUTTON_BREAK, BUTTON_OVER, BUTTON_UNDER})
-        if (auto trigger = b ? b->GetComponent<EventTrigger>() : Ref<EventTrigger>()) trigger->SetEnabled(false);
+        if (auto trigger = ComponentOf<EventTrigger>(b)) trigger->SetEnabled(false);
     for (const auto& fx : {BUTTON_SHOT_FX, BUTTON_AXEL_FX, BUTTON_BREAK_FX, BUTTON_UNDER_FX, BUTTON_OVER_FX})
         PlayFx(fx, false);
     shooting = axeling = breaking = overing = undering = false;

@@ -6,8 +6,8 @@
 // shown.
 #include <string>
 
-#include "chase/ShotDamage.h"
 #include "chase/records/ESHOTTYPE.h"
+#include "chase/rules/ShotDamage.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"

@@ -62,7 +62,7 @@ void TITLESWITCH(BattleManager& bm, Behavior&) {
 }
 
 void CUTINFOSWITCH(BattleManager& bm, Behavior&) {
-    if (auto info = bm.CUTINFO ? bm.CUTINFO->GetComponent<CutInfoManager>() : Ref<CutInfoManager>()) info->OFF = true;
+    if (auto info = ComponentOf<CutInfoManager>(bm.CUTINFO)) info->OFF = true;
 }
 
 void ENDIING_8(BattleManager& bm, Behavior& b) { bm.StartCoroutine(bm.ShowEndCredit(b)); }

@@ -61,7 +61,7 @@ void BATTLE(BattleManager& bm, Behavior& b) {
     bm.CUTNOW = false;
     StepPastHandOver(bm);
     MarkSubCutBattle(bm);
-    if (Ref<CharaManager> chara = bm.CharaManager ? bm.CharaManager->GetComponent<CharaManager>() : Ref<CharaManager>())
+    if (Ref<CharaManager> chara = ComponentOf<CharaManager>(bm.CharaManager))
         chara->SetEnemyGroup(b.ENMEYGROUPs);
     else
         Debug::LogError("カットのステップ BATTLE: no character hub; the battle has no enemies");

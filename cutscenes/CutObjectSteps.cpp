@@ -47,7 +47,7 @@ void SetSorting(const Ref<GameObject>& obj, int order) {
 void TakeController(const Ref<GameObject>& obj, const char* sceneObject) {
     auto anim = obj->GetComponent<Animator>();
     Ref<GameObject> source = GameObject::Find(sceneObject);
-    auto from = source ? source->GetComponent<Animator>() : Ref<Animator>();
+    auto from = ComponentOf<Animator>(source);
     if (anim && from && from->runtimeAnimatorController()) anim->SetController(from->runtimeAnimatorController());
 }
 
@@ -214,7 +214,7 @@ void MakeProp(BattleManager& bm, Behavior& b) {
 
 void MakeEnemy(BattleManager& bm, Behavior& b) {
     Ref<GameObject> charaHolder = GameObject::Find(CharaManager::kObjectName);
-    Ref<CharaManager> cm = charaHolder ? charaHolder->GetComponent<CharaManager>() : Ref<CharaManager>();
+    Ref<CharaManager> cm = ComponentOf<CharaManager>(charaHolder);
     // The hub reads its enemy sheet on first use, also when a cut shows an enemy before any battle.
     const Enemy* row = cm ? cm->EnemyRow(b.ENEMYID) : nullptr;
     if (!row) {

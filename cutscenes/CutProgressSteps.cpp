@@ -6,7 +6,7 @@
 #include "battle/CharaManager.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/CutStepTable.h"
-#include "cutscenes/PartyChanges.h"
+#include "cutscenes/rules/PartyChanges.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "items/ItemManager.h"
@@ -23,13 +23,9 @@ namespace {
 
 void NotBuilt(const char* what) { Debug::Log(std::string(what) + " is not built yet"); }
 
-Ref<CharaManager> Charas(BattleManager& bm) {
-    return bm.CharaManager ? bm.CharaManager->GetComponent<CharaManager>() : Ref<CharaManager>();
-}
+Ref<CharaManager> Charas(BattleManager& bm) { return ComponentOf<CharaManager>(bm.CharaManager); }
 
-Ref<ItemManager> Factory(BattleManager& bm) {
-    return bm.ItemManager ? bm.ItemManager->GetComponent<ItemManager>() : Ref<ItemManager>();
-}
+Ref<ItemManager> Factory(BattleManager& bm) { return ComponentOf<ItemManager>(bm.ItemManager); }
 
 bool DebugMode() {
     Ref<GameManager> gm = CutHubs::Shell();

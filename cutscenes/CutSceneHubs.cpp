@@ -16,7 +16,7 @@ namespace {
 template <class T>
 Ref<T> On(const char* name) {
     Ref<GameObject> holder = GameObject::Find(name);
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 }  // namespace
 
@@ -39,8 +39,6 @@ Tweener FadeGroup(Ref<CanvasGroup> group, float alpha, float duration) {
     return Tween::To<float>(group, get, set, alpha, duration, "alpha");
 }
 
-Ref<CanvasGroup> GroupOf(const Ref<GameObject>& obj) {
-    return obj ? obj->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
-}
+Ref<CanvasGroup> GroupOf(const Ref<GameObject>& obj) { return ComponentOf<CanvasGroup>(obj); }
 
 }  // namespace CutHubs

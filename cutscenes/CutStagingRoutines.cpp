@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "cutscenes/CutBackdropLayers.h"
 #include "cutscenes/CutSceneHubs.h"
 #include "cutscenes/FukidashiManager.h"
+#include "cutscenes/rules/CutBackdropLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
@@ -225,7 +225,7 @@ void BattleManager::GetItems(int id, std::vector<ITEM::ItemMonoRef> items, float
                              bool equipabi, std::string cname) {
     if (items.empty()) return;
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    Ref<::ItemManager> factory = holder ? holder->GetComponent<::ItemManager>() : Ref<::ItemManager>();
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(holder);
     Ref<::GameManager> gm = CutHubs::Shell();
     if (!factory) {
         Debug::LogError("BattleManager.GetItems: no item factory on \"ItemManager\"");

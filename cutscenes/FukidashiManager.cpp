@@ -5,10 +5,10 @@
 #include "battle/Blinker.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
-#include "cutscenes/BalloonLayout.h"
-#include "cutscenes/BalloonSize.h"
-#include "cutscenes/BarkLine.h"
 #include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/rules/BalloonLayout.h"
+#include "cutscenes/rules/BalloonSize.h"
+#include "cutscenes/rules/BarkLine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Utf16.h"
 #include "engine/render/Camera.h"
@@ -148,7 +148,7 @@ Routine FukidashiManager::StartWaitTalk(std::string, std::string talk, float wai
 }
 
 void FukidashiManager::BattleTalk(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float prob, K type, bool) {
-    Ref<Status> status = C ? C->GetComponent<Status>() : Ref<Status>();
+    Ref<Status> status = ComponentOf<Status>(C);
     const int id = status && status->charaData ? status->charaData->ID : -1;
     if (auto g = Group()) g->alpha = 0;
     static const std::vector<CTALKDATA> kNone;

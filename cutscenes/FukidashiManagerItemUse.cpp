@@ -1,5 +1,5 @@
 // Item use on a party card in the main menu: the card's fresh balloon applies the item to the member (the
-// rule in items/FieldItemUse), takes one unit from the stack, and says what happened with a text, an
+// rule in items/rules/FieldItemUse), takes one unit from the stack, and says what happened with a text, an
 // effect and sounds, then fades out.
 #include <algorithm>
 #include <cstdio>
@@ -16,8 +16,8 @@
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "items/FieldItemUse.h"
 #include "items/ItemStorageManager.h"
+#include "items/rules/FieldItemUse.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
 #include "shell/GameManager.h"
@@ -26,7 +26,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 using K = CUT::ETALKFUKIDASHITYPE;

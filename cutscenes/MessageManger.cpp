@@ -1,8 +1,8 @@
 #include "cutscenes/MessageManger.h"
 
 #include "cards/SPManager.h"
-#include "cutscenes/BannerHeader.h"
 #include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/rules/BannerHeader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Utf16.h"
 #include "engine/fx/ParticleSystem.h"
@@ -81,7 +81,7 @@ void MessageManger::SetMessage(const Message& m) {
         if (auto g = CutHubs::GroupOf(plate)) g->alpha = 0;
 
     // 4. the card's trait tags
-    if (Ref<SPManager> card = m.sb ? m.sb->GetComponent<SPManager>() : Ref<SPManager>()) {
+    if (Ref<SPManager> card = ComponentOf<SPManager>(m.sb)) {
         std::string first, second;
         if (card->OWRange) first = "EX";
         if (card->OWWise) first = "WISE";

@@ -17,7 +17,7 @@
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 #include "world/EventManager.h"
-#include "world/RestHeal.h"
+#include "world/rules/RestHeal.h"
 
 namespace {
 using E = ECONFIRM;
@@ -25,8 +25,7 @@ using M = ConfirmManager;
 using O = ConfirmOutcome;
 
 Ref<SaveSlotManager> Slots(M& d) {
-    return d.GameManager && d.GameManager->UiSAVESLOT ? d.GameManager->UiSAVESLOT->GetComponent<SaveSlotManager>()
-                                                      : Ref<SaveSlotManager>();
+    return d.GameManager ? ComponentOf<SaveSlotManager>(d.GameManager->UiSAVESLOT) : Ref<SaveSlotManager>{};
 }
 
 void SlotButtonsOn(M& d) {
@@ -176,7 +175,7 @@ O OkReserve(M& d) {
     if (d.MainManager) d.MainManager->ChangeReserve(d.ID);
     return Hidden(d);
 }
-Ref<CityManager> Town(M& d) { return d.CityManager ? d.CityManager->GetComponent<CityManager>() : Ref<CityManager>(); }
+Ref<CityManager> Town(M& d) { return ComponentOf<CityManager>(d.CityManager); }
 O OkEvent(M& d) {
     d.GameManager->OK_SE();
     if (Ref<CityManager> town = Town(d); town && d.eventdata) town->Exe(*d.eventdata, false);
@@ -262,11 +261,8 @@ O CancelSyncBonus(M& d) {
 // The icon asked about is armed again, so the next tap asks again.
 O CancelEvent(M& d) {
     if (Ref<CityManager> town = Town(d))
-        if (Ref<EventManager> panel =
-                town->EventData ? town->EventData->GetComponent<EventManager>() : Ref<EventManager>())
-            if (Ref<EventIconManager> icon =
-                    panel->SELECTEVENT ? panel->SELECTEVENT->GetComponent<EventIconManager>() : Ref<EventIconManager>())
-                icon->READY_FLG = true;
+        if (Ref<EventManager> panel = ComponentOf<EventManager>(town->EventData))
+            if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(panel->SELECTEVENT)) icon->READY_FLG = true;
     d.GameManager->CANCEL_SE();
     return Hidden(d);
 }

@@ -21,9 +21,7 @@ O Hidden(ConfirmManager& d) {
     return O::Closed;
 }
 
-Ref<RoomManager> TappedNode(BattleManager& bm) {
-    return bm.TOUCHROOM ? bm.TOUCHROOM->GetComponent<RoomManager>() : Ref<RoomManager>();
-}
+Ref<RoomManager> TappedNode(BattleManager& bm) { return ComponentOf<RoomManager>(bm.TOUCHROOM); }
 
 }  // namespace
 
@@ -42,7 +40,7 @@ O OkDiscoveredExit(ConfirmManager& d) {
 O OkRoomEvent(ConfirmManager& d) {
     d.GameManager->OK_SE();
     if (Ref<BattleManager> bm = DungeonHubs::Director()) bm->DUNGEON_LOAD_EVENT_CANCEL = false;
-    if (Ref<RoomManager> node = d.ROOM ? d.ROOM->GetComponent<RoomManager>() : Ref<RoomManager>()) node->GO(false);
+    if (Ref<RoomManager> node = ComponentOf<RoomManager>(d.ROOM)) node->GO(false);
     return Hidden(d);
 }
 

@@ -7,7 +7,7 @@
 
 #include "battle/CharaFace.h"
 #include "battle/records/CharaObject.h"
-#include "dialogs/TutorialSoulBits.h"
+#include "dialogs/rules/TutorialSoulBits.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "items/records/EROLL.h"
@@ -175,8 +175,7 @@ void GameMode(M& d, const Ctx&) {
     d.GAMEMODE = EGAMEMODE::NORMAL;
     d.GameManager->GAMEMODE = EGAMEMODE::NORMAL;
     auto radio = [&](const Ref<GameObject>& go, bool on) {
-        if (Ref<Image> img = go ? go->GetComponent<Image>() : Ref<Image>())
-            img->sprite = on ? d.RadioCheckImage : d.RadioImage;
+        if (Ref<Image> img = ComponentOf<Image>(go)) img->sprite = on ? d.RadioCheckImage : d.RadioImage;
     };
     radio(d.UiOPT_GAMEMODE_EASY, false);
     radio(d.UiOPT_GAMEMODE_NORMAL, true);

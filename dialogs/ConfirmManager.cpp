@@ -24,7 +24,7 @@ const Color kClear(0, 0, 0, 0);
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(go);
 }
 
 void SetShown(const Ref<GameObject>& go, bool on) {
@@ -81,7 +81,7 @@ std::string ConfirmManager::Word(std::string_view text, std::string_view A, std:
 
 SoulData* ConfirmManager::Record() const {
     Ref<GameObject> holder = ItemManager ? ItemManager : GameObject::Find("ItemManager");
-    SoulData* record = holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    SoulData* record = ComponentOf<SoulData>(holder).get();
     if (!record) Debug::LogError("ConfirmManager: no save record on \"ItemManager\"");
     return record;
 }
@@ -362,7 +362,7 @@ void ConfirmManager::Hide() { gameObject()->SetActive(false); }
 
 namespace {
 Ref<BackManager> StackOf(const Ref<::GameManager>& gm) {
-    return gm && gm->BackManager ? gm->BackManager->GetComponent<BackManager>() : Ref<BackManager>();
+    return gm ? ComponentOf<BackManager>(gm->BackManager) : Ref<BackManager>{};
 }
 }  // namespace
 
@@ -461,8 +461,7 @@ void ConfirmManager::PushClose() {
     const ECONFIRM kind = eCONFIRM;
     if (kind == ECONFIRM::NOAUTOSAVE) {
         GameManager->OK_SE();
-        Ref<SaveSlotManager> slots =
-            GameManager->UiSAVESLOT ? GameManager->UiSAVESLOT->GetComponent<SaveSlotManager>() : Ref<SaveSlotManager>();
+        Ref<SaveSlotManager> slots = ComponentOf<SaveSlotManager>(GameManager->UiSAVESLOT);
         if (slots && !slots->LoadConfirm(SELECTSLOT)) return;  // reported in this dialog
         if (slots)
             if (Ref<CanvasGroup> group = slots->GetComponent<CanvasGroup>()) group->alpha = 0;
@@ -480,8 +479,7 @@ void ConfirmManager::PushClose() {
         case ECONFIRM::GAMEOVER: {
             GameManager->OK_SE();
             Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-            if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
-                bm->TerminateBattle(true, false);
+            if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->TerminateBattle(true, false);
             break;
         }
         case ECONFIRM::LIBRARY:
@@ -499,7 +497,7 @@ void ConfirmManager::PushClose() {
     if (FirstReload) {
         // The reload page of a deck's first touch: the touch is made again, now that the page is known.
         Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>();
+        Ref<BattleManager> bm = ComponentOf<BattleManager>(director);
         if (bm && Seq >= 0 && Seq < static_cast<int>(bm->BcUiPrefabs.size()) && bm->BcUiPrefabs[Seq])
             if (auto card = bm->BcUiPrefabs[Seq]->GetComponent<BcUiManager>(); card && card->UiDECK)
                 if (auto deck = card->UiDECK->GetComponent<DeckManager>()) deck->TouchDeckTR();
@@ -508,15 +506,13 @@ void ConfirmManager::PushClose() {
     if (FirstAbi) {
         // The ability page of a member's first ability tap: now the window opens.
         Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
-            bm->OpenStorage(Seq, true);
+        if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->OpenStorage(Seq, true);
         FirstAbi = false;
     }
     if (FirstItem) {
         // The battle-item page of a member's first storage tap: now the window opens.
         Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
-            bm->OpenStorage(Seq, false);
+        if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->OpenStorage(Seq, false);
         FirstItem = false;
     }
     if (FirstFlow) Debug::Log("ConfirmManager.PushClose: the soul-flow page's follow-up is not built yet");
@@ -528,8 +524,7 @@ void ConfirmManager::PushClose() {
     if (OPENING || Opening) {
         OPENING = false;
         Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-        if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>())
-            bm->FirstTutorialInfoFlg = true;
+        if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) bm->FirstTutorialInfoFlg = true;
     }
     if (kind == ECONFIRM::NOAUTOSAVE)
         StartCoroutine(WaitDeactive(0.3f));

@@ -2,7 +2,7 @@
 // written into the save record, so the options travel with the slot; the language has a file of its own.
 #include "battle/BattleManager.h"
 #include "dialogs/ConfirmManager.h"
-#include "dialogs/OptionValues.h"
+#include "dialogs/rules/OptionValues.h"
 #include "engine/loc/LocalizationSettings.h"
 #include "engine/ui/CanvasScaler.h"
 #include "menu/MainManager.h"
@@ -13,7 +13,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(go);
 }
 
 void SetGroup(const Ref<GameObject>& go, bool interactable, float alpha) {

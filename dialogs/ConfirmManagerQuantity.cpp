@@ -3,12 +3,12 @@
 #include <string>
 
 #include "dialogs/ConfirmManager.h"
-#include "dialogs/PurchaseCount.h"
+#include "dialogs/rules/PurchaseCount.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "items/ItemManager.h"
-#include "items/StorageListing.h"
+#include "items/rules/StorageListing.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -40,7 +40,7 @@ void FadeTo(const Ref<CanvasGroup>& group, float alpha, float seconds) {
 
 Ref<ItemManager> Factory(const ConfirmManager& d) {
     Ref<GameObject> holder = d.ItemManager ? d.ItemManager : GameObject::Find("ItemManager");
-    return holder ? holder->GetComponent<::ItemManager>() : Ref<::ItemManager>();
+    return ComponentOf<::ItemManager>(holder);
 }
 
 }  // namespace
@@ -161,5 +161,5 @@ Routine ConfirmManager::ShowERROR(std::string msg, float wait) {
     UiERRORMSG->text = msg;
     FadeTo(group, 1, 0.5f);
     co_await Wait(wait);
-    if (Ref<CanvasGroup> g = line ? line->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) FadeTo(g, 0, 0.2f);
+    if (Ref<CanvasGroup> g = ComponentOf<CanvasGroup>(line)) FadeTo(g, 0, 0.2f);
 }

@@ -15,7 +15,7 @@ namespace {
 
 Ref<::CityManager> Town() {
     Ref<GameObject> holder = GameObject::Find("CityManager");
-    return holder ? holder->GetComponent<::CityManager>() : Ref<::CityManager>();
+    return ComponentOf<::CityManager>(holder);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ Routine ConfirmManager::BreakExe() {
 void ConfirmManager::QuickHeal() {
     if (Ref<::CityManager> town = Town()) town->QuickHEAL();
     Ref<GameObject> director = GameObject::Find(BattleManager::kObjectName);
-    if (Ref<BattleManager> bm = director ? director->GetComponent<BattleManager>() : Ref<BattleManager>()) {
+    if (Ref<BattleManager> bm = ComponentOf<BattleManager>(director)) {
         bm->PlayQuickHealFX();
         bm->NextBehavior();
     }

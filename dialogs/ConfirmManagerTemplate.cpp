@@ -3,8 +3,8 @@
 
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/EnemyLibraryManager.h"
-#include "dialogs/OptionValues.h"
 #include "dialogs/SBVirewMangaer.h"
+#include "dialogs/rules/OptionValues.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"

@@ -25,12 +25,12 @@ Ref<ItemStorageManager> Screen(ConfirmManager& d) {
     if (!mm)
         if (Ref<GameObject> holder = GameObject::Find(::MainManager::kObjectName))
             mm = holder->GetComponent<::MainManager>();
-    return mm && mm->ItemStroage ? mm->ItemStroage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>();
+    return mm ? ComponentOf<ItemStorageManager>(mm->ItemStroage) : Ref<ItemStorageManager>{};
 }
 
 void RefreshCounter(ConfirmManager& d) {
     Ref<GameObject> counter = d.YenManager ? d.YenManager : GameObject::Find(YenManager::kObjectName);
-    if (Ref<YenManager> yen = counter ? counter->GetComponent<YenManager>() : Ref<YenManager>()) yen->UpdateCounter();
+    if (Ref<YenManager> yen = ComponentOf<YenManager>(counter)) yen->UpdateCounter();
 }
 
 void Banner(ConfirmManager& d, const std::string& msg, ItemStorageManager::MessageOptions o) {
@@ -65,7 +65,7 @@ int YenAfterSale(int yen, int gain) {
 ConfirmOutcome OkShopBuy(ConfirmManager& d) {
     SoulData* record = d.Record();
     Ref<GameObject> holder = d.ItemManager ? d.ItemManager : GameObject::Find("ItemManager");
-    Ref<ItemManager> factory = holder ? holder->GetComponent<ItemManager>() : Ref<ItemManager>();
+    Ref<ItemManager> factory = ComponentOf<ItemManager>(holder);
     if (!record || !factory || !d.SyncBonus) return Hidden(d);
     Ref<ItemStorageManager> screen = Screen(d);
     d.GameManager->PlaySE(screen && screen->SELL_FLG ? ESE::PURCHASE : ESE::VENDING, 1, true);

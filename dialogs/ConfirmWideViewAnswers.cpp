@@ -16,9 +16,8 @@ using O = ConfirmOutcome;
 O Convert(ConfirmManager& d, bool toAbility) {
     d.GameManager->PlaySE(GameManager::ESE::SUCCESS, 1, true);
     SoulData* record = d.Record();
-    Ref<StatusWideViewManager> view = d.MainManager && d.MainManager->StatusWideView
-                                          ? d.MainManager->StatusWideView->GetComponent<StatusWideViewManager>()
-                                          : Ref<StatusWideViewManager>();
+    Ref<StatusWideViewManager> view = d.MainManager ? ComponentOf<StatusWideViewManager>(d.MainManager->StatusWideView)
+                                                    : Ref<StatusWideViewManager>{};
     ITEM::ItemData* owned = record && d.Item ? ITEM::FindByUID(record->itemDatas, d.Item->UID) : nullptr;
     if (!owned || !view) {
         d.gameObject()->SetActive(false);
@@ -40,9 +39,8 @@ O Convert(ConfirmManager& d, bool toAbility) {
 // After a slot was filled or emptied the dialog waits, invisible and inert, until the view has rebuilt its
 // list and hides it.
 O BackToTheView(ConfirmManager& d) {
-    Ref<StatusWideViewManager> view = d.MainManager && d.MainManager->StatusWideView
-                                          ? d.MainManager->StatusWideView->GetComponent<StatusWideViewManager>()
-                                          : Ref<StatusWideViewManager>();
+    Ref<StatusWideViewManager> view = d.MainManager ? ComponentOf<StatusWideViewManager>(d.MainManager->StatusWideView)
+                                                    : Ref<StatusWideViewManager>{};
     if (!view) {
         d.gameObject()->SetActive(false);
         return O::Closed;
@@ -55,9 +53,7 @@ O BackToTheView(ConfirmManager& d) {
     return O::Closed;
 }
 
-Ref<EnhanceManager> CoreOf(ConfirmManager& d) {
-    return d.Ecore ? d.Ecore->GetComponent<EnhanceManager>() : Ref<EnhanceManager>();
-}
+Ref<EnhanceManager> CoreOf(ConfirmManager& d) { return ComponentOf<EnhanceManager>(d.Ecore); }
 
 // The storage screen's enhancement answers itself once that screen's chooser is built.
 O StorageEnhancement(ConfirmManager& d) {

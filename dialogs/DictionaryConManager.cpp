@@ -8,7 +8,7 @@
 namespace {
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>();
+    return ComponentOf<GameManager>(go);
 }
 }  // namespace
 
@@ -21,8 +21,7 @@ void DictionaryConManager::Set(const SoulDataRecord::MissionOrder& order) {
 
 void DictionaryConManager::Touch() {
     Ref<GameManager> gm = Shell();
-    Ref<ConfirmManager> dialog =
-        gm && gm->UiCONFIRM ? gm->UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>{};
     if (!dialog) {
         Debug::LogError("DictionaryConManager.Touch: no dialog to show the entry");
         return;

@@ -13,13 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "items/records/ItemMonoObject.h"
 #include "menu/StatusLabelManager.h"
-#include "menu/StatusRows.h"
+#include "menu/rules/StatusRows.h"
 #include "shell/GameManager.h"
 
 namespace {
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>();
+    return ComponentOf<GameManager>(go);
 }
 
 std::string Number(int v) { return std::to_string(v); }
@@ -27,7 +27,7 @@ std::string Number(int v) { return std::to_string(v); }
 
 const EnemyObject* LibrarySheet() {
     Ref<GameObject> hub = GameObject::Find(CharaManager::kObjectName);
-    if (Ref<CharaManager> cm = hub ? hub->GetComponent<CharaManager>() : Ref<CharaManager>()) {
+    if (Ref<CharaManager> cm = ComponentOf<CharaManager>(hub)) {
         if (!cm->EnemyOBJ) cm->EnemyOBJ = Resources::Load<EnemyObject>("ScriptableObjects/Enemy");
         if (cm->EnemyOBJ) return cm->EnemyOBJ.get();
     }
@@ -61,15 +61,13 @@ void LibraryConManager::SetStatus(const std::vector<IBUTTON::StatusData>& rows, 
     if (!UiStatusLabelPrefab.registered()) Templates::Register(UiStatusLabelPrefab.name(), MakeStatusLabel);
     for (const IBUTTON::StatusData& row : rows) {
         Ref<GameObject> label = Instantiate(UiStatusLabelPrefab, panel->transform());
-        if (Ref<StatusLabelManager> manager =
-                label ? label->GetComponent<StatusLabelManager>() : Ref<StatusLabelManager>())
-            manager->SetData(row);
+        if (Ref<StatusLabelManager> manager = ComponentOf<StatusLabelManager>(label)) manager->SetData(row);
     }
 }
 
 void LibraryConManager::Touch() {
     Ref<GameManager> gm = Shell();
-    Ref<ConfirmManager> d = gm && gm->UiCONFIRM ? gm->UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    Ref<ConfirmManager> d = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>{};
     const EnemyObject* sheet = LibrarySheet();
     const Enemy* enemy = nullptr;
     if (sheet)
@@ -111,9 +109,7 @@ void LibraryConManager::Touch() {
                {word("か ぜ"), LibraryRows::ElementText(enemy->ELEMW_ATK), "", ELABELTYPE::NORMAL},
                {word("だいち"), LibraryRows::ElementText(enemy->ELEMG_ATK), "", ELABELTYPE::NORMAL}},
               d->UiELEMENT);
-    if (Ref<EnemyLibraryManager> panel = d->UiLIBRARY_ENEMYINFO
-                                             ? d->UiLIBRARY_ENEMYINFO->GetComponent<EnemyLibraryManager>()
-                                             : Ref<EnemyLibraryManager>())
+    if (Ref<EnemyLibraryManager> panel = ComponentOf<EnemyLibraryManager>(d->UiLIBRARY_ENEMYINFO))
         panel->SetData(enemy->WEAKCRUSHs, enemy->WEAKELEMENTs);
 
     struct Drop {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/records/CharaData.h"
-#include "dialogs/LibraryRows.h"
+#include "dialogs/rules/LibraryRows.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"

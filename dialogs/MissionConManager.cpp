@@ -13,7 +13,7 @@
 namespace {
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>();
+    return ComponentOf<GameManager>(go);
 }
 
 std::string TwoDigits(int v) {
@@ -49,8 +49,7 @@ void MissionConManager::Set(const SoulDataRecord::MissionOrder& order) {
 
 void MissionConManager::Touch() {
     Ref<GameManager> gm = Shell();
-    Ref<ConfirmManager> dialog =
-        gm && gm->UiCONFIRM ? gm->UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>{};
     if (!dialog) {
         Debug::LogError("MissionConManager.Touch: no dialog to show the mission");
         return;

@@ -1,6 +1,6 @@
 #include "dialogs/SBVirewMangaer.h"
 
-#include "dialogs/SoulBitGuide.h"
+#include "dialogs/rules/SoulBitGuide.h"
 #include "engine/io/EnumTraits.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr Vector2 kCardSize{100, 120};
 constexpr float kCardPitch = 106;
 
-Ref<Text> TextOf(const Ref<GameObject>& go) { return go ? go->GetComponent<Text>() : Ref<Text>(); }
+Ref<Text> TextOf(const Ref<GameObject>& go) { return ComponentOf<Text>(go); }
 }  // namespace
 
 void SBVirewMangaer::Awake() {

@@ -13,12 +13,12 @@
 
 void SaveSlotFaceAndDriverManager::SetData(const CData& c) {
     Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
     if (!gm) return;
     // A step that can't be completed ends the card there; what it shows so far stays.
     if (UiNAME) UiNAME->text = gm->ConvT_WORD(c.NAME) + ":" + gm->ConvT_ItemName(c.ACCE_2.ITEMID);
     Ref<GameObject> menuObject = GameObject::Find("MainManager");
-    Ref<MainManager> menu = menuObject ? menuObject->GetComponent<MainManager>() : Ref<MainManager>();
+    Ref<MainManager> menu = ComponentOf<MainManager>(menuObject);
     const float rate = menu ? menu->GetSyncRate(c.ACCE_2.UID, c.ID) : 0.0f;
     if (UiTOTALSYNCRATE) UiTOTALSYNCRATE->text = NumberFormat::Custom(rate, "##0.00") + "%";
     const Chara* chara = COBJ ? COBJ->Find(c.ID) : nullptr;

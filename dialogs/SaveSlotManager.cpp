@@ -27,7 +27,7 @@ const Color kSoulSaveBlue(0.1f, 0.6f, 1, 1);  // the soul-save header
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(go);
 }
 
 void Say(const Ref<Text>& t, std::string s) {

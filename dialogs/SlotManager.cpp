@@ -2,7 +2,7 @@
 
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
-#include "dialogs/SlotTouchDecision.h"
+#include "dialogs/rules/SlotTouchDecision.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/time/Wait.h"
 #include "shell/GameManager.h"
@@ -10,13 +10,13 @@
 namespace {
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>();
+    return ComponentOf<GameManager>(go);
 }
 }  // namespace
 
 void SlotManager::Touch() {
     Ref<GameManager> gm = Shell();
-    Ref<SaveSlotManager> screen = UiSAVESLOT ? UiSAVESLOT->GetComponent<SaveSlotManager>() : Ref<SaveSlotManager>();
+    Ref<SaveSlotManager> screen = ComponentOf<SaveSlotManager>(UiSAVESLOT);
     if (!gm || !screen) return;
     gm->PlaySE(ESE::SELECT, 1, true);
     screen->TouchLockSwitch(false);
@@ -26,7 +26,7 @@ void SlotManager::Touch() {
 Routine SlotManager::Decide() {
     co_await Wait(0.1f);
     Ref<GameManager> gm = Shell();
-    Ref<SaveSlotManager> screen = UiSAVESLOT ? UiSAVESLOT->GetComponent<SaveSlotManager>() : Ref<SaveSlotManager>();
+    Ref<SaveSlotManager> screen = ComponentOf<SaveSlotManager>(UiSAVESLOT);
     if (!gm || !screen) co_return;
     SlotTouch t;
     t.deleteMode = screen->DELETE_FLG;

@@ -17,9 +17,8 @@ void TutorialConManager::Set(const std::string& title, const std::string& msg, i
 
 void TutorialConManager::Touch() {
     Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
-    Ref<ConfirmManager> dialog =
-        gm && gm->UiCONFIRM ? gm->UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
+    Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>{};
     if (!dialog) {
         Debug::LogError("TutorialConManager.Touch: no dialog to show the page");
         return;

@@ -5,10 +5,10 @@
 #include "battle/records/EnemyObject.h"
 #include "dialogs/DictionaryConManager.h"
 #include "dialogs/LibraryConManager.h"
-#include "dialogs/LibraryRows.h"
 #include "dialogs/MissionConManager.h"
-#include "dialogs/MissionRows.h"
 #include "dialogs/TutorialConManager.h"
+#include "dialogs/rules/LibraryRows.h"
+#include "dialogs/rules/MissionRows.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -23,7 +23,7 @@
 namespace {
 template <class T>
 T* On(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<T>().get() : nullptr;
+    return ComponentOf<T>(go).get();
 }
 
 // The vessel's character record keeps the enemy defeat log.

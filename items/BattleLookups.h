@@ -8,12 +8,12 @@ namespace battle_lookup {
 
 inline Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>{};
+    return ComponentOf<GameManager>(go);
 }
 
 inline Ref<BattleManager> Director() {
     Ref<GameObject> go = GameObject::Find(BattleManager::kObjectName);
-    return go ? go->GetComponent<BattleManager>() : Ref<BattleManager>{};
+    return ComponentOf<BattleManager>(go);
 }
 
 inline Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq) {

@@ -1,6 +1,6 @@
 #include "items/CategoryButtonManager.h"
 
-#include "items/ListButtonCycle.h"
+#include "items/rules/ListButtonCycle.h"
 
 namespace CSO {
 

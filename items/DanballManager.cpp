@@ -4,7 +4,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
-#include "items/DanballCaption.h"
+#include "items/rules/DanballCaption.h"
 
 void DanballManager::Initialize(int rare, bool shadowflg) {
     BattleManager = GameObject::Find("BattleManager");

@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
-#include "items/EnhancementSlots.h"
-#include "items/EquipChange.h"
 #include "items/ItemManager.h"
 #include "items/records/ItemObjects.h"
+#include "items/rules/EnhancementSlots.h"
+#include "items/rules/EquipChange.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"
@@ -22,7 +22,7 @@
 namespace {
 template <class C>
 Ref<C> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<C>() : Ref<C>();
+    return ComponentOf<C>(object);
 }
 ::GameManager* Shell() { return On<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }
 SoulData* Record() { return On<SoulData>(GameObject::Find("ItemManager")).get(); }

@@ -22,7 +22,7 @@ namespace {
 std::string NameOf(const ITEM::ItemMonoRef& im) {
     if (!im) return {};
     Ref<GameObject> holder = GameObject::Find("GameManager");
-    Ref<GameManager> gm = holder ? holder->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(holder);
     return gm ? gm->ConvT_ItemName(im->item.ITEMID) : im->item.NAME;
 }
 
@@ -80,19 +80,19 @@ void ItemButtonManager::SetData(std::int64_t uid, MAIN::EquipMenu menu, int, CSO
     CHARAID = charaid;
     if (!UiNAME) return;
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    Ref<SoulData> record = holder ? holder->GetComponent<SoulData>() : Ref<SoulData>();
+    Ref<SoulData> record = ComponentOf<SoulData>(holder);
     const ITEM::ItemData* item = record && uid != 0 ? ITEM::FindByUID(record->itemDatas, uid) : nullptr;
     if (!item) {
         UiNAME->text = "-";
         return;
     }
     Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
     std::string name = gm ? gm->ConvT_ItemName(item->ITEMID) : std::string();
     if (name.empty()) name = item->NAME;
     if (menu == MAIN::EquipMenu::AC2 && charaid != 0) {
         Ref<GameObject> menuObject = GameObject::Find(MainManager::kObjectName);
-        Ref<MainManager> mm = menuObject ? menuObject->GetComponent<MainManager>() : Ref<MainManager>();
+        Ref<MainManager> mm = ComponentOf<MainManager>(menuObject);
         char rate[32];
         std::snprintf(rate, sizeof rate, "%.2f%%", mm ? static_cast<double>(mm->GetSyncRate(uid, charaid)) : 0.0);
         name += std::string("\n") + rate;

@@ -12,16 +12,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
-#include "items/EntrySortValue.h"
-#include "items/EquipChange.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
-#include "menu/ArtsConversion.h"
+#include "items/rules/EntrySortValue.h"
+#include "items/rules/EquipChange.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
 #include "menu/SliderManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
+#include "menu/rules/ArtsConversion.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
@@ -33,7 +33,7 @@ using ESE = GameManager::ESE;
 
 template <class C>
 Ref<C> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<C>() : Ref<C>();
+    return ComponentOf<C>(object);
 }
 
 ::GameManager* Shell() { return On<::GameManager>(GameObject::Find(GameManager::kObjectName)).get(); }

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "items/ItemButtonManager.h"
-#include "items/ItemDescriptionTexts.h"
 #include "items/StorageLookups.h"
 #include "items/records/ItemObjects.h"
+#include "items/rules/ItemDescriptionTexts.h"
 #include "menu/StatusLabelManager.h"
 
 using namespace storage_lookup;

@@ -10,9 +10,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
-#include "items/AbilityUseRules.h"
 #include "items/BattleLookups.h"
 #include "items/ItemStorageManager.h"
+#include "items/rules/AbilityUseRules.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
@@ -52,7 +52,7 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
     if (Ammount) Ammount->text = gm->ConvT_WORD("SP") + " " + std::to_string(cost);
     auto bm = Director();
     auto member = Member(bm, Storage ? Storage->SEQ : 0);
-    auto status = member ? member->GetComponent<Status>() : Ref<Status>{};
+    auto status = ComponentOf<Status>(member);
     if (!status || !status->charaData) return;
     const CData& c = *status->charaData;
     if (ABIFLG && c.SP < cost) Alpha(*gameObject(), 0.7f);
@@ -94,7 +94,7 @@ void ItemButtonUseManager::TouchItem() {
     if (gm) gm->PlaySE(ESE::SELECT, 1, true);
     auto bm = Director();
     auto member = Member(bm, Storage->SEQ);
-    auto status = member ? member->GetComponent<Status>() : Ref<Status>{};
+    auto status = ComponentOf<Status>(member);
     if (!status || !status->charaData) return;
     const CData& c = *status->charaData;
     AbilityUser user;
@@ -108,10 +108,9 @@ void ItemButtonUseManager::TouchItem() {
     user.ALT_COOLTIME_MINUTE = c.ALT_COOLTIME_MINUTE;
     user.OVERCLOCK = status->OVERCLOCK;
     user.REINFORCE = status->REINFORCE;
-    if (auto card = status->BCUI ? status->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{})
-        user.SELECT = card->SELECT;
+    if (auto card = ComponentOf<BcUiManager>(status->BCUI)) user.SELECT = card->SELECT;
     for (int i = 0; i < static_cast<int>(bm->BCHARs.size()); ++i) {
-        auto other = bm->BCHARs[i] ? bm->BCHARs[i]->GetComponent<Status>() : Ref<Status>{};
+        auto other = ComponentOf<Status>(bm->BCHARs[i]);
         if (i != Storage->SEQ && other && other->charaData && other->charaData->DEATH) user.otherMemberDown = true;
     }
     user.debug = gm && gm->DEBUG_MODE;

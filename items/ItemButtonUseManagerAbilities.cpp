@@ -19,10 +19,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "items/AbilityUseRules.h"
 #include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
+#include "items/rules/AbilityUseRules.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 
@@ -34,12 +34,10 @@ using battle_lookup::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
 
-Ref<BcUiManager> CardOf(const Ref<Status>& s) {
-    return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-}
+Ref<BcUiManager> CardOf(const Ref<Status>& s) { return s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{}; }
 
 void Trigger(const Ref<GameObject>& member, std::string_view name) {
-    if (auto animator = member ? member->GetComponent<Animator>() : Ref<Animator>{}) animator->SetTrigger(name);
+    if (auto animator = ComponentOf<Animator>(member)) animator->SetTrigger(name);
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ void ItemButtonUseManager::OpenAbi(int member) {
     ClearError();
     auto bm = Director();
     auto user = Member(bm, member);
-    auto actor = user ? user->GetComponent<ActionManager>() : Ref<ActionManager>{};
+    auto actor = ComponentOf<ActionManager>(user);
     if (!bm || !actor) return;
     const ITEM::ItemData item = Item_;
     const int cost = AbilityCost(item);
@@ -88,9 +86,7 @@ void ItemButtonUseManager::OpenAbi(int member) {
         {ABI::BAILOUT,
          [&] {
              actor->PlayALTSTART();
-             if (auto fx =
-                     actor->ALTSTART_FX ? actor->ALTSTART_FX->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{})
-                 fx->Play();
+             if (auto fx = ComponentOf<ParticleSystem>(actor->ALTSTART_FX)) fx->Play();
              plain("USE_ABI_ALT", 0);
          }},
         {ABI::OVERCLOCK, [&] { plain("USE_ABI_ALT", 0); }},
@@ -113,13 +109,12 @@ void ItemButtonUseManager::OpenAbi(int member) {
 void ItemButtonUseManager::StartALTANATE(int member) {
     auto bm = Director();
     auto user = Member(bm, member);
-    auto actor = user ? user->GetComponent<ActionManager>() : Ref<ActionManager>{};
-    auto status = user ? user->GetComponent<Status>() : Ref<Status>{};
+    auto actor = ComponentOf<ActionManager>(user);
+    auto status = ComponentOf<Status>(user);
     if (!bm || !actor || !status) return;
     StartCoroutine(OpenItemToSB(member, 1));
     actor->PlayALTSTART();
-    if (auto fx = actor->ALTSTART_FX ? actor->ALTSTART_FX->GetComponent<ParticleSystem>() : Ref<ParticleSystem>{})
-        fx->Play();
+    if (auto fx = ComponentOf<ParticleSystem>(actor->ALTSTART_FX)) fx->Play();
     Trigger(user, "USE_ABI_ALT");
     actor->UseAbiRAP(Item_, 0);
     bm->UseSPRAP(member, Item_.SOULABILITY.SPCOST, 0.6f);
@@ -127,18 +122,15 @@ void ItemButtonUseManager::StartALTANATE(int member) {
     if (!bm->TR_ALTANATION_FLG) return;
     actor->ChangeABIandSOTRAGE_ALT(true);
     for (const auto& go : status->SPPREFABs)
-        if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{}) sp->StopTutorialFocus();
+        if (auto sp = ComponentOf<SPManager>(go)) sp->StopTutorialFocus();
     auto menuObject = GameObject::Find(MainManager::kObjectName);
-    auto menu = menuObject ? menuObject->GetComponent<MainManager>() : Ref<MainManager>{};
-    if (auto info = menu && menu->UiTUTORIAL_STEPINFO ? menu->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>()
-                                                      : Ref<TutorialInfoManager>{})
+    auto menu = ComponentOf<MainManager>(menuObject);
+    if (auto info = menu ? ComponentOf<TutorialInfoManager>(menu->UiTUTORIAL_STEPINFO) : Ref<TutorialInfoManager>{})
         info->Hide();
-    if (auto b = bm->UiSOULABI_BUTTON ? bm->UiSOULABI_BUTTON->GetComponent<Button>() : Ref<Button>{})
-        b->interactable = true;
+    if (auto b = ComponentOf<Button>(bm->UiSOULABI_BUTTON)) b->interactable = true;
     bm->TR_ALTANATION3_FLG = true;
     if (!bm->BCHARs.empty())
-        if (auto first = CardOf(bm->BCHARs[0] ? bm->BCHARs[0]->GetComponent<Status>() : Ref<Status>{});
-            first && first->UiABIFOCUS)
+        if (auto first = CardOf(ComponentOf<Status>(bm->BCHARs[0])); first && first->UiABIFOCUS)
             first->UiABIFOCUS->SetActive(false);
 }
 

@@ -17,11 +17,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "items/AbilityUseRules.h"
 #include "items/BattleLookups.h"
-#include "items/CardChoiceRules.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
+#include "items/rules/AbilityUseRules.h"
+#include "items/rules/CardChoiceRules.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -32,16 +32,14 @@ using battle_lookup::Shell;
 
 using ABI = ITEM::ESOULABITYPE;
 
-Ref<Status> StatusOf(const Ref<GameObject>& actor) { return actor ? actor->GetComponent<Status>() : Ref<Status>{}; }
+Ref<Status> StatusOf(const Ref<GameObject>& actor) { return ComponentOf<Status>(actor); }
 
-Ref<BcUiManager> CardOf(const Ref<Status>& s) {
-    return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-}
+Ref<BcUiManager> CardOf(const Ref<Status>& s) { return s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{}; }
 
-Ref<SPManager> SpOf(const Ref<GameObject>& go) { return go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; }
+Ref<SPManager> SpOf(const Ref<GameObject>& go) { return ComponentOf<SPManager>(go); }
 
 void Alpha(const Ref<GameObject>& go, float a) {
-    if (auto g = go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) g->alpha = a;
+    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
 }
 
 HandCard HandCardOf(const SPManager& sp) {
@@ -188,9 +186,8 @@ void ItemButtonUseManager::RetrunChoiceSB(bool handclear) {
     auto user = Member(bm, member);
     if (ABIFLG) {
         bm->UseSPRAP(member, AbilityCost(Item_), 0.1f);
-        if (auto animator = user ? user->GetComponent<Animator>() : Ref<Animator>{}) animator->SetTrigger("USE_ABI");
-        if (auto actor = user ? user->GetComponent<ActionManager>() : Ref<ActionManager>{})
-            actor->UseAbiRAP(Item_, 0.25f);
+        if (auto animator = ComponentOf<Animator>(user)) animator->SetTrigger("USE_ABI");
+        if (auto actor = ComponentOf<ActionManager>(user)) actor->UseAbiRAP(Item_, 0.25f);
     }
     // Every hand is unmarked, the user's and those a pick among every member marked; none takes taps until the
     // window's close gives the hands back.
@@ -247,10 +244,10 @@ int ItemButtonUseManager::PutItemSoulBits(int member) {
     auto bm = Director();
     auto status = StatusOf(Member(bm, member));
     if (!bm || !status) return 0;
-    if (auto group = Storage ? Storage->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) group->interactable = false;
+    if (auto group = ComponentOf<CanvasGroup>(Storage)) group->interactable = false;
     auto gm = Shell();
     auto card = CardOf(status);
-    auto deck = card && card->UiDECK ? card->UiDECK->GetComponent<DeckManager>() : Ref<DeckManager>{};
+    auto deck = card ? ComponentOf<DeckManager>(card->UiDECK) : Ref<DeckManager>{};
     // A soul bit given with an HP or SP effect carries the last such effect's value.
     int value = 0;
     for (const auto& up : Item_.STATUSUPs)

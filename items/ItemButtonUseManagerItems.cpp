@@ -5,11 +5,11 @@
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "battle/records/CData.h"
-#include "items/BattleItemRules.h"
 #include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/UseItemManager.h"
+#include "items/rules/BattleItemRules.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -18,15 +18,12 @@ using battle_lookup::Director;
 using battle_lookup::Member;
 using battle_lookup::Shell;
 
-Ref<Status> StatusOf(const Ref<GameObject>& actor) { return actor ? actor->GetComponent<Status>() : Ref<Status>{}; }
+Ref<Status> StatusOf(const Ref<GameObject>& actor) { return ComponentOf<Status>(actor); }
 
-Ref<BcUiManager> CardOf(const Ref<Status>& s) {
-    return s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
-}
+Ref<BcUiManager> CardOf(const Ref<Status>& s) { return s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{}; }
 
 Ref<UseItemManager> PanelOf(const Ref<BcUiManager>& card) {
-    return card && card->UITAPTOUSE_TOUCHPANEL ? card->UITAPTOUSE_TOUCHPANEL->GetComponent<UseItemManager>()
-                                               : Ref<UseItemManager>{};
+    return card ? ComponentOf<UseItemManager>(card->UITAPTOUSE_TOUCHPANEL) : Ref<UseItemManager>{};
 }
 
 // The item's display name; its own name when the catalogue has none.
@@ -68,7 +65,7 @@ void ItemButtonUseManager::TargetToUse() {
     auto bm = Director();
     if (!bm) return;
     auto cursor = [](const Ref<GameObject>& actor, bool range) {
-        if (auto target = actor ? actor->GetComponent<TargetManager>() : Ref<TargetManager>{}) target->SetTarget(range);
+        if (auto target = ComponentOf<TargetManager>(actor)) target->SetTarget(range);
     };
     if (Item_.USE_RANGE) {
         for (const auto& actor : bm->BCHARs)

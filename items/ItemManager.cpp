@@ -9,12 +9,12 @@
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "items/DirectEquipSlot.h"
-#include "items/ItemStack.h"
-#include "items/PermanentStatusUp.h"
 #include "items/records/ItemManagerSettings.h"
 #include "items/records/ItemMonoObject.h"
 #include "items/records/SyncBounus.h"
+#include "items/rules/DirectEquipSlot.h"
+#include "items/rules/ItemStack.h"
+#include "items/rules/PermanentStatusUp.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"
@@ -43,7 +43,7 @@ void ItemManager::Configure(const ITEM::ItemManagerSettings& settings) {
 
 ::GameManager* ItemManager::Shell() {
     if (!GameManager) GameManager = GameObject::Find(GameManager::kObjectName);
-    return GameManager ? GameManager->GetComponent<::GameManager>().get() : nullptr;
+    return ComponentOf<::GameManager>(GameManager).get();
 }
 
 SoulData* ItemManager::Record() const { return gameObject()->GetComponent<SoulData>().get(); }
@@ -55,7 +55,7 @@ bool ItemManager::DebugMode() {
 
 ITEM::RareColumn ItemManager::RareColumnNow() {
     if (!MainManager) MainManager = GameObject::Find("MainManager");
-    Ref<::MainManager> menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>();
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     bool cleared = menu && menu->IsCLEARCUT(CUT::ECUTID::C_CLEARFLG);
     SoulData* record = Record();
     return ITEM::RareColumnFor(cleared, record ? record->GAMEMODE : EGAMEMODE::NORMAL);
@@ -101,7 +101,7 @@ void ItemManager::MakeItem(const Item& itemMain, const MakeItemArgs& args) {
 
 bool ItemManager::SwitchOnDecision(const ItemData& record) {
     if (!MainManager) MainManager = GameObject::Find("MainManager");
-    Ref<::MainManager> menu = MainManager ? MainManager->GetComponent<::MainManager>() : Ref<::MainManager>();
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     Ref<StatusWideViewManager> view;
     if (menu && menu->StatusWideView) view = menu->StatusWideView->GetComponent<StatusWideViewManager>();
     if (!view) return true;
@@ -360,7 +360,7 @@ void ItemManager::MakeRejoinGenzo(CData& c) {
     if (c.ACCE_2.UID != 0) GrantReachedBonuses(c.ACCE_2, c, counters);
 
     Ref<GameObject> hub = GameObject::Find(CharaManager::kObjectName);
-    Ref<CharaManager> charas = hub ? hub->GetComponent<CharaManager>() : Ref<CharaManager>();
+    Ref<CharaManager> charas = ComponentOf<CharaManager>(hub);
     if (charas)
         charas->OpenEquipToStatus(c);
     else

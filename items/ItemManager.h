@@ -11,11 +11,11 @@
 #include "battle/records/CData.h"
 #include "battle/records/CharaObject.h"
 #include "engine/scene/Behaviour.h"
-#include "items/HoldingLimit.h"
-#include "items/ItemInfoFill.h"
 #include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 #include "items/records/ItemObjects.h"
+#include "items/rules/HoldingLimit.h"
+#include "items/rules/ItemInfoFill.h"
 #include "menu/records/EquipMenu.h"
 
 class GameManager;

@@ -41,7 +41,7 @@ bool Listed(const ITEM::ItemData& item, const BattleManager& bm, int memberID) {
 }
 
 void Alpha(const Ref<GameObject>& go, float a) {
-    if (auto g = go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) g->alpha = a;
+    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void ItemStorageManager::TouchUSE_ABI() {
             if (!Listed(*item, *bm, member->charaData->ID)) continue;
             auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
                                   ItemContent ? ItemContent->transform() : transform());
-            auto entry = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{};
+            auto entry = ComponentOf<ItemButtonUseManager>(go);
             if (!entry) continue;
             go->transform()->localPosition = {0, -76.0f * static_cast<float>(Items.size()), 0};
             entry->Storage = GetComponent<ItemStorageManager>();
@@ -109,7 +109,7 @@ void ItemStorageManager::SetDetails(const ITEM::ItemData& item, bool enhance, Re
     SELECTEDBUTTON = entry;
     SELECTITEM = item;
     for (const auto& go : Items) {
-        auto e = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{};
+        auto e = ComponentOf<ItemButtonUseManager>(go);
         if (!e) continue;
         const bool selected = e->UID == item.UID;
         if (e->UiSELECT) e->UiSELECT->SetActive(selected);

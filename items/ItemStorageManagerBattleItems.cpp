@@ -5,11 +5,11 @@
 #include "battle/Status.h"
 #include "cards/SPManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "items/BattleItemRules.h"
 #include "items/BattleLookups.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/UseItemManager.h"
+#include "items/rules/BattleItemRules.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -19,7 +19,7 @@ using battle_lookup::Director;
 using battle_lookup::Shell;
 
 void Alpha(const Ref<GameObject>& go, float a) {
-    if (auto g = go ? go->GetComponent<CanvasGroup>() : Ref<CanvasGroup>{}) g->alpha = a;
+    if (auto g = ComponentOf<CanvasGroup>(go)) g->alpha = a;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void ItemStorageManager::TouchUSE_BATTLE() {
         for (const ITEM::ItemData* item : BattleItemList(record->itemDatas)) {
             auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
                                   ItemContent ? ItemContent->transform() : transform());
-            auto entry = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{};
+            auto entry = ComponentOf<ItemButtonUseManager>(go);
             if (!entry) continue;
             go->transform()->localPosition = {0, -76.0f * static_cast<float>(Items.size()), 0};
             entry->Storage = GetComponent<ItemStorageManager>();
@@ -63,12 +63,11 @@ void ItemStorageManager::ClearUsePanels() {
     auto bm = Director();
     if (!bm) return;
     for (const auto& actor : bm->BCHARs) {
-        auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
-        auto card = s && s->BCUI ? s->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>{};
+        auto s = ComponentOf<Status>(actor);
+        auto card = s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>{};
         if (!card) continue;
         card->SetUSE(false);
-        if (auto use = card->UITAPTOUSE_TOUCHPANEL ? card->UITAPTOUSE_TOUCHPANEL->GetComponent<UseItemManager>()
-                                                   : Ref<UseItemManager>{}) {
+        if (auto use = ComponentOf<UseItemManager>(card->UITAPTOUSE_TOUCHPANEL)) {
             use->ITEMBUTTON = {};
             use->SEQ = 0;
         }
@@ -86,7 +85,7 @@ void ItemStorageManager::TouchCancelChoiceSB() {
     if (!bm) return;
     Alpha(UiBATTLE_DESCRIPTION, 1);
     for (const auto& actor : bm->BCHARs) {
-        auto s = actor ? actor->GetComponent<Status>() : Ref<Status>{};
+        auto s = ComponentOf<Status>(actor);
         if (!s) continue;
         for (const auto& go : s->SPPREFABs) {
             if (!go) continue;

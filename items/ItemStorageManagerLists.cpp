@@ -8,9 +8,9 @@
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
-#include "items/StorageListing.h"
 #include "items/StorageLookups.h"
 #include "items/records/ItemObjects.h"
+#include "items/rules/StorageListing.h"
 #include "world/records/ECATEGORY.h"
 
 using namespace storage_lookup;

@@ -5,12 +5,12 @@
 #include "cutscenes/MessageManger.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
-#include "items/DiscardRule.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "items/StorageLookups.h"
 #include "items/records/ItemObjects.h"
+#include "items/rules/DiscardRule.h"
 #include "shell/Palette.h"
 
 using namespace storage_lookup;

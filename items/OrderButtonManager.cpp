@@ -16,7 +16,7 @@ void OrderButtonManager::Set(bool order) {
 }
 
 void OrderButtonManager::Next() {
-    if (Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>())
+    if (Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager))
         gm->PlaySE(::GameManager::ESE::SELECT, 1, true);
     ASC = !ASC;
     Change();

@@ -1,6 +1,6 @@
 #include "items/SortKeyButtonManager.h"
 
-#include "items/ListButtonCycle.h"
+#include "items/rules/ListButtonCycle.h"
 #include "shell/GameManager.h"
 
 namespace CSO {
@@ -17,7 +17,7 @@ void SortKeyButtonManager::Set(ESORTKEY sk) {
 }
 
 void SortKeyButtonManager::Next() {
-    if (Ref<::GameManager> gm = GameManager ? GameManager->GetComponent<::GameManager>() : Ref<::GameManager>())
+    if (Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager))
         gm->PlaySE(::GameManager::ESE::SELECT, 1, true);
     SORTKEY = NextSortKey(SORTKEY, EQUIP);
     Change();
@@ -27,7 +27,7 @@ void SortKeyButtonManager::Change() {
     const char* word = SortKeyWord(SORTKEY);
     if (!word || !Buttontext) return;
     Ref<GameObject> holder = GameObject::Find(::GameManager::kObjectName);
-    Ref<::GameManager> gm = holder ? holder->GetComponent<::GameManager>() : Ref<::GameManager>();
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(holder);
     Buttontext->text = gm ? gm->ConvT_WORD(word) : std::string(word);
 }
 

@@ -13,7 +13,7 @@ namespace storage_lookup {
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 inline Ref<GameManager> Shell() { return On<GameManager>(GameObject::Find(GameManager::kObjectName)); }

@@ -3,6 +3,5 @@
 #include "items/ItemButtonUseManager.h"
 
 void UseItemManager::Touch() {
-    if (auto entry = ITEMBUTTON ? ITEMBUTTON->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>{})
-        entry->TouchItemUI(SEQ);
+    if (auto entry = ComponentOf<ItemButtonUseManager>(ITEMBUTTON)) entry->TouchItemUI(SEQ);
 }

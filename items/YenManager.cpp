@@ -14,7 +14,7 @@ const Vector3 YenManager::kHiddenPosition{950, 820, 0};
 
 int YenManager::Yen() const {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    SoulData* record = holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    SoulData* record = ComponentOf<SoulData>(holder).get();
     if (!record) {
         Debug::LogError("YenManager: no save record on \"ItemManager\"");
         return 0;

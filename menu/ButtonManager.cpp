@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
-#include "menu/MenuStates.h"
+#include "menu/rules/MenuStates.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
 #include "shell/LogManager.h"
@@ -18,7 +18,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 using S = MENU::ESTATE;

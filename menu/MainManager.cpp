@@ -8,9 +8,9 @@
 #include "items/ItemManager.h"
 #include "items/records/ItemMonoObject.h"
 #include "menu/ButtonManager.h"
-#include "menu/MapReturnStep.h"
 #include "menu/McUiManager.h"
 #include "menu/UcUiManager.h"
+#include "menu/rules/MapReturnStep.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
@@ -18,7 +18,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 }  // namespace
 

@@ -15,18 +15,18 @@
 #include "engine/ui/Text.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemManager.h"
-#include "menu/EquipRemoval.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
-#include "menu/ReserveSwap.h"
 #include "menu/SliderManager.h"
 #include "menu/UcUiManager.h"
+#include "menu/rules/EquipRemoval.h"
+#include "menu/rules/ReserveSwap.h"
 #include "shell/SoulData.h"
 
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 using M = MAIN::EquipMenu;

@@ -12,10 +12,10 @@
 #include "items/YenManager.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
-#include "menu/MenuStates.h"
 #include "menu/SoulFragmentManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
+#include "menu/rules/MenuStates.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -24,7 +24,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 constexpr float kHiddenX = 1200;  // where cards wait while a battle or a cut scene has the screen

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
-#include "menu/SyncRates.h"
+#include "menu/rules/SyncRates.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -32,7 +32,7 @@ void MainManager::UpdateSyncrate(CData& C, float Sync) {
 
 ITEM::ItemMonoRef MainManager::GetOverSyncBonus(int itemid) {
     Ref<GameObject> holder = ItemManager ? ItemManager : GameObject::Find("ItemManager");
-    Ref<::ItemManager> factory = holder ? holder->GetComponent<::ItemManager>() : Ref<::ItemManager>();
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(holder);
     const ITEM::Item* driver = factory && factory->IOBJ ? factory->IOBJ->FindItem(itemid) : nullptr;
     if (!driver) return nullptr;
     ::GameManager* gm = Shell();

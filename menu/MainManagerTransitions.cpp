@@ -15,9 +15,9 @@
 #include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
-#include "menu/MenuStates.h"
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
+#include "menu/rules/MenuStates.h"
 #include "shell/BackManager.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
@@ -26,7 +26,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 using S = MENU::ESTATE;

@@ -37,7 +37,7 @@ constexpr Vector2 kButtonSize{330, 120};
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 struct LabelledButton {

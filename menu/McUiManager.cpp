@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/BarStep.h"
+#include "battle/rules/BarStep.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Wait.h"
@@ -16,8 +16,8 @@
 #include "menu/SliderManager.h"
 #include "menu/StatusLabelManager.h"
 #include "menu/StatusManager.h"
-#include "menu/StatusRows.h"
 #include "menu/StatusWideViewManager.h"
+#include "menu/rules/StatusRows.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 
@@ -28,7 +28,7 @@ using MenuCardKit::ShowFrame;
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 constexpr float kDimmed = 0.2f;

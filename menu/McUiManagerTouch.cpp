@@ -15,15 +15,15 @@
 #include "items/records/ItemObjects.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
-#include "menu/ReserveSwap.h"
 #include "menu/StatusWideViewManager.h"
+#include "menu/rules/ReserveSwap.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 using EquipMenu = MAIN::EquipMenu;
@@ -46,7 +46,7 @@ Ref<ConfirmManager> Dialog(::GameManager* gm) {
 
 SoulData* Record() {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    return holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    return ComponentOf<SoulData>(holder).get();
 }
 }  // namespace
 

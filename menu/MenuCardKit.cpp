@@ -60,11 +60,11 @@ Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string te
 }
 
 void SetAlpha(const Ref<GameObject>& piece, float alpha) {
-    if (Ref<CanvasGroup> group = piece ? piece->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) group->alpha = alpha;
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(piece)) group->alpha = alpha;
 }
 
 void CatchTouches(const Ref<GameObject>& piece, bool on) {
-    if (Ref<CanvasGroup> group = piece ? piece->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(piece)) {
         group->interactable = on;
         group->blocksRaycasts = on;
     }

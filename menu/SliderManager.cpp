@@ -3,13 +3,13 @@
 #include "battle/Blinker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "menu/BarAlert.h"
+#include "menu/rules/BarAlert.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 
 void SliderManager::Awake() {
     Ref<GameObject> shell = GameObject::Find(::GameManager::kObjectName);
-    GameManager = shell ? shell->GetComponent<::GameManager>() : Ref<::GameManager>();
+    GameManager = ComponentOf<::GameManager>(shell);
 }
 
 void SliderManager::OnChange() {

@@ -15,7 +15,7 @@ const Vector3 SoulFragmentManager::kHiddenPosition{950, 820, 0};
 
 int SoulFragmentManager::Owned() const {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    SoulData* record = holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    SoulData* record = ComponentOf<SoulData>(holder).get();
     if (!record) {
         Debug::LogError("SoulFragmentManager: no save record on \"ItemManager\"");
         return 0;

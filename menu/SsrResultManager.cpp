@@ -16,7 +16,7 @@
 #include "engine/ui/UiKit.h"
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
-#include "menu/SyncGain.h"
+#include "menu/rules/SyncGain.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
@@ -24,7 +24,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& holder) {
-    return holder ? holder->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(holder);
 }
 
 std::string Percent(float v) { return NumberFormat::Custom(v, "##0.00") + "%"; }

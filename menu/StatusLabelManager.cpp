@@ -23,7 +23,7 @@ void MoveRight(const Ref<Text>& t, float dx) {
 
 void StatusLabelManager::Awake() {
     Ref<GameObject> shell = GameObject::Find(::GameManager::kObjectName);
-    GameManager = shell ? shell->GetComponent<::GameManager>() : Ref<::GameManager>();
+    GameManager = ComponentOf<::GameManager>(shell);
 }
 
 void StatusLabelManager::SetData(const IBUTTON::StatusData& sd) {

@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "menu/StatusLabelManager.h"
-#include "menu/StatusRows.h"
+#include "menu/rules/StatusRows.h"
 #include "shell/GameManager.h"
 
 void StatusManager::Awake() {
     Ref<GameObject> shell = GameObject::Find(::GameManager::kObjectName);
-    GameManager = shell ? shell->GetComponent<::GameManager>() : Ref<::GameManager>();
+    GameManager = ComponentOf<::GameManager>(shell);
 }
 
 std::string StatusManager::Word(const std::string& s) const { return GameManager ? GameManager->ConvT_WORD(s) : s; }
@@ -22,8 +22,7 @@ void StatusManager::Fill(const Ref<GameObject>& area, const std::vector<IBUTTON:
     if (!area) return;
     for (const IBUTTON::StatusData& row : rows) {
         Ref<GameObject> label = Instantiate(UiStatusLabelPrefab, area->transform());
-        if (Ref<StatusLabelManager> l = label ? label->GetComponent<StatusLabelManager>() : Ref<StatusLabelManager>())
-            l->SetData(row);
+        if (Ref<StatusLabelManager> l = ComponentOf<StatusLabelManager>(label)) l->SetData(row);
     }
 }
 

@@ -25,7 +25,7 @@ using T = ITEM::EITEMTYPE;
 
 template <class C>
 Ref<C> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<C>() : Ref<C>();
+    return ComponentOf<C>(object);
 }
 
 void Show(const Ref<GameObject>& g, bool on) {

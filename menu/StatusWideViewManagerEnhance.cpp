@@ -12,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
 #include "items/EnhanceManager.h"
-#include "menu/AbilitySlots.h"
-#include "menu/ArtsConversion.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
+#include "menu/rules/AbilitySlots.h"
+#include "menu/rules/ArtsConversion.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
@@ -26,7 +26,7 @@ using T = ITEM::EITEMTYPE;
 
 template <class C>
 Ref<C> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<C>() : Ref<C>();
+    return ComponentOf<C>(object);
 }
 
 void SetGroupInteractable(const Ref<GameObject>& g, bool on) {

@@ -14,7 +14,7 @@
 #include "items/ItemButtonUseManager.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
-#include "menu/WideViewListing.h"
+#include "menu/rules/WideViewListing.h"
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
@@ -25,7 +25,7 @@ using T = ITEM::EITEMTYPE;
 
 template <class C>
 Ref<C> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<C>() : Ref<C>();
+    return ComponentOf<C>(object);
 }
 
 constexpr int kLockedEnhanceItem = 6950;  // never offered for enhancement

@@ -12,8 +12,8 @@
 #include "items/ItemButtonManager.h"
 #include "menu/MainManager.h"
 #include "menu/MenuCardKit.h"
-#include "menu/PlayTimeText.h"
 #include "menu/StatusWideViewManager.h"
+#include "menu/rules/PlayTimeText.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 
@@ -24,7 +24,7 @@ using MenuCardKit::ShowFrame;
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 constexpr float kDimmed = 0.2f;

@@ -37,7 +37,7 @@ void CanvasScaleManager::Apply(int w, int h) {
     else
         Debug::LogWarning("CanvasScaleManager: no canvas scaler on '" + name() + "'");
     Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-    Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+    Ref<GameManager> gm = ComponentOf<GameManager>(shell);
     if (gm)
         gm->SCALE = reference;
     else

@@ -104,7 +104,7 @@ Routine FadeManager::FadeBlack(float wait, bool forceblack) {
         Canvas->overrideSorting = true;
         Canvas->sortingOrder = 5;
     }
-    Ref<CanvasGroup> group = BlackPanel ? BlackPanel->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+    Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(BlackPanel);
     if (forceblack) {
         if (group) group->alpha = 1;
     } else {

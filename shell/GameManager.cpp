@@ -176,7 +176,7 @@ void GameManager::SwitchPPSA() {
 }
 
 void GameManager::SwitchScroll(bool flg) {
-    Ref<Background> scroll = BGSCROLL ? BGSCROLL->GetComponent<Background>() : Ref<Background>();
+    Ref<Background> scroll = ComponentOf<Background>(BGSCROLL);
     if (!scroll) {
         Debug::LogWarning("GameManager: no scrolling backdrop on BGSCROLL");
         return;
@@ -185,7 +185,7 @@ void GameManager::SwitchScroll(bool flg) {
 }
 
 void GameManager::SwitchCRT(bool flg) {
-    Ref<OldTVFilter> filter = MAINCAMERA ? MAINCAMERA->GetComponent<OldTVFilter>() : Ref<OldTVFilter>();
+    Ref<OldTVFilter> filter = ComponentOf<OldTVFilter>(MAINCAMERA);
     if (!filter) {
         Debug::LogWarning("GameManager: no old-TV filter on MAINCAMERA");
         return;
@@ -350,8 +350,7 @@ void GameManager::Delete(int slot) {
     const std::string key = SlotKey(slot);
     if (auto deleted = saveFile->DeleteKey(key, key); !deleted)
         Debug::LogError("セーブデータ削除エラー: " + deleted.Describe());
-    if (Ref<SaveSlotManager> screen = UiSAVESLOT ? UiSAVESLOT->GetComponent<SaveSlotManager>() : Ref<SaveSlotManager>())
-        screen->Clear(slot);
+    if (Ref<SaveSlotManager> screen = ComponentOf<SaveSlotManager>(UiSAVESLOT)) screen->Clear(slot);
 }
 
 Routine GameManager::CoSave(int slot) {
@@ -395,7 +394,7 @@ void GameManager::LordMono() {
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& go) {
-    return go ? go->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(go);
 }
 
 template <class T>
@@ -661,7 +660,7 @@ void GameManager::SetLanguage() {
     const Locale* selected = loc.SelectedLocale();
     const LanguageRow& row = LanguageTable::RowOfLocaleName(selected ? std::string_view(selected->name) : "");
     LANG = row.LANG;
-    Ref<ConfirmManager> dialog = UiCONFIRM ? UiCONFIRM->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(UiCONFIRM);
     if (dialog) {
         if (dialog->UiLANGUAGE_TEXT) dialog->UiLANGUAGE_TEXT->text = std::string(row.code);
         dialog->LanguageSwitchOff();

@@ -28,7 +28,7 @@ std::string GameManager::ConvT_SBName(ESPID kind) const { return WordLookup::Car
 
 const ITEM::ItemObjects* GameManager::Catalogue() {
     if (!ItemManager) ItemManager = GameObject::Find("ItemManager");
-    Ref<::ItemManager> factory = ItemManager ? ItemManager->GetComponent<::ItemManager>() : Ref<::ItemManager>();
+    Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
     if (!factory || !factory->IOBJ) {
         Debug::LogError("GameManager: no item catalogue on \"ItemManager\"");
         return nullptr;
@@ -60,7 +60,7 @@ std::string GameManager::ConvT_DicTitle(int ID, int SUB_ID) const {
 
 std::string GameManager::ConvT_DicStory(int ID, int SUB_ID) {
     Ref<GameObject> menu = GameObject::Find("MainManager");
-    Ref<MainManager> main = menu ? menu->GetComponent<MainManager>() : Ref<MainManager>();
+    Ref<MainManager> main = ComponentOf<MainManager>(menu);
     if (!main) Debug::LogError("GameManager.ConvT_DicStory: no MainManager to ask which episodes are cleared");
     auto cleared = [main](CUT::ECUTID cut) { return main && main->IsCLEARCUT(cut); };
     return WordLookup::DicStory(Dictionary, LANG, ID, SUB_ID, cleared, CCHANGEs);

@@ -2,8 +2,8 @@
 // room the party stands in (layer 1 picked by the room's letter), tinted by the time of day outdoors, and
 // a room's own front, back and wall pictures over them.
 #include "battle/BattleManager.h"
-#include "cutscenes/CutBackdropLayers.h"
 #include "cutscenes/CutSceneHubs.h"
+#include "cutscenes/rules/CutBackdropLayers.h"
 #include "engine/render/Sprite.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"

@@ -24,8 +24,8 @@
 #include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
-#include "world/RoomWays.h"
 #include "world/SelectableUiManager.h"
+#include "world/rules/RoomWays.h"
 
 using CUT::ECUTID;
 using DUN::EDUNGEONID;
@@ -39,7 +39,7 @@ void Show(const Ref<GameObject>& g, bool on) {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 void SetAlpha(const Ref<GameObject>& g, float a) {
@@ -91,8 +91,7 @@ void BattleManager::AwakeDungeon(bool playcut) {
     DUNGEON_LIFE_TIME_UP_FLG = false;
     Show(EventButton, false);
     Show(SkipButton, false);
-    if (auto window = Window ? Window->GetComponent<Image>() : Ref<Image>(); window && gm)
-        window->color = gm->COLROR_DB;
+    if (auto window = ComponentOf<Image>(Window); window && gm) window->color = gm->COLROR_DB;
     if (auto text = Cuttext ? Cuttext->GetComponentInChildren<Text>() : Ref<Text>()) text->text.clear();
     SetAlpha(Cuttext, 1);
     if (menu) {

@@ -18,10 +18,10 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "world/DungeonHubs.h"
-#include "world/EncounterRoll.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
-#include "world/RoomObjectRules.h"
+#include "world/rules/EncounterRoll.h"
+#include "world/rules/RoomObjectRules.h"
 
 using CUT::ECUTID;
 using DUN::EEVENT;
@@ -31,7 +31,7 @@ namespace {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 // Cut ids whose room events are not replayed by the first check after a saved dungeon is re-entered.

@@ -14,8 +14,8 @@
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
 #include "world/DungeonHubs.h"
-#include "world/FloorMapLayout.h"
 #include "world/RoomManager.h"
+#include "world/rules/FloorMapLayout.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void BattleManager::MakeMapMain() {
     MAPROOMs.clear();
     for (const FloorMapNode& n : nodes) {
         Ref<GameObject> node = Instantiate(ROOMPrefab, UiMAPALL->transform());
-        Ref<RoomManager> rm = node ? node->GetComponent<RoomManager>() : Ref<RoomManager>();
+        Ref<RoomManager> rm = ComponentOf<RoomManager>(node);
         if (!rm) continue;
         node->name = "MAP_" + std::to_string(n.FLOOR) + "_" + std::string(EnumName(n.ID));
         node->transform()->localScale = {0.3f, 0.3f, 1};
@@ -118,7 +118,7 @@ void BattleManager::MakeMapMain() {
         rm->MAP_FLG = true;
         rm->SetTouchable(false);
         if (auto g = DungeonHubs::GroupOf(rm->uiroom)) g->alpha = n.alpha;
-        if (auto img = rm->uiroom ? rm->uiroom->GetComponent<Image>() : Ref<Image>()) img->color = Palette::COLROR_Y;
+        if (auto img = ComponentOf<Image>(rm->uiroom)) img->color = Palette::COLROR_Y;
         node->SetActive(n.shown);
         Show(rm->Ui_HERE, n.here);
         Show(rm->Ui_EXIT, n.exit);

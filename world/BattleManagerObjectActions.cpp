@@ -31,7 +31,7 @@ namespace {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 constexpr int kPurseLimit = 9999999;

@@ -30,8 +30,8 @@
 #include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
-#include "world/RoomObjectRules.h"
 #include "world/SelectableUiManager.h"
+#include "world/rules/RoomObjectRules.h"
 
 using CUT::ECUTID;
 using DUN::EEVENT;
@@ -40,7 +40,7 @@ namespace {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 void Show(const Ref<GameObject>& g, bool on) {

@@ -20,11 +20,11 @@
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
-#include "world/ConnectionLock.h"
 #include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
-#include "world/RoomWays.h"
+#include "world/rules/ConnectionLock.h"
+#include "world/rules/RoomWays.h"
 
 using CUT::ECUTID;
 using DUN::EROOMID;
@@ -39,7 +39,7 @@ void Show(const Ref<GameObject>& g, bool on) {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 const Quaternion kUnturned{0, 0, 0, 0};

@@ -25,7 +25,7 @@ namespace {
 
 template <class T>
 Ref<T> Part(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 void Show(const Ref<GameObject>& g, bool on) {

@@ -9,12 +9,10 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
-#include "world/BackdropScroll.h"
+#include "world/rules/BackdropScroll.h"
 
 namespace {
-Ref<SpriteRenderer> RendererOf(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>();
-}
+Ref<SpriteRenderer> RendererOf(const Ref<GameObject>& g) { return ComponentOf<SpriteRenderer>(g); }
 
 void Picture(const Ref<GameObject>& g, const std::shared_ptr<Sprite>& sprite, Color color) {
     if (auto sr = RendererOf(g)) {

@@ -16,22 +16,22 @@
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "world/EventManager.h"
-#include "world/GameClock.h"
-#include "world/RestHeal.h"
-#include "world/TimeOfDay.h"
+#include "world/rules/GameClock.h"
+#include "world/rules/RestHeal.h"
+#include "world/rules/TimeOfDay.h"
 
 namespace {
 
 SoulData* Record() {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    SoulData* record = holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    SoulData* record = ComponentOf<SoulData>(holder).get();
     if (!record) Debug::LogError("CityManager: no save record on \"ItemManager\"");
     return record;
 }
 
 ::GameManager* Shell() {
     Ref<GameObject> holder = GameObject::Find("GameManager");
-    return holder ? holder->GetComponent<GameManager>().get() : nullptr;
+    return ComponentOf<GameManager>(holder).get();
 }
 
 std::string TwoDigits(int value) {
@@ -56,7 +56,7 @@ struct ColourByName {
 
 Ref<::MainManager> Menu() {
     Ref<GameObject> main = GameObject::Find("MainManager");
-    return main ? main->GetComponent<::MainManager>() : Ref<::MainManager>();
+    return ComponentOf<::MainManager>(main);
 }
 
 // The party members' cards show their new HP and SP.
@@ -76,7 +76,7 @@ Ref<AudioSource> ShellMusic() {
 
 Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceblack, float wait, bool blackandfade) {
     Ref<GameObject> main = GameObject::Find("MainManager");
-    Ref<::MainManager> menu = main ? main->GetComponent<::MainManager>() : Ref<::MainManager>();
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(main);
     Transform* parent = menu && menu->SceneCanvas ? menu->SceneCanvas->transform() : nullptr;
     Ref<GameObject> wipe = Instantiate(FadePrefab, parent);
     if (wipe) {
@@ -107,7 +107,7 @@ void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
     if (makeflg) MakeEvent(selectseflg);
     if (directdungeon) Debug::Log("CityManager.Show: straight into the dungeon, no rest button");
     if (CityPanel) CityPanel->transform()->localPosition = {0, 90, 0};
-    if (Ref<CanvasGroup> group = CityCanvas ? CityCanvas->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+    if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(CityCanvas)) {
         group->alpha = 1;
         group->interactable = true;
         group->blocksRaycasts = true;
@@ -120,7 +120,7 @@ void CityManager::Show(bool makeflg, bool selectseflg, bool directdungeon) {
 
 void CityManager::HideScreen(bool storageflg) {
     if (!storageflg)
-        if (Ref<CanvasGroup> group = CityCanvas ? CityCanvas->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+        if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(CityCanvas)) {
             group->alpha = 0;
             group->interactable = false;
             group->blocksRaycasts = false;
@@ -142,8 +142,7 @@ void CityManager::HideLeft() {
 }
 
 void CityManager::ReleaseEvent() {
-    if (Ref<EventManager> panel = EventData ? EventData->GetComponent<EventManager>() : Ref<EventManager>())
-        panel->ReadyFlg = false;
+    if (Ref<EventManager> panel = ComponentOf<EventManager>(EventData)) panel->ReadyFlg = false;
 }
 
 void CityManager::InitInfo() {
@@ -231,7 +230,7 @@ void CityManager::TouchBreak() {
     if (::GameManager* shell = Shell()) shell->PlaySE(ESE::SELECT);
     ::GameManager* gm = Shell();
     Ref<GameObject> dialog = gm ? gm->UiCONFIRM : Ref<GameObject>();
-    Ref<ConfirmManager> confirm = dialog ? dialog->GetComponent<ConfirmManager>() : Ref<ConfirmManager>();
+    Ref<ConfirmManager> confirm = ComponentOf<ConfirmManager>(dialog);
     if (!confirm) {
         Debug::LogError("CityManager.TouchBreak: no confirmation dialog");
         return;

@@ -18,22 +18,22 @@
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
-#include "world/EventListing.h"
 #include "world/EventManager.h"
-#include "world/EventPan.h"
 #include "world/IconSelectManager.h"
 #include "world/MapManager.h"
 #include "world/SelectableUiManager.h"
+#include "world/rules/EventListing.h"
+#include "world/rules/EventPan.h"
 
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 SoulData* TownRecord() {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    return holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    return ComponentOf<SoulData>(holder).get();
 }
 
 void FadeIn(const Ref<CanvasGroup>& group, float duration) {

@@ -20,20 +20,20 @@
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
-#include "world/EventRun.h"
 #include "world/IconSelectManager.h"
 #include "world/MapManager.h"
-#include "world/TownTreasure.h"
+#include "world/rules/EventRun.h"
+#include "world/rules/TownTreasure.h"
 
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 SoulData* TownRecord() {
     Ref<GameObject> holder = GameObject::Find("ItemManager");
-    return holder ? holder->GetComponent<SoulData>().get() : nullptr;
+    return ComponentOf<SoulData>(holder).get();
 }
 
 Ref<MainManager> Menu(const Ref<GameObject>& holder) {

@@ -10,7 +10,7 @@ namespace DungeonHubs {
 
 Ref<BattleManager> Director() {
     Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-    return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+    return ComponentOf<BattleManager>(g);
 }
 
 std::string Word(const std::string& key) {

@@ -19,7 +19,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 void ShowPicture(const Ref<Image>& slot, const std::string& path) {

@@ -17,7 +17,7 @@
 namespace {
 template <class T>
 Ref<T> On(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(object);
 }
 
 // The line and the caption plate grow from their left end as a filled image (0 to 1), which takes no taps.

@@ -3,8 +3,8 @@
 // its place and "TAP TO ENTER" beside it, with a line and a pointing arrow.
 #include "engine/core/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "world/CaptionSide.h"
 #include "world/records/Event.h"
+#include "world/rules/CaptionSide.h"
 
 class Text;
 

@@ -58,8 +58,8 @@ bool ActsAtOnce(EEVENT e) {
 }
 
 Ref<SelectableUiManager> EntryOf(const Ref<GameObject>& obj) {
-    Ref<ObjectManager> o = obj ? obj->GetComponent<ObjectManager>() : Ref<ObjectManager>();
-    return o && o->SELECTABLEUI ? o->SELECTABLEUI->GetComponent<SelectableUiManager>() : Ref<SelectableUiManager>();
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
+    return o ? ComponentOf<SelectableUiManager>(o->SELECTABLEUI) : Ref<SelectableUiManager>{};
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void ObjectManager::SetEventTrigger() {
 }
 
 void ObjectManager::ShowFrame(const std::string& sprite) {
-    Ref<Image> img = PICTURE ? PICTURE->GetComponent<Image>() : Ref<Image>();
+    Ref<Image> img = ComponentOf<Image>(PICTURE);
     if (img && !sprite.empty()) img->sprite = Sprite::Load(sprite);
 }
 
@@ -157,7 +157,7 @@ void ObjectManager::Arm(bool ScrollTouch) {
     if (!bm) return;
     for (const Ref<GameObject>& obj : bm->ROOMOBJs) {
         if (auto entry = EntryOf(obj)) entry->SwitchSelect(false);
-        if (auto o = obj ? obj->GetComponent<ObjectManager>() : Ref<ObjectManager>()) o->READY_FLG = false;
+        if (auto o = ComponentOf<ObjectManager>(obj)) o->READY_FLG = false;
     }
     if (auto entry = EntryOf(Ref<GameObject>(gameObject()))) entry->SwitchSelect(true);
     (void)ScrollTouch;  // the list shows every entry of a room; nothing to scroll to

@@ -24,11 +24,11 @@
 #include "shell/GameManager.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
-#include "world/ConnectionLock.h"
 #include "world/DungeonHubs.h"
 #include "world/ObjectManager.h"
-#include "world/RoomWays.h"
 #include "world/SelectableUiManager.h"
+#include "world/rules/ConnectionLock.h"
+#include "world/rules/RoomWays.h"
 
 using DUN::EEVENT;
 using DUN::EROOMID;
@@ -43,7 +43,7 @@ void SetShown(const Ref<GameObject>& g, bool on) {
 
 bool IsExit(EROOMID id) { return id == EROOMID::EXIT || id == EROOMID::EXIT_DISCOVER; }
 
-Ref<Text> TextOf(const Ref<GameObject>& g) { return g ? g->GetComponent<Text>() : Ref<Text>(); }
+Ref<Text> TextOf(const Ref<GameObject>& g) { return ComponentOf<Text>(g); }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ bool RoomManager::IsOpen(DUN::EDUNGEONID did, int floor, EROOMID id) const {
 bool RoomManager::IsOpen(DUN::EDUNGEONID did, const DUN::Room& r) const { return IsOpen(did, r.FLOOR, r.ROOMID); }
 
 void RoomManager::PlayGlow() {
-    if (auto ps = SELECTABLEFX ? SELECTABLEFX->GetComponent<ParticleSystem>() : Ref<ParticleSystem>()) ps->Play();
+    if (auto ps = ComponentOf<ParticleSystem>(SELECTABLEFX)) ps->Play();
 }
 
 void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, EROOMSTATE state, bool startflg,
@@ -118,7 +118,7 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
         if (auto t = TextOf(uiroomid)) t->text = std::to_string(FLOOR) + "-" + std::string(EnumName(ID));
     }
 
-    Ref<Image> picture = uiroom ? uiroom->GetComponent<Image>() : Ref<Image>();
+    Ref<Image> picture = ComponentOf<Image>(uiroom);
     Ref<CanvasGroup> pictureGroup = DungeonHubs::GroupOf(uiroom);
     const bool visited = IsOpen(did, r);
     auto enter = [this, pos, targetY](float duration) {
@@ -137,7 +137,7 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
             Current = false;
             enter(0.1f * static_cast<float>(ConnectCount + 1));
             look(0.15f, 0.1f, 0.2f);
-            if (auto b = uiroom ? uiroom->GetComponent<Button>() : Ref<Button>()) b->SetEnabled(false);
+            if (auto b = ComponentOf<Button>(uiroom)) b->SetEnabled(false);
             break;
         case EROOMSTATE::NEAR: {
             Current = false;
@@ -189,7 +189,7 @@ void RoomManager::ReShow() {
 }
 
 Routine RoomManager::WaitLockOpen(EROOMSTATE state) {
-    Ref<Button> b = uiroom ? uiroom->GetComponent<Button>() : Ref<Button>();
+    Ref<Button> b = ComponentOf<Button>(uiroom);
     if (b) b->interactable = false;
     co_await Wait(0.1f);
     if (b && state == EROOMSTATE::NEAR) b->interactable = true;
@@ -267,7 +267,7 @@ void RoomManager::TouchRoom() {
 void RoomManager::GO(bool exitflg) {
     Ref<::GameManager> gm = CutHubs::Shell();
     if (audioSource && RoomTouchSE && gm) audioSource->PlayOneShot(RoomTouchSE, gm->GetVolume(0.7f));
-    if (auto ps = TOUCHFX ? TOUCHFX->GetComponent<ParticleSystem>() : Ref<ParticleSystem>()) ps->Play();
+    if (auto ps = ComponentOf<ParticleSystem>(TOUCHFX)) ps->Play();
     Ref<::BattleManager> bm = DungeonHubs::Director();
     if (!bm || !bm->DUNGEONDATA) return;
     const DUN::Dungeon& d = *bm->DUNGEONDATA;
@@ -297,8 +297,7 @@ void RoomManager::TouchKaidanUP() {
     Ref<::GameManager> gm = CutHubs::Shell();
     if (audioSource && RoomTouchSE && gm) audioSource->PlayOneShot(RoomTouchSE, gm->GetVolume(0.7f));
     Ref<ObjectManager> o = KAIDANUP_ACTIONOBJ->GetComponent<ObjectManager>();
-    Ref<SelectableUiManager> entry =
-        o && o->SELECTABLEUI ? o->SELECTABLEUI->GetComponent<SelectableUiManager>() : Ref<SelectableUiManager>();
+    Ref<SelectableUiManager> entry = o ? ComponentOf<SelectableUiManager>(o->SELECTABLEUI) : Ref<SelectableUiManager>{};
     if (entry) {
         if (!o->READY_FLG) entry->Touch();
         entry->Touch();
@@ -311,8 +310,7 @@ void RoomManager::TouchKaidanDown() {
     Ref<::GameManager> gm = CutHubs::Shell();
     if (audioSource && RoomTouchSE && gm) audioSource->PlayOneShot(RoomTouchSE, gm->GetVolume(0.7f));
     Ref<ObjectManager> o = KAIDANDOWN_ACTIONOBJ->GetComponent<ObjectManager>();
-    Ref<SelectableUiManager> entry =
-        o && o->SELECTABLEUI ? o->SELECTABLEUI->GetComponent<SelectableUiManager>() : Ref<SelectableUiManager>();
+    Ref<SelectableUiManager> entry = o ? ComponentOf<SelectableUiManager>(o->SELECTABLEUI) : Ref<SelectableUiManager>{};
     if (entry) {
         if (!o->READY_FLG) entry->Touch();
         entry->Touch();
@@ -346,7 +344,7 @@ void RoomManager::SetEVENTDATA(EEVENT ev, Ref<GameObject> ui, Ref<GameObject> te
     SetShown(ui, true);
     Ref<Text> label = TextOf(text);
     auto setIcon = [&icon](std::shared_ptr<Sprite> s) {
-        if (auto img = icon ? icon->GetComponent<Image>() : Ref<Image>()) img->sprite = std::move(s);
+        if (auto img = ComponentOf<Image>(icon)) img->sprite = std::move(s);
     };
     switch (ev) {
         case EEVENT::KAIDAN_UP:
@@ -502,13 +500,12 @@ void RoomManager::MakeNearRoomReDraw() {
         }
     EROOMID current = EROOMID::NOTHING;
     for (const auto& node : bm->ROOMs)
-        if (auto rm = node ? node->GetComponent<RoomManager>() : Ref<RoomManager>(); rm && rm->Current)
-            current = rm->ID;
+        if (auto rm = ComponentOf<RoomManager>(node); rm && rm->Current) current = rm->ID;
     for (const ConnectRoom& w : ways) {
         if (w.id == current) continue;
         bm->connectcount += 1;
         Ref<GameObject> node = Instantiate(bm->ROOMPrefab, bm->UiMAPPANEL ? bm->UiMAPPANEL->transform() : nullptr);
-        Ref<RoomManager> rm = node ? node->GetComponent<RoomManager>() : Ref<RoomManager>();
+        Ref<RoomManager> rm = ComponentOf<RoomManager>(node);
         if (!rm) continue;
         bm->ROOMNEARNEARs.push_back(node);
         DUN::Room far;

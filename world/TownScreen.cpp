@@ -81,7 +81,7 @@ void AddHoldButton(ObjectBuilder& parent, Ref<CityManager> city, const std::stri
     Ref<Button> b = AddButton(parent, name, at, {70, 70}, arrow, 40);
     city->MapCovers.push_back(Ref<GameObject>(b->gameObject()));
     auto stick = [city]() -> Ref<MapJoyStickManager> {
-        return city && city->MAP ? city->MAP->GetComponent<MapJoyStickManager>() : Ref<MapJoyStickManager>();
+        return city ? ComponentOf<MapJoyStickManager>(city->MAP) : Ref<MapJoyStickManager>{};
     };
     b->onPointerDown.AddListener([stick, down] {
         if (Ref<MapJoyStickManager> s = stick()) (s.get()->*down)();

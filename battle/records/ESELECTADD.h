@@ -1,6 +1,6 @@
 #pragma once
 // Why a battle card earned an extra action point. Callers pass the number; the card's caption table
-// (battle/SelectAddCaption) gives its word and placement.
+// (battle/rules/SelectAddCaption) gives its word and placement.
 #include <cstdint>
 
 enum class ESELECTADD : std::int32_t {

@@ -263,3 +263,10 @@ template <class T>
 std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject()->template GetComponentsInChildren<T>(includeInactive);
 }
+
+// The T on an object held by a handle or pointer, or empty when the object is empty or gone:
+//   if (auto status = ComponentOf<Status>(bm->BCHARs[i])) ...
+template <class T, class Handle>
+Ref<T> ComponentOf(const Handle& object) {
+    return object ? object->template GetComponent<T>() : Ref<T>{};
+}

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionMoveRules.h"
-#include "actions/ActionTargetRules.h"
-#include "actions/EnemyChainSchedule.h"
+#include "actions/rules/ActionMoveRules.h"
+#include "actions/rules/ActionTargetRules.h"
+#include "actions/rules/EnemyChainSchedule.h"
 #include "engine/core/Random.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Heal amounts, bad-status self-damage and FULLCHARGE, without a scene.
 #include <gtest/gtest.h>
 
-#include "actions/BadStatusDamage.h"
-#include "actions/FullCharge.h"
-#include "actions/HealAmount.h"
+#include "actions/rules/BadStatusDamage.h"
+#include "actions/rules/FullCharge.h"
+#include "actions/rules/HealAmount.h"
 #include "engine/core/Random.h"
 
 namespace {

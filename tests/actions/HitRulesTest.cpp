@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/DefeatLog.h"
-#include "actions/DropRoll.h"
-#include "actions/EffectPlacement.h"
-#include "actions/HitReaction.h"
-#include "actions/PopupLook.h"
-#include "actions/SoulAttack.h"
-#include "actions/SpPaidHeal.h"
+#include "actions/rules/DefeatLog.h"
+#include "actions/rules/DropRoll.h"
+#include "actions/rules/EffectPlacement.h"
+#include "actions/rules/HitReaction.h"
+#include "actions/rules/PopupLook.h"
+#include "actions/rules/SoulAttack.h"
+#include "actions/rules/SpPaidHeal.h"
 #include "engine/core/Random.h"
 
 namespace {

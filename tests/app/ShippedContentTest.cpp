@@ -13,8 +13,8 @@
 
 #include "app/GameData.h"
 #include "battle/records/Pos.h"
-#include "cards/TutorialGuide.h"
 #include "cards/records/SoulPanelObject.h"
+#include "cards/rules/TutorialGuide.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "items/records/ItemObjects.h"
 #include "shell/ShellAssets.h"

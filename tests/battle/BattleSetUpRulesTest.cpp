@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/AccessoryBonuses.h"
-#include "battle/EnemyScaling.h"
-#include "battle/SyncRateFactor.h"
 #include "battle/records/Enemy.h"
+#include "battle/rules/AccessoryBonuses.h"
+#include "battle/rules/EnemyScaling.h"
+#include "battle/rules/SyncRateFactor.h"
 
 namespace {
 

@@ -2,10 +2,8 @@
 // vessel's soul, the enemy mirroring and the idle punch.
 #include <gtest/gtest.h>
 
-#include "battle/BarStep.h"
 #include "battle/Blinker.h"
 #include "battle/BreakManager.h"
-#include "battle/BreakPercent.h"
 #include "battle/EffectManager.h"
 #include "battle/EnemyInfoManager.h"
 #include "battle/SoulActionManager.h"
@@ -14,6 +12,8 @@
 #include "battle/TurnManager.h"
 #include "battle/WRIIconManager.h"
 #include "battle/WaveInfoManager.h"
+#include "battle/rules/BarStep.h"
+#include "battle/rules/BreakPercent.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"

@@ -1,5 +1,5 @@
 // The hidden debug panel: the taps that open and close it, its switches and labels, the dungeon mode label.
-#include "battle/DebugLabels.h"
+#include "battle/rules/DebugLabels.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/DirectorScene.h"
 

@@ -13,7 +13,7 @@ using namespace director_scene;
 
 class Defeat : public DirectorScene {};
 
-Ref<LoseManager> Panel(const BattleManager& bm) { return bm.LOSE ? bm.LOSE->GetComponent<LoseManager>() : nullptr; }
+Ref<LoseManager> Panel(const BattleManager& bm) { return ComponentOf<LoseManager>(bm.LOSE); }
 
 TEST_F(Defeat, TheLosePanelSaysGameOverAndAnswersTapsOnlyAfterTwoAndAHalfSeconds) {
     Ref<BattleManager> bm = Open();

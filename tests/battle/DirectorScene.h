@@ -91,7 +91,7 @@ protected:
     Ref<BattleManager> Open() {
         city->BPrefab = MakeBattleManager(city->canvas_b->transform());
         Ref<GameObject> d = GameObject::Find("BattleManager");
-        return d ? d->GetComponent<BattleManager>() : Ref<BattleManager>();
+        return ComponentOf<BattleManager>(d);
     }
 
     // A party actor with its card and a hand of `cards` cards that take touches.

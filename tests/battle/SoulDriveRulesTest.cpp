@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "battle/CountdownText.h"
-#include "battle/SoulDriveCount.h"
-#include "battle/SoulGaugeStep.h"
+#include "battle/rules/CountdownText.h"
+#include "battle/rules/SoulDriveCount.h"
+#include "battle/rules/SoulGaugeStep.h"
 
 namespace {
 

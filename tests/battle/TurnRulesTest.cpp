@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "battle/BreakRecovery.h"
-#include "battle/CountdownRanks.h"
-#include "battle/EscapeRoll.h"
-#include "battle/MetalPieces.h"
-#include "battle/WaveRefund.h"
 #include "battle/records/CData.h"
+#include "battle/rules/BreakRecovery.h"
+#include "battle/rules/CountdownRanks.h"
+#include "battle/rules/EscapeRoll.h"
+#include "battle/rules/MetalPieces.h"
+#include "battle/rules/WaveRefund.h"
 #include "engine/core/Random.h"
 #include "items/records/ItemMonoObject.h"
 #include "items/records/ItemObjects.h"

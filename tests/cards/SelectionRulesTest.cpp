@@ -1,9 +1,9 @@
 // Which cards use action points, the guard table, and the hate a used card adds.
 #include <gtest/gtest.h>
 
-#include "cards/GuardTable.h"
-#include "cards/SelectionAllowance.h"
-#include "cards/UseHate.h"
+#include "cards/rules/GuardTable.h"
+#include "cards/rules/SelectionAllowance.h"
+#include "cards/rules/UseHate.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // that fires at the commit, and the use count with its level table.
 #include <gtest/gtest.h>
 
-#include "cards/UnionLevel.h"
-#include "cards/UnionRecipe.h"
+#include "cards/rules/UnionLevel.h"
+#include "cards/rules/UnionRecipe.h"
 
 namespace {
 

@@ -44,9 +44,7 @@ protected:
         Bcui(static_cast<int>(bm->BCHARs.size()) - 1)->SELECT = 5;
         return member;
     }
-    static Ref<UnionInfoManager> Chooser(const Ref<Status>& s) {
-        return s->UNIONINFO ? s->UNIONINFO->GetComponent<UnionInfoManager>() : Ref<UnionInfoManager>{};
-    }
+    static Ref<UnionInfoManager> Chooser(const Ref<Status>& s) { return ComponentOf<UnionInfoManager>(s->UNIONINFO); }
 };
 
 TEST_F(Union, TheChooserFollowsTheSelectionAndStepsThroughItsCandidates) {

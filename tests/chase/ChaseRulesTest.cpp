@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "chase/FlightTimes.h"
-#include "chase/ShotBox.h"
-#include "chase/ShotDamage.h"
-#include "chase/WeaponCooldown.h"
-#include "chase/WeaponStability.h"
+#include "chase/rules/FlightTimes.h"
+#include "chase/rules/ShotBox.h"
+#include "chase/rules/ShotDamage.h"
+#include "chase/rules/WeaponCooldown.h"
+#include "chase/rules/WeaponStability.h"
 #include "engine/core/Random.h"
 
 namespace {

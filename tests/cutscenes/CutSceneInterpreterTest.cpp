@@ -5,7 +5,7 @@
 #include "CutSceneTestStage.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/CutStepTable.h"
-#include "cutscenes/EndingCut.h"
+#include "cutscenes/rules/EndingCut.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/OptionValues.h"
+#include "dialogs/rules/OptionValues.h"
 #include "engine/loc/LocalizationSettings.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Slider.h"

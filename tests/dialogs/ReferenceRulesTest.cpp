@@ -8,8 +8,8 @@
 
 #include "battle/records/Enemy.h"
 #include "battle/records/EnemyObject.h"
-#include "dialogs/LibraryRows.h"
-#include "dialogs/MissionRows.h"
+#include "dialogs/rules/LibraryRows.h"
+#include "dialogs/rules/MissionRows.h"
 #include "items/records/ItemMonoObject.h"
 
 namespace {

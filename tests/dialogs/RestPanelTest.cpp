@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "world/CityManager.h"
-#include "world/RestHeal.h"
+#include "world/rules/RestHeal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What a slot touch asks, and which arts carry the unique mark: rules over plain values.
 #include <gtest/gtest.h>
 
-#include "dialogs/SlotTouchDecision.h"
-#include "dialogs/TutorialSoulBits.h"
+#include "dialogs/rules/SlotTouchDecision.h"
+#include "dialogs/rules/TutorialSoulBits.h"
 
 namespace {
 

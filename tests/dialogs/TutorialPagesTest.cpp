@@ -2,8 +2,8 @@
 #include <string>
 
 #include "dialogs/SBVirewMangaer.h"
-#include "dialogs/SoulBitGuide.h"
 #include "dialogs/TutorialInfoManager.h"
+#include "dialogs/rules/SoulBitGuide.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/EventSystem.h"

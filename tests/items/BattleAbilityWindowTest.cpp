@@ -44,9 +44,7 @@ protected:
         if (kind == ABI::ADD) d.SPDATAs.push_back({K::HEAT, ESPTYPE::NORMAL, 2, 1, ETARGETTYPE::NO, 0});
         record->itemDatas.push_back(d);
     }
-    Ref<ItemStorageManager> Window() {
-        return bm->ItemStorage ? bm->ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>{};
-    }
+    Ref<ItemStorageManager> Window() { return ComponentOf<ItemStorageManager>(bm->ItemStorage); }
     std::vector<int> Listed() {
         std::vector<int> ids;
         for (const auto& go : Window()->Items) ids.push_back(go->GetComponent<ItemButtonUseManager>()->Item_.ITEMID);

@@ -79,9 +79,7 @@ protected:
         return record->itemDatas.back();
     }
     const ITEM::ItemData& Owned(std::int64_t uid) { return *ITEM::FindByUID(record->itemDatas, uid); }
-    Ref<ItemStorageManager> Window() {
-        return bm->ItemStorage ? bm->ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>{};
-    }
+    Ref<ItemStorageManager> Window() { return ComponentOf<ItemStorageManager>(bm->ItemStorage); }
     void Open(bool abilities = false) {
         bm->ShowStorage(0, abilities);
         engine.RunSeconds(0.3f);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "items/DirectEquipSlot.h"
-#include "items/HoldingLimit.h"
-#include "items/ItemInfoFill.h"
-#include "items/ItemStack.h"
-#include "items/PermanentStatusUp.h"
+#include "items/rules/DirectEquipSlot.h"
+#include "items/rules/HoldingLimit.h"
+#include "items/rules/ItemInfoFill.h"
+#include "items/rules/ItemStack.h"
+#include "items/rules/PermanentStatusUp.h"
 
 using namespace ITEM;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "items/ConsumableLines.h"
-#include "items/ItemDescriptionTexts.h"
+#include "items/rules/ConsumableLines.h"
+#include "items/rules/ItemDescriptionTexts.h"
 
 using namespace ITEM;
 

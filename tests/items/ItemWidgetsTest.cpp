@@ -6,10 +6,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
-#include "items/DanballCaption.h"
 #include "items/DanballManager.h"
 #include "items/DropItemManager.h"
 #include "items/YenManager.h"
+#include "items/rules/DanballCaption.h"
 #include "shell/SoulData.h"
 #include "tests/engine/core_fixture.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "items/DiscardRule.h"
-#include "items/GearBoxMove.h"
-#include "items/ListButtonCycle.h"
-#include "items/StorageListing.h"
+#include "items/rules/DiscardRule.h"
+#include "items/rules/GearBoxMove.h"
+#include "items/rules/ListButtonCycle.h"
+#include "items/rules/StorageListing.h"
 
 using namespace ITEM;
 

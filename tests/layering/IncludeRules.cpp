@@ -13,7 +13,7 @@ namespace {
 const char* const kGameFolders[] = {"shell",     "battle", "cards", "actions", "world",
                                     "cutscenes", "items",  "menu",  "dialogs", "chase"};
 
-enum class Layer { Engine, Records, Authoring, Game, App, AuthorEntry, Other };
+enum class Layer { Engine, Records, Rules, Authoring, Game, App, AuthorEntry, Other };
 
 bool IsGameFolder(const std::string& top) {
     return std::find(std::begin(kGameFolders), std::end(kGameFolders), top) != std::end(kGameFolders);
@@ -27,8 +27,15 @@ Layer LayerOf(const std::string& rel) {
     if (top == "app") return rel == "app/main_author.cpp" ? Layer::AuthorEntry : Layer::App;
     if (!IsGameFolder(top)) return Layer::Other;
     if (rel.find("/records/") != std::string::npos) return Layer::Records;
+    if (rel.find("/rules/") != std::string::npos) return Layer::Rules;
     if (rel.find("/authoring/") != std::string::npos) return Layer::Authoring;
     return Layer::Game;
+}
+
+// What a rule may use of the engine: the core types and the readers of records, nothing that reaches a scene.
+bool IsRuleEngineHeader(const std::string& rel) {
+    return rel.starts_with("engine/core/") || rel == "engine/io/Record.h" || rel == "engine/io/EnumTraits.h" ||
+           rel == "engine/io/RecordError.h";
 }
 
 // Why `from` may not include `to`, or empty when it may.
@@ -41,6 +48,10 @@ std::string Forbidden(Layer from, const std::string& to) {
         case Layer::Records:
             if (target != Layer::Engine && target != Layer::Records)
                 return "a record includes only the engine and records";
+            break;
+        case Layer::Rules:
+            if (target != Layer::Records && target != Layer::Rules && !IsRuleEngineHeader(to))
+                return "a rule includes only engine/core, the record readers, records and rules";
             break;
         case Layer::Authoring:
         case Layer::Game:

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "menu/BarAlert.h"
-#include "menu/EquipRemoval.h"
-#include "menu/PlayTimeText.h"
-#include "menu/ReserveSwap.h"
-#include "menu/StatusRows.h"
+#include "menu/rules/BarAlert.h"
+#include "menu/rules/EquipRemoval.h"
+#include "menu/rules/PlayTimeText.h"
+#include "menu/rules/ReserveSwap.h"
+#include "menu/rules/StatusRows.h"
 
 using T = ITEM::EITEMTYPE;
 using M = MAIN::EquipMenu;

@@ -35,7 +35,7 @@ using S = MENU::ESTATE;
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 class Menu : public Scenario {

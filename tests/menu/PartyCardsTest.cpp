@@ -38,12 +38,12 @@ using M = MAIN::EquipMenu;
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 float Alpha(const Ref<GameObject>& g) { return g->GetComponent<CanvasGroup>()->alpha; }

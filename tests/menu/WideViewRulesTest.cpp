@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "items/EntrySortValue.h"
 #include "items/records/ItemObjects.h"
-#include "menu/AbilitySlots.h"
-#include "menu/ArtsConversion.h"
-#include "menu/WideViewListing.h"
+#include "items/rules/EntrySortValue.h"
+#include "menu/rules/AbilitySlots.h"
+#include "menu/rules/ArtsConversion.h"
+#include "menu/rules/WideViewListing.h"
 
 using T = ITEM::EITEMTYPE;
 using M = MAIN::EquipMenu;

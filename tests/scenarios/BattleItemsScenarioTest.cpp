@@ -44,9 +44,7 @@ protected:
             if (item.ITEMID == id) n += item.AMOUNT;
         return n;
     }
-    Ref<ItemStorageManager> Window() const {
-        return bm->ItemStorage ? bm->ItemStorage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>{};
-    }
+    Ref<ItemStorageManager> Window() const { return ComponentOf<ItemStorageManager>(bm->ItemStorage); }
     Ref<BcUiManager> Card() const { return member->BCUI->GetComponent<BcUiManager>(); }
     // A tap that must land on `target` itself (nothing covers it).
     void TapOn(const Ref<GameObject>& target, const char* what) {
@@ -75,8 +73,7 @@ protected:
     std::vector<Ref<SPManager>> Hand() const {
         std::vector<Ref<SPManager>> out;
         for (const auto& go : member->SPPREFABs)
-            if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>{}; sp && sp->eSPID != ESPID::END)
-                out.push_back(sp);
+            if (auto sp = ComponentOf<SPManager>(go); sp && sp->eSPID != ESPID::END) out.push_back(sp);
         return out;
     }
     void Turn(Ref<SPManager> sp, ESPID kind) {

@@ -28,7 +28,7 @@ namespace {
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
@@ -42,7 +42,7 @@ std::filesystem::path ShotsDir() {
 // The first living enemy's height in the director, if any.
 bool NearestEnemyY(const BattleManager& bm, float& y) {
     for (const auto& e : bm.BCHARENEMYs) {
-        auto s = e ? e->GetComponent<Status>() : Ref<Status>();
+        auto s = ComponentOf<Status>(e);
         if (s && s->charaData && !s->charaData->DEATH) {
             y = e->transform()->localPosition.y;
             return true;

@@ -11,7 +11,7 @@
 namespace {
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>();
+    return ComponentOf<GameManager>(go);
 }
 
 // Screenshots land in the test's save folder; SV_SCENARIO_SHOTS names a folder that keeps a copy to look at.

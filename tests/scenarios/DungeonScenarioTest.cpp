@@ -27,14 +27,14 @@ using DUN::EROOMID;
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
 
 Ref<RoomManager> Node(const std::string& name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<RoomManager>() : Ref<RoomManager>();
+    return ComponentOf<RoomManager>(g);
 }
 
 bool Visited(const SoulData& record, int floor, EROOMID id) {

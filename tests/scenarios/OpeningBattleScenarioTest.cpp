@@ -12,7 +12,7 @@
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
-#include "cards/TutorialGuide.h"
+#include "cards/rules/TutorialGuide.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/TutorialInfoManager.h"
 #include "engine/scene/GameObject.h"
@@ -33,7 +33,7 @@ protected:
     Ref<GameManager> Shell() { return GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>(); }
     Ref<BattleManager> Director() {
         Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-        return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+        return ComponentOf<BattleManager>(g);
     }
     Ref<MainManager> Menu() { return GameObject::Find("MainManager")->GetComponent<MainManager>(); }
 
@@ -102,7 +102,7 @@ protected:
         std::vector<Ref<SPManager>> cards;
         if (auto s = First())
             for (const auto& go : s->SPPREFABs)
-                if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>()) cards.push_back(sp);
+                if (auto sp = ComponentOf<SPManager>(go)) cards.push_back(sp);
         return cards;
     }
     std::string Banner() {
@@ -128,8 +128,8 @@ protected:
         // vessel's card.
         if (turn <= 4) {
             auto card = First()->BCUI->GetComponent<BcUiManager>();
-            auto storage = card->UiSTORAGE ? card->UiSTORAGE->GetComponent<Button>() : Ref<Button>();
-            auto ability = card->UiABI ? card->UiABI->GetComponent<Button>() : Ref<Button>();
+            auto storage = ComponentOf<Button>(card->UiSTORAGE);
+            auto ability = ComponentOf<Button>(card->UiABI);
             ASSERT_TRUE(storage && ability);
             EXPECT_FALSE(storage->interactable);
             EXPECT_EQ(ability->interactable, turn == 4);

@@ -19,8 +19,8 @@
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
-#include "cards/SelectionAllowance.h"
-#include "cards/TutorialGuide.h"
+#include "cards/rules/SelectionAllowance.h"
+#include "cards/rules/TutorialGuide.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "items/ItemButtonUseManager.h"
@@ -37,7 +37,7 @@ public:
 
     static Ref<BattleManager> Director() {
         Ref<GameObject> g = GameObject::Find(BattleManager::kObjectName);
-        return g ? g->GetComponent<BattleManager>() : Ref<BattleManager>();
+        return ComponentOf<BattleManager>(g);
     }
     static Ref<Status> First() {
         auto bm = Director();
@@ -48,7 +48,7 @@ public:
         std::vector<Ref<SPManager>> out;
         if (auto s = First())
             for (const auto& go : s->SPPREFABs)
-                if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>();
+                if (auto sp = ComponentOf<SPManager>(go);
                     sp && !sp->TUTORIAL_LOCK_FLG && !sp->blnSelect && sp->eSPID != ESPID::END &&
                     IsCountedCard(true, sp->Data.ESPSTATUS, sp->eSPID, sp->PETRO_SUBFLG))
                     out.push_back(sp);
@@ -89,7 +89,7 @@ public:
         if (onStep) onStep(turn);
         if (!UseNamedAbility(turn)) return false;
         auto first = First();
-        auto card = first && first->BCUI ? first->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>();
+        auto card = first ? ComponentOf<BcUiManager>(first->BCUI) : Ref<BcUiManager>{};
         for (int tapped = 0; tapped < Asked(turn); ++tapped) {
             if (card && card->SELECTED >= card->SELECT) break;
             auto focused = Focused();
@@ -150,7 +150,7 @@ public:
         const std::string name = step->message.substr(from + open.size(), to - from - open.size());
         auto bm = Director();
         auto first = First();
-        auto card = first && first->BCUI ? first->BCUI->GetComponent<BcUiManager>() : Ref<BcUiManager>();
+        auto card = first ? ComponentOf<BcUiManager>(first->BCUI) : Ref<BcUiManager>{};
         if (!card || !card->UiABI) {
             why_ = "turn " + std::to_string(turn) + ": no ability button";
             return false;
@@ -174,9 +174,7 @@ public:
         auto storage = bm->ItemStorage->GetComponent<ItemStorageManager>();
         Ref<GameObject> entry;
         for (const auto& go : storage->Items)
-            if (auto e = go ? go->GetComponent<ItemButtonUseManager>() : Ref<ItemButtonUseManager>();
-                e && e->Item_.NAME == name)
-                entry = go;
+            if (auto e = ComponentOf<ItemButtonUseManager>(go); e && e->Item_.NAME == name) entry = go;
         if (!entry) {
             why_ = "turn " + std::to_string(turn) + ": the window lists no " + name;
             return false;
@@ -222,7 +220,7 @@ private:
         std::string out;
         if (auto s = First())
             for (const auto& go : s->SPPREFABs)
-                if (auto sp = go ? go->GetComponent<SPManager>() : Ref<SPManager>())
+                if (auto sp = ComponentOf<SPManager>(go))
                     out += " " + std::string(EnumName(sp->eSPID)) + (sp->TUTORIAL_LOCK_FLG ? "-locked" : "") +
                            (sp->blnSelect ? "-selected" : "");
         return out;

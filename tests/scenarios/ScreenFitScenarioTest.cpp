@@ -41,7 +41,7 @@ protected:
     void ExpectFits(const char* screen) {
         EXPECT_EQ(screen_texts::Lines(screen_texts::Misfits(kEdge)), "") << "on " << screen;
         Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
-        Ref<GameManager> gm = shell ? shell->GetComponent<GameManager>() : Ref<GameManager>();
+        Ref<GameManager> gm = ComponentOf<GameManager>(shell);
         if (gm && gm->LANG != ELANG::JAPANESE) {
             EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << screen;
         }
@@ -72,7 +72,7 @@ TEST_P(ScreenFit, TheTitleTheSlotsTheNewGamesQuestionsAndTheOpening) {
     // Tapped through to its battle, whose first page opens.
     auto page = [this] {
         Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
-        Ref<BattleManager> bm = d ? d->GetComponent<BattleManager>() : Ref<BattleManager>();
+        Ref<BattleManager> bm = ComponentOf<BattleManager>(d);
         return bm && bm->OpeningFLG_8 && !bm->BCHARs.empty() && play().IsActive("UiCONFIRM");
     };
     ASSERT_TRUE(TapThroughCut(play(), page, 120)) << "the opening battle's first page never came";

@@ -16,7 +16,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/Status.h"
 #include "cards/SPManager.h"
-#include "cards/SelectionAllowance.h"
+#include "cards/rules/SelectionAllowance.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"

@@ -28,7 +28,7 @@ constexpr int kShopEvent = 18;  // the second district's shop
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 int Amount(const SoulData& r, int itemId) {
@@ -69,9 +69,7 @@ protected:
         play().RunSeconds(2.5f);
     }
 
-    Ref<ItemStorageManager> Screen() const {
-        return mm->ItemStroage ? mm->ItemStroage->GetComponent<ItemStorageManager>() : Ref<ItemStorageManager>();
-    }
+    Ref<ItemStorageManager> Screen() const { return ComponentOf<ItemStorageManager>(mm->ItemStroage); }
 
     std::string ItemName(int itemId) const { return gm->ConvT_ItemName(itemId); }
 

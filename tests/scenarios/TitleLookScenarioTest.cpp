@@ -106,7 +106,7 @@ protected:
 
     float Aberration() {
         Ref<GameObject> cam = GameObject::Find("Main Camera");
-        Ref<ChromaticAberration> ca = cam ? cam->GetComponent<ChromaticAberration>() : Ref<ChromaticAberration>();
+        Ref<ChromaticAberration> ca = ComponentOf<ChromaticAberration>(cam);
         return ca && ca->enabled() ? ca->intensity : 0.0f;
     }
 };

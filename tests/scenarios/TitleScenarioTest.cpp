@@ -19,7 +19,7 @@
 namespace {
 Ref<GameManager> Shell() {
     Ref<GameObject> go = GameObject::Find(GameManager::kObjectName);
-    return go ? go->GetComponent<GameManager>() : Ref<GameManager>();
+    return ComponentOf<GameManager>(go);
 }
 
 // Gold pixels (the title's text colour) in a band of rows of a screenshot.

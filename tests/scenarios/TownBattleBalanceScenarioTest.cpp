@@ -69,7 +69,7 @@ protected:
         if (bm)
             for (const auto& side : {bm->BCHARs, bm->BCHARENEMYs})
                 for (const auto& actor : side)
-                    if (auto s = actor ? actor->GetComponent<Status>() : Ref<Status>(); s && s->charaData)
+                    if (auto s = ComponentOf<Status>(actor); s && s->charaData)
                         turns += s->charaData->NAME + " HP " + std::to_string(s->charaData->HP) + "/" +
                                  std::to_string(s->charaData->MAXHP + s->charaData->HPX) + "\n";
         return turns;

@@ -32,7 +32,7 @@ protected:
     template <class T>
     static Ref<T> Hub(const char* name) {
         Ref<GameObject> g = GameObject::Find(name);
-        return g ? g->GetComponent<T>() : Ref<T>();
+        return ComponentOf<T>(g);
     }
     static Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
     static Ref<EventIconManager> Icon(int id) { return TownEventIcon(id); }

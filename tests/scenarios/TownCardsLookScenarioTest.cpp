@@ -39,7 +39,7 @@ std::string Show(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g)
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 class TownCardsLook : public Scenario {};

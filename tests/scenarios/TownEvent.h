@@ -16,7 +16,7 @@
 
 inline Ref<EventIconManager> TownEventIcon(int id) {
     Ref<GameObject> g = GameObject::Find("EventIcon" + std::to_string(id));
-    return g ? g->GetComponent<EventIconManager>() : Ref<EventIconManager>();
+    return ComponentOf<EventIconManager>(g);
 }
 
 inline ::testing::AssertionResult RunTownEvent(Driver& play, int id) {
@@ -45,7 +45,7 @@ inline ::testing::AssertionResult EnterFirstDungeon(Driver& play) {
     if (auto ran = RunTownEvent(play, 2); !ran) return ran;
     const auto inside = [] {
         Ref<GameObject> d = GameObject::Find(BattleManager::kObjectName);
-        Ref<BattleManager> bm = d ? d->GetComponent<BattleManager>() : Ref<BattleManager>();
+        Ref<BattleManager> bm = ComponentOf<BattleManager>(d);
         return bm && bm->DUNGEONFLG && GameObject::Find("ROOM_1_B");
     };
     if (!TapThroughCut(play, inside, 20)) return ::testing::AssertionFailure() << "the dungeon's first room never came";

@@ -7,7 +7,7 @@
 #include "actions/ActionManager.h"
 #include "battle/BcUiManager.h"
 #include "cards/SPManager.h"
-#include "cards/SelectionAllowance.h"
+#include "cards/rules/SelectionAllowance.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/scenarios/TownBattleFixture.h"
 

@@ -41,7 +41,7 @@ namespace {
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 Ref<BattleManager> Director() { return Hub<BattleManager>(BattleManager::kObjectName); }
 

@@ -28,12 +28,12 @@ using M = MAIN::EquipMenu;
 template <class T>
 Ref<T> Hub(const char* name) {
     Ref<GameObject> g = GameObject::Find(name);
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 template <class T>
 Ref<T> On(const Ref<GameObject>& g) {
-    return g ? g->GetComponent<T>() : Ref<T>();
+    return ComponentOf<T>(g);
 }
 
 constexpr int kLongSword = 1002;  // ATK 14, DEF 2; SLASH x4 and CHARGE

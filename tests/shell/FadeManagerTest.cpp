@@ -34,7 +34,7 @@ protected:
     }
     Ref<FadeManager> NewWipe() {
         Ref<GameObject> go = Instantiate(Template(FadeManager::kTemplateName), canvas->transform());
-        return go ? go->GetComponent<FadeManager>() : Ref<FadeManager>();
+        return ComponentOf<FadeManager>(go);
     }
     // Seconds of game time until the wipe's object is gone.
     float Lifetime(Ref<FadeManager> fm) {

@@ -15,7 +15,7 @@
 #include "shell/CanvasScaleManager.h"
 #include "shell/CatchLog.h"
 #include "shell/GameManager.h"
-#include "shell/ListExtension.h"
+#include "shell/rules/ListExtension.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "cards/records/SoulPanelObject.h"
 #include "engine/io/Resources.h"
 #include "items/records/ItemObjects.h"
-#include "shell/ChangeString.h"
 #include "shell/WordLookup.h"
 #include "shell/records/WordTables.h"
+#include "shell/rules/ChangeString.h"
 
 namespace {
 

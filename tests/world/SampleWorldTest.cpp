@@ -7,10 +7,10 @@
 #include "battle/records/EnemyObject.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "items/records/ItemObjectsAssets.h"
-#include "world/EventListing.h"
 #include "world/records/DungeonObject.h"
 #include "world/records/TownObject.h"
 #include "world/records/WorldReferences.h"
+#include "world/rules/EventListing.h"
 
 namespace {
 
