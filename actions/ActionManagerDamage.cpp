@@ -55,11 +55,7 @@ bool IsGuardCard(ESPID k) {
 }
 bool IsDodgeCard(ESPID k) { return k == ESPID::BDODGE || k == ESPID::BMIRAGE; }
 
-bool IsStanceKind(ESPID k) {
-    using enum ESPID;
-    return CardKindGroups::IsGuard(k) || IsIn(k, {BGURD, BDODGE, BPARRY, BSTEPGURD, BHIGHGURD, BMIGHTYGURD, BCRYONICS,
-                                                  BCENTINEL, BMIRAGE, BGAIASHELD});
-}
+bool IsStanceKind(ESPID k) { return CardKindGroups::IsGuard(k) || CardKindGroups::IsGuardBForm(k); }
 
 bool IsSupportKind(ESPID k) {
     using enum ESPID;
