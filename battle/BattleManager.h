@@ -214,6 +214,22 @@ public:
     // ---- battle set-up (BattleManagerSetUp.cpp) ----
     // The five timed steps from a fresh director to a running battle; `wait` pauses after the first.
     Routine AwakeBattle(float wait = 0);
+
+private:
+    // AwakeBattle's steps, in order.
+    void ResetForBattle(const CData& mainChara, const SoulData& record);  // a fresh battle's counters; locked
+    void ShowBattleStage();  // the battle's canvases and actors shown, the room's objects hidden
+    void PlaceVessel(const std::shared_ptr<CData>& vessel);  // with its soul orb and shadow
+    void ShowBattleHud(const SoulData& record);              // soul-limit clock, soul-ability button, windows
+    void StartBattleMusic();
+    void ApplyPlaceEffects(DUN::EDUNGEONID dungeon);
+    void AskFirstHands(DUN::EDUNGEONID dungeon);
+    void OpenFirstWave(const ::CharaManager& chara);  // counts, banners, the first target, the ready barks
+    void StartEnemyCountdowns();
+    void OpenBattleInput();
+    void OpenTutorialPages();
+
+public:
     bool CHINEMATIC_FLG = false, HIGHWAYRAMP_CLEAR_FLG = false;
     float FIRSTTOUCHWAIT = 3.0f;
     Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab, AwakeStatusPrefab;
