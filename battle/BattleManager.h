@@ -842,6 +842,25 @@ public:
     // placed already.
     void SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
                         const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid);
+
+private:
+    // SetRoomObjects's steps, in order; RoomObjectPlacement is one object being placed, with its record.
+    struct RoomObjectPlacement;
+    void PlaceDoorsAndWalls(const Ref<GameObject>& rm, const RoomWays::DoorFlags& doors);
+    void CreateRoomObject(RoomObjectPlacement& p);        // the object and its manager's copy of the record
+    void DressRoomObject(const RoomObjectPlacement& p);   // its shadow, light and effect
+    void LayOutRoomObject(const RoomObjectPlacement& p);  // its fade-in, place, size and flip
+    void EnlistRoomObject(const RoomObjectPlacement& p, int& number);
+    void SetUpRoomObjectKind(const RoomObjectPlacement& p);  // through the table of the kinds' set-ups below
+    void SetUpStairs(const RoomObjectPlacement& p);
+    void SetUpGate(const RoomObjectPlacement& p);  // gates and the boss: their effect and disaster
+    void SetUpObject(const RoomObjectPlacement& p);
+    void SetUpSwitch(const RoomObjectPlacement& p);
+    void SetUpTalk(const RoomObjectPlacement& p);  // the talking and checked kinds: their scripts and icon
+    void SetUpCutSub(const RoomObjectPlacement& p);
+    void SetUpShop(const RoomObjectPlacement& p);
+
+public:
     void MakeDoor(EDOOR eDOOR);
     Routine ClearRoomObjects();
     void ShowRoomObjectsAgain();
