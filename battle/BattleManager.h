@@ -455,6 +455,17 @@ public:
     Routine CoActionStart();
     // The commit: every actor's entry, ordered by speed (or by stand-by time), handed to its actor.
     void ActionStart();
+
+private:
+    // ActionStart's steps, in order.
+    void RefuseSoulDriveCommit();                  // a soul drive with no driving card: the turn stays open
+    void StartPartyTurn();                         // the members' turn flags and cards; the guide's focus and banner go
+    void EnlistMember(const Ref<GameObject>& go);  // the member's entry, its speed rolled, its cards in order
+    void EnlistEnemy(const Ref<GameObject>& go);
+    void OrderTurn();  // the unions' speed boost, then by speed (or by stand-by time)
+    void HandOverActions();
+
+public:
     Routine ForceAction();
     Routine AutoTouch();
     void CreatePanelEnd(bool flg, int seq);
