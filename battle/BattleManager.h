@@ -551,6 +551,21 @@ public:
     Routine WinPose(Ref<GameObject> obj, float wait);
     // The single exit of every battle: won, lost, escaped or ended by the soul limit.
     void TerminateBattle(bool LoseFLG, bool souloverFLG);
+
+private:
+    // TerminateBattle's steps, in order; BattleExit holds the long-lived objects they share.
+    struct BattleExit;
+    void ClearBattleFlags(const BattleExit& x);  // the event's flags; the guide's step banner goes
+    void SettleGateBattle(const BattleExit& x);  // a won gate stays open, its disaster's cut cleared
+    void SettleDisaster(const BattleExit& x);    // the fought disaster is cleared and leaves the room
+    void RestoreParty(const BattleExit& x);
+    void FadeOutOfBattle(const BattleExit& x, bool cutScene);
+    void LeaveBattle(const BattleExit& x, bool LoseFLG);  // to the town, or to the title after a loss
+    void ResumeCutScene(const BattleExit& x);
+    void ResumeDungeonAfterBattle(const BattleExit& x);
+    void RefreshMenuCards(const BattleExit& x);  // the menu's status cards of every character
+
+public:
     Ref<GameObject> ResulButton;               // the result panel's full-screen tap, shown once it may be tapped
     Ref<GameObject> GATE_ENV_FX, BOSS_ENV_FX;  // the gate's and the boss's field effects
     bool SIXGATE_CLEARFLG = false;             // all six gates are cleared
