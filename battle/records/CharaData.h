@@ -92,10 +92,10 @@ struct CharaData {
     };
 
     // Records that need other subsystems' types; each is defined in its own header.
-    struct BUFFDEBUFF;  // battle/BUFFDEBUFF.h
-    struct Skill;       // battle/CharaSkill.h
-    struct LV_SKILL;    // battle/CharaSkill.h
-    struct LIKEFOODS;   // battle/CharaSkill.h
+    struct BUFFDEBUFF;  // battle/records/BUFFDEBUFF.h
+    struct Skill;       // battle/records/CharaSkill.h
+    struct LV_SKILL;    // battle/records/CharaSkill.h
+    struct LIKEFOODS;   // battle/records/CharaSkill.h
 };
 
 #define SV_CHARA_ENUM_TRAITS(E)                                    \

@@ -101,13 +101,13 @@ struct SoulDataRecord {
         }
     };
     // Records that are not saved; each is defined in its own header.
-    struct DayOfDisater;    // shell/SoulDataDisaster.h
-    struct Tutorial;        // shell/SoulDataText.h
-    struct CTITLE;          // shell/SoulDataText.h
-    struct Mission;         // shell/SoulDataText.h
-    struct CMISSION_TITLE;  // shell/SoulDataText.h
-    struct CMISSION_STORY;  // shell/SoulDataText.h
-    struct MissionOrder;    // shell/SoulDataText.h
+    struct DayOfDisater;    // shell/records/SoulDataDisaster.h
+    struct Tutorial;        // shell/records/SoulDataText.h
+    struct CTITLE;          // shell/records/SoulDataText.h
+    struct Mission;         // shell/records/SoulDataText.h
+    struct CMISSION_TITLE;  // shell/records/SoulDataText.h
+    struct CMISSION_STORY;  // shell/records/SoulDataText.h
+    struct MissionOrder;    // shell/records/SoulDataText.h
 
     int SLOT = 0;  // the party hub sorts its records by it; never written by the game
     std::vector<ITEM::ItemData> itemDatas;
