@@ -2,9 +2,16 @@
 // The director of one town event, on the object "BattleManager" inside the event's copy. It lives exactly
 // as long as its event: creation links it to the long-lived managers, borrows the main menu's bottom
 // buttons and clock, and starts either the cut-scene interpreter or the battle set-up; Terminate (a cut
-// scene or dungeon ends) hands back to the town and destroys the copy. Its operations are spread over
-// source files by concern (BattleManager.cpp creation and end, BattleManagerLock.cpp the input lock,
-// BattleManagerMessage.cpp banners, fades, skins and tutorials, ...).
+// scene or dungeon ends) hands back to the town and destroys the copy.
+//
+// Its operations are spread over files named BattleManager<Concern>.cpp, each in the folder of its concern:
+// battle/ (creation and end, the input lock, banners and fades, the set-up and the hand-over into it, the
+// actors, passives, the turn loop, victory and the battle's end, the soul drive and limit, the debug panel),
+// cards/ (hands, targets and the commit, unions, the guided battles' steps), actions/ (the action runner's
+// side), items/ (the battle storage window and battle item use), cutscenes/ (the interpreter, its staging
+// routines, the credit rolls), world/ (exploration) and chase/ (the chase). The fields at the top are the
+// state they share; each section of operations below names the file(s) that define them. MakeBattleManager,
+// at the end, is in battle/BattleManagerScreen.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +24,7 @@
 #include "battle/rules/CountdownRanks.h"
 #include "cards/records/ESPID.h"
 #include "cards/records/ETARGETTYPE.h"
+#include "cutscenes/BannerOptions.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/records/Behavior.h"
 #include "cutscenes/records/CutScene.h"
@@ -161,6 +169,7 @@ public:
     // ---- items and storage (the item screens fill these in) ----
     Ref<GameObject> ItemStorage;  // the battle's item storage window while it exists
 
+    // ---- creation, the end of a cut scene or dungeon, the log button (battle/BattleManager.cpp) ----
     // Creation: runs once when the event's copy is built (its eleven steps, in order).
     void Awake() override;
     // Whatever ends the director, the game leaves slow motion.
@@ -171,30 +180,21 @@ public:
     void TouchLogButton();
     void RetrunLog() {}
 
-    // ---- input lock and timed release ----
+    // ---- input lock and timed release (battle/BattleManagerLock.cpp) ----
     void SceneLock();
     Routine SceneWaitOpen(float w, bool spOpenflg, int seq, bool cutsubend = false, bool turnprogress = false);
     void SceneOpen(float wait);
     void LocKButton(bool FLG);
 
-    // ---- banners ----
-    struct MessageOptions {  // ShowMessage's optional arguments, with their defaults
-        bool union_ = false;
-        float wait = 0;
-        bool abi = false, item = false;
-        Ref<GameObject> sb;
-        bool GET = false, MEMORY = false;
-        int MEMORYCOUNT = 0;
-        bool link = false, info = false, up = false, mission = false;
-        std::shared_ptr<Sprite> icon, iconsub, iconR, iconL;
-    };
+    // ---- banners (battle/BattleManagerMessage.cpp) ----
+    using MessageOptions = BannerOptions;  // ShowMessage's optional arguments, with their defaults
     void ShowMessage(const std::string& msg, const MessageOptions& options);
     void ShowMessage(const std::string& msg) { ShowMessage(msg, MessageOptions{}); }
     void ShowMessageE(const std::string& msg, bool union_ = false, float wait = 0, bool abi = false, bool item = false,
                       Ref<GameObject> sb = {});
     Routine PlayMessageSE(ESE ese);
 
-    // ---- fades, tags, skins and triggers ----
+    // ---- fades, tags, skins, triggers, tutorial pages and sizes (battle/BattleManagerMessage.cpp) ----
     Routine StartFade(EFADETYPE eFADETYPE, bool fadeblackflg, float wait, bool forceblack);
     Routine Fade(Ref<GameObject> C, int DURATION, float DURATION_SUB, Ref<GameObject> sh);
     void DeathFade(Ref<GameObject> C, int DURATION, float DURATION_SUB, Ref<GameObject> sh);
@@ -208,12 +208,28 @@ public:
     void AddTutorial(const std::vector<ECONFIRM>& es);
     void SetSize(CharaData::ESIZE size, Ref<GameObject> obj);
 
-    // ---- the hit counter ----
+    // ---- the hit counter (battle/BattleManagerSetUp.cpp) ----
     void ShowHitCounter(int hit, int dmg, bool last, float math, bool link);
 
-    // ---- battle set-up (BattleManagerSetUp.cpp) ----
+    // ---- battle set-up (battle/BattleManagerSetUp.cpp) ----
     // The five timed steps from a fresh director to a running battle; `wait` pauses after the first.
     Routine AwakeBattle(float wait = 0);
+
+private:
+    // AwakeBattle's steps, in order.
+    void ResetForBattle(const CData& mainChara, const SoulData& record);  // a fresh battle's counters; locked
+    void ShowBattleStage();  // the battle's canvases and actors shown, the room's objects hidden
+    void PlaceVessel(const std::shared_ptr<CData>& vessel);  // with its soul orb and shadow
+    void ShowBattleHud(const SoulData& record);              // soul-limit clock, soul-ability button, windows
+    void StartBattleMusic();
+    void ApplyPlaceEffects(DUN::EDUNGEONID dungeon);
+    void AskFirstHands(DUN::EDUNGEONID dungeon);
+    void OpenFirstWave(const ::CharaManager& chara);  // counts, banners, the first target, the ready barks
+    void StartEnemyCountdowns();
+    void OpenBattleInput();
+    void OpenTutorialPages();
+
+public:
     bool CHINEMATIC_FLG = false, HIGHWAYRAMP_CLEAR_FLG = false;
     float FIRSTTOUCHWAIT = 3.0f;
     Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab, AwakeStatusPrefab;
@@ -229,7 +245,7 @@ public:
     float FirstHandsWait = 0;
     int FirstHandsDebuff = 0;
 
-    // ---- party actors (BattleManagerParty.cpp) ----
+    // ---- party actors (battle/BattleManagerParty.cpp) ----
     void CharaInit(bool rider);
     void SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i, bool rider);
     void InitBcUiCanvas(int i, bool rider);
@@ -237,14 +253,14 @@ public:
     Routine WakeParty(Ref<GameObject> obj);
     Routine WakePartyFadeIn(Ref<GameObject> obj, Ref<GameObject> sh);
 
-    // ---- enemy actors (BattleManagerEnemies.cpp) ----
+    // ---- enemy actors (battle/BattleManagerEnemies.cpp) ----
     void CharaInitEnemy();
     void InitBcUiEnemyCanvas(int i);
     Routine WakeEnemy(Ref<GameObject> obj);
     Routine WakeEnameyFadeIn(Ref<GameObject> obj);
     Routine PlayADVSE();
 
-    // ---- sync-rate factor, info toggle and barks (BattleManagerBarks.cpp) ----
+    // ---- sync-rate factor, info toggle and barks (battle/BattleManagerBarks.cpp) ----
     void SetDPAndRate();
     void EnterINFO();
     void LeaveINFO();
@@ -253,7 +269,7 @@ public:
     Routine TalkStartALL(ETALKTIMING eTALKTIMING, bool bossready);
     Routine TalkStart(Ref<GameObject> C, ETALKTIMING eTALKTIMING, float wait);
 
-    // ---- battle-start passives and field effects (BattleManagerPassives.cpp) ----
+    // ---- battle-start passives and field effects (battle/BattleManagerPassives.cpp) ----
     Routine CoAwakePassive();
     Routine CoAwakeFreez();
     Routine CoAwakeAntiALT();
@@ -263,10 +279,11 @@ public:
     // A floating word over a party member, `posy` above its head.
     void PopOther(Ref<GameObject> actor, const std::string& text, bool debuff, float posy, float scale, int textwidth);
 
-    // ---- the bottom bar and the cards' buttons after a release (targetflg keeps the target buttons off) ----
+    // ---- the bottom bar and the cards' buttons after a release (battle/BattleManagerStorage.cpp) ----
+    // targetflg keeps the target buttons off.
     void LockStorageButton(bool FLG, int seq, bool targetflg);
 
-    // Cut-scene interpreter (BattleManagerCutScene.cpp)
+    // The cut-scene interpreter (cutscenes/BattleManagerCutScene.cpp) and its state.
     // ---- the playing cut ----
     std::shared_ptr<const CutSceneObject> CUTOBJ;  // every cut scene of the game
     int BehaviorIndex = 0;                         // the next step of CUTDATA to play
@@ -311,7 +328,7 @@ public:
     int CURRENT_FLOOR = 0;
     DUN::EROOMID CURRENT_ROOMID = DUN::EROOMID::NOTHING;
 
-    // ---- entry, loop, skip and waits ----
+    // ---- entry, loop, skip and waits (cutscenes/BattleManagerCutScene.cpp) ----
     void AwakeCutScene();
     void NextBehavior();
     void NextBehaviorSub();
@@ -325,7 +342,7 @@ public:
     Routine WaitNextButtonLock(float wait);
     Routine CoCutTerminate(float wait, float waitsub);
 
-    // ---- staging routines ----
+    // ---- staging routines (cutscenes/BattleManagerCutStaging.cpp) ----
     void UpdateEnvCut(CUT::Behavior b, bool firstflg, bool nochagebg);
     Ref<::Light> SetLight(Ref<GameObject> obj, Vector3 pos, float inte, float range, Color color, std::string tag,
                           Quaternion rotation, LightType type, bool riderflg);
@@ -343,11 +360,9 @@ public:
     Routine CoPlayPAN(CUT::Behavior b);
     Routine CoCutsubpos(CUT::Behavior b);
 
-    // ---- director facilities the cut calls that the director lacks so far (logged no-ops in
-    // BattleManagerStubs.cpp) ----
-
 private:
-    // The cut's own bookkeeping.
+    // ---- the cut's own bookkeeping (cutscenes/BattleManagerCutScene.cpp; CoverFade in
+    // cutscenes/BattleManagerCutStaging.cpp) ----
     void PlayFirstRun();
     void RunSteps(CUT::CutScene& cut, int& index);
     void ForceSteps(CUT::CutScene& cut, int& index);
@@ -356,7 +371,7 @@ private:
     bool cutEnding_ = false;  // the cut has started its end; a second end is refused
 
 public:
-    // ---- Cards on the table (cards/): hands, draw piles and the deck counter (cards/BattleManagerHands.cpp) ----
+    // ---- cards on the table: hands, draw piles and the deck counter (cards/BattleManagerHands.cpp) ----
     Template SpPrefab{"SoulPanel"};   // the card template
     Ref<GameObject> CSBStatsuCanvas;  // floating texts of cards and the deck
     Template CSBStatusText;
@@ -404,7 +419,7 @@ public:
     void SBInfoShake(int i);
     Routine ReloadSoulFX(Vector3 FROM, Vector3 TO);
 
-    // ---- Choosing and committing actions (cards/BattleManagerTargets.cpp, cards/BattleManagerCommit.cpp) ----
+    // ---- choosing and committing actions (cards/BattleManagerTargets.cpp, cards/BattleManagerCommit.cpp) ----
     // One entry of a turn's action order.
     struct CoSEQ {
         bool FLG = false;  // true: a party member
@@ -439,12 +454,24 @@ public:
     Routine CoActionStart();
     // The commit: every actor's entry, ordered by speed (or by stand-by time), handed to its actor.
     void ActionStart();
+
+private:
+    // ActionStart's steps, in order.
+    void RefuseSoulDriveCommit();                  // a soul drive with no driving card: the turn stays open
+    void StartPartyTurn();                         // the members' turn flags and cards; the guide's focus and banner go
+    void EnlistMember(const Ref<GameObject>& go);  // the member's entry, its speed rolled, its cards in order
+    void EnlistEnemy(const Ref<GameObject>& go);
+    void OrderTurn();  // the unions' speed boost, then by speed (or by stand-by time)
+    void HandOverActions();
+
+public:
     Routine ForceAction();
     Routine AutoTouch();
     void CreatePanelEnd(bool flg, int seq);
     Routine SEPlayNoBS();
 
 private:
+    // ---- the hands' own lookups and draws (cards/BattleManagerHands.cpp) ----
     // The battle state of a party actor or an enemy actor by index; empty when there is none.
     Ref<Status> PartyStatus(int seq) const;
     Ref<Status> EnemyStatus(int seq) const;
@@ -459,7 +486,8 @@ private:
 public:
     // Each section below ends in public access.
 
-    // ---- the turn loop, countdown ranks, presentation effects, defeat and escape (battle/BattleManagerTurn*.cpp) ----
+    // ---- the turn loop, countdown ranks, presentation effects, defeat and escape (battle/BattleManagerTurn.cpp,
+    // battle/BattleManagerTurnRanks.cpp, battle/BattleManagerTurnEffects.cpp, battle/BattleManagerTurnDefeat.cpp) ----
     // The per-frame step: the turn's end, the wave cleared mid-turn, the soul-drive and soul-limit safe point
     // and the start of the next actor, in that order (four counters and StartActionFlg; see ActionStart).
     void Update() override;
@@ -476,12 +504,13 @@ public:
     // Set by a commit that gives nobody an entry: the turn ends at the next step.
     bool NobodyActsFLG = false;
 
-    // Countdown ranks (battle/rules/CountdownRanks.h): every living actor's COUNTDOWNMAX, faster actors first.
+    // Countdown ranks (battle/BattleManagerTurnRanks.cpp, by battle/rules/CountdownRanks.h): every living actor's
+    // COUNTDOWNMAX, faster actors first.
     using SpeedRank = ::SpeedRank;
     void UpdateCOUNTDOWNMAX();
 
-    // Presentation effects. Each is fire-and-forget; a shake, a flash or a win/defeat slow motion while one of
-    // its kind runs is dropped. Every time scale goes through TimeScale.
+    // Presentation effects (battle/BattleManagerTurnEffects.cpp). Each is fire-and-forget; a shake, a flash or a
+    // win/defeat slow motion while one of its kind runs is dropped. Every time scale goes through TimeScale.
     void ShakeCamera(float dur, float str, int vib);
     Routine CancelShakeCamera(float wait);
     Routine CoPPS(float wait);
@@ -493,7 +522,7 @@ public:
                       bool FORCETARGETPT);
     Routine EnemyFadeBG(float wait);
 
-    // Defeat and escape.
+    // Defeat and escape (battle/BattleManagerTurnDefeat.cpp).
     Template LosePrefab{"LosePanel"};
     Ref<GameObject> LOSE;          // the lose panel once the battle is lost
     Ref<GameObject> UiSOULABI_ER;  // the soul-ability button's toast (text under a canvas group)
@@ -508,6 +537,7 @@ public:
     static bool IsMetal(int mtype);
 
 private:
+    // The turn's end and its resets (battle/BattleManagerTurn.cpp).
     void EndTurn();
     void ResetPartyAtTurnEnd(const Ref<GameObject>& actor);
     void ResetEnemyAtTurnEnd(const Ref<GameObject>& actor);
@@ -518,12 +548,31 @@ private:
 public:
     // (the turn loop's section ends here)
 
-    // ---- victory, rewards, the result panel and the battle's end (battle/BattleManagerVictory*.cpp) ----
+    // ---- victory, rewards, the result panel and the battle's end (battle/BattleManagerVictory.cpp,
+    // battle/BattleManagerVictoryEnd.cpp) ----
     // The win, started by the turn loop when the last wave is cleared; a party actor's victory pose.
     Routine Win();
     Routine WinPose(Ref<GameObject> obj, float wait);
-    // The single exit of every battle: won, lost, escaped or ended by the soul limit.
+    // The collected drops made into items, in order (random ones marked as such when markRandom); the indices
+    // of those left because the item is held to its limit. Shared by the chase's win.
+    std::vector<int> MakeDrops(bool markRandom);
+    // The single exit of every battle: won, lost, escaped or ended by the soul limit (BattleManagerVictoryEnd.cpp).
     void TerminateBattle(bool LoseFLG, bool souloverFLG);
+
+private:
+    // TerminateBattle's steps, in order; BattleExit holds the long-lived objects they share.
+    struct BattleExit;
+    void ClearBattleFlags(const BattleExit& x);  // the event's flags; the guide's step banner goes
+    void SettleGateBattle(const BattleExit& x);  // a won gate stays open, its disaster's cut cleared
+    void SettleDisaster(const BattleExit& x);    // the fought disaster is cleared and leaves the room
+    void RestoreParty(const BattleExit& x);
+    void FadeOutOfBattle(const BattleExit& x, bool cutScene);
+    void LeaveBattle(const BattleExit& x, bool LoseFLG);  // to the town, or to the title after a loss
+    void ResumeCutScene(const BattleExit& x);
+    void ResumeDungeonAfterBattle(const BattleExit& x);
+    void RefreshMenuCards(const BattleExit& x);  // the menu's status cards of every character
+
+public:
     Ref<GameObject> ResulButton;               // the result panel's full-screen tap, shown once it may be tapped
     Ref<GameObject> GATE_ENV_FX, BOSS_ENV_FX;  // the gate's and the boss's field effects
     bool SIXGATE_CLEARFLG = false;             // all six gates are cleared
@@ -532,7 +581,7 @@ public:
     std::vector<Ref<GameObject>> ROOMs, ROOMOBJs, ROOMOBJDUMMYs;
     Ref<GameObject> DISASTER_CURRENTOBJ;
 
-    // ---- soul drive, soul limit, enemy info, battle banners and debug toggles (battle/BattleManagerSoul*.cpp) ----
+    // ---- the target cursor, the hidden debug panel and its toggles (battle/BattleManagerDebug.cpp) ----
     // The current target's cursor, stopped when another target is chosen.
     Ref<ParticleSystem> CurrentTargetEffect;
     // The hidden debug panel (it opens only with the shell's PRESSMODE) and the dungeon mode label.
@@ -553,6 +602,7 @@ private:
     void ShowDebugLabels(bool on);
 
 public:
+    // ---- soul drive and soul limit (battle/BattleManagerSoul.cpp, battle/BattleManagerSoulLimit.cpp) ----
     // A soul drive starts (FADEFLG, lasting by the item's level LV) or ends for the party member in slot SEQ;
     // loseflg: the lost battle's end, which only takes the driver out of the drive. A start while a drive runs
     // is refused, and so is an end while none runs. `wait` is not read.
@@ -563,7 +613,8 @@ public:
     Routine MoveSD(Ref<GameObject> C, bool Fade);
     // Selects every card of the driver's hand and commits.
     Routine SDAuto();
-    // The armed soul limit counts down between drives (the drive's end starts it); at zero the party goes.
+    // The armed soul limit counts down between drives (the drive's end starts it); at zero the party goes
+    // (battle/BattleManagerSoulLimit.cpp).
     Routine SoulLimitCountDown();
     Routine SoulOver();
 
@@ -577,14 +628,14 @@ private:
     RoutineHandle soulLimitCount_;
 
 public:
-    // ---- barks, the action-name banner and credits (battle/BattleManagerBarks.cpp, cutscenes/) ----
+    // ---- credit rolls (cutscenes/BattleManagerCredits.cpp) ----
     // The credit rolls of the opening and ending steps: captions one after another over the running scene,
     // held while CreditFLG is clear, all removed when the roll ends.
     Template CreditPrefab{"Credit"};
     Routine ShowCredit(CUT::Behavior b);
     Routine ShowEndCredit(CUT::Behavior b);
 
-    // ---- item effects on cards, unions and abilities (cards/BattleManagerUnions*.cpp) ----
+    // ---- unions: the art chooser, the union card and the art cut-in (cards/BattleManagerUnions.cpp) ----
     // The art chooser's template, the union particle and the last one made.
     Template UnionInfoPrefab{"UnionInfo"}, UNIONFXPrefab;
     Ref<GameObject> UNIONFX;
@@ -624,28 +675,31 @@ public:
     AudioClipPtr SF_AP_FX_SE;
     // Round end and the next wave: every member that used its return card leaves the alternate form.
     void ReturnAlternateForms();
+
+    // ---- the guided battles' fixed piles and steps (cards/BattleManagerTutorial.cpp) ----
     // The guided battles' fixed piles, put in place of the shuffled ones before the first hands.
     void SetTutorialPiles();
     // The opening battle's step of the current turn (and the alternate-form step), once its page is closed.
     Routine ShowTutorial(float wait);
+    // The third turn's page sets the first enemy's break gauge to 8, so that the step's quick kick breaks it
+    // and earns the point the fourth step's two cards need. An enemy still broken from the second turn's
+    // slashes is brought out of its break first: a broken gauge does not move, and a member left with one
+    // point could never commit the fourth step.
+    void StageOpeningBreak();
 
-    // ---- the action runner's director side (actions/) ----
+    // ---- the action runner's director side (actions/BattleManagerRunner.cpp) ----
     // The time scale is `scale` at once and back to 1 after `wait` seconds of game time (a DRIVER LINK's flash).
     Routine WaitSlow_2(float wait, float scale);
     // The cut-in bars of a DRIVER LINK close in, and open again after `wait` seconds.
     Routine LinkFade(float wait);
 
-    // ---- hit frames, pop-ups and death, the director's side (actions/) ----
-
-    // ---- the opening battle's hand-over from its cut scene ----
+    // ---- the hand-over into a battle (battle/BattleManagerHandOver.cpp) ----
     // The hand-over from a cut scene (or exploration) into the battle set-up: the cut's stage gives way, the
     // battle wipe plays and the set-up starts `wait` s after it. `scspeed` is not used; `bgmstayloop` keeps
     // the music that plays.
     Routine ShowBattle(float wait, float scspeed, bool bgmstayloop);
 
-    // ---- a whole battle played through the real loop ----
-
-    // ---- the guided opening battle played by taps ----
+    // ---- the battle storage window and the cards an ability loads (items/BattleManagerStorageWindow.cpp) ----
     // The battle storage window over the battle scene: one member's abilities (or battle items) to use.
     Template ItemStoragePrefab{"Canvas_BattleStorage"};
     bool ABI = false;            // the open window is in ability mode
@@ -671,20 +725,7 @@ public:
     void ReciveHandItem(int seq, int itemcount);
     Routine InitItemSoulPanelOne(int seq, int itemcount);
 
-    // ---- the guided opening battle's content and steps ----
-    // The third turn's page sets the first enemy's break gauge to 8, so that the step's quick kick breaks it
-    // and earns the point the fourth step's two cards need. An enemy still broken from the second turn's
-    // slashes is brought out of its break first: a broken gauge does not move, and a member left with one
-    // point could never commit the fourth step.
-    void StageOpeningBreak();
-
-    // ---- battle update speed ----
-
-    // ---- the field storage, shop and gear box ----
-
-    // ---- the equipment and status wide view ----
-
-    // ---- the battle's card pickers and item list ----
+    // ---- battle items used from the storage window (items/BattleManagerItemUse.cpp) ----
     // The effects and sounds of items used in battle; an effect shows only while OP_FXFLG is on, its sound
     // always plays.
     Template SF_HEAL_LIVE_FX{"SF_HEAL_LIVE_FX"}, SF_HEAL_HP_FX{"SF_HEAL_HP_FX"}, SF_HEAL_SP_FX{"SF_HEAL_SP_FX"},
@@ -726,11 +767,12 @@ private:
     void ReviveMember(int i, int value);
 
 public:
-    // ---- options, tutorial pages and the reference window ----
-
-    // ---- dungeons ----
-    // Exploration inside the director (world/BattleManagerDungeon*.cpp): entry, re-entry and exits, room
-    // moves with the room view, the floor map, the backdrop of each room, room objects and encounters.
+    // ---- dungeons: exploration inside the director (world/) ----
+    // Entry, re-entry and exits (world/BattleManagerDungeon.cpp), room moves with the room view
+    // (world/BattleManagerRooms.cpp), the backdrop of each room (world/BattleManagerBackdrop.cpp), the floor map
+    // (world/BattleManagerFloorMap.cpp), room events, gates and encounters (world/BattleManagerEncounters.cpp),
+    // room objects (world/BattleManagerRoomObjects.cpp), what acting on one does
+    // (world/BattleManagerObjectActions.cpp) and the talk with one (world/BattleManagerTalk.cpp).
     std::shared_ptr<const DungeonObject> DUNGEONOBJ;  // every dungeon of the game
     Template ROOMPrefab{"RoomNode"};
     Ref<GameObject> UiMAPPANEL, UiFLOOR, UiROOM, UiStatus01, UiStatus02, UiStatus03, UiStatus04, UiFORCEEXIT,
@@ -755,6 +797,7 @@ public:
     AudioClipPtr DMOVESE, KAIDANSE, MoveSE;
     AudioClipPtr BATTLEBGM;  // the battle music inside this dungeon
 
+    // Entry, exits and the status strip (world/BattleManagerDungeon.cpp).
     // Sets the exploration screen up (playcut: entered by the cut's dungeon step) and fades it in.
     void AwakeDungeon(bool playcut);
     Routine FadeDUNGEON(bool playcut);
@@ -769,6 +812,10 @@ public:
     Routine FadeFLOOR(float wait);
     Routine FadeROOMNAME(std::string name, bool fade);
     Routine PlayKaidanSE(int step);
+    void PlayRoomSelect();
+    // The room of the dungeon the party stands in, or null.
+    const DUN::Room* CurrentRoom() const;
+    // Room moves and the room view (world/BattleManagerRooms.cpp).
     // OpenRoom's arguments: the room, whether this is the dungeon's first room, the way of travel, whether the
     // move leaves the dungeon, and for stairs the stairs' slot, the arrival slot and a turn on arrival.
     struct RoomMove {
@@ -787,19 +834,17 @@ public:
     Routine DrawMapAndRoom(bool startflg, float wait);
     Routine ClearROOMs();
     Routine WaitRoomOpen(float wait);
-    void PlayRoomSelect();
-    // The room of the dungeon the party stands in, or null.
-    const DUN::Room* CurrentRoom() const;
     bool GetRoomFieldFLG(int f, DUN::EROOMID rid) const;
+    // The room's backdrop (world/BattleManagerBackdrop.cpp).
     void UpdateEnv(bool firstflg, bool fieldflg);
     void OverWriteBG();
-    // The floor map.
+    // The floor map (world/BattleManagerFloorMap.cpp).
     void TouchMAP();
     void AutoOpenMap();
     Routine UpdateMAP();
     void SetMapTween() { MAPTWEENFLG = false; }
     void MakeMapMain();
-    // Room events and gates.
+    // Room events, gates and encounters (world/BattleManagerEncounters.cpp).
     bool IsEvent(CUT::ECUTID cid, bool nextflg, int nextfloor, DUN::EROOMID nextroomid);
     void CheckEvent(CUT::ECUTID cid, bool check_obj, bool confirm);
     bool CheckNextRoomisEventBattle(int nextfloor, DUN::EROOMID nextroomid);
@@ -810,7 +855,8 @@ public:
     // The hand-over into a gate or boss fight the dialog confirmed (the waves are set already).
     void ConfirmBattle(float wait, bool gate, bool boss);
 
-    // Room objects: their placement and removal, the selection and what a touch does.
+    // Room objects: their placement and removal, the selection and what a touch does
+    // (world/BattleManagerRoomObjects.cpp).
     Ref<GameObject> SELECTABLEUI, OBJSELECTR, BOBJSELECT_L, BOBJSELECT_R, DSELECTEDICON, DTARGETFX, SELECTOBJECT;
     Ref<GameObject> EnviromentFX_NightParticle;
     Template SELECTABLEUI_BUTTON_prefab{"SelectableRoomObjectUI"}, DTARGETFXPrefab, SELECTABLEOBJFX, OpenFX,
@@ -826,6 +872,25 @@ public:
     // placed already.
     void SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
                         const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid);
+
+private:
+    // SetRoomObjects's steps, in order; RoomObjectPlacement is one object being placed, with its record.
+    struct RoomObjectPlacement;
+    void PlaceDoorsAndWalls(const Ref<GameObject>& rm, const RoomWays::DoorFlags& doors);
+    void CreateRoomObject(RoomObjectPlacement& p);        // the object and its manager's copy of the record
+    void DressRoomObject(const RoomObjectPlacement& p);   // its shadow, light and effect
+    void LayOutRoomObject(const RoomObjectPlacement& p);  // its fade-in, place, size and flip
+    void EnlistRoomObject(const RoomObjectPlacement& p, int& number);
+    void SetUpRoomObjectKind(const RoomObjectPlacement& p);  // through the table of the kinds' set-ups below
+    void SetUpStairs(const RoomObjectPlacement& p);
+    void SetUpGate(const RoomObjectPlacement& p);  // gates and the boss: their effect and disaster
+    void SetUpObject(const RoomObjectPlacement& p);
+    void SetUpSwitch(const RoomObjectPlacement& p);
+    void SetUpTalk(const RoomObjectPlacement& p);  // the talking and checked kinds: their scripts and icon
+    void SetUpCutSub(const RoomObjectPlacement& p);
+    void SetUpShop(const RoomObjectPlacement& p);
+
+public:
     void MakeDoor(EDOOR eDOOR);
     Routine ClearRoomObjects();
     void ShowRoomObjectsAgain();
@@ -834,13 +899,16 @@ public:
     void D_PREV();
     Routine WaitLockSelecter(float wait);
     void TouchActionDungeon(bool roominfirstflg);
-    Routine GoObj();
-    Routine StartCheck();
-    void TerminateCheck();
     Routine SetTalkIcon(Ref<GameObject> obj, std::string iconmsg, std::string talkname,
                         CUT::ETALKFUKIDASHITYPE icontype);
     void SetSelectableFX(Ref<GameObject> obj);
     Routine PlayOPENSE();
+    // The sub cut scene over the dungeon: a logged no-op until it is built.
+    void AwakeCutSubEvent(CUT::ECUTID cid);
+    // What acting on a room object does, by its kind (world/BattleManagerObjectActions.cpp).
+    Routine GoObj();
+    Routine StartCheck();
+    void TerminateCheck();
     Routine StartCheckSwitch();
     void SwitchON(const std::string& Msg);
     void CheckLinkButton();
@@ -850,16 +918,16 @@ public:
     void ResumeDungeon(int eventid, CUT::ECUTID cid);
     // The mission-start banner of a line's cut, which becomes cleared.
     void MissionStart(CUT::ECUTID cut);
-    // Talk with the selected object: its start, one line, the next line, the end.
+    // Talk with the selected object: its start, one line, the next line, the end (world/BattleManagerTalk.cpp).
     void StartObjectTalk();
     Routine StartTalk();
     void NextTalk();
     void EndTalk();
     void FlipTalk(Ref<GameObject> obj);
-    // The sub cut scene over the dungeon: a logged no-op until it is built.
-    void AwakeCutSubEvent(CUT::ECUTID cid);
 
 private:
+    // Helpers of the encounters, room objects, floor map and room view (world/BattleManagerEncounters.cpp,
+    // world/BattleManagerRoomObjects.cpp, world/BattleManagerFloorMap.cpp, world/BattleManagerRooms.cpp).
     bool IsGateBossPlaced() const;
     bool PartyHas(int id) const;
     void OpenMapPanel(bool sound);
@@ -867,8 +935,8 @@ private:
     bool RollEncounter(const DUN::Room& r, bool startflg, bool eventNow);
 
 public:
-    // ---- the chase ----
-    // The motorbike chase a cut scene's step runs inside the director (chase/BattleManagerChase.cpp).
+    // ---- the chase (chase/BattleManagerChase.cpp) ----
+    // The motorbike chase a cut scene's step runs inside the director.
     bool MOBILEFADE_FLG = false;  // a parry is being played out
     bool FADE_FLG = false;        // the cinematic bars are in
     std::shared_ptr<Sprite> MobileBattleWindow, MobileBattleWindowBase;

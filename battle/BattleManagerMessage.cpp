@@ -47,29 +47,7 @@ void BattleManager::ShowMessage(const std::string& msg, const MessageOptions& o)
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     if (EnlargeBanner(o.union_, o.GET, o.info, o.mission, gm ? gm->LANG : ELANG::JAPANESE))
         banner->transform()->localScale = {1.3f, 1.3f, 1};
-    if (auto m = banner->GetComponent<MessageManger>()) {
-        MessageManger::Message a;
-        a.msg = msg;
-        a.FLG = true;
-        a.union_ = o.union_;
-        a.wait = o.wait;
-        a.abi = o.abi;
-        a.item = o.item;
-        a.sb = o.sb;
-        a.Math = 1.0f;
-        a.GET = o.GET;
-        a.MEMORY = o.MEMORY;
-        a.MEMORYCOUNT = o.MEMORYCOUNT;
-        a.LINK = o.link;
-        a.info = o.info;
-        a.up = o.up;
-        a.mission = o.mission;
-        a.icon = o.icon;
-        a.iconsub = o.iconsub;
-        a.iconR = o.iconR;
-        a.iconL = o.iconL;
-        m->SetMessage(a);
-    }
+    if (auto m = banner->GetComponent<MessageManger>()) m->SetMessage(MessageManger::PartyMessage(msg, o));
     if (o.GET) StartCoroutine(PlayMessageSE(ESE::GET));
     if (o.info) StartCoroutine(PlayMessageSE(ESE::INFO));
     if (o.mission) StartCoroutine(PlayMessageSE(ESE::SUBM_START));

@@ -21,7 +21,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
-#include "items/records/ItemMonoObject.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
@@ -55,7 +54,6 @@ Routine BattleManager::Win() {
 
     // ---- step 2
     Ref<::CharaManager> chara = Part<::CharaManager>(CharaManager);
-    Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
     Ref<SoulData> record = Part<SoulData>(ItemManager);
     Ref<::GameManager> gm = Part<::GameManager>(GameManager);
     int counted = 0;
@@ -83,25 +81,7 @@ Routine BattleManager::Win() {
     }
     TotalTmpSyncRate = VictoryRewards::MeanSyncGain(TotalTmpSyncRate, counted);
 
-    std::vector<int> overindex;
-    for (size_t index = 0; index < DROP_ITEMs_TOTAL.size(); ++index) {
-        const ITEM::DROPITEM& drop = DROP_ITEMs_TOTAL[index];
-        if (!drop.dropitem || !factory) continue;
-        const ITEM::Item& item = drop.dropitem->item;
-        if (factory->IsMAX(item)) {
-            overindex.push_back(static_cast<int>(index));
-            continue;
-        }
-        MakeItemArgs args;
-        if (drop.ForceDrop) {
-            args.enhance = drop.en;
-            Debug::Log("FORCE DROPのためenは" + std::to_string(drop.en));
-        } else {
-            args.enhance = VictoryRewards::RollDropEnhancement(Random::Source());
-            args.dropflg = true;
-        }
-        factory->MakeItem(item, args);
-    }
+    std::vector<int> overindex = MakeDrops(true);
 
     const bool dropMax = gm && gm->DEBUG_DROPMAX;
     DROP_YEN_TOTAL = VictoryRewards::Money(DROP_YEN_TOTAL, GATEBATTLE_FLG, CUTSUB_FLG, dropMax);
@@ -142,6 +122,19 @@ Routine BattleManager::Win() {
             s->SELECTADD = 0;
             s->SELECTED = 0;
         }
+}
+
+std::vector<int> BattleManager::MakeDrops(bool markRandom) {
+    Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
+    if (!factory) return {};
+    return VictoryRewards::PayDrops(
+        DROP_ITEMs_TOTAL, markRandom, Random::Source(), [&](const ITEM::Item& item) { return factory->IsMAX(item); },
+        [&](const ITEM::Item& item, VictoryRewards::DropMake how) {
+            MakeItemArgs args;
+            args.enhance = how.enhance;
+            args.dropflg = how.dropflg;
+            factory->MakeItem(item, args);
+        });
 }
 
 Routine BattleManager::WinPose(Ref<GameObject> obj, float wait) {

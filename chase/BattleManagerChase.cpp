@@ -20,8 +20,6 @@
 #include "chase/ChaseManager.h"
 #include "chase/ShootingPlayerManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Random.h"
 #include "engine/fx/CircleCollider2D.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/post/PostProcessLayer.h"
@@ -318,26 +316,8 @@ Routine BattleManager::WinMobile() {
         }
         TotalTmpSyncRate += s->TmpSyncRate;
     }
-    // 3.
-    Ref<::ItemManager> factory = Part<::ItemManager>(ItemManager);
-    std::vector<int> overindex;
-    for (size_t index = 0; index < DROP_ITEMs_TOTAL.size(); ++index) {
-        const ITEM::DROPITEM& drop = DROP_ITEMs_TOTAL[index];
-        if (!drop.dropitem || !factory) continue;
-        const ITEM::Item& item = drop.dropitem->item;
-        if (factory->IsMAX(item)) {
-            overindex.push_back(static_cast<int>(index));
-            continue;
-        }
-        MakeItemArgs args;
-        if (drop.ForceDrop) {
-            args.enhance = drop.en;
-            Debug::Log("FORCE DROPのためenは" + std::to_string(drop.en));
-        } else {
-            args.enhance = VictoryRewards::RollDropEnhancement(Random::Source());
-        }
-        factory->MakeItem(item, args);
-    }
+    // 3. The chase's random drops are not marked as such.
+    std::vector<int> overindex = MakeDrops(false);
     // 4. The chase pays its totals as they are.
     if (Ref<SoulData> record = Part<SoulData>(ItemManager)) {
         record->YEN = VictoryRewards::AddCapped(record->YEN, DROP_YEN_TOTAL, VictoryRewards::kMaxYen);

@@ -1,6 +1,6 @@
 #pragma once
-// What each step kind of a cut scene does: one handler per kind, filled by the step families (objects,
-// staging, flow, hand-over). The director plays a step through this table; a kind without an entry is
+// What each step kind of a cut scene does: one handler per kind, filled by the five step families (objects,
+// staging, flow, hand-over, progress). The director plays a step through this table; a kind without an entry is
 // refused when the cut-scene asset loads.
 //
 //   CutStepTable table = CutStepTable::Default();
@@ -24,7 +24,7 @@ class CutStepTable {
 public:
     static constexpr int kKinds = static_cast<int>(CUT::EBHAVIORTYPE::ADD_GENZO) + 1;
 
-    // Every kind the game plays, from the four families.
+    // Every kind the game plays, from the five families.
     static const CutStepTable& Default();
 
     void Set(CUT::EBHAVIORTYPE kind, CutStepHandler handler);

@@ -60,6 +60,30 @@ void MessageManger::Awake() {
         if (icon) icon->gameObject()->SetActive(false);
 }
 
+MessageManger::Message MessageManger::PartyMessage(const std::string& msg, const BannerOptions& o) {
+    Message a;
+    a.msg = msg;
+    a.FLG = true;
+    a.union_ = o.union_;
+    a.wait = o.wait;
+    a.abi = o.abi;
+    a.item = o.item;
+    a.sb = o.sb;
+    a.Math = 1.0f;
+    a.GET = o.GET;
+    a.MEMORY = o.MEMORY;
+    a.MEMORYCOUNT = o.MEMORYCOUNT;
+    a.LINK = o.link;
+    a.info = o.info;
+    a.up = o.up;
+    a.mission = o.mission;
+    a.icon = o.icon;
+    a.iconsub = o.iconsub;
+    a.iconR = o.iconR;
+    a.iconL = o.iconL;
+    return a;
+}
+
 void MessageManger::SetMessage(const Message& m) {
     const ELANG lang = GameManager ? GameManager->LANG : ELANG::JAPANESE;
     auto word = [this](std::string_view w, std::string_view a = {}) {

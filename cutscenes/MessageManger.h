@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cutscenes/BannerOptions.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tweener.h"
 
@@ -45,6 +46,8 @@ public:
 
     void Awake() override;
     void SetMessage(const Message& m);
+    // The party banner's message for `msg` with the caller's options.
+    static Message PartyMessage(const std::string& msg, const BannerOptions& o);
     Routine WinOpenTween(float wait, bool soulflow, bool union_, bool messageflg);
     Routine WinCloseTween();
     void Finish();

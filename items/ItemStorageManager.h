@@ -9,6 +9,7 @@
 
 #include "cards/records/ESPTYPE.h"
 #include "cards/records/SoulChain.h"
+#include "cutscenes/BannerOptions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
@@ -19,6 +20,7 @@
 #include "items/records/ItemData.h"
 #include "items/records/ItemMonoRef.h"
 
+class ItemButtonUseManager;
 namespace ITEM {
 class ItemObjects;
 }
@@ -118,17 +120,9 @@ public:
     bool FIELD = false;                    // the item screen, shop or box; not the battle's window
 
     // ShowMessage's optional arguments, with their defaults.
-    struct MessageOptions {
-        bool union_ = false;
-        float wait = 0;
-        bool abi = false, item = false;
-        Ref<GameObject> sb;
-        bool GET = false, MEMORY = false;
-        int MEMORYCOUNT = 0;
-        bool link = false, info = false;
-        float ady = 0;
-        std::shared_ptr<Sprite> icon, iconsub, iconR, iconL;
-        float addx = 0;
+    struct MessageOptions : BannerOptions {
+        float ady = 0;   // raised by this much more
+        float addx = 0;  // outside Japanese: moved right by this much, and enlarged when it moves
     };
     void ShowMessage(const std::string& msg, const MessageOptions& options);
 
@@ -189,6 +183,11 @@ public:
     void TouchUSE_BATTLE();
     // Every member's tap-to-use panel off and cleared.
     void ClearUsePanels();
+
+private:
+    // The end of both battle lists: "NO DATA" over an empty list, else the first entry shown in the details
+    // and selected. The first entry, or empty when the list is empty.
+    Ref<ItemButtonUseManager> SelectFirstBattleEntry();
 };
 
 // The storage template "ItemStorage": the item screen, the shop and the gear box.

@@ -94,14 +94,19 @@ void ItemStorageManager::TouchUSE_ABI() {
             Items.push_back(go);
         }
     }
+    SelectFirstBattleEntry();
+}
+
+Ref<ItemButtonUseManager> ItemStorageManager::SelectFirstBattleEntry() {
     if (textNODATA) textNODATA->SetActive(Items.empty());
     if (Items.empty()) {
         SELECTITEM.reset();
-        return;
+        return {};
     }
     auto first = Items.front()->GetComponent<ItemButtonUseManager>();
     SetDetails(first->Item_, false, Items.front());
     SelectiveButton = Items.front();
+    return first;
 }
 
 void ItemStorageManager::SetDetails(const ITEM::ItemData& item, bool enhance, Ref<GameObject> entry) {

@@ -48,15 +48,7 @@ void ItemStorageManager::TouchUSE_BATTLE() {
             Items.push_back(go);
         }
     }
-    if (textNODATA) textNODATA->SetActive(Items.empty());
-    if (Items.empty()) {
-        SELECTITEM.reset();
-        return;
-    }
-    auto first = Items.front()->GetComponent<ItemButtonUseManager>();
-    SetDetails(first->Item_, false, Items.front());
-    SelectiveButton = Items.front();
-    first->OpenUiseItem();
+    if (Ref<ItemButtonUseManager> first = SelectFirstBattleEntry()) first->OpenUiseItem();
 }
 
 void ItemStorageManager::ClearUsePanels() {

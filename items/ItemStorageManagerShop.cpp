@@ -223,25 +223,6 @@ void ItemStorageManager::ShowMessage(const std::string& msg, const MessageOption
     if (o.union_ || addx != 0) banner->transform()->localScale = {1.3f, 1.3f, 1};
     const Vector3 at = banner->transform()->localPosition;
     banner->transform()->localPosition = {at.x + addx, at.y + 350 + o.ady, 0};
-    Ref<MessageManger> m = banner->GetComponent<MessageManger>();
-    if (!m) return;
-    MessageManger::Message a;
-    a.msg = msg;
-    a.FLG = true;
-    a.union_ = o.union_;
-    a.wait = o.wait;
-    a.abi = o.abi;
-    a.item = o.item;
-    a.sb = o.sb;
-    a.Math = 1.0f;
-    a.GET = o.GET;
-    a.MEMORY = o.MEMORY;
-    a.MEMORYCOUNT = o.MEMORYCOUNT;
-    a.LINK = o.link;
-    a.info = o.info;
-    a.icon = o.icon;
-    a.iconsub = o.iconsub;
-    a.iconR = o.iconR;
-    a.iconL = o.iconL;
-    m->SetMessage(a);
+    if (Ref<MessageManger> m = banner->GetComponent<MessageManger>())
+        m->SetMessage(MessageManger::PartyMessage(msg, o));
 }

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
+#include "items/records/ItemMonoObject.h"
 
 namespace VictoryRewards {
 namespace {
@@ -46,6 +49,31 @@ int DropEnhancement(float r) {
 }
 
 int RollDropEnhancement(RandomSource& random) { return DropEnhancement(random.Range(0.0f, 100.0f)); }
+
+std::vector<int> PayDrops(const std::vector<ITEM::DROPITEM>& drops, bool markRandom, RandomSource& random,
+                          const std::function<bool(const ITEM::Item&)>& isFull,
+                          const std::function<void(const ITEM::Item&, DropMake)>& make) {
+    std::vector<int> over;
+    for (size_t index = 0; index < drops.size(); ++index) {
+        const ITEM::DROPITEM& drop = drops[index];
+        if (!drop.dropitem) continue;
+        const ITEM::Item& item = drop.dropitem->item;
+        if (isFull(item)) {
+            over.push_back(static_cast<int>(index));
+            continue;
+        }
+        DropMake how;
+        if (drop.ForceDrop) {
+            how.enhance = drop.en;
+            Debug::Log("FORCE DROPのためenは" + std::to_string(drop.en));
+        } else {
+            how.enhance = RollDropEnhancement(random);
+            how.dropflg = markRandom;
+        }
+        make(item, how);
+    }
+    return over;
+}
 
 float MeanSyncGain(float total, int counted) {
     if (counted <= 0) return 0;

@@ -1,11 +1,14 @@
 // What a won battle pays, worked without a scene.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "battle/BattleEndCleanup.h"
 #include "battle/rules/VictoryRewards.h"
 #include "engine/core/Random.h"
+#include "items/records/ItemMonoObject.h"
 
 namespace {
 using namespace VictoryRewards;
@@ -78,6 +81,73 @@ TEST(VictoryRewards, ARandomDropRollsItsEnhancementSlotsByBands) {
     EXPECT_NEAR(counts[1], 2000, 250);
     EXPECT_NEAR(counts[2], 2000, 250);
     EXPECT_NEAR(counts[3], 1000, 200);
+}
+
+TEST(VictoryRewards, DropsAreMadeInOrderUnlessTheItemIsHeldToItsLimit) {
+    auto drop = [](int id, bool force = false, int en = 0) {
+        ITEM::DROPITEM d;
+        auto entry = std::make_shared<ITEM::ItemMonoObject>();
+        entry->item.ITEMID = id;
+        d.dropitem = entry;
+        d.ForceDrop = force;
+        d.en = en;
+        return d;
+    };
+    struct Made {
+        int id, enhance;
+        bool dropflg;
+        bool operator==(const Made&) const = default;
+    };
+    struct Case {
+        const char* what;
+        std::vector<ITEM::DROPITEM> drops;
+        bool markRandom;
+        std::map<int, int> limits;  // item id -> how many the party may hold (none: no limit)
+        std::vector<double> rolls;  // the random unit values, one per random drop made
+        std::vector<Made> made;
+        std::vector<int> over;
+    };
+    const std::vector<Case> cases = {
+        {"a battle's win marks its random drops",
+         {drop(1, true, 2), drop(2), drop(3)},
+         true,
+         {},
+         {0.95, 0.55},
+         {{1, 2, false}, {2, 3, true}, {3, 1, true}},
+         {}},
+        {"the chase's win does not",
+         {drop(1, true, 2), drop(2), drop(3)},
+         false,
+         {},
+         {0.95, 0.55},
+         {{1, 2, false}, {2, 3, false}, {3, 1, false}},
+         {}},
+        {"a full item is left before it rolls; fixed drops too; empty drops are skipped",
+         {drop(2), drop(2), drop(2, true, 1), ITEM::DROPITEM{}, drop(4)},
+         true,
+         {{2, 1}},
+         {0.6, 0.75},
+         {{2, 1, true}, {4, 2, true}},
+         {1, 2}},
+        {"nothing collected", {}, true, {}, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        RandomSource random(7);
+        for (double u : c.rolls) random.Script({u});
+        std::vector<Made> made;
+        std::map<int, int> held;
+        auto isFull = [&](const ITEM::Item& item) {
+            auto limit = c.limits.find(item.ITEMID);
+            return limit != c.limits.end() && held[item.ITEMID] >= limit->second;
+        };
+        auto make = [&](const ITEM::Item& item, DropMake how) {
+            ++held[item.ITEMID];
+            made.push_back({item.ITEMID, how.enhance, how.dropflg});
+        };
+        EXPECT_EQ(PayDrops(c.drops, c.markRandom, random, isFull, make), c.over) << c.what;
+        EXPECT_EQ(made, c.made) << c.what;
+        EXPECT_EQ(random.scriptedLeft(), 0u) << c.what << ": one roll per random drop made";
+    }
 }
 
 TEST(VictoryRewards, TheMeanSyncGainKeepsTwoDecimalsAndIsZeroWithNobodyCounted) {

@@ -1,5 +1,5 @@
 // The cut-scene interpreter of the director: the entry, the step loop, the first run, skipping, the waits,
-// the tap lock and the end of a cut. What one step does is the step table's (cutscenes/).
+// the tap lock and the end of a cut. What one step does is the step table's (CutStepTable.h).
 #include <algorithm>
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,5 @@
-// The hand-over from a cut scene into its battle: the cut's stage gives way, the wipe plays and the set-up
-// starts. The battle's end (TerminateBattle) hands the director back to the cut at its resume point.
+// The hand-over from a cut scene (or exploration) into its battle: the cut's stage gives way, the wipe plays and
+// the set-up starts. The battle's end (TerminateBattle) hands the director back to the cut at its resume point.
 #include "battle/BattleManager.h"
 #include "engine/post/PostProcessLayer.h"
 #include "engine/post/PostProcessVolume.h"
