@@ -31,6 +31,8 @@
 namespace ITEM {
 struct ItemData;
 }
+struct DamageHit;
+struct DamageOutcome;
 
 class AudioSource;
 class BattleManager;
@@ -373,6 +375,33 @@ public:
 private:
     // The AP bonus of one kind to a party actor, at most once per round; `at` is the card's world position.
     void GrantBonus(bool ActionManager::*flag, int kind, Vector3 at);
+    // CalcDamage's steps: the hit in progress, the stats it is rolled on, one step per kind of hit and the
+    // target's settling at the end.
+    struct HitContext;
+    void GatherHitStats(HitContext& h, float mag);
+    void ApplyDamageHit(HitContext& h, std::string& WR, std::string& debuff, int& eDAMGETYPE);
+    void ApplyHealHit(HitContext& h);
+    void ApplyBuffHit(HitContext& h);
+    void ApplyDebuffHit(HitContext& h);
+    // The target's card shows the outcome; a fallen target goes to death handling.
+    void SettleStruckTarget(const HitContext& h);
+    // The target dodges (a damage hit, or a bad status met by a dodge card): its bark, motion and spent card.
+    void DodgeHit(HitContext& h);
+    // The damage hit's steps, in order.
+    DamageHit DamageInput(const HitContext& h, const std::string& debuff) const;  // the formula's record
+    void ShowWeakness(HitContext& h, const DamageOutcome& out, std::string& WR);
+    void SayAttackLine(const HitContext& h);
+    void FillBreakGauge(HitContext& h, const DamageOutcome& out);
+    // A filled gauge: the target's queued cards cancelled, its effect, shake, sound and the AP bonus.
+    void ShowBreak(HitContext& h);
+    void ApplyDirtyDebuff(const HitContext& h);
+    void RollHitDebuff(const HitContext& h, const DamageOutcome& out, std::string& debuff);
+    void ShowCritical(const HitContext& h);
+    // The damage on the target's HP, with its bark, the score, the tutorial's cap, the guard and the finish.
+    void DealDamage(HitContext& h, const DamageOutcome& out, bool guarded, std::string& debuff, int& eDAMGETYPE);
+    // The hit reaction, the hit counter and the camera's shakes.
+    void ShowStruck(const HitContext& h, const DamageOutcome& out, float damage, int hpBefore);
+    void ReactToHit(const HitContext& h);  // the struck enemy's jump and turn
 
 public:
     // Buffs, debuffs and bad statuses. The list rules are BuffDebuffList's; these apply them to the actors.

@@ -56,11 +56,7 @@ bool IsGuardCard(ESPID k) {
 }
 bool IsDodgeCard(ESPID k) { return k == ESPID::BDODGE || k == ESPID::BMIRAGE; }
 
-bool IsStanceKind(ESPID k) {
-    using enum ESPID;
-    return CardKindGroups::IsGuard(k) || IsIn(k, {BGURD, BDODGE, BPARRY, BSTEPGURD, BHIGHGURD, BMIGHTYGURD, BCRYONICS,
-                                                  BCENTINEL, BMIRAGE, BGAIASHELD});
-}
+bool IsStanceKind(ESPID k) { return CardKindGroups::IsGuard(k) || CardKindGroups::IsGuardBForm(k); }
 
 bool IsSupportKind(ESPID k) {
     using enum ESPID;
@@ -127,6 +123,31 @@ void ActionManager::GrantBonus(bool ActionManager::*flag, int kind, Vector3 at) 
     }
 }
 
+// The hit in progress: the target, both actors' records, the attacker's and the target's stats, and the popup
+// text and dodge the steps leave for the frame.
+struct ActionManager::HitContext {
+    bool flg;  // the target is a party member
+    int seq;
+    Ref<::BattleManager> bm;
+    Ref<SPManager> card;
+    Ref<Status> self, ts;   // the attacker's and the target's battle state
+    Ref<ActionManager> ta;  // the target's runner
+    Ref<::GameManager> gm;
+    RandomSource& rng;
+    SoulPanel& Data;
+    CData& me;
+    CData& you;
+    Vector3 cardAt;
+    bool partyAttacker = false;
+    float mag = 1;
+    int A = 0, P = 0, T = 0, S = 0, D = 0, Q = 0;
+    float E = 0, H = 0, F = 0;
+    int guardLevels = 0, dodgeLevels = 0;
+    float range = 1;
+    std::string text = {};
+    bool dodged = false;
+};
+
 std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::string& debuff, int& eDAMGETYPE) {
     auto bm = Director();
     auto card = CardOf(SPact);
@@ -145,398 +166,459 @@ std::string ActionManager::CalcDamage(bool flg, int seq, std::string& WR, std::s
 
     // Common start.
     Data.TURN = BKTURN;
-    float mag = card->blnUNION || Data.KIND == ::KIND::HEAL ? Data.Mag : 1.0f;
+    const float mag = card->blnUNION || Data.KIND == ::KIND::HEAL ? Data.Mag : 1.0f;
     C = side[seq];
     auto ts = C->GetComponent<Status>();
     auto ta = C->GetComponent<ActionManager>();
     if (!ts || !ts->charaData || !ta) return {};
-    CData& me = *self->charaData;
-    CData& you = *ts->charaData;
-    const bool partyAttacker = me.TARGETFLG;
-    const bool muteki = gm && gm->MUTEKI_DEBUG_MODE;
-    auto mine = [&](int base, int x, V t) {
-        if (muteki && !flg) return 30000;
-        return DamageFormula::EffectiveStat(base, x, CalcBuffDebuff(*self, t), ALT_FLG);
-    };
-    const int A = mine(me.ATK, me.ATKX, V::ATK), P = mine(me.PSY, me.PSYX, V::PSY), T = mine(me.TEC, me.TECX, V::TEC),
-              S = mine(me.SPD, me.SPDX, V::SPD);
-    const int D =
-        muteki && flg ? 10000 : DamageFormula::EffectiveStat(you.DEF, you.DEFX, CalcBuffDebuff(*ts, V::DEF), false);
-    const int Q =
-        muteki && flg ? 10000 : DamageFormula::EffectiveStat(you.PSY, you.PSYX, CalcBuffDebuff(*ts, V::PSY), false);
-    const float E = ElementAttack(me, *self, ELEMENT);
-    const float H = static_cast<float>(me.ELEMH_ATK + me.ELEMHX_ATK + CalcBuffDebuff(*self, V::ELEMH_ATK));
-    const float F = partyAttacker ? 1.0f : Data.TotalMag / 10 + 1;
-    int guardLevels = 0, dodgeLevels = 0;
-    for (const auto& go : ts->SPPREFABs) {
-        auto sp = CardOf(go);
-        if (!sp || !sp->GURD_FLG) continue;
-        if (IsGuardCard(sp->eSPID)) guardLevels += sp->Data.LV;
-        if (IsDodgeCard(sp->eSPID)) dodgeLevels += sp->Data.LV;
-    }
-    const float range = card->OWRange ? 0.5f : 1.0f;
-    if (ExORMag != 1) {
-        mag = ExORMag;
-        Debug::Log("ExORMag " + std::to_string(ExORMag));
-    }
-
-    std::string text;
-    bool dodged = false;
-    auto dodge = [&] {
-        StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_COOLs, 1, false, true));
-        if (effect && bm->SceneCanvas) effect->transform()->SetParent(bm->SceneCanvas->transform(), true);
-        ta->StartCoroutine(ta->Dodge());
-        auto spent = SpendStandingCard(*ts, true);
-        ta->GrantBonus(&ActionManager::Add_DodgeFlg, static_cast<int>(ESELECTADD::DODGE),
-                       spent ? spent->gameObject()->transform()->position() : cardAt);
-        dodged = true;
-    };
+    HitContext h{flg, seq, bm, card, self, ts, ta, gm, rng, Data, *self->charaData, *ts->charaData, cardAt};
+    GatherHitStats(h, mag);
 
     switch (KIND) {
         case ::KIND::DMG:
-        case ::KIND::DMG_DEBUFF: {
-            eDAMGETYPE = static_cast<int>(Data.EDAMGETYPE);
-            DamageHit h;
-            h.partyAttacker = partyAttacker;
-            h.A = A, h.P = P, h.T = T, h.S = S, h.E = E, h.F = F;
-            h.critThreshold = DamageFormula::CriticalThreshold(me.TEC, me.TECX, me.LUK, me.LUKX, card->blnUNION,
-                                                               card->eSPID == ESPID::HEADSHOT);
-            h.openingBattle = bm->OpeningFLG_8;
-            h.partyTarget = flg;
-            h.D = D, h.Q = Q;
-            h.weakCrushes = you.WEAKCRUSHs;
-            h.weakElements = you.WEAKELEMENTs;
-            h.broken = ts->BREAKTURN > 0;
-            h.boss = you.TYPE == CharaData::ERACETYPE::ENEMY_BOSS;
-            h.guardLevels = guardLevels;
-            h.dodgeLevels = dodgeLevels;
-            h.eSPID = card->eSPID;
-            h.SPID = Data.SPID;
-            h.status = SPSTATUS;
-            h.type = Data.SPTYPE;
-            h.element = ELEMENT;
-            h.crush = CRUSH;
-            h.debuffCard = KIND == ::KIND::DMG_DEBUFF;
-            h.unionCard = card->blnUNION;
-            h.mag = mag;
-            h.TotalMag = Data.TotalMag;
-            h.LV = Data.LV;
-            h.TotalHit = Data.TotalHit;
-            h.Totalhit = Totalhit;
-            h.BREAK = Data.BREAK;
-            h.range = range;
-            h.guardCaptionIn = debuff == Word(gm, "ガード");
-            h.hit = hit;
-            h.CHARGELV = CHARGELV;
-            h.SDFLG = SDFLG;
-            h.LINKD = LINKD;
-            h.sbBonus = self->SBBONUS_FLG;
-            h.deckCount = static_cast<int>(me.DECKs.size());
-            h.mode = gm ? gm->GAMEMODE : EGAMEMODE::NORMAL;
-            const DamageOutcome out = DamageFormula::Compute(h, rng);
-
-            // The weakness outcome moves the card's count and is shown on the target.
-            if (out.WR != 1) {
-                Data.TURN = out.turnToZero ? 0 : Data.TURN + out.turnDelta;
-                WR = out.WRText;
-                const Template* fx = out.WR == 0 ? &INVAILD_EFFECT : out.WR > 1 ? &WEAK_EFFECT : &REGIST_EFFECT;
-                const char* caption = out.WR == 0 ? "INVALID" : out.WR > 1 ? "WEAK" : "REGIST";
-                if (!fx->empty() && fx->registered()) {
-                    wei = Instantiate(*fx, C->transform());
-                    if (wei) {
-                        if (auto w = wei->GetComponent<WRIFxManager>()) w->Set(Word(gm, caption));
-                        if (auto ps = wei->GetComponent<ParticleSystem>(); ps && bm->OP_FXFLG) ps->Play();
-                    }
-                }
-                if (out.WR == 0)
-                    PlayInvaildSE();
-                else if (out.WR > 1)
-                    PlayWeakSE();
-                else
-                    PlayRegistSE();
-                if (out.WR > 1) GrantBonus(&ActionManager::Add_WeakFlg, static_cast<int>(ESELECTADD::WEAK), cardAt);
-            }
-            // A party attacker's attack line.
-            if (partyAttacker && !flg) {
-                if (blnMsgloop) {
-                    if (!card->blnUNION)
-                        StartCoroutine(
-                            TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
-                } else if (!blnMsgloopOne) {
-                    blnMsgloopOne = true;
-                    if (!card->blnUNION)
-                        StartCoroutine(
-                            TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
-                }
-            }
-            // The break gauge of an unbroken enemy.
-            if (!flg && ts->BREAKTURN <= 0) {
-                ts->BREAK += out.WRText == "INVAILD" ? 0 : out.breakGain;
-                auto info = ComponentOf<EnemyInfoManager>(bm->Info);
-                if (info) info->SetBreak();
-                // A gauge without capacity never fills: such an enemy doesn't break.
-                if (ts->MAXBREAK > 0 && ts->BREAK >= ts->MAXBREAK) {
-                    if (info) info->SetBreak(100);
-                    for (const auto& go : ta->SP) {
-                        auto sp = CardOf(go);
-                        if (sp && sp->blnSelect && !sp->blnUsed && !sp->DEBUFF_LOCK && sp->eSPID != ESPID::END)
-                            sp->TouchCancel();
-                    }
-                    ta->blnCancel = true;
-                    ta->LINKD = false;
-                    std::stable_sort(ta->SP.begin(), ta->SP.end(),
-                                     [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
-                                         auto sa = CardOf(a), sb = CardOf(b);
-                                         return (sa ? sa->timeSelectedTime : DateTime::MaxValue()) <
-                                                (sb ? sb->timeSelectedTime : DateTime::MaxValue());
-                                     });
-                    bm->StartCoroutine(bm->WaitSlow_2(0.2f, 0.4f));
-                    if (!ta->BREAKFXPrefab.empty() && ta->BREAKFXPrefab.registered()) {
-                        ta->BREAKFX = Instantiate(ta->BREAKFXPrefab, C->transform());
-                        if (ta->BREAKFX) {
-                            ta->BREAKFX->transform()->localPosition = {0, 0, 0};
-                            if (auto ps = ta->BREAKFX->GetComponent<ParticleSystem>(); ps && bm->OP_FXFLG) ps->Play();
-                        }
-                    }
-                    ts->BREAKTURN += 1;
-                    ShakeCamera(0.4f, 60, 50);
-                    GrantBonus(&ActionManager::Add_BurstFlg, static_cast<int>(ESELECTADD::BREAK), cardAt);
-                    if (audioSource && BREAKSE) audioSource->PlayOneShot(BREAKSE, gm ? gm->GetVolume(1) : 1);
-                    Debug::Log(you.NAME + "がブレイク！行動キャンセル");
-                }
-            }
-            // Dodge and guard cards held by the target.
-            bool guarded = false;
-            if (out.dodged) {
-                dodge();
-            } else if (out.guarded) {
-                auto spent = SpendStandingCard(*ts, false);
-                ta->GrantBonus(&ActionManager::Add_GurdFlg, static_cast<int>(ESELECTADD::GURD),
-                               spent ? spent->gameObject()->transform()->position() : cardAt);
-                guarded = true;
-            }
-            // A dirty hit's stat-down.
-            if (out.dirtyDebuff) {
-                bm->StartCoroutine(bm->WaitSlow_2(0.2f, 0.4f));
-                AddDebuffBonus();
-                for (const CardModifier& m : CardModifiers::DirtyDebuff(Data.SPID)) {
-                    SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, C, m.type, m.turns, 8);
-                    PopOther(flg, seq, SignedWord(gm, m.word), ::KIND::DEBUFF, 0.3f, m.y, 1.8f, 26, 0.05f);
-                }
-            }
-            // A damage-with-debuff card's roll.
-            if (h.debuffCard && !out.dodged && !h.guardCaptionIn) {
-                bool applies = out.debuffApplies;
-                if (card->eSPID == ESPID::DEATHTOUCH && flg && you.ACCE_1.ITEMID == 3087) applies = false;
-                if (!applies && IsSureDebuffRow(Data.SPID) && bm->CUTSUB_FLG && bm->CUTDATASUB &&
-                    static_cast<int>(bm->CUTDATASUB->CID) == 3) {
-                    Debug::Log("イベント強制毒付与!");
-                    applies = true;
-                }
-                if (applies) debuff = SetDEBUFF(flg, seq, C);
-            }
-            // A critical hit.
-            if (out.critical) {
-                if (bm->OP_FXFLG && !CriticalFX.empty() && CriticalFX.registered()) {
-                    if (auto fx = Instantiate(CriticalFX, C->transform())) {
-                        fx->transform()->localPosition = {0, 0, 0};
-                        fx->transform()->SetParent(bm->gameObject()->transform(), true);
-                        if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
-                    }
-                }
-                ShakeCamera(0.2f, 100, 60);
-                bm->StartCoroutine(bm->CoPPS(0.2f));
-                GrantBonus(&ActionManager::Add_CriticalFlg, static_cast<int>(ESELECTADD::CRITICAL), cardAt);
-            }
-            float damage = out.damage;
-            if (!partyAttacker && flg && damage > 0)
-                StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 0.2f, false, true));
-            if (partyAttacker) bm->SCORE += static_cast<int>(damage);
-            {
-                auto cm = ComponentOf<::CharaManager>(bm->CharaManager);
-                DamageFormula::Tutorial t{bm->TR_ALTANATION_FLG, bm->TR_ALTANATION2_FLG, bm->TR_ALTANATION3_FLG,
-                                          cm ? cm->Wave : 0};
-                damage = DamageFormula::TutorialClamp(damage, t, flg, you.HP, ALT_FLG, card->eSPID);
-            }
-            const int d = static_cast<int>(damage);
-            text = std::to_string(d);
-            // Hit reaction and the hit counter.
-            const int hpBefore = you.HP;
-            auto react = [&] {
-                if (blnJumpflg) {
-                    ta->blnOnDamageCancel = true;
-                    Ref<ActionManager> target = ta;
-                    auto landed = [target] {
-                        if (target) target->SetOnDamageCancel();
-                    };
-                    Tween::LocalJump(C->transform(), ts->BATTLEPOS_LIVE, JumpY, 1, JumpDuration)
-                        .SetEase(Ease::Linear)
-                        .OnComplete(landed);
-                }
-                if (blnRotateflg)
-                    Tween::LocalRotate(C->transform(), {0, 0, RotateZ}, RotateDuration, RotateMode::FastBeyond360);
-            };
-            if (Range) {
-                if (!flg) {
-                    StartCoroutine(HitStop(C, JumpDuration + 0.1f));
-                    react();
-                }
-                if (blnShakeflg) ShakeCamera(ShakeDuration, ShakeStrentgh, ShakeVibration);
-                totaldmg += d;
-            } else if (hpBefore != 0) {
-                totaldmg += d;
-                if (partyAttacker) bm->ShowHitCounter(hit, totaldmg, coshit >= Totalhit, out.multiplier, LINKD);
-                if (!flg) {
-                    StartCoroutine(HitStop(C, JumpDuration + 0.1f));
-                    react();
-                }
-                if (blnShakeflg) ShakeCamera(ShakeDuration, ShakeStrentgh, ShakeVibration);
-            } else if (partyAttacker) {
-                totaldmg += d;
-                bm->ShowHitCounter(hit, totaldmg, true, out.multiplier, LINKD);
-            }
-            if (flg && damage > 0) {
-                if (d >= hpBefore)
-                    ShakeCamera(0.6f, 70, 60);
-                else if (you.MAXHP > 0 && damage / static_cast<float>(you.MAXHP) > 0.3f)
-                    out.critical ? ShakeCamera(0.5f, 80, 50) : ShakeCamera(0.5f, 50, 30);
-            }
-            const auto hp = DamageFormula::ApplyHP(you.HP, damage, coshit, Totalhit, ta->DEATHFLG);
-            if (hp.death && coshit < Totalhit) {
-                ta->DEATHFLG = true;
-                Debug::Log("オーバーキル！");
-            }
-            you.HP = hp.HP;
-            if (guarded) {
-                debuff = Word(gm, "ぼうぎょ");
-                eDAMGETYPE = static_cast<int>(EDAMGETYPE::GURD);
-                if (flg) ta->StartCoroutine(ta->Gurd(you.HP > 0));
-            }
-            if (!flg && you.HP == 0 && damage > 0)
-                GrantBonus(&ActionManager::Add_FinishFlg, static_cast<int>(ESELECTADD::FINISH), cardAt);
+        case ::KIND::DMG_DEBUFF:
+            ApplyDamageHit(h, WR, debuff, eDAMGETYPE);
             break;
-        }
-        case ::KIND::HEAL: {
-            HealInput in;
-            in.eSPID = card->eSPID;
-            in.P = P;
-            in.H = H;
-            in.mag = mag;
-            in.range = range;
-            in.LV = Data.LV;
-            in.TotalHit = Data.TotalHit;
-            in.coshit = coshit;
-            in.TotalMag = Data.TotalMag;
-            in.VALUE = Data.VALUE;
-            in.sbBonus = self->SBBONUS_FLG;
-            in.deckCount = static_cast<int>(me.DECKs.size());
-            const float finalMag = HealAmount::Mag(in);
-            const int amount = HealAmount::Compute(in, rng);
-            if (finalMag != 0) {
-                text = std::to_string(amount);
-                Debug::Log(you.NAME + "を" + text + "回復");
-                if (card->eSPID == ESPID::CLEARMIND) {
-                    ta->ClearDebuff();
-                    PopOther(flg, seq, "CLEAR", ::KIND::BUF, 0.2f, 0, 1.8f, 26, 0.05f);
-                }
-            }
-            if (partyAttacker && flg && !card->blnUNION)
-                StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs, 0.7f, false, false));
-            const int maxHP = you.MAXHP + you.HPX;
-            if (flg && you.HP < maxHP && amount > 0)
-                GrantBonus(&ActionManager::Add_HealFlg, static_cast<int>(ESELECTADD::HEAL), cardAt);
-            you.HP = HealAmount::Apply(you.HP, amount, maxHP);
+        case ::KIND::HEAL:
+            ApplyHealHit(h);
             break;
-        }
-        case ::KIND::BUF: {
-            auto apply = [&](const std::vector<CardModifier>& mods) {
-                for (const CardModifier& m : mods) {
-                    const ::KIND kind = m.debuffPopup ? ::KIND::DEBUFF : ::KIND::BUF;
-                    PopOther(flg, seq, SignedWord(gm, m.word), kind, 0, m.y, 1.8f, 26, 0.05f);
-                    SetBuffDebuff(m.category, m.onUser ? gameObject() : C, m.type, m.turns > 0 ? m.turns : Data.TURN,
-                                  m.rate);
-                }
-            };
-            if (IsStanceKind(card->eSPID)) {
-                if (!card->GURD_FLG) {
-                    text = Word(gm, "かいじょ");
-                } else {
-                    text = gm ? gm->ConvT_SBName(Data.SPID_EXCHANGE) : std::string{};
-                    apply(CardModifiers::Stance(card->eSPID, Data.VALUE, Data.LV));
-                }
-            } else if (IsSupportKind(card->eSPID)) {
-                apply(CardModifiers::Support(card->eSPID, Data.VALUE, Data.LV));
-                const bool full = card->eSPID == ESPID::FULLCHARGE || card->eSPID == ESPID::FULLTARGET;
-                if (partyAttacker && full) {
-                    const int before = self->SELECTADD;
-                    self->SELECTADD = FullCharge::RaiseSelectAdd(before);
-                    Add_BuffFlg = true;
-                    if (auto ui = ComponentOf<BcUiManager>(self->BCUI))
-                        for (int i = before; i < self->SELECTADD; ++i) {
-                            ui->SELECTADD += 1;
-                            ui->UpdateSELECTADD(true, cardAt, ESELECTADD::CHARGE);
-                        }
-                } else if (partyAttacker) {
-                    GrantBonus(&ActionManager::Add_BuffFlg, static_cast<int>(ESELECTADD::CHARGE), cardAt);
-                } else if (card->eSPID == ESPID::FULLCHARGE) {
-                    FullCharge::SwapWeaknesses(me.WEAKCRUSHs, me.WEAKELEMENTs);
-                    if (auto info = ComponentOf<EnemyInfoManager>(bm->Info)) info->SetData(gameObject());
-                }
-            }
+        case ::KIND::BUF:
+            ApplyBuffHit(h);
             break;
-        }
-        case ::KIND::DEBUFF: {
-            using enum ESPID;
-            const ESPID k = card->eSPID;
-            if (IsIn(k, {FIRE, FROZEN, SHOCK, PPOISON, SOULWORM})) {
-                if (dodgeLevels >= 1)
-                    dodge();
-                else
-                    text = SetDEBUFF(flg, seq, C);
-            } else if (k == TTABENOKOSHI) {
-                for (int i = 0; i < Data.TURN; ++i)
-                    ts->TMPDECKs.insert(ts->TMPDECKs.begin(), SPOWData(ESPID::DSLIP, Data.LV, ESPTYPE::NORMAL));
-                ts->RECIVEHANDADD = Data.TURN;
-                text = "スリップ" + std::to_string(Data.TURN);
-            } else {
-                BadStatusTarget t{you.HP, you.MAXHP + you.HPX, you.SP, you.MAXSP};
-                const BadStatusResult r = BadStatusDamage::Compute(k, Data.LV, card->DEBUFF_LOCK, t, rng);
-                if (r.handled) {
-                    you.HP = r.HP;
-                    you.SP = r.SP;
-                    text = r.text;
-                }
-            }
+        case ::KIND::DEBUFF:
+            ApplyDebuffHit(h);
             break;
-        }
         default:
             break;
     }
 
     // Common end.
-    if (auto ui = ComponentOf<BcUiManager>(ts->BCUI)) {
+    SettleStruckTarget(h);
+    return h.dodged ? Word(gm, "かいひ") : h.text;
+}
+
+void ActionManager::GatherHitStats(HitContext& h, float mag) {
+    const bool muteki = h.gm && h.gm->MUTEKI_DEBUG_MODE;
+    const CData& me = h.me;
+    const CData& you = h.you;
+    h.partyAttacker = me.TARGETFLG;
+    auto mine = [&](int base, int x, V t) {
+        if (muteki && !h.flg) return 30000;
+        return DamageFormula::EffectiveStat(base, x, CalcBuffDebuff(*h.self, t), ALT_FLG);
+    };
+    h.A = mine(me.ATK, me.ATKX, V::ATK);
+    h.P = mine(me.PSY, me.PSYX, V::PSY);
+    h.T = mine(me.TEC, me.TECX, V::TEC);
+    h.S = mine(me.SPD, me.SPDX, V::SPD);
+    h.D =
+        muteki && h.flg ? 10000 : DamageFormula::EffectiveStat(you.DEF, you.DEFX, CalcBuffDebuff(*h.ts, V::DEF), false);
+    h.Q =
+        muteki && h.flg ? 10000 : DamageFormula::EffectiveStat(you.PSY, you.PSYX, CalcBuffDebuff(*h.ts, V::PSY), false);
+    h.E = ElementAttack(me, *h.self, ELEMENT);
+    h.H = static_cast<float>(me.ELEMH_ATK + me.ELEMHX_ATK + CalcBuffDebuff(*h.self, V::ELEMH_ATK));
+    h.F = h.partyAttacker ? 1.0f : h.Data.TotalMag / 10 + 1;
+    for (const auto& go : h.ts->SPPREFABs) {
+        auto sp = CardOf(go);
+        if (!sp || !sp->GURD_FLG) continue;
+        if (IsGuardCard(sp->eSPID)) h.guardLevels += sp->Data.LV;
+        if (IsDodgeCard(sp->eSPID)) h.dodgeLevels += sp->Data.LV;
+    }
+    h.range = h.card->OWRange ? 0.5f : 1.0f;
+    h.mag = mag;
+    if (ExORMag != 1) {
+        h.mag = ExORMag;
+        Debug::Log("ExORMag " + std::to_string(ExORMag));
+    }
+}
+
+void ActionManager::DodgeHit(HitContext& h) {
+    StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_COOLs, 1, false, true));
+    if (effect && h.bm->SceneCanvas) effect->transform()->SetParent(h.bm->SceneCanvas->transform(), true);
+    h.ta->StartCoroutine(h.ta->Dodge());
+    auto spent = SpendStandingCard(*h.ts, true);
+    h.ta->GrantBonus(&ActionManager::Add_DodgeFlg, static_cast<int>(ESELECTADD::DODGE),
+                     spent ? spent->gameObject()->transform()->position() : h.cardAt);
+    h.dodged = true;
+}
+
+// ---- a damage hit ----
+
+void ActionManager::ApplyDamageHit(HitContext& h, std::string& WR, std::string& debuff, int& eDAMGETYPE) {
+    eDAMGETYPE = static_cast<int>(h.Data.EDAMGETYPE);
+    const DamageHit in = DamageInput(h, debuff);
+    const DamageOutcome out = DamageFormula::Compute(in, h.rng);
+
+    if (out.WR != 1) ShowWeakness(h, out, WR);
+    SayAttackLine(h);
+    if (!h.flg && h.ts->BREAKTURN <= 0) FillBreakGauge(h, out);
+    // Dodge and guard cards held by the target.
+    bool guarded = false;
+    if (out.dodged) {
+        DodgeHit(h);
+    } else if (out.guarded) {
+        auto spent = SpendStandingCard(*h.ts, false);
+        h.ta->GrantBonus(&ActionManager::Add_GurdFlg, static_cast<int>(ESELECTADD::GURD),
+                         spent ? spent->gameObject()->transform()->position() : h.cardAt);
+        guarded = true;
+    }
+    if (out.dirtyDebuff) ApplyDirtyDebuff(h);
+    if (in.debuffCard && !out.dodged && !in.guardCaptionIn) RollHitDebuff(h, out, debuff);
+    if (out.critical) ShowCritical(h);
+    DealDamage(h, out, guarded, debuff, eDAMGETYPE);
+}
+
+DamageHit ActionManager::DamageInput(const HitContext& h, const std::string& debuff) const {
+    const CData& me = h.me;
+    const CData& you = h.you;
+    DamageHit in;
+    in.partyAttacker = h.partyAttacker;
+    in.A = h.A, in.P = h.P, in.T = h.T, in.S = h.S, in.E = h.E, in.F = h.F;
+    in.critThreshold = DamageFormula::CriticalThreshold(me.TEC, me.TECX, me.LUK, me.LUKX, h.card->blnUNION,
+                                                        h.card->eSPID == ESPID::HEADSHOT);
+    in.openingBattle = h.bm->OpeningFLG_8;
+    in.partyTarget = h.flg;
+    in.D = h.D, in.Q = h.Q;
+    in.weakCrushes = you.WEAKCRUSHs;
+    in.weakElements = you.WEAKELEMENTs;
+    in.broken = h.ts->BREAKTURN > 0;
+    in.boss = you.TYPE == CharaData::ERACETYPE::ENEMY_BOSS;
+    in.guardLevels = h.guardLevels;
+    in.dodgeLevels = h.dodgeLevels;
+    in.eSPID = h.card->eSPID;
+    in.SPID = h.Data.SPID;
+    in.status = SPSTATUS;
+    in.type = h.Data.SPTYPE;
+    in.element = ELEMENT;
+    in.crush = CRUSH;
+    in.debuffCard = KIND == ::KIND::DMG_DEBUFF;
+    in.unionCard = h.card->blnUNION;
+    in.mag = h.mag;
+    in.TotalMag = h.Data.TotalMag;
+    in.LV = h.Data.LV;
+    in.TotalHit = h.Data.TotalHit;
+    in.Totalhit = Totalhit;
+    in.BREAK = h.Data.BREAK;
+    in.range = h.range;
+    in.guardCaptionIn = debuff == Word(h.gm, "ガード");
+    in.hit = hit;
+    in.CHARGELV = CHARGELV;
+    in.SDFLG = SDFLG;
+    in.LINKD = LINKD;
+    in.sbBonus = h.self->SBBONUS_FLG;
+    in.deckCount = static_cast<int>(me.DECKs.size());
+    in.mode = h.gm ? h.gm->GAMEMODE : EGAMEMODE::NORMAL;
+    return in;
+}
+
+// The weakness outcome moves the card's count and is shown on the target.
+void ActionManager::ShowWeakness(HitContext& h, const DamageOutcome& out, std::string& WR) {
+    h.Data.TURN = out.turnToZero ? 0 : h.Data.TURN + out.turnDelta;
+    WR = out.WRText;
+    const Template* fx = out.WR == 0 ? &INVAILD_EFFECT : out.WR > 1 ? &WEAK_EFFECT : &REGIST_EFFECT;
+    const char* caption = out.WR == 0 ? "INVALID" : out.WR > 1 ? "WEAK" : "REGIST";
+    if (!fx->empty() && fx->registered()) {
+        wei = Instantiate(*fx, C->transform());
+        if (wei) {
+            if (auto w = wei->GetComponent<WRIFxManager>()) w->Set(Word(h.gm, caption));
+            if (auto ps = wei->GetComponent<ParticleSystem>(); ps && h.bm->OP_FXFLG) ps->Play();
+        }
+    }
+    if (out.WR == 0)
+        PlayInvaildSE();
+    else if (out.WR > 1)
+        PlayWeakSE();
+    else
+        PlayRegistSE();
+    if (out.WR > 1) GrantBonus(&ActionManager::Add_WeakFlg, static_cast<int>(ESELECTADD::WEAK), h.cardAt);
+}
+
+// A party attacker's attack line.
+void ActionManager::SayAttackLine(const HitContext& h) {
+    if (!h.partyAttacker || h.flg) return;
+    if (blnMsgloop) {
+        if (!h.card->blnUNION)
+            StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
+    } else if (!blnMsgloopOne) {
+        blnMsgloopOne = true;
+        if (!h.card->blnUNION)
+            StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_ATTACKs, 0.7f, false, false));
+    }
+}
+
+// The break gauge of an unbroken enemy.
+void ActionManager::FillBreakGauge(HitContext& h, const DamageOutcome& out) {
+    h.ts->BREAK += out.WRText == "INVAILD" ? 0 : out.breakGain;
+    auto info = ComponentOf<EnemyInfoManager>(h.bm->Info);
+    if (info) info->SetBreak();
+    // A gauge without capacity never fills: such an enemy doesn't break.
+    if (h.ts->MAXBREAK > 0 && h.ts->BREAK >= h.ts->MAXBREAK) {
+        if (info) info->SetBreak(100);
+        ShowBreak(h);
+    }
+}
+
+void ActionManager::ShowBreak(HitContext& h) {
+    const Ref<ActionManager>& ta = h.ta;
+    for (const auto& go : ta->SP) {
+        auto sp = CardOf(go);
+        if (sp && sp->blnSelect && !sp->blnUsed && !sp->DEBUFF_LOCK && sp->eSPID != ESPID::END) sp->TouchCancel();
+    }
+    ta->blnCancel = true;
+    ta->LINKD = false;
+    std::stable_sort(ta->SP.begin(), ta->SP.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+        auto sa = CardOf(a), sb = CardOf(b);
+        return (sa ? sa->timeSelectedTime : DateTime::MaxValue()) < (sb ? sb->timeSelectedTime : DateTime::MaxValue());
+    });
+    h.bm->StartCoroutine(h.bm->WaitSlow_2(0.2f, 0.4f));
+    if (!ta->BREAKFXPrefab.empty() && ta->BREAKFXPrefab.registered()) {
+        ta->BREAKFX = Instantiate(ta->BREAKFXPrefab, C->transform());
+        if (ta->BREAKFX) {
+            ta->BREAKFX->transform()->localPosition = {0, 0, 0};
+            if (auto ps = ta->BREAKFX->GetComponent<ParticleSystem>(); ps && h.bm->OP_FXFLG) ps->Play();
+        }
+    }
+    h.ts->BREAKTURN += 1;
+    ShakeCamera(0.4f, 60, 50);
+    GrantBonus(&ActionManager::Add_BurstFlg, static_cast<int>(ESELECTADD::BREAK), h.cardAt);
+    if (audioSource && BREAKSE) audioSource->PlayOneShot(BREAKSE, h.gm ? h.gm->GetVolume(1) : 1);
+    Debug::Log(h.you.NAME + "がブレイク！行動キャンセル");
+}
+
+// A dirty hit's stat-down.
+void ActionManager::ApplyDirtyDebuff(const HitContext& h) {
+    h.bm->StartCoroutine(h.bm->WaitSlow_2(0.2f, 0.4f));
+    AddDebuffBonus();
+    for (const CardModifier& m : CardModifiers::DirtyDebuff(h.Data.SPID)) {
+        SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, C, m.type, m.turns, 8);
+        PopOther(h.flg, h.seq, SignedWord(h.gm, m.word), ::KIND::DEBUFF, 0.3f, m.y, 1.8f, 26, 0.05f);
+    }
+}
+
+// A damage-with-debuff card's roll.
+void ActionManager::RollHitDebuff(const HitContext& h, const DamageOutcome& out, std::string& debuff) {
+    bool applies = out.debuffApplies;
+    if (h.card->eSPID == ESPID::DEATHTOUCH && h.flg && h.you.ACCE_1.ITEMID == 3087) applies = false;
+    if (!applies && IsSureDebuffRow(h.Data.SPID) && h.bm->CUTSUB_FLG && h.bm->CUTDATASUB &&
+        static_cast<int>(h.bm->CUTDATASUB->CID) == 3) {
+        Debug::Log("イベント強制毒付与!");
+        applies = true;
+    }
+    if (applies) debuff = SetDEBUFF(h.flg, h.seq, C);
+}
+
+// A critical hit.
+void ActionManager::ShowCritical(const HitContext& h) {
+    if (h.bm->OP_FXFLG && !CriticalFX.empty() && CriticalFX.registered()) {
+        if (auto fx = Instantiate(CriticalFX, C->transform())) {
+            fx->transform()->localPosition = {0, 0, 0};
+            fx->transform()->SetParent(h.bm->gameObject()->transform(), true);
+            if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
+        }
+    }
+    ShakeCamera(0.2f, 100, 60);
+    h.bm->StartCoroutine(h.bm->CoPPS(0.2f));
+    GrantBonus(&ActionManager::Add_CriticalFlg, static_cast<int>(ESELECTADD::CRITICAL), h.cardAt);
+}
+
+void ActionManager::DealDamage(HitContext& h, const DamageOutcome& out, bool guarded, std::string& debuff,
+                               int& eDAMGETYPE) {
+    CData& you = h.you;
+    float damage = out.damage;
+    if (!h.partyAttacker && h.flg && damage > 0)
+        StartCoroutine(TalkStart(C, CUT::ETALKTIMING::TALK_BATTLE_DAMAGEs, 0.2f, false, true));
+    if (h.partyAttacker) h.bm->SCORE += static_cast<int>(damage);
+    {
+        auto cm = ComponentOf<::CharaManager>(h.bm->CharaManager);
+        DamageFormula::Tutorial t{h.bm->TR_ALTANATION_FLG, h.bm->TR_ALTANATION2_FLG, h.bm->TR_ALTANATION3_FLG,
+                                  cm ? cm->Wave : 0};
+        damage = DamageFormula::TutorialClamp(damage, t, h.flg, you.HP, ALT_FLG, h.card->eSPID);
+    }
+    const int d = static_cast<int>(damage);
+    h.text = std::to_string(d);
+    const int hpBefore = you.HP;
+    ShowStruck(h, out, damage, hpBefore);
+    const auto hp = DamageFormula::ApplyHP(you.HP, damage, coshit, Totalhit, h.ta->DEATHFLG);
+    if (hp.death && coshit < Totalhit) {
+        h.ta->DEATHFLG = true;
+        Debug::Log("オーバーキル！");
+    }
+    you.HP = hp.HP;
+    if (guarded) {
+        debuff = Word(h.gm, "ぼうぎょ");
+        eDAMGETYPE = static_cast<int>(EDAMGETYPE::GURD);
+        if (h.flg) h.ta->StartCoroutine(h.ta->Gurd(you.HP > 0));
+    }
+    if (!h.flg && you.HP == 0 && damage > 0)
+        GrantBonus(&ActionManager::Add_FinishFlg, static_cast<int>(ESELECTADD::FINISH), h.cardAt);
+}
+
+// Hit reaction and the hit counter, and the camera's shake for a party member's heavy loss.
+void ActionManager::ShowStruck(const HitContext& h, const DamageOutcome& out, float damage, int hpBefore) {
+    const int d = static_cast<int>(damage);
+    if (Range) {
+        if (!h.flg) {
+            StartCoroutine(HitStop(C, JumpDuration + 0.1f));
+            ReactToHit(h);
+        }
+        if (blnShakeflg) ShakeCamera(ShakeDuration, ShakeStrentgh, ShakeVibration);
+        totaldmg += d;
+    } else if (hpBefore != 0) {
+        totaldmg += d;
+        if (h.partyAttacker) h.bm->ShowHitCounter(hit, totaldmg, coshit >= Totalhit, out.multiplier, LINKD);
+        if (!h.flg) {
+            StartCoroutine(HitStop(C, JumpDuration + 0.1f));
+            ReactToHit(h);
+        }
+        if (blnShakeflg) ShakeCamera(ShakeDuration, ShakeStrentgh, ShakeVibration);
+    } else if (h.partyAttacker) {
+        totaldmg += d;
+        h.bm->ShowHitCounter(hit, totaldmg, true, out.multiplier, LINKD);
+    }
+    if (h.flg && damage > 0) {
+        if (d >= hpBefore)
+            ShakeCamera(0.6f, 70, 60);
+        else if (h.you.MAXHP > 0 && damage / static_cast<float>(h.you.MAXHP) > 0.3f)
+            out.critical ? ShakeCamera(0.5f, 80, 50) : ShakeCamera(0.5f, 50, 30);
+    }
+}
+
+// The struck enemy's jump and turn.
+void ActionManager::ReactToHit(const HitContext& h) {
+    if (blnJumpflg) {
+        h.ta->blnOnDamageCancel = true;
+        Ref<ActionManager> target = h.ta;
+        auto landed = [target] {
+            if (target) target->SetOnDamageCancel();
+        };
+        Tween::LocalJump(C->transform(), h.ts->BATTLEPOS_LIVE, JumpY, 1, JumpDuration)
+            .SetEase(Ease::Linear)
+            .OnComplete(landed);
+    }
+    if (blnRotateflg) Tween::LocalRotate(C->transform(), {0, 0, RotateZ}, RotateDuration, RotateMode::FastBeyond360);
+}
+
+// ---- heal, buff and debuff hits ----
+
+void ActionManager::ApplyHealHit(HitContext& h) {
+    CData& you = h.you;
+    HealInput in;
+    in.eSPID = h.card->eSPID;
+    in.P = h.P;
+    in.H = h.H;
+    in.mag = h.mag;
+    in.range = h.range;
+    in.LV = h.Data.LV;
+    in.TotalHit = h.Data.TotalHit;
+    in.coshit = coshit;
+    in.TotalMag = h.Data.TotalMag;
+    in.VALUE = h.Data.VALUE;
+    in.sbBonus = h.self->SBBONUS_FLG;
+    in.deckCount = static_cast<int>(h.me.DECKs.size());
+    const float finalMag = HealAmount::Mag(in);
+    const int amount = HealAmount::Compute(in, h.rng);
+    if (finalMag != 0) {
+        h.text = std::to_string(amount);
+        Debug::Log(you.NAME + "を" + h.text + "回復");
+        if (h.card->eSPID == ESPID::CLEARMIND) {
+            h.ta->ClearDebuff();
+            PopOther(h.flg, h.seq, "CLEAR", ::KIND::BUF, 0.2f, 0, 1.8f, 26, 0.05f);
+        }
+    }
+    if (h.partyAttacker && h.flg && !h.card->blnUNION)
+        StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs, 0.7f, false, false));
+    const int maxHP = you.MAXHP + you.HPX;
+    if (h.flg && you.HP < maxHP && amount > 0)
+        GrantBonus(&ActionManager::Add_HealFlg, static_cast<int>(ESELECTADD::HEAL), h.cardAt);
+    you.HP = HealAmount::Apply(you.HP, amount, maxHP);
+}
+
+void ActionManager::ApplyBuffHit(HitContext& h) {
+    const Ref<SPManager>& card = h.card;
+    auto apply = [&](const std::vector<CardModifier>& mods) {
+        for (const CardModifier& m : mods) {
+            const ::KIND kind = m.debuffPopup ? ::KIND::DEBUFF : ::KIND::BUF;
+            PopOther(h.flg, h.seq, SignedWord(h.gm, m.word), kind, 0, m.y, 1.8f, 26, 0.05f);
+            SetBuffDebuff(m.category, m.onUser ? gameObject() : C, m.type, m.turns > 0 ? m.turns : h.Data.TURN, m.rate);
+        }
+    };
+    if (IsStanceKind(card->eSPID)) {
+        if (!card->GURD_FLG) {
+            h.text = Word(h.gm, "かいじょ");
+        } else {
+            h.text = h.gm ? h.gm->ConvT_SBName(h.Data.SPID_EXCHANGE) : std::string{};
+            apply(CardModifiers::Stance(card->eSPID, h.Data.VALUE, h.Data.LV));
+        }
+    } else if (IsSupportKind(card->eSPID)) {
+        apply(CardModifiers::Support(card->eSPID, h.Data.VALUE, h.Data.LV));
+        const bool full = card->eSPID == ESPID::FULLCHARGE || card->eSPID == ESPID::FULLTARGET;
+        if (h.partyAttacker && full) {
+            const int before = h.self->SELECTADD;
+            h.self->SELECTADD = FullCharge::RaiseSelectAdd(before);
+            Add_BuffFlg = true;
+            if (auto ui = ComponentOf<BcUiManager>(h.self->BCUI))
+                for (int i = before; i < h.self->SELECTADD; ++i) {
+                    ui->SELECTADD += 1;
+                    ui->UpdateSELECTADD(true, h.cardAt, ESELECTADD::CHARGE);
+                }
+        } else if (h.partyAttacker) {
+            GrantBonus(&ActionManager::Add_BuffFlg, static_cast<int>(ESELECTADD::CHARGE), h.cardAt);
+        } else if (card->eSPID == ESPID::FULLCHARGE) {
+            FullCharge::SwapWeaknesses(h.me.WEAKCRUSHs, h.me.WEAKELEMENTs);
+            if (auto info = ComponentOf<EnemyInfoManager>(h.bm->Info)) info->SetData(gameObject());
+        }
+    }
+}
+
+void ActionManager::ApplyDebuffHit(HitContext& h) {
+    using enum ESPID;
+    CData& you = h.you;
+    const ESPID k = h.card->eSPID;
+    if (IsIn(k, {FIRE, FROZEN, SHOCK, PPOISON, SOULWORM})) {
+        if (h.dodgeLevels >= 1)
+            DodgeHit(h);
+        else
+            h.text = SetDEBUFF(h.flg, h.seq, C);
+    } else if (k == TTABENOKOSHI) {
+        for (int i = 0; i < h.Data.TURN; ++i)
+            h.ts->TMPDECKs.insert(h.ts->TMPDECKs.begin(), SPOWData(ESPID::DSLIP, h.Data.LV, ESPTYPE::NORMAL));
+        h.ts->RECIVEHANDADD = h.Data.TURN;
+        h.text = "スリップ" + std::to_string(h.Data.TURN);
+    } else {
+        BadStatusTarget t{you.HP, you.MAXHP + you.HPX, you.SP, you.MAXSP};
+        const BadStatusResult r = BadStatusDamage::Compute(k, h.Data.LV, h.card->DEBUFF_LOCK, t, h.rng);
+        if (r.handled) {
+            you.HP = r.HP;
+            you.SP = r.SP;
+            h.text = r.text;
+        }
+    }
+}
+
+// The target's card shows its HP (and a member's SP); a target that falls goes to death handling, and the
+// last enemy of the last wave to the win.
+void ActionManager::SettleStruckTarget(const HitContext& h) {
+    CData& you = h.you;
+    if (auto ui = ComponentOf<BcUiManager>(h.ts->BCUI)) {
         ui->HP = you.HP;
-        if (flg) ui->SP = you.SP;
+        if (h.flg) ui->SP = you.SP;
     }
-    if (!you.DEATH && you.HP == 0) {
-        if (!flg) TargetChange = true;
-        Debug::Log(you.NAME + "はたおれた");
-        ta->DoDeath(false, false, false);
-        if (flg && KIND == ::KIND::DEBUFF) {
-            bm->TurnEndCharCount += 1;
-            bm->StartActionFlg = true;
-        }
-        bm->UPDLiveSEQ();
-        auto cm = ComponentOf<::CharaManager>(bm->CharaManager);
-        if (bm->LiveEnemySEQs.empty() && (!cm || cm->Wave == cm->WaveALL)) {
-            bm->StartCoroutine(bm->WaitSlow(true, 0.1f, 0.2f));
-            SetAnimTrigger("READY");
-            // The ready pose cuts the card's motion short, and with it the action event at its end: a member
-            // still acting ends its action here, so its return lets the director start the win.
-            if (PartyActor() && acting_) EndWithNoEnemyLeft();
-        }
+    if (you.DEATH || you.HP != 0) return;
+    if (!h.flg) TargetChange = true;
+    Debug::Log(you.NAME + "はたおれた");
+    h.ta->DoDeath(false, false, false);
+    if (h.flg && KIND == ::KIND::DEBUFF) {
+        h.bm->TurnEndCharCount += 1;
+        h.bm->StartActionFlg = true;
     }
-    return dodged ? Word(gm, "かいひ") : text;
+    h.bm->UPDLiveSEQ();
+    auto cm = ComponentOf<::CharaManager>(h.bm->CharaManager);
+    if (h.bm->LiveEnemySEQs.empty() && (!cm || cm->Wave == cm->WaveALL)) {
+        h.bm->StartCoroutine(h.bm->WaitSlow(true, 0.1f, 0.2f));
+        SetAnimTrigger("READY");
+        // The ready pose cuts the card's motion short, and with it the action event at its end: a member
+        // still acting ends its action here, so its return lets the director start the win.
+        if (PartyActor() && acting_) EndWithNoEnemyLeft();
+    }
 }
 
 // ---- the struck actor's reactions ----

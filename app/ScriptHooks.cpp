@@ -1,126 +1,28 @@
 #include "app/ScriptHooks.h"
 
-#include "app/GameData.h"
-#include "engine/io/Resources.h"
-#include "world/records/TownObject.h"
-
 #include <functional>
 #include <map>
 
-#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
-#include "battle/BcUiManager.h"
-#include "battle/CharaManager.h"
-#include "battle/PDamage.h"
 #include "battle/Status.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/ObjectBuilder.h"
-#include "engine/ui/Canvas.h"
+#include "dialogs/ConfirmManager.h"
+#include "dialogs/SaveSlotManager.h"
+#include "dialogs/SlotManager.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Wait.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemStorageManager.h"
 #include "items/records/ItemData.h"
-#include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
-#include "shell/rules/ListExtension.h"
-#include "world/BcManager.h"
-#include "world/CityManager.h"
+#include "shell/SoulData.h"
 
 using LongLived::Director;
 
+// Test accelerators, not set-ups: each hook calls the code a screen calls, so what follows it is what play
+// would give. A set-up that wired a screen by hand has no place here; scenarios reach such screens by taps.
 namespace {
-bool TownEvent(std::string& why) {
-    auto city = LongLived::Town();
-    auto menu = LongLived::Menu();
-    auto gm = LongLived::Shell();
-    auto chara = ComponentOf<CharaManager>(GameObject::Find("CharaManager"));
-    if (!city || !menu || !gm || !chara) {
-        why = "the game scene is not loaded";
-        return false;
-    }
-    if (city->BPrefab) {
-        why = "an event is already running";
-        return false;
-    }
-    // What the town and the main menu will have wired by the time they start events.
-    if (!city->canvas_b) {
-        auto canvas = ObjectBuilder::With<RectTransform>("canvas_b");
-        RectTransform* rt = RectTransform::Of(canvas.object().get());
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({1, 1});
-        rt->SetSizeDelta({0, 0});
-        if (gm->MainCanvas) canvas.transform()->SetParent(gm->MainCanvas->transform(), false);
-        auto c = canvas.Add<Canvas>();
-        c->overrideSorting = true;
-        c->sortingOrder = 20;
-        city->canvas_b = canvas.object();
-    }
-    if (!menu->UiDATETIME) menu->UiDATETIME = gm->UiDATETIME;
-    if (!menu->SceneCanvas) menu->SceneCanvas = gm->MainCanvas;
-    if (gm->TitleCanvas) gm->TitleCanvas->SetActive(false);
-    if (gm->Light) gm->Light->SetActive(false);
-    if (chara->charaDatas.empty()) chara->MakeChara();
-    for (const auto& c : chara->charaDatas) chara->OpenEquipToStatus(*c);
-
-    // The town's first enemy event gives the battle its waves, as the town will when it starts one.
-    if (auto town = Resources::Load<TownObject>(GameData::kTownResource)) {
-        const EV::Event* fight = nullptr;
-        for (const auto& map : town->MAPs)
-            for (const auto& ev : map.Events)
-                if (!fight && !ev.ENMEYGROUPs.empty()) fight = &ev;
-        if (fight) chara->SetEnemyGroup(fight->ENMEYGROUPs);
-    }
-    city->BPrefab = MakeBattleManager(city->canvas_b->transform());
-    if (!city->BPrefab) {
-        why = "the event template did not build";
-        return false;
-    }
-    // A town battle's backdrop: the town's pictures for the district and the time of day.
-    if (auto bc = city->BPrefab->GetComponent<BcManager>()) {
-        bc->ChangeBG({Sprite::Placeholder("TOWN_WALL", {1055, 2000})}, {Sprite::Placeholder("TOWN_FRONT", {1055, 420})},
-                     Color(0.85f, 0.8f, 0.95f, 1), false);
-        bc->ChangeBG(0, Sprite::Placeholder("TOWN_WALL", {1055, 2000}), Color(0.55f, 0.5f, 0.7f, 1), true, -20, false,
-                     false, false, false, false, false);
-        bc->ChangeBG(7, Sprite::Placeholder("FAR_CLOUDS", {1055, 700}), Color(0.8f, 0.75f, 0.9f, 1), true, -40, false,
-                     false, false, false, false, false);
-        bc->BGF->transform()->localPosition.y = -790;
-        bc->BGB_4->transform()->localPosition.y = 500;
-    }
-    return true;
-}
-
-bool BattleBanners(std::string& why) {
-    auto bm = Director();
-    if (!bm) {
-        why = "no event is running";
-        return false;
-    }
-    bm->ShowMessageE("BITE");
-    BattleManager::MessageOptions o;
-    bm->ShowMessage("SLASH", o);
-    bm->ShowMessage("DOUBLE SLASH OF THE CRIMSON VESSEL, SECOND FORM", o);
-    bm->ShowHitCounter(3, 1250, false, 1.5f, false);
-    struct Pop {
-        const char* text;
-        Vector3 at;
-        Color color;
-    };
-    for (const Pop& p :
-         {Pop{"1250", {200, 120, 0}, Color::white()}, Pop{"80", {-250, -380, 0}, Color(0.3f, 0.8f, 0.8f, 1)}}) {
-        auto holder = GameObject::Create("PopupHolder");
-        auto pop = holder->AddComponent<PDamage>();
-        pop->TargetCanvas = bm->DamageCanvas;
-        pop->PopupTextObject = bm->DamageText;
-        pop->PopupString = p.text;
-        pop->PopupTextWidth = 40;
-        pop->PopupPosition = p.at;
-        pop->PopupTextColor = p.color;
-        pop->Popup();
-    }
-    return true;
-}
-
 bool BattleEnd(std::string& why) {
     auto bm = Director();
     if (!bm) {
@@ -166,97 +68,115 @@ bool BattleLose(std::string& why) {
     return true;
 }
 
-// What the slot screen does with the chosen record (the template on a fresh save folder: a new game).
+// What the slot screen does. A record that has been played (a slot a test loaded, or a record it made) enters
+// play as the slot screen's load enters it; the template, with nothing loaded, becomes a new game in the first
+// empty slot through the calls its taps make: the start button, the empty slot's question, the difficulty
+// left at its default, the notice closed.
 bool EnterPlay(std::string& why) {
     auto gm = LongLived::Shell();
     if (!gm) {
         why = "the game scene is not loaded";
         return false;
     }
-    if (gm->MAIN_FLG) {
+    SoulData* record = gm->Record();
+    auto dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
+    auto slots = ComponentOf<SaveSlotManager>(gm->UiSAVESLOT);
+    if (!record || !dialog || !slots) {
+        why = "the game scene is not loaded";
+        return false;
+    }
+    if (!gm->TITLE_FLG) {
         why = "play has already started";
         return false;
     }
-    if (auto chara = ComponentOf<CharaManager>(GameObject::Find("CharaManager")))
-        chara->SetSoulDatas();  // as the start button does
-    gm->StartCoroutine(gm->WaitMain());
-    return true;
-}
-
-// What the battle storage does once it has decided that the first member's ability or item goes ahead.
-bool UseFromStorage(ITEM::ESOULABITYPE kind, bool driver, bool item, std::string& why) {
-    auto bm = Director();
-    if (!bm || bm->BCHARs.empty() || !bm->BCHARs[0]) {
-        why = "no battle is running";
-        return false;
-    }
-    auto actor = bm->BCHARs[0]->GetComponent<ActionManager>();
-    if (!actor) {
-        why = "the first member has no battle component";
-        return false;
-    }
-    ITEM::ItemData used;
-    used.NAME = item ? "ITEM" : std::string(EnumName(kind));
-    used.LV = 1;
-    used.SOULDRIVEFLG = driver;
-    used.SOULABILITY.ESOULABITYPE = kind;
-    if (item) {
-        actor->UseItemRAP(used, 0.25f);
+    if (!gm->UiSAVESLOT->activeSelf()) gm->GoToMain();  // the start button
+    if (record->ITEM_INIT) {
+        gm->StartCoroutine(gm->WaitMain());
         return true;
     }
-    using enum ITEM::ESOULABITYPE;
-    const bool big = kind == ALTANATE || kind == BAILOUT || kind == OVERCLOCK;
-    if (kind == ALTANATE || kind == BAILOUT) actor->PlayALTSTART();
-    actor->UseAbiRAP(used, big ? 0.0f : 0.25f);
+    int empty = 0;
+    for (int slot = 1; slot <= static_cast<int>(slots->SLOTs.size()) && !empty; ++slot)
+        if (auto s = slots->Slot(slot); s && s->EMPTY) empty = slot;
+    if (!empty) {
+        why = "no slot is empty for a new game";
+        return false;
+    }
+    gm->UiCONFIRM->SetActive(true);
+    ConfirmManager::Context question;
+    question.SLOT = empty;
+    dialog->Open(ECONFIRM::NEW, question);
+    dialog->PushOK();     // a new game: the difficulty question
+    dialog->PushOK();     // its default: the notice
+    dialog->PushClose();  // read: the slot starts from the template and play begins
     return true;
 }
 
-// What the battle storage does with a soul-drive item (level 1) for the first member: the drive starts, then
-// the item's effect plays.
-bool StartSoulDrive(std::string& why) {
+// The catalogue has no ability of these kinds, so no window lists one: the first member's ability window opens
+// as its button opens it (its first-time page aside), and once the window is open, one more of its entries,
+// holding a level-1 ability of the kind, takes the player's two taps: the first selects it, the second runs
+// the window's refusals and then its use.
+Routine UseOnceOpen(Ref<BattleManager> bm, ITEM::ItemData ability) {
+    auto window = [&bm] { return bm ? ComponentOf<ItemStorageManager>(bm->ItemStorage) : Ref<ItemStorageManager>(); };
+    auto open = [&] {
+        auto group = ComponentOf<CanvasGroup>(window());
+        return group && group->interactable;
+    };
+    while (window() && bm->StorageOpenFLG && !open()) co_await NextFrame();
+    auto storage = window();
+    if (!storage || !bm->StorageOpenFLG) co_return;
+    RegisterItemButtonTemplates();
+    auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
+                          storage->ItemContent ? storage->ItemContent->transform() : storage->transform());
+    auto entry = ComponentOf<ItemButtonUseManager>(go);
+    if (!entry) co_return;
+    entry->Storage = storage;
+    entry->BFLG = true;
+    entry->ABIFLG = true;
+    entry->Item_ = ability;
+    storage->Items.push_back(go);
+    storage->SetDetails(ability, false, go);
+    entry->TouchItem();
+}
+
+bool UseAbility(ITEM::ESOULABITYPE kind, std::string& why) {
     auto bm = Director();
     if (!bm || bm->BCHARs.empty() || !bm->BCHARs[0]) {
         why = "no battle is running";
         return false;
     }
-    if (bm->SOULDRIVEflg) {
+    if (bm->SOULDRIVEflg) {  // the ability button takes no tap during a drive
         why = "a soul drive runs already";
         return false;
     }
-    auto actor = bm->BCHARs[0]->GetComponent<ActionManager>();
-    auto status = bm->BCHARs[0]->GetComponent<Status>();
-    if (!actor || !status || !status->charaData || status->charaData->DEATH) {
-        why = "the first member can't drive";
+    if (bm->StorageOpenFLG) {
+        why = "a storage window is open";
         return false;
     }
-    ITEM::ItemData used;
-    used.NAME = "SOULDRIVE";
-    used.LV = 1;
-    used.SOULDRIVEFLG = true;
-    used.SOULABILITY.ESOULABITYPE = ITEM::ESOULABITYPE::SOULDRIVE;
-    bm->SDFade(true, status->charaData->PARTYSEQ, used.LV, 1, false);
-    actor->UseAbiRAP(used, 0.25f);
+    auto status = bm->BCHARs[0]->GetComponent<Status>();
+    if (!status || !status->charaData || status->charaData->DEATH) {
+        why = "the first member can't use an ability";
+        return false;
+    }
+    ITEM::ItemData ability;
+    ability.NAME = std::string(EnumName(kind));
+    ability.TYPE = ITEM::EITEMTYPE::SOULFUL;
+    ability.LV = 1;
+    ability.SOULDRIVEFLG = kind == ITEM::ESOULABITYPE::SOULDRIVE;
+    ability.SOULABILITY.ESOULABITYPE = kind;
+    bm->OpenStorage(0, true);
+    bm->StartCoroutine(UseOnceOpen(bm, ability));
     return true;
 }
 
 const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
-        {"town-event", TownEvent},
-        {"battle-banners", BattleBanners},
         {"battle-end", BattleEnd},
         {"battle-win", BattleWin},
         {"battle-lose", BattleLose},
         {"enter-play", EnterPlay},
-        {"ability-soul-drive", StartSoulDrive},
-        {"ability-decoy", [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::DECOY, false, false, w); }},
-        {"ability-alternate",
-         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::ALTANATE, false, false, w); }},
-        {"ability-bailout",
-         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::BAILOUT, false, false, w); }},
-        {"ability-overclock",
-         [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::OVERCLOCK, false, false, w); }},
-        {"ability-general", [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::BUFF, false, false, w); }},
-        {"battle-item", [](std::string& w) { return UseFromStorage(ITEM::ESOULABITYPE::HEAL_HP, false, true, w); }},
+        {"ability-soul-drive", [](std::string& w) { return UseAbility(ITEM::ESOULABITYPE::SOULDRIVE, w); }},
+        {"ability-decoy", [](std::string& w) { return UseAbility(ITEM::ESOULABITYPE::DECOY, w); }},
+        {"ability-overclock", [](std::string& w) { return UseAbility(ITEM::ESOULABITYPE::OVERCLOCK, w); }},
     };
     return hooks;
 }

@@ -1,11 +1,15 @@
 #pragma once
-// Named set-ups that a driver script (`hook NAME`) or a scenario asks for: they stand in for the screens that
-// start these things in play and are not built yet, so what they start can be driven and looked at.
-//   town-event      the town starts its first enemy event: the director sets up the battle and deals the hands
-//   battle-banners  the running director shows party and enemy banners, a hit counter and pop-up numbers
+// Named accelerators that a driver script (`hook NAME`) or a scenario asks for: each skips a stretch of play by
+// calling the same code the screens call at its end, so a test reaches what it looks at without playing it all.
+//   enter-play      what the slot screen does: a played record (a loaded slot) enters play; with nothing
+//                   loaded, a new game in the first empty slot through the calls its taps make (start button,
+//                   the slot's question, the default difficulty, the notice)
+//   battle-win      what the turn loop does when the last wave falls: every enemy falls and the win starts
+//   battle-lose     what the death handling does when the last member falls: the battle is lost
 //   battle-end      the running director's event ends (Terminate) and hands back to the town
-//   ability-soul-drive, ability-decoy, ability-alternate, ability-bailout, ability-overclock, ability-general,
-//   battle-item     the first party member uses that soul ability (or a battle item) as the storage would
+//   ability-soul-drive, ability-decoy, ability-overclock
+//                   the first member uses a level-1 ability of that kind from its battle storage window, opened
+//                   as its button opens it: the catalogue has no item of these kinds for the window to list
 #include <string>
 
 class ScriptHooks {

@@ -214,6 +214,22 @@ public:
     // ---- battle set-up (battle/BattleManagerSetUp.cpp) ----
     // The five timed steps from a fresh director to a running battle; `wait` pauses after the first.
     Routine AwakeBattle(float wait = 0);
+
+private:
+    // AwakeBattle's steps, in order.
+    void ResetForBattle(const CData& mainChara, const SoulData& record);  // a fresh battle's counters; locked
+    void ShowBattleStage();  // the battle's canvases and actors shown, the room's objects hidden
+    void PlaceVessel(const std::shared_ptr<CData>& vessel);  // with its soul orb and shadow
+    void ShowBattleHud(const SoulData& record);              // soul-limit clock, soul-ability button, windows
+    void StartBattleMusic();
+    void ApplyPlaceEffects(DUN::EDUNGEONID dungeon);
+    void AskFirstHands(DUN::EDUNGEONID dungeon);
+    void OpenFirstWave(const ::CharaManager& chara);  // counts, banners, the first target, the ready barks
+    void StartEnemyCountdowns();
+    void OpenBattleInput();
+    void OpenTutorialPages();
+
+public:
     bool CHINEMATIC_FLG = false, HIGHWAYRAMP_CLEAR_FLG = false;
     float FIRSTTOUCHWAIT = 3.0f;
     Template BcharPrefabs, BcUiPrefab, BcUiEnemyPrefab, UTSUWASOULprefab, ADVprefab, FukidashiPrefab, AwakeStatusPrefab;
@@ -438,6 +454,17 @@ public:
     Routine CoActionStart();
     // The commit: every actor's entry, ordered by speed (or by stand-by time), handed to its actor.
     void ActionStart();
+
+private:
+    // ActionStart's steps, in order.
+    void RefuseSoulDriveCommit();                  // a soul drive with no driving card: the turn stays open
+    void StartPartyTurn();                         // the members' turn flags and cards; the guide's focus and banner go
+    void EnlistMember(const Ref<GameObject>& go);  // the member's entry, its speed rolled, its cards in order
+    void EnlistEnemy(const Ref<GameObject>& go);
+    void OrderTurn();  // the unions' speed boost, then by speed (or by stand-by time)
+    void HandOverActions();
+
+public:
     Routine ForceAction();
     Routine AutoTouch();
     void CreatePanelEnd(bool flg, int seq);
@@ -531,6 +558,21 @@ public:
     std::vector<int> MakeDrops(bool markRandom);
     // The single exit of every battle: won, lost, escaped or ended by the soul limit (BattleManagerVictoryEnd.cpp).
     void TerminateBattle(bool LoseFLG, bool souloverFLG);
+
+private:
+    // TerminateBattle's steps, in order; BattleExit holds the long-lived objects they share.
+    struct BattleExit;
+    void ClearBattleFlags(const BattleExit& x);  // the event's flags; the guide's step banner goes
+    void SettleGateBattle(const BattleExit& x);  // a won gate stays open, its disaster's cut cleared
+    void SettleDisaster(const BattleExit& x);    // the fought disaster is cleared and leaves the room
+    void RestoreParty(const BattleExit& x);
+    void FadeOutOfBattle(const BattleExit& x, bool cutScene);
+    void LeaveBattle(const BattleExit& x, bool LoseFLG);  // to the town, or to the title after a loss
+    void ResumeCutScene(const BattleExit& x);
+    void ResumeDungeonAfterBattle(const BattleExit& x);
+    void RefreshMenuCards(const BattleExit& x);  // the menu's status cards of every character
+
+public:
     Ref<GameObject> ResulButton;               // the result panel's full-screen tap, shown once it may be tapped
     Ref<GameObject> GATE_ENV_FX, BOSS_ENV_FX;  // the gate's and the boss's field effects
     bool SIXGATE_CLEARFLG = false;             // all six gates are cleared
@@ -830,6 +872,25 @@ public:
     // placed already.
     void SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
                         const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid);
+
+private:
+    // SetRoomObjects's steps, in order; RoomObjectPlacement is one object being placed, with its record.
+    struct RoomObjectPlacement;
+    void PlaceDoorsAndWalls(const Ref<GameObject>& rm, const RoomWays::DoorFlags& doors);
+    void CreateRoomObject(RoomObjectPlacement& p);        // the object and its manager's copy of the record
+    void DressRoomObject(const RoomObjectPlacement& p);   // its shadow, light and effect
+    void LayOutRoomObject(const RoomObjectPlacement& p);  // its fade-in, place, size and flip
+    void EnlistRoomObject(const RoomObjectPlacement& p, int& number);
+    void SetUpRoomObjectKind(const RoomObjectPlacement& p);  // through the table of the kinds' set-ups below
+    void SetUpStairs(const RoomObjectPlacement& p);
+    void SetUpGate(const RoomObjectPlacement& p);  // gates and the boss: their effect and disaster
+    void SetUpObject(const RoomObjectPlacement& p);
+    void SetUpSwitch(const RoomObjectPlacement& p);
+    void SetUpTalk(const RoomObjectPlacement& p);  // the talking and checked kinds: their scripts and icon
+    void SetUpCutSub(const RoomObjectPlacement& p);
+    void SetUpShop(const RoomObjectPlacement& p);
+
+public:
     void MakeDoor(EDOOR eDOOR);
     Routine ClearRoomObjects();
     void ShowRoomObjectsAgain();

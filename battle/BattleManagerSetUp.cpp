@@ -35,6 +35,8 @@
 #include "world/CityManager.h"
 #include "world/ObjectManager.h"
 
+using LongLived::Word;
+
 namespace {
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
@@ -54,6 +56,8 @@ std::shared_ptr<CData> RecordOf(SoulData& record, int id) {
     return found;
 }
 
+bool Cleared(const Ref<::MainManager>& menu, CUT::ECUTID id) { return menu && menu->IsCLEARCUT(id); }
+
 // The soul-limit clock: the first two digits, a colon and the next two of the count written with four digits.
 std::string SoulLimitText(int count) {
     std::string s = std::to_string(count);
@@ -64,9 +68,6 @@ std::string SoulLimitText(int count) {
 
 Routine BattleManager::AwakeBattle(float wait) {
     BattleActorTemplates::Register();
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
-    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
     Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     // Without the vessel or the main character there is no battle to set up: say so rather than crash.
     std::shared_ptr<CData> vessel = record ? RecordOf(*record, 0) : nullptr;
@@ -76,17 +77,53 @@ Routine BattleManager::AwakeBattle(float wait) {
                         (!vessel ? "vessel (ID 0)" : "main character (ID 8)") + "; the battle is not set up");
         co_return;
     }
-    auto word = [&gm](const std::string& w) { return LongLived::Word(gm, w); };
-    auto cleared = [&menu](CUT::ECUTID id) { return menu && menu->IsCLEARCUT(id); };
 
     // ---- step 1
+    ResetForBattle(*mainChara, *record);
+    co_await Wait(wait);
+
+    // ---- step 2
+    record = ComponentOf<SoulData>(ItemManager);
+    Ref<::CharaManager> chara = ComponentOf<::CharaManager>(CharaManager);
+    if (!record || !chara) co_return;
+    ShowBattleStage();
+    PlaceVessel(vessel);
+    ShowBattleHud(*record);
+    StartBattleMusic();
+    FIRSTTOUCHWAIT = record->FIRSTTOUCHWAIT;
+    ItemManager = GameObject::Find("ItemManager");
+    chara->MakeEnemyOneWave(MINIMALFLG, CUTSUB_FLG || OpeningFLG_8);
+    CharaInit(false);
+    CharaInitEnemy();
+    UpdateCOUNTDOWNMAX();
+    const auto dungeon = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
+    ApplyPlaceEffects(dungeon);
+    AskFirstHands(dungeon);
+    OpenFirstWave(*chara);
+    co_await Wait(0.2f);
+
+    // ---- step 3
+    StartEnemyCountdowns();
+    co_await Wait(0.3f);
+
+    // ---- step 4
+    StartCoroutine(CoAwakePassive());
+    co_await Wait(0.75f);
+
+    // ---- step 5
+    OpenBattleInput();
+}
+
+void BattleManager::ResetForBattle(const CData& mainChara, const SoulData& record) {
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     DROP_UP = 0;
-    OP_FXFLG = mainChara->TALK_ITEM_MEDIC_NO.empty();
+    OP_FXFLG = mainChara.TALK_ITEM_MEDIC_NO.empty();
     Show(UiSCORE, false);
     Show(UiSCOREDATA, false);
     SCORE = 0;
-    CHINEMATIC_FLG = record->OP_PPSA;
-    HIGHWAYRAMP_CLEAR_FLG = cleared(CUT::ECUTID::HIGHWAYRAMP);
+    CHINEMATIC_FLG = record.OP_PPSA;
+    HIGHWAYRAMP_CLEAR_FLG = Cleared(menu, CUT::ECUTID::HIGHWAYRAMP);
     for (const auto& g : {SuperDrop, NoEncountMode, MutekiMode, AllBattleMode, NowEncount, SkipButton}) Show(g, false);
     ActionStartFLG = false;
     DP_SYNCRATE_MAX = 0;
@@ -106,21 +143,17 @@ Routine BattleManager::AwakeBattle(float wait) {
     DROP_ITEMs_TOTAL.clear();
     DROP_SF_TOTAL = DROP_YEN_TOTAL = DROP_EXP_TOTAL = 0;
     if (menu) menu->STATE = MENU::ESTATE::BATTLE;
-    SetButtonText(BONE, "<<" + word("TARGET"));
-    SetButtonText(BACTION, word("ACTION"));
-    SetButtonText(BALL, word("TARGET") + ">>");
+    SetButtonText(BONE, "<<" + Word(gm, "TARGET"));
+    SetButtonText(BACTION, Word(gm, "ACTION"));
+    SetButtonText(BALL, Word(gm, "TARGET") + ">>");
     FadeTagObject("shadow", true);
     SceneLock();
-    co_await Wait(wait);
+}
 
-    // ---- step 2
-    gm = ComponentOf<::GameManager>(GameManager);
-    menu = ComponentOf<::MainManager>(MainManager);
-    chara = ComponentOf<::CharaManager>(CharaManager);
-    record = ComponentOf<SoulData>(ItemManager);
-    if (!record || !chara) co_return;
+void BattleManager::ShowBattleStage() {
     CutSceneFLG = false;
-    if (auto title = ComponentOf<Text>(MainTitle)) title->text = word("ENCOUNTER");
+    if (auto title = ComponentOf<Text>(MainTitle))
+        title->text = Word(ComponentOf<::GameManager>(GameManager), "ENCOUNTER");
     Show(CanvasUtsuwa, true);
     LongLived::SetGroupAlpha(CanvasUtsuwa, 1);
     for (const auto& g : {Encounter, Info, WaveInfo}) LongLived::SetGroupAlpha(g, 1);
@@ -137,45 +170,49 @@ Routine BattleManager::AwakeBattle(float wait) {
             Show(obj, false);
         }
     FadeTagObject("shadow", true);
+}
 
-    // The vessel and its soul orb.
+void BattleManager::PlaceVessel(const std::shared_ptr<CData>& vessel) {
     BATTLEUTSUWA = Instantiate(BcharPrefabs);
-    if (BATTLEUTSUWA) {
-        BATTLEUTSUWA->name = "BATTLEUTSUWA";
-        BATTLEUTSUWA->transform()->SetParent(transform(), false);
-        if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->charaData = vessel;
-        BATTLEUTSUWA->AddComponent<UtsuwaManager>()->SetBattleData();
-        if (auto target = BATTLEUTSUWA->GetComponent<TargetManager>()) target->No = true;
-        SetAnimation(BATTLEUTSUWA, false, false, "", false);
-        Vector3 slot = pos.GetPOS(EPOS::UTSUWA, false);
-        Vector3 at{slot.x, slot.y + 80, 0};
-        BATTLEUTSUWA->transform()->localPosition = at;
-        vessel->BATTLEPOS = at;
-        if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->BATTLEPOS_LIVE = at;
-        UTSUWASOUL = Instantiate(UTSUWASOULprefab);
-        if (UTSUWASOUL) {
-            UTSUWASOUL->transform()->SetParent(BATTLEUTSUWA->transform(), false);
-            UTSUWASOUL->transform()->localPosition = {0, 60, 0};
-            if (SceneCanvas) UTSUWASOUL->transform()->SetParent(SceneCanvas->transform(), true);
-            SOULPOS = UTSUWASOUL->transform()->localPosition;
-        }
-        if (auto am = BATTLEUTSUWA->GetComponent<ActionManager>()) {
-            am->BattleManager = Ref<BattleManager>(this);
-            am->cY = 300;
-            am->ActionFlg = true;
-        }
-        if (auto anim = BATTLEUTSUWA->GetComponent<Animator>()) anim->SetTrigger("FLYING_SLOW");
-        Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
-        if (shadow) {
-            B_SHADOWs.push_back(shadow);
-            shadow->transform()->SetParent(transform(), false);
-            if (auto sm = shadow->GetComponent<ShadowManager>()) {
-                sm->Chara = BATTLEUTSUWA;
-                sm->Init(false, false, 100, 25);
-            }
+    if (!BATTLEUTSUWA) return;
+    BATTLEUTSUWA->name = "BATTLEUTSUWA";
+    BATTLEUTSUWA->transform()->SetParent(transform(), false);
+    if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->charaData = vessel;
+    BATTLEUTSUWA->AddComponent<UtsuwaManager>()->SetBattleData();
+    if (auto target = BATTLEUTSUWA->GetComponent<TargetManager>()) target->No = true;
+    SetAnimation(BATTLEUTSUWA, false, false, "", false);
+    Vector3 slot = pos.GetPOS(EPOS::UTSUWA, false);
+    Vector3 at{slot.x, slot.y + 80, 0};
+    BATTLEUTSUWA->transform()->localPosition = at;
+    vessel->BATTLEPOS = at;
+    if (auto s = BATTLEUTSUWA->GetComponent<Status>()) s->BATTLEPOS_LIVE = at;
+    UTSUWASOUL = Instantiate(UTSUWASOULprefab);
+    if (UTSUWASOUL) {
+        UTSUWASOUL->transform()->SetParent(BATTLEUTSUWA->transform(), false);
+        UTSUWASOUL->transform()->localPosition = {0, 60, 0};
+        if (SceneCanvas) UTSUWASOUL->transform()->SetParent(SceneCanvas->transform(), true);
+        SOULPOS = UTSUWASOUL->transform()->localPosition;
+    }
+    if (auto am = BATTLEUTSUWA->GetComponent<ActionManager>()) {
+        am->BattleManager = Ref<BattleManager>(this);
+        am->cY = 300;
+        am->ActionFlg = true;
+    }
+    if (auto anim = BATTLEUTSUWA->GetComponent<Animator>()) anim->SetTrigger("FLYING_SLOW");
+    Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
+    if (shadow) {
+        B_SHADOWs.push_back(shadow);
+        shadow->transform()->SetParent(transform(), false);
+        if (auto sm = shadow->GetComponent<ShadowManager>()) {
+            sm->Chara = BATTLEUTSUWA;
+            sm->Init(false, false, 100, 25);
         }
     }
-    SLCOUNT = record->SOULLIMIT;
+}
+
+void BattleManager::ShowBattleHud(const SoulData& record) {
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    SLCOUNT = record.SOULLIMIT;
     if (auto t = ComponentOf<Text>(UiSLCOUNTDOWN)) {
         t->color = Color(1, 0, 0.4f, 0.4f);
         t->text = SoulLimitText(SLCOUNT);
@@ -184,7 +221,7 @@ Routine BattleManager::AwakeBattle(float wait) {
     // The soul-ability button: the fifth soul bit's name and icon.
     if (UiSOULABI_NAME) UiSOULABI_NAME->text.clear();
     {
-        const ITEM::ItemData& fifth = record->SOULBIT5;
+        const ITEM::ItemData& fifth = record.SOULBIT5;
         if (UiSOULABI_NAME && gm) UiSOULABI_NAME->text = gm->ConvT_ItemName(fifth.ITEMID);
         Show(UiSOULABI_ICON, true);
         Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
@@ -201,33 +238,34 @@ Routine BattleManager::AwakeBattle(float wait) {
         w->sprite = Sprite::Placeholder("BattleWindowBase");
         w->color = Palette::COLROR_DB;
     }
+}
 
-    if (gm) {
-        gm->SwitchFLG_Battle();
-        if (!OpeningFLG_8 && !BGMSTAYLOOP_FLG && !GATEBATTLE_FLG) gm->PlaySubBgm(EBGM::BATTLE_NORMAL, 1, true, nullptr);
-    }
-    FIRSTTOUCHWAIT = record->FIRSTTOUCHWAIT;
-    ItemManager = GameObject::Find("ItemManager");
+void BattleManager::StartBattleMusic() {
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    if (!gm) return;
+    gm->SwitchFLG_Battle();
+    if (!OpeningFLG_8 && !BGMSTAYLOOP_FLG && !GATEBATTLE_FLG) gm->PlaySubBgm(EBGM::BATTLE_NORMAL, 1, true, nullptr);
+}
 
-    chara->MakeEnemyOneWave(MINIMALFLG, CUTSUB_FLG || OpeningFLG_8);
-    CharaInit(false);
-    CharaInitEnemy();
-    UpdateCOUNTDOWNMAX();
-
-    // Field effects of special places.
-    auto dungeon = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
-    if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !cleared(CUT::ECUTID::C_PARKING_06))
+// Field effects of special places.
+void BattleManager::ApplyPlaceEffects(DUN::EDUNGEONID dungeon) {
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
+    if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !Cleared(menu, CUT::ECUTID::C_PARKING_06))
         for (const auto& a : BCHARs)
             if (auto s = ComponentOf<Status>(a); s && s->charaData)
                 if (int shock = GetSHOCK(*s->charaData); shock > 0) s->ADD_AWAKEDEBUFF = shock;
-    if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && !cleared(CUT::ECUTID::C_BRIDGE_01)) StartCoroutine(CoAwakeFreez());
+    if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && !Cleared(menu, CUT::ECUTID::C_BRIDGE_01))
+        StartCoroutine(CoAwakeFreez());
     if (dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::C_QUEST_NN_BEARER10 &&
-        !cleared(CUT::ECUTID::C_QUEST_NN_BEARER10))
+        !Cleared(menu, CUT::ECUTID::C_QUEST_NN_BEARER10))
         StartCoroutine(CoAwakeAntiALT());
-    if (dungeon == DUN::EDUNGEONID::D0_CEMETERY && CUTDATASUB && !cleared(CUT::ECUTID::C_YOMINOTE))
+    if (dungeon == DUN::EDUNGEONID::D0_CEMETERY && CUTDATASUB && !Cleared(menu, CUT::ECUTID::C_YOMINOTE))
         StartCoroutine(CoAwakeAntiALT());
+}
 
-    // First hands: the pause before input opens and the bad-status card of the place.
+// First hands: the pause before input opens and the bad-status card of the place.
+void BattleManager::AskFirstHands(DUN::EDUNGEONID dungeon) {
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     float handWait = 0.2f;
     ESPID addDebuff = ESPID::DPOISON;
     if (OpeningFLG_8 || ADD_9 || ADD_3) {
@@ -236,48 +274,54 @@ Routine BattleManager::AwakeBattle(float wait) {
         addDebuff = ESPID::DSLIP;
         for (const auto& a : BCHARs)
             if (auto s = ComponentOf<Status>(a)) s->ADD_AWAKEDEBUFF = 1;
-    } else if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !cleared(CUT::ECUTID::C_PARKING_06)) {
+    } else if (dungeon == DUN::EDUNGEONID::D3_1_PARKING && !Cleared(menu, CUT::ECUTID::C_PARKING_06)) {
         addDebuff = ESPID::DKANDEN;
     }
     FirstHandsAsked = true;
     FirstHandsWait = handWait;
     FirstHandsDebuff = static_cast<int>(addDebuff);
     FirstReciveHand(handWait, static_cast<int>(addDebuff));
+}
 
+void BattleManager::OpenFirstWave(const ::CharaManager& chara) {
     PartyCount = static_cast<int>(BCHARs.size());
     EnemyCount = static_cast<int>(BCHARENEMYs.size());
     UPDLiveSEQ();
-    if (auto banner = ComponentOf<EncounterManager>(Encounter)) banner->ShowEncounter(chara->Wave, chara->WaveALL);
-    if (auto wave = ComponentOf<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara->Wave, chara->WaveALL);
+    if (auto banner = ComponentOf<EncounterManager>(Encounter)) banner->ShowEncounter(chara.Wave, chara.WaveALL);
+    if (auto wave = ComponentOf<WaveInfoManager>(WaveInfo)) wave->ShowWaveInfo(chara.Wave, chara.WaveALL);
     if (WaveinfoTotalTurn) WaveinfoTotalTurn->text = std::to_string(TotalTurnCount);
     if (WaveinfoTurn) WaveinfoTurn->text = std::to_string(TurnCount);
     StartCoroutine(InitTarget());
     bool bossBarks = CUTSUB_FLG && !(CUTDATASUB && CUTDATASUB->CID == CUT::ECUTID::HIGHWAYRAMP);
     StartCoroutine(
         TalkStartALL(bossBarks ? ETALKTIMING::TALK_BATTLE_READYBOSSs : ETALKTIMING::TALK_BATTLE_READYs, false));
+    Ref<::MainManager> menu = ComponentOf<::MainManager>(MainManager);
     if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
     Show(BCUI_BACK_A, true);
     Show(BCUI_BACK_B, true);
     Interactable(UiSOULABI_BUTTON, true);
-    co_await Wait(0.2f);
+}
 
-    // ---- step 3
+void BattleManager::StartEnemyCountdowns() {
     for (const auto& e : BCHARENEMYs)
         if (auto a = ComponentOf<ActionManager>(e)) a->CountDownActionEnemy();
     if (auto t = ComponentOf<Text>(UiLOGTEXT)) t->text.clear();
     SetDPAndRate();
-    co_await Wait(0.3f);
+}
 
-    // ---- step 4
-    StartCoroutine(CoAwakePassive());
-    co_await Wait(0.75f);
-
-    // ---- step 5
+void BattleManager::OpenBattleInput() {
     if (EnemyCount == 1) {
         Interactable(BONE, false);
         Interactable(BALL, false);
     }
-    gm = ComponentOf<::GameManager>(GameManager);
+    OpenTutorialPages();
+    if (CUTDATA && (CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION01 || CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02))
+        if (auto city = ComponentOf<::CityManager>(CityManager)) LongLived::SetGroupAlpha(city->CityCanvas, 1);
+    if (UiINFO) UiINFO->raycastTarget = true;
+}
+
+void BattleManager::OpenTutorialPages() {
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     struct Page {
         bool on;
         ECONFIRM kind;
@@ -291,23 +335,20 @@ Routine BattleManager::AwakeBattle(float wait) {
     for (const Page& p : pages) {
         if (!p.on || !gm || !gm->UiCONFIRM) continue;
         ConfirmManager::Context context;
-        context.msg = word(p.title);
+        context.msg = Word(gm, p.title);
         if (p.kind == ECONFIRM::TR_SB_1) {
             CreditFLG = false;
             context.opening = true;
         } else if (p.kind == ECONFIRM::TR_ARTS_2) {
             context.ARTSLERANID = 3;
             context.enext1 = ECONFIRM::TR_SOULDRIVER_3;
-            context.enext1_msg = word("-ソウルドライバー(リンク)-");
+            context.enext1_msg = Word(gm, "-ソウルドライバー(リンク)-");
         } else if (p.kind == ECONFIRM::TR_ARTS_3) {
             context.ARTSLERANID = 9;
         }
         gm->UiCONFIRM->SetActive(true);
         if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) dialog->Open(p.kind, context);
     }
-    if (CUTDATA && (CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION01 || CUTDATA->CID == CUT::ECUTID::C_EXPRESSMISSION02))
-        if (auto city = ComponentOf<::CityManager>(CityManager)) LongLived::SetGroupAlpha(city->CityCanvas, 1);
-    if (UiINFO) UiINFO->raycastTarget = true;
 }
 
 void BattleManager::ShowHitCounter(int hit, int dmg, bool last, float math, bool link) {

@@ -36,12 +36,9 @@ bool WinGuidedBattle(Driver& play, std::string& why) {
 }
 }  // namespace
 
-bool ReachTown(Driver& play, int event, std::string& why) {
-    const std::string icon = "EventIcon" + std::to_string(event);
+bool StartNewGame(Driver& play, std::string& why) {
     if (!play.RunUntilActive("UiStartButton", 10)) return Fail(why, "no start button");
-    auto gm = LongLived::Shell();
-    auto city = LongLived::Town();
-    if (!gm || !city) return Fail(why, "no game scene");
+    if (!LongLived::Shell() || !LongLived::Town()) return Fail(why, "no game scene");
     if (!play.Tap("UiStartButton")) return Fail(why, "the start button took no tap");
     play.RunSeconds(0.6f);
     if (!play.Tap("SLOT1")) return Fail(why, "no slot screen");
@@ -50,6 +47,14 @@ bool ReachTown(Driver& play, int event, std::string& why) {
         if (!play.Tap(button)) return Fail(why, std::string("the new game's dialog has no ") + button);
         play.RunFrames(1);
     }
+    return true;
+}
+
+bool ReachTown(Driver& play, int event, std::string& why) {
+    const std::string icon = "EventIcon" + std::to_string(event);
+    if (!StartNewGame(play, why)) return false;
+    auto gm = LongLived::Shell();
+    auto city = LongLived::Town();
     // The developers' skip button (shown in the no-encounter mode) plays the opening out to the town's map.
     gm->NO_ENCOUNT_DEBUG_MODE = true;
     bool guided = false, guidedWon = false;  // the opening's guided battle, won at once by the developers' hook

@@ -11,6 +11,8 @@ class Driver;
 inline constexpr int kBenchTownBattleEvent = 4;
 
 // False, with `why`, when a step did not happen.
+// The start button and a new game in slot 1: its opening scene starts.
+bool StartNewGame(Driver& play, std::string& why);
 bool ReachTownBattle(Driver& play, int event, std::string& why);
 // The same road up to the town's map with the event's icon on it, nothing selected yet.
 bool ReachTown(Driver& play, int event, std::string& why);

@@ -10,23 +10,17 @@
 
 #include "app/Driver.h"
 #include "app/Game.h"
-#include "app/GameData.h"
 #include "battle/BattleManager.h"
-#include "battle/CharaManager.h"
-#include "battle/records/EnemyObject.h"
 #include "bench/BenchBudget.h"
+#include "bench/TownBattleReach.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "engine/core/Debug.h"
-#include "engine/io/Resources.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/GameObject.h"
-#include "menu/MainManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoulData.h"
 
 namespace {
 
-// A booted game playing the opening up to the enemy's first line.
+// A new game started from the title, its opening played by taps up to the enemy's first line.
 struct OpeningAtItsBusiest {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "sv-bench-cutscene";
     std::unique_ptr<Game> game;
@@ -41,16 +35,10 @@ struct OpeningAtItsBusiest {
         game = std::make_unique<Game>(options);
         if (!game->Boot(error)) return false;
         play = std::make_unique<Driver>(*game);
-        if (!play->RunUntil([] { return GameObject::Exists("GameManager"); }, 3)) return Fail("no game scene");
-        for (const char* title : {"TitleCanvas", "TitleLight"})
-            if (Ref<GameObject> t = GameObject::Find(title)) t->SetActive(false);
-        // Entering play leaves the title's screen effect behind.
-        GameObject::Find("GameManager")->GetComponent<GameManager>()->SwitchPPSA();
-        GameObject::Find("ItemManager")->GetComponent<SoulData>()->eCUTID = CUT::ECUTID::OPENING;
-        GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->EnemyOBJ =
-            Resources::Load<EnemyObject>(GameData::kEnemiesResource);
-        GameObject::Find("MainManager")->GetComponent<MainManager>()->CutSceneFLG = true;
-        MakeBattleManager();  // its creation starts the cut
+        // A new game from the title: its opening plays in the event's director.
+        if (!StartNewGame(*play, error)) return false;
+        if (!play->RunUntil([] { return GameObject::Exists(BattleManager::kObjectName); }, 10))
+            return Fail("the new game's opening never started");
         bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
         // Taps until the enemy has spoken.
         for (int i = 0; i < 200 && !EnemyTalks(); ++i) {

@@ -58,6 +58,31 @@ bool IsDamageKind(const Ref<GameObject>& go) {
     return sp && (sp->Data.KIND == KIND::DMG || sp->Data.KIND == KIND::DMG_DEBUFF);
 }
 
+// A soul drive commits only when a driving member holds a selected card.
+bool SoulDriveHolds(const std::vector<Ref<GameObject>>& party) {
+    bool any = false;
+    for (const auto& go : party) {
+        auto s = StatusOf(go);
+        auto a = ActorOf(go);
+        if (s && a && a->SDFLG && HoldsSelected(*s)) any = true;
+    }
+    return any;
+}
+
+// A member links to the party attacker before it when both open with damage: its first card (neither
+// petrified nor darkened) and the other's last card before its END marker.
+bool LinkHolds(const ActionManager& prev, const ActionManager& next) {
+    auto first = next.SP.empty() ? Ref<SPManager>{} : CardOf(next.SP.front());
+    bool holds = first && !first->PETRO_FLG && !first->DARK_FLG && IsDamageKind(next.SP.front());
+    int endAt = -1;
+    for (int i = 0; i < static_cast<int>(prev.SP.size()); ++i)
+        if (auto sp = CardOf(prev.SP[i]); sp && sp->eSPID == ESPID::END) {
+            endAt = i;
+            break;
+        }
+    return holds && prev.SP.size() >= 2 && endAt > 0 && IsDamageKind(prev.SP[endAt - 1]);
+}
+
 bool InputOpen(const BattleManager& bm) {
     if (!bm.SceneCanvas) return true;
     auto group = bm.SceneCanvas->GetComponent<CanvasGroup>();
@@ -191,25 +216,37 @@ Routine BattleManager::ForceAction() {
 void BattleManager::ActionStart() {
     ActionStartFLG = true;
     Action.clear();
-    if (SOULDRIVEflg) {
-        bool any = false;
-        for (const auto& go : BCHARs) {
-            auto s = StatusOf(go);
-            auto a = ActorOf(go);
-            if (s && a && a->SDFLG && HoldsSelected(*s)) any = true;
-        }
-        if (!any) {
-            // Refused: nothing was committed, so a later ACTION (or the safety commit) may commit again.
-            ActionStartFLG = false;
-            StartCoroutine(SEPlayNoBS());
-            StartCoroutine(SceneWaitOpen(0.1f, true, 0));
-            if (auto s = StatusOf(SDC); s && s->charaData)
-                if (auto card = ComponentOf<BcUiManager>(s->BCUI); card && card->SDCOUNT == 0)
-                    SDFade(false, s->charaData->PARTYSEQ, 1, 0, false);
-            return;
-        }
+    if (SOULDRIVEflg && !SoulDriveHolds(BCHARs)) {
+        RefuseSoulDriveCommit();
+        return;
     }
     ActionFin = false;
+    StartPartyTurn();
+    TOTALSEQs.clear();
+    for (const auto& go : BCHARs) EnlistMember(go);
+    for (const auto& go : BCHARENEMYs) EnlistEnemy(go);
+    AllCharCount = static_cast<int>(TOTALSEQs.size());
+    OrderTurn();
+    HandOverActions();
+    if (TOTALSEQs.empty()) {
+        // Nobody acts: the turn is over at once rather than waiting for actors that never start.
+        ActionFin = true;
+        NobodyActsFLG = true;
+        Debug::Log("BattleManager.ActionStart: no actor acts this turn");
+    }
+}
+
+void BattleManager::RefuseSoulDriveCommit() {
+    // Refused: nothing was committed, so a later ACTION (or the safety commit) may commit again.
+    ActionStartFLG = false;
+    StartCoroutine(SEPlayNoBS());
+    StartCoroutine(SceneWaitOpen(0.1f, true, 0));
+    if (auto s = StatusOf(SDC); s && s->charaData)
+        if (auto card = ComponentOf<BcUiManager>(s->BCUI); card && card->SDCOUNT == 0)
+            SDFade(false, s->charaData->PARTYSEQ, 1, 0, false);
+}
+
+void BattleManager::StartPartyTurn() {
     for (const auto& go : BCHARs) {
         if (auto a = ActorOf(go)) a->ResetAddFLG();
         auto s = StatusOf(go);
@@ -222,114 +259,115 @@ void BattleManager::ActionStart() {
     if (OpeningFLG_8)
         if (auto menu = ComponentOf<::MainManager>(MainManager); menu && menu->UiTUTORIAL_STEPINFO)
             if (auto banner = menu->UiTUTORIAL_STEPINFO->GetComponent<TutorialInfoManager>()) banner->Hide();
-    TOTALSEQs.clear();
+}
+
+void BattleManager::EnlistMember(const Ref<GameObject>& go) {
     RandomSource& random = Random::Source();
-    const EBATTLEMODE mode = ModeOf(*this);
-
-    for (const auto& go : BCHARs) {
-        auto s = StatusOf(go);
-        auto a = ActorOf(go);
-        if (!s || !a || !s->charaData) continue;
-        s->HATE *= 0.5f;
-        LINKCOUNT = LINKBKHIT = LINKBKDAMAGE = 0;
-        a->LINK = a->LINKD = a->LINKMOVED = a->NEXTENEMY = a->STAYRETURN = false;
-        a->LINKID = 0;
-        if (s->charaData->DEATH || (SOULDRIVEflg && !a->SDFLG)) continue;
-        CoSEQ e;
-        e.FLG = true;
-        e.SEQ = s->charaData->PARTYSEQ;
-        PartySpeedContext ctx;
-        ctx.spd = s->charaData->SPD;
-        ctx.spdx = s->charaData->SPDX;
-        ctx.alternateForm = a->ALT_FLG;
-        ctx.opening = OpeningFLG_8;
-        e.StandByTime = a->StandByTime;
-        bool hasEnd = false;
-        int selected = 0;
-        for (const auto& c : s->SPPREFABs) {
-            auto sp = CardOf(c);
-            if (!sp) continue;
-            hasEnd |= sp->eSPID == ESPID::END;
-            selected += sp->blnSelect ? 1 : 0;
-            ctx.handSpeedTypes.push_back(sp->Data.SPTYPE);
-        }
-        e.SPD = PartySpeed(ctx, random);
-        if (selected > 0) {
-            if (!hasEnd) CreatePanelEnd(true, e.SEQ);
-            FireUnion(go);
-            SortBySelection(s->SPPREFABs);
-            for (const auto& c : s->SPPREFABs) {
-                auto sp = CardOf(c);
-                if (!sp || sp->blnMatch) continue;
-                if (sp->blnSC) {
-                    sp->SEPlaySoulChain();
-                    sp->PlaySoulUnionEffect();
-                    sp->TouchSoulPanelUnion();
-                }
-                e.PREFAB.push_back(c);
-            }
-            TOTALSEQs.push_back(std::move(e));
-        }
-        // With or without an entry, the member's art chooser goes.
-        StartCoroutine(DestroyUnionFade(random.Range(0.15f, 0.2f), s->UNIONINFO));
+    auto s = StatusOf(go);
+    auto a = ActorOf(go);
+    if (!s || !a || !s->charaData) return;
+    s->HATE *= 0.5f;
+    LINKCOUNT = LINKBKHIT = LINKBKDAMAGE = 0;
+    a->LINK = a->LINKD = a->LINKMOVED = a->NEXTENEMY = a->STAYRETURN = false;
+    a->LINKID = 0;
+    if (s->charaData->DEATH || (SOULDRIVEflg && !a->SDFLG)) return;
+    CoSEQ e;
+    e.FLG = true;
+    e.SEQ = s->charaData->PARTYSEQ;
+    PartySpeedContext ctx;
+    ctx.spd = s->charaData->SPD;
+    ctx.spdx = s->charaData->SPDX;
+    ctx.alternateForm = a->ALT_FLG;
+    ctx.opening = OpeningFLG_8;
+    e.StandByTime = a->StandByTime;
+    bool hasEnd = false;
+    int selected = 0;
+    for (const auto& c : s->SPPREFABs) {
+        auto sp = CardOf(c);
+        if (!sp) continue;
+        hasEnd |= sp->eSPID == ESPID::END;
+        selected += sp->blnSelect ? 1 : 0;
+        ctx.handSpeedTypes.push_back(sp->Data.SPTYPE);
     }
-
-    for (const auto& go : BCHARENEMYs) {
-        auto s = StatusOf(go);
-        auto a = ActorOf(go);
-        if (!s || !a || !s->charaData || s->charaData->DEATH || (SOULDRIVEflg && !a->SDFLG) || s->SPPREFABs.empty())
-            continue;
-        CoSEQ e;
-        e.FLG = false;
-        e.SEQ = s->charaData->PARTYSEQ;
-        e.StandByTime = a->StandByTime;
-        e.SPD = EnemySpeed(s->charaData->SPD, s->charaData->SPDX, s->BREAKTURN > 0, random);
-        std::erase_if(s->SPPREFABs, [](const Ref<GameObject>& c) {
-            auto sp = CardOf(c);
-            return sp && sp->eSPID == ESPID::END;
-        });
-        const int n = std::min<int>(s->charaData->RECIVEHAND, static_cast<int>(s->SPPREFABs.size()));
-        for (int i = 0; i < n; ++i)
-            if (auto sp = CardOf(s->SPPREFABs[i])) sp->TouchSoulPanelEnemy();
-        int selected = 0;
-        for (const auto& c : s->SPPREFABs)
-            if (auto sp = CardOf(c); sp && sp->blnSelect) ++selected;
-        CreatePanelEnd(false, e.SEQ);
+    e.SPD = PartySpeed(ctx, random);
+    if (selected > 0) {
+        if (!hasEnd) CreatePanelEnd(true, e.SEQ);
+        FireUnion(go);
         SortBySelection(s->SPPREFABs);
         for (const auto& c : s->SPPREFABs) {
             auto sp = CardOf(c);
-            if (sp && (sp->blnSelect || sp->eSPID == ESPID::END)) e.PREFAB.push_back(c);
+            if (!sp || sp->blnMatch) continue;
+            if (sp->blnSC) {
+                sp->SEPlaySoulChain();
+                sp->PlaySoulUnionEffect();
+                sp->TouchSoulPanelUnion();
+            }
+            e.PREFAB.push_back(c);
         }
-        for (const auto& d : s->DEBUFF_SPPREFABs) {
-            auto dsp = CardOf(d);
-            if (!dsp) continue;
-            const bool held = std::any_of(e.PREFAB.begin(), e.PREFAB.end(), [&](const Ref<GameObject>& c) {
-                auto sp = CardOf(c);
-                return sp && sp->eSPID == dsp->eSPID;
-            });
-            if (held) continue;
-            dsp->TouchSoulPanelEnemy();
-            e.PREFAB.push_back(d);
-        }
-        SortBySelection(e.PREFAB);
-        if (selected > 0) TOTALSEQs.push_back(std::move(e));
+        TOTALSEQs.push_back(std::move(e));
     }
+    // With or without an entry, the member's art chooser goes.
+    StartCoroutine(DestroyUnionFade(random.Range(0.15f, 0.2f), s->UNIONINFO));
+}
 
-    AllCharCount = static_cast<int>(TOTALSEQs.size());
+void BattleManager::EnlistEnemy(const Ref<GameObject>& go) {
+    auto s = StatusOf(go);
+    auto a = ActorOf(go);
+    if (!s || !a || !s->charaData || s->charaData->DEATH || (SOULDRIVEflg && !a->SDFLG) || s->SPPREFABs.empty()) return;
+    CoSEQ e;
+    e.FLG = false;
+    e.SEQ = s->charaData->PARTYSEQ;
+    e.StandByTime = a->StandByTime;
+    e.SPD = EnemySpeed(s->charaData->SPD, s->charaData->SPDX, s->BREAKTURN > 0, Random::Source());
+    std::erase_if(s->SPPREFABs, [](const Ref<GameObject>& c) {
+        auto sp = CardOf(c);
+        return sp && sp->eSPID == ESPID::END;
+    });
+    const int n = std::min<int>(s->charaData->RECIVEHAND, static_cast<int>(s->SPPREFABs.size()));
+    for (int i = 0; i < n; ++i)
+        if (auto sp = CardOf(s->SPPREFABs[i])) sp->TouchSoulPanelEnemy();
+    int selected = 0;
+    for (const auto& c : s->SPPREFABs)
+        if (auto sp = CardOf(c); sp && sp->blnSelect) ++selected;
+    CreatePanelEnd(false, e.SEQ);
+    SortBySelection(s->SPPREFABs);
+    for (const auto& c : s->SPPREFABs) {
+        auto sp = CardOf(c);
+        if (sp && (sp->blnSelect || sp->eSPID == ESPID::END)) e.PREFAB.push_back(c);
+    }
+    for (const auto& d : s->DEBUFF_SPPREFABs) {
+        auto dsp = CardOf(d);
+        if (!dsp) continue;
+        const bool held = std::any_of(e.PREFAB.begin(), e.PREFAB.end(), [&](const Ref<GameObject>& c) {
+            auto sp = CardOf(c);
+            return sp && sp->eSPID == dsp->eSPID;
+        });
+        if (held) continue;
+        dsp->TouchSoulPanelEnemy();
+        e.PREFAB.push_back(d);
+    }
+    SortBySelection(e.PREFAB);
+    if (selected > 0) TOTALSEQs.push_back(std::move(e));
+}
+
+void BattleManager::OrderTurn() {
     for (auto& e : TOTALSEQs) {
         std::vector<ESPID> unions;
         for (const auto& c : e.PREFAB)
             if (auto sp = CardOf(c); sp && sp->blnUNION && sp->blnSelect) unions.push_back(sp->eSPID);
         e.SPD = UnionSpeedBoost(e.SPD, unions);
     }
+    const EBATTLEMODE mode = ModeOf(*this);
     if (mode == EBATTLEMODE::NORMAL)
         std::stable_sort(TOTALSEQs.begin(), TOTALSEQs.end(),
                          [](const CoSEQ& a, const CoSEQ& b) { return a.SPD > b.SPD; });
     else if (mode == EBATTLEMODE::FIRSTTOUCH || mode == EBATTLEMODE::RAPID)
         std::stable_sort(TOTALSEQs.begin(), TOTALSEQs.end(),
                          [](const CoSEQ& a, const CoSEQ& b) { return a.StandByTime < b.StandByTime; });
+}
 
-    // Hand-over: each actor's queue, and the links between consecutive actors of one side.
+// Hand-over: each actor's queue, and the links between consecutive actors of one side.
+void BattleManager::HandOverActions() {
     Ref<GameObject> prevObj;
     bool prevParty = false;
     int k = 0;
@@ -355,16 +393,7 @@ void BattleManager::ActionStart() {
         }
         auto p = ActorOf(prevObj);
         if (e.FLG && e.LINK && k > 0 && a && p) {
-            auto first = a->SP.empty() ? Ref<SPManager>{} : CardOf(a->SP.front());
-            bool holds = first && !first->PETRO_FLG && !first->DARK_FLG && IsDamageKind(a->SP.front());
-            int endAt = -1;
-            for (int i = 0; i < static_cast<int>(p->SP.size()); ++i)
-                if (auto sp = CardOf(p->SP[i]); sp && sp->eSPID == ESPID::END) {
-                    endAt = i;
-                    break;
-                }
-            holds = holds && p->SP.size() >= 2 && endAt > 0 && IsDamageKind(p->SP[endAt - 1]);
-            if (holds) {
+            if (LinkHolds(*p, *a)) {
                 p->LINK = true;
                 p->LINKID = s ? s->charaData->ID : 0;
                 a->LINKD = true;
@@ -383,12 +412,6 @@ void BattleManager::ActionStart() {
         }
         StartActionFlg = true;
         ++k;
-    }
-    if (TOTALSEQs.empty()) {
-        // Nobody acts: the turn is over at once rather than waiting for actors that never start.
-        ActionFin = true;
-        NobodyActsFLG = true;
-        Debug::Log("BattleManager.ActionStart: no actor acts this turn");
     }
 }
 

@@ -92,6 +92,20 @@ std::vector<DUN::TalkScript> CopyScripts(const std::vector<DUN::TalkScript>& fro
 
 }  // namespace
 
+// The room object being placed: its record, the room and the moment it is placed in, and (once made) the
+// object and its manager.
+struct BattleManager::RoomObjectPlacement {
+    const DUN::RoomObj& rec;
+    Ref<RoomManager> node;
+    Ref<SoulData> record;
+    DUN::EDUNGEONID did;
+    ETIMECATEGORY now;
+    bool fieldflg;
+    int disasterid;
+    Ref<GameObject> obj = {};
+    Ref<ObjectManager> o = {};
+};
+
 void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<GameObject> rm, bool ow,
                                    const RoomWays::DoorFlags& doors, bool fieldflg, bool disaster, int disasterid) {
     Ref<SoulData> record = LongLived::Record();
@@ -103,20 +117,7 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
     } else {
         for (const Ref<GameObject>& b : SELECTABLEUI_BUTTONs) Destroy(b);
         SELECTABLEUI_BUTTONs.clear();
-        if (ow && node && !node->FIELDFLG) {
-            if (doors.north && !node->DOORSKIP) MakeDoor(EDOOR::UP);
-            if (doors.south && !node->DOORSKIP) MakeDoor(EDOOR::DOWN);
-            if (!node->FORCEDOORSKIP) {
-                if (!doors.west)
-                    MakeDoor(EDOOR::LEFTKABE);
-                else if (!node->DOORSKIP)
-                    MakeDoor(EDOOR::LEFT);
-                if (!doors.east)
-                    MakeDoor(EDOOR::RIGHTKABE);
-                else if (!node->DOORSKIP)
-                    MakeDoor(EDOOR::RIGHT);
-            }
-        }
+        if (ow) PlaceDoorsAndWalls(rm, doors);
     }
     const ETIMECATEGORY now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
     RoomObjectConditions conditions;
@@ -132,212 +133,281 @@ void BattleManager::SetRoomObjects(const std::vector<DUN::RoomObj>& ROBJs, Ref<G
                 Debug::Log("ゲート攻略済みでーす！");
             continue;
         }
-        auto shared = std::make_shared<const DUN::RoomObj>(rec);
-        Ref<GameObject> obj = GameObject::Create<RectTransform>("obj", transform());
-        obj->tag = "obj";
-        if (!rec.IMAGE.empty()) obj->name = rec.IMAGE[0];
-        Ref<::Canvas> canvas = obj->AddComponent<::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = 2;
-        Ref<CanvasGroup> group = obj->AddComponent<CanvasGroup>();
-        group->alpha = 0;
-        Ref<Image> picture = obj->AddComponent<Image>();
-        Ref<ObjectManager> o = obj->AddComponent<ObjectManager>();
-        o->PICTURE = obj;
-        o->ROBJ = shared;
-        o->CUTIDSUB = rec.CUTIDSUB;
-        o->EVENTHIDE = rec.EVENTHIDE;
-        o->SHOWTIMEs = rec.SHOW_TIMECATE;
-        o->OPEND_DONTUSE_SUBIMAGE = rec.OPEND_DONTUSE_SUBIMAGE;
-        o->TALK_FLIP = rec.TALK_FLIP;
-        o->NAME = rec.NAME;
-        o->MESSAGE = rec.MESSAGE;
-        o->ITEMs = rec.ITEMs;
-        o->EVENT = rec.EVENT;
-        o->MONEY = rec.MONEY;
-        o->ENSLOT = rec.ENSLOT;
-        o->RESUME_EVENT_ID = rec.RESUME_EVENT_ID;
-        o->LIGHT = rec.LIGHT;
-        o->ANIMEDURATION = rec.ANIME_DURATION;
-        o->IMAGE = rec.IMAGE;
-        o->IMAGESUB = rec.IMAGESUB;
-        o->OBJID = rec.OBJID;
-        o->TALKFLIP = rec.TALKFLIP;
-        o->MOVEFLOOR = rec.MOVEFLOOR;
-        o->MOVEROOMID = rec.MOVEROOMID;
-        o->MOVEPOS = rec.MOVEPOS;
-        o->MOVETURN = rec.MOVETURN;
-        o->POS = rec.POS;
-        o->BATTLEHIDE = rec.BATTLEHIDE;
-        o->FX_NIGHT_FLG = rec.FX_NIGHT_FLG;
-        if (!rec.OPENSE.empty()) o->OPENSE = AudioClip::Load(rec.OPENSE);
-        o->COLOR = rec.COLOR;
-        o->EVENT_BATTLE_FXSTOP_FLG = rec.EVENT_BATTLE_FXSTOP_FLG;
-        if (rec.EVENT == EEVENT::CHECK_SWITCH) o->LINK_SWITCH = rec.LINK_SWITCH;
-        if (rec.LIGHT) o->NIGHTLIGHTFLG = rec.NIGHTLIGHTFLG;
-        o->FIELDFLG = fieldflg;
-        o->DIFFUSEFLG = node && node->DIFFUSE;
-        o->WaitLock = true;
-        o->ANIMATIONFLG = rec.IMAGE.size() > 1;
-        o->ANIMATIONSUBFLG = rec.IMAGESUB.size() > 1;
-        o->DEFFULT_MATERIAL = !rec.DiffuseMaterial;
-        o->DISASTER_OBJ = shared;
-
-        // Shadow, light and effect.
-        if (rec.SHADOWFLG) {
-            Ref<GameObject> sh = GameObject::Create<RectTransform>("shadow", transform());
-            sh->tag = "shadow";
-            Ref<::Canvas> c = sh->AddComponent<::Canvas>();
-            c->overrideSorting = true;
-            c->sortingOrder = 1;
-            Ref<Image> img = sh->AddComponent<Image>();
-            if (!rec.IMAGE.empty()) img->sprite = Sprite::Load(rec.IMAGE[0]);
-            img->color = Color(0.1f, 0.1f, 0.1f, 0.5f);
-            img->raycastTarget = false;
-            o->SH = sh;
-        }
-        if (rec.LIGHT) {
-            Ref<GameObject> holder = GameObject::Create("light", obj->transform());
-            holder->transform()->localPosition = rec.LIGHTLOCALPOS;
-            holder->transform()->localRotation = rec.ROTATE;
-            Ref<::Light> l = holder->AddComponent<::Light>();
-            l->type = LightType::Spot;
-            l->range = rec.RANGE;
-            l->intensity = rec.INTENSITY;
-            l->spotAngle = rec.SPOTANGLE;
-            l->renderMode = LightRenderMode::ForcePixel;
-            l->color = rec.LIGHTCOLOR;
-            l->SetEnabled(false);
-            o->LIGHTOBJ = holder;
-        }
-        if (!rec.FX.empty() && Templates::Has(rec.FX)) {
-            Ref<GameObject> fx = Instantiate(Template(rec.FX), obj->transform());
-            if (fx) {
-                fx->transform()->localPosition = rec.EVENT == EEVENT::FX ? Vector3{0, 0, 0} : rec.FX_POS;
-                o->FX = fx;
-                if (auto ps = fx->GetComponent<ParticleSystem>(); ps && (!rec.FX_NIGHT_FLG || Dark(now))) ps->Play();
-            }
-        }
-
-        // Look and place.
-        LongLived::FadeGroupOf(obj, 1, 0.2f);
-        RectTransform* rt = RectTransform::Of(obj.get());
-        if (rec.DIRECT_POS_FLG) {
-            obj->transform()->localPosition = rec.DIRECT_POS;
-            if (rt) rt->SetSize(rec.DIRECT_SIZE);
-            obj->transform()->localScale = rec.DIRECT_SCALE;
-            if (rec.DIRECT_POS.z < -9) canvas->sortingOrder = 3;
-            if (rec.DIRECT_POS.z > 9) canvas->sortingOrder = 1;
-        } else {
-            obj->transform()->localPosition = pos.GetPOS(rec.POS, false);
-            if (rt) rt->SetSize({50, 50});
-        }
-        if (o->SH) {
-            o->SH->transform()->localPosition = obj->transform()->localPosition + Vector3{0, -5, 1};
-            if (auto srt = RectTransform::Of(o->SH.get()); srt && rt) srt->SetSize(rt->size());
-        }
-        picture->color = rec.COLOR;
-        if (rec.FLIP_X || rec.FLIP_Y) {
-            Vector3 s = obj->transform()->localScale;
-            obj->transform()->localScale = {rec.FLIP_X ? -s.x : s.x, rec.FLIP_Y ? -s.y : s.y, s.z};
-        }
-
-        if (Decorative(rec.EVENT)) {
-            picture->raycastTarget = false;
-            ROOMOBJDUMMYs.push_back(obj);
-        } else {
-            obj->AddComponent<AudioSource>();
-            o->SetEventTrigger();
-            o->EVENT_ROOMOBJs_INDEX = number++;
-            SELECTOBJECT = obj;
-            obj->layer = 9;
-            ROOMOBJs.push_back(obj);
-            Ref<GameObject> entry =
-                Instantiate(SELECTABLEUI_BUTTON_prefab, SELECTABLEUI ? SELECTABLEUI->transform() : nullptr);
-            if (Ref<SelectableUiManager> e = ComponentOf<SelectableUiManager>(entry)) {
-                SELECTABLEUI_BUTTONs.push_back(entry);
-                e->OBJCT = obj;
-                o->SELECTABLEUI = entry;
-                if (e->UiNAME) e->UiNAME->text = std::string(EnumName(rec.EVENT));
-                entry->name = "OBJ_" + rec.OBJID;
-                entry->transform()->localPosition = {
-                    0, -kEntryHeight * static_cast<float>(SELECTABLEUI_BUTTONs.size() - 1), 0};
-                e->Show();
-            }
-        }
-
-        // By kind.
-        switch (rec.EVENT) {
-            case EEVENT::KAIDAN_UP:
-                if (node) node->KAIDANUP_ACTIONOBJ = obj;
-                break;
-            case EEVENT::KAIDAN_DOWN:
-                if (node) node->KAIDANDOWN_ACTIONOBJ = obj;
-                break;
-            case EEVENT::BOSS:
-            case EEVENT::GATE:
-            case EEVENT::WGATE:
-            case EEVENT::SGATE: {
-                if (rec.EVENT != EEVENT::SGATE) o->TalkScripts = CopyScripts(rec.TalkScripts, true);
-                const Template& fx = rec.EVENT == EEVENT::SGATE   ? SGATE_Prefab
-                                     : rec.EVENT == EEVENT::WGATE ? WGATE_Prefab
-                                                                  : GATE_Prefab;
-                if (rec.EVENT == EEVENT::SGATE)
-                    if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::SGATE, 1, true);
-                if (fx.registered())
-                    if (Ref<GameObject> g = Instantiate(fx, obj->transform())) {
-                        g->transform()->localPosition = {0, 0, 0};
-                        if (auto ps = g->GetComponent<ParticleSystem>()) ps->Play();
-                        o->GATEFX = g;
-                    }
-                o->DISASTER_ENEMYGROUPs = rec.DISASTER_ENEMYGROUPs;
-                o->DISASTER_ID = disasterid;
-                disasterobjflg = true;
-                break;
-            }
-            case EEVENT::OBJECT:
-                if (auto e = ComponentOf<SelectableUiManager>(o->SELECTABLEUI)) {
-                    Show(e->UiCHECKBOX, true);
-                    if (IsOpened(record.get(), did, rec.OBJID)) {
-                        o->Opend();
-                        e->Opend();
-                    }
-                }
-                break;
-            case EEVENT::CHECK_SWITCH:
-                if (auto e = ComponentOf<SelectableUiManager>(o->SELECTABLEUI);
-                    e && IsOpened(record.get(), did, rec.OBJID)) {
-                    o->OPEND = true;
-                    e->Opend();
-                }
-                [[fallthrough]];
-            case EEVENT::TALK:
-            case EEVENT::CHECK:
-            case EEVENT::CHECK_ITEM:
-            case EEVENT::CHECK_TR:
-            case EEVENT::CHECK_MI:
-            case EEVENT::CHECK_LI:
-                o->TalkScripts = CopyScripts(rec.TalkScripts, false);
-                StartCoroutine(SetTalkIcon(obj, "", "", rec.TALKICONTYPE));
-                break;
-            case EEVENT::CHECK_CUTSUB:
-            case EEVENT::CHECK_CUTSUB_CONFIRM:
-            case EEVENT::CHECK_CUTSUB_CONFIRM_RESUME:
-                if (rec.CUTIDSUB == ECUTID::NONE) {
-                    if (auto t = obj->GetComponent<EventTrigger>()) t->SetEnabled(false);
-                    break;
-                }
-                StartCoroutine(SetTalkIcon(obj, "", "", CUT::ETALKFUKIDASHITYPE::OBJ));
-                break;
-            case EEVENT::SHOP:
-                StartCoroutine(SetTalkIcon(obj, "", "", CUT::ETALKFUKIDASHITYPE::OBJ));
-                break;
-            default:
-                break;
-        }
-        o->PlayAnimation();
-        if (rec.EVENT == EEVENT::OBJECT && !o->OPEND) SetSelectableFX(obj);
+        RoomObjectPlacement p{rec, node, record, did, now, fieldflg, disasterid};
+        CreateRoomObject(p);
+        DressRoomObject(p);
+        LayOutRoomObject(p);
+        EnlistRoomObject(p, number);
+        SetUpRoomObjectKind(p);
+        p.o->PlayAnimation();
+        if (rec.EVENT == EEVENT::OBJECT && !p.o->OPEND) SetSelectableFX(p.obj);
     }
+}
+
+// The room's own doors, and walls where it has no way out.
+void BattleManager::PlaceDoorsAndWalls(const Ref<GameObject>& rm, const RoomWays::DoorFlags& doors) {
+    Ref<RoomManager> node = ComponentOf<RoomManager>(rm);
+    if (!node || node->FIELDFLG) return;
+    if (doors.north && !node->DOORSKIP) MakeDoor(EDOOR::UP);
+    if (doors.south && !node->DOORSKIP) MakeDoor(EDOOR::DOWN);
+    if (!node->FORCEDOORSKIP) {
+        if (!doors.west)
+            MakeDoor(EDOOR::LEFTKABE);
+        else if (!node->DOORSKIP)
+            MakeDoor(EDOOR::LEFT);
+        if (!doors.east)
+            MakeDoor(EDOOR::RIGHTKABE);
+        else if (!node->DOORSKIP)
+            MakeDoor(EDOOR::RIGHT);
+    }
+}
+
+void BattleManager::CreateRoomObject(RoomObjectPlacement& p) {
+    const DUN::RoomObj& rec = p.rec;
+    auto shared = std::make_shared<const DUN::RoomObj>(rec);
+    Ref<GameObject> obj = GameObject::Create<RectTransform>("obj", transform());
+    obj->tag = "obj";
+    if (!rec.IMAGE.empty()) obj->name = rec.IMAGE[0];
+    Ref<::Canvas> canvas = obj->AddComponent<::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 2;
+    Ref<CanvasGroup> group = obj->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    obj->AddComponent<Image>();
+    Ref<ObjectManager> o = obj->AddComponent<ObjectManager>();
+    o->PICTURE = obj;
+    o->ROBJ = shared;
+    o->CUTIDSUB = rec.CUTIDSUB;
+    o->EVENTHIDE = rec.EVENTHIDE;
+    o->SHOWTIMEs = rec.SHOW_TIMECATE;
+    o->OPEND_DONTUSE_SUBIMAGE = rec.OPEND_DONTUSE_SUBIMAGE;
+    o->TALK_FLIP = rec.TALK_FLIP;
+    o->NAME = rec.NAME;
+    o->MESSAGE = rec.MESSAGE;
+    o->ITEMs = rec.ITEMs;
+    o->EVENT = rec.EVENT;
+    o->MONEY = rec.MONEY;
+    o->ENSLOT = rec.ENSLOT;
+    o->RESUME_EVENT_ID = rec.RESUME_EVENT_ID;
+    o->LIGHT = rec.LIGHT;
+    o->ANIMEDURATION = rec.ANIME_DURATION;
+    o->IMAGE = rec.IMAGE;
+    o->IMAGESUB = rec.IMAGESUB;
+    o->OBJID = rec.OBJID;
+    o->TALKFLIP = rec.TALKFLIP;
+    o->MOVEFLOOR = rec.MOVEFLOOR;
+    o->MOVEROOMID = rec.MOVEROOMID;
+    o->MOVEPOS = rec.MOVEPOS;
+    o->MOVETURN = rec.MOVETURN;
+    o->POS = rec.POS;
+    o->BATTLEHIDE = rec.BATTLEHIDE;
+    o->FX_NIGHT_FLG = rec.FX_NIGHT_FLG;
+    if (!rec.OPENSE.empty()) o->OPENSE = AudioClip::Load(rec.OPENSE);
+    o->COLOR = rec.COLOR;
+    o->EVENT_BATTLE_FXSTOP_FLG = rec.EVENT_BATTLE_FXSTOP_FLG;
+    if (rec.EVENT == EEVENT::CHECK_SWITCH) o->LINK_SWITCH = rec.LINK_SWITCH;
+    if (rec.LIGHT) o->NIGHTLIGHTFLG = rec.NIGHTLIGHTFLG;
+    o->FIELDFLG = p.fieldflg;
+    o->DIFFUSEFLG = p.node && p.node->DIFFUSE;
+    o->WaitLock = true;
+    o->ANIMATIONFLG = rec.IMAGE.size() > 1;
+    o->ANIMATIONSUBFLG = rec.IMAGESUB.size() > 1;
+    o->DEFFULT_MATERIAL = !rec.DiffuseMaterial;
+    o->DISASTER_OBJ = shared;
+    p.obj = obj;
+    p.o = o;
+}
+
+// Shadow, light and effect.
+void BattleManager::DressRoomObject(const RoomObjectPlacement& p) {
+    const DUN::RoomObj& rec = p.rec;
+    const Ref<ObjectManager>& o = p.o;
+    if (rec.SHADOWFLG) {
+        Ref<GameObject> sh = GameObject::Create<RectTransform>("shadow", transform());
+        sh->tag = "shadow";
+        Ref<::Canvas> c = sh->AddComponent<::Canvas>();
+        c->overrideSorting = true;
+        c->sortingOrder = 1;
+        Ref<Image> img = sh->AddComponent<Image>();
+        if (!rec.IMAGE.empty()) img->sprite = Sprite::Load(rec.IMAGE[0]);
+        img->color = Color(0.1f, 0.1f, 0.1f, 0.5f);
+        img->raycastTarget = false;
+        o->SH = sh;
+    }
+    if (rec.LIGHT) {
+        Ref<GameObject> holder = GameObject::Create("light", p.obj->transform());
+        holder->transform()->localPosition = rec.LIGHTLOCALPOS;
+        holder->transform()->localRotation = rec.ROTATE;
+        Ref<::Light> l = holder->AddComponent<::Light>();
+        l->type = LightType::Spot;
+        l->range = rec.RANGE;
+        l->intensity = rec.INTENSITY;
+        l->spotAngle = rec.SPOTANGLE;
+        l->renderMode = LightRenderMode::ForcePixel;
+        l->color = rec.LIGHTCOLOR;
+        l->SetEnabled(false);
+        o->LIGHTOBJ = holder;
+    }
+    if (!rec.FX.empty() && Templates::Has(rec.FX)) {
+        Ref<GameObject> fx = Instantiate(Template(rec.FX), p.obj->transform());
+        if (fx) {
+            fx->transform()->localPosition = rec.EVENT == EEVENT::FX ? Vector3{0, 0, 0} : rec.FX_POS;
+            o->FX = fx;
+            if (auto ps = fx->GetComponent<ParticleSystem>(); ps && (!rec.FX_NIGHT_FLG || Dark(p.now))) ps->Play();
+        }
+    }
+}
+
+// Look and place.
+void BattleManager::LayOutRoomObject(const RoomObjectPlacement& p) {
+    const DUN::RoomObj& rec = p.rec;
+    const Ref<GameObject>& obj = p.obj;
+    Ref<::Canvas> canvas = obj->GetComponent<::Canvas>();
+    LongLived::FadeGroupOf(obj, 1, 0.2f);
+    RectTransform* rt = RectTransform::Of(obj.get());
+    if (rec.DIRECT_POS_FLG) {
+        obj->transform()->localPosition = rec.DIRECT_POS;
+        if (rt) rt->SetSize(rec.DIRECT_SIZE);
+        obj->transform()->localScale = rec.DIRECT_SCALE;
+        if (rec.DIRECT_POS.z < -9) canvas->sortingOrder = 3;
+        if (rec.DIRECT_POS.z > 9) canvas->sortingOrder = 1;
+    } else {
+        obj->transform()->localPosition = pos.GetPOS(rec.POS, false);
+        if (rt) rt->SetSize({50, 50});
+    }
+    if (p.o->SH) {
+        p.o->SH->transform()->localPosition = obj->transform()->localPosition + Vector3{0, -5, 1};
+        if (auto srt = RectTransform::Of(p.o->SH.get()); srt && rt) srt->SetSize(rt->size());
+    }
+    obj->GetComponent<Image>()->color = rec.COLOR;
+    if (rec.FLIP_X || rec.FLIP_Y) {
+        Vector3 s = obj->transform()->localScale;
+        obj->transform()->localScale = {rec.FLIP_X ? -s.x : s.x, rec.FLIP_Y ? -s.y : s.y, s.z};
+    }
+}
+
+// A decorative object only shows; any other is selectable, with its entry in the list of objects.
+void BattleManager::EnlistRoomObject(const RoomObjectPlacement& p, int& number) {
+    const DUN::RoomObj& rec = p.rec;
+    const Ref<GameObject>& obj = p.obj;
+    if (Decorative(rec.EVENT)) {
+        obj->GetComponent<Image>()->raycastTarget = false;
+        ROOMOBJDUMMYs.push_back(obj);
+        return;
+    }
+    obj->AddComponent<AudioSource>();
+    p.o->SetEventTrigger();
+    p.o->EVENT_ROOMOBJs_INDEX = number++;
+    SELECTOBJECT = obj;
+    obj->layer = 9;
+    ROOMOBJs.push_back(obj);
+    Ref<GameObject> entry = Instantiate(SELECTABLEUI_BUTTON_prefab, SELECTABLEUI ? SELECTABLEUI->transform() : nullptr);
+    if (Ref<SelectableUiManager> e = ComponentOf<SelectableUiManager>(entry)) {
+        SELECTABLEUI_BUTTONs.push_back(entry);
+        e->OBJCT = obj;
+        p.o->SELECTABLEUI = entry;
+        if (e->UiNAME) e->UiNAME->text = std::string(EnumName(rec.EVENT));
+        entry->name = "OBJ_" + rec.OBJID;
+        entry->transform()->localPosition = {0, -kEntryHeight * static_cast<float>(SELECTABLEUI_BUTTONs.size() - 1), 0};
+        e->Show();
+    }
+}
+
+// By kind: each kind with a set-up of its own names it here; the others take none.
+void BattleManager::SetUpRoomObjectKind(const RoomObjectPlacement& p) {
+    using SetUp = void (BattleManager::*)(const RoomObjectPlacement&);
+    struct Kind {
+        EEVENT kind;
+        SetUp setUp;
+    };
+    static const Kind kinds[] = {
+        {EEVENT::KAIDAN_UP, &BattleManager::SetUpStairs},
+        {EEVENT::KAIDAN_DOWN, &BattleManager::SetUpStairs},
+        {EEVENT::BOSS, &BattleManager::SetUpGate},
+        {EEVENT::GATE, &BattleManager::SetUpGate},
+        {EEVENT::WGATE, &BattleManager::SetUpGate},
+        {EEVENT::SGATE, &BattleManager::SetUpGate},
+        {EEVENT::OBJECT, &BattleManager::SetUpObject},
+        {EEVENT::CHECK_SWITCH, &BattleManager::SetUpSwitch},
+        {EEVENT::TALK, &BattleManager::SetUpTalk},
+        {EEVENT::CHECK, &BattleManager::SetUpTalk},
+        {EEVENT::CHECK_ITEM, &BattleManager::SetUpTalk},
+        {EEVENT::CHECK_TR, &BattleManager::SetUpTalk},
+        {EEVENT::CHECK_MI, &BattleManager::SetUpTalk},
+        {EEVENT::CHECK_LI, &BattleManager::SetUpTalk},
+        {EEVENT::CHECK_CUTSUB, &BattleManager::SetUpCutSub},
+        {EEVENT::CHECK_CUTSUB_CONFIRM, &BattleManager::SetUpCutSub},
+        {EEVENT::CHECK_CUTSUB_CONFIRM_RESUME, &BattleManager::SetUpCutSub},
+        {EEVENT::SHOP, &BattleManager::SetUpShop},
+    };
+    const auto* found = std::ranges::find(kinds, p.rec.EVENT, &Kind::kind);
+    if (found != std::end(kinds)) (this->*found->setUp)(p);
+}
+
+void BattleManager::SetUpStairs(const RoomObjectPlacement& p) {
+    if (!p.node) return;
+    if (p.rec.EVENT == EEVENT::KAIDAN_UP)
+        p.node->KAIDANUP_ACTIONOBJ = p.obj;
+    else
+        p.node->KAIDANDOWN_ACTIONOBJ = p.obj;
+}
+
+void BattleManager::SetUpGate(const RoomObjectPlacement& p) {
+    const DUN::RoomObj& rec = p.rec;
+    if (rec.EVENT != EEVENT::SGATE) p.o->TalkScripts = CopyScripts(rec.TalkScripts, true);
+    const Template& fx = rec.EVENT == EEVENT::SGATE   ? SGATE_Prefab
+                         : rec.EVENT == EEVENT::WGATE ? WGATE_Prefab
+                                                      : GATE_Prefab;
+    if (rec.EVENT == EEVENT::SGATE)
+        if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::SGATE, 1, true);
+    if (fx.registered())
+        if (Ref<GameObject> g = Instantiate(fx, p.obj->transform())) {
+            g->transform()->localPosition = {0, 0, 0};
+            if (auto ps = g->GetComponent<ParticleSystem>()) ps->Play();
+            p.o->GATEFX = g;
+        }
+    p.o->DISASTER_ENEMYGROUPs = rec.DISASTER_ENEMYGROUPs;
+    p.o->DISASTER_ID = p.disasterid;
+    disasterobjflg = true;
+}
+
+// An object to open: its check box, ticked when the save has it opened.
+void BattleManager::SetUpObject(const RoomObjectPlacement& p) {
+    if (auto e = ComponentOf<SelectableUiManager>(p.o->SELECTABLEUI)) {
+        Show(e->UiCHECKBOX, true);
+        if (IsOpened(p.record.get(), p.did, p.rec.OBJID)) {
+            p.o->Opend();
+            e->Opend();
+        }
+    }
+}
+
+// A switch: turned on when the save has it opened; it talks as a checked object does.
+void BattleManager::SetUpSwitch(const RoomObjectPlacement& p) {
+    if (auto e = ComponentOf<SelectableUiManager>(p.o->SELECTABLEUI);
+        e && IsOpened(p.record.get(), p.did, p.rec.OBJID)) {
+        p.o->OPEND = true;
+        e->Opend();
+    }
+    SetUpTalk(p);
+}
+
+void BattleManager::SetUpTalk(const RoomObjectPlacement& p) {
+    p.o->TalkScripts = CopyScripts(p.rec.TalkScripts, false);
+    StartCoroutine(SetTalkIcon(p.obj, "", "", p.rec.TALKICONTYPE));
+}
+
+// A sub cut scene's object; without a cut it takes no taps.
+void BattleManager::SetUpCutSub(const RoomObjectPlacement& p) {
+    if (p.rec.CUTIDSUB == ECUTID::NONE) {
+        if (auto t = p.obj->GetComponent<EventTrigger>()) t->SetEnabled(false);
+        return;
+    }
+    StartCoroutine(SetTalkIcon(p.obj, "", "", CUT::ETALKFUKIDASHITYPE::OBJ));
+}
+
+void BattleManager::SetUpShop(const RoomObjectPlacement& p) {
+    StartCoroutine(SetTalkIcon(p.obj, "", "", CUT::ETALKFUKIDASHITYPE::OBJ));
 }
 
 bool BattleManager::PartyHas(int id) const {

@@ -1,12 +1,6 @@
 #include "battle/rules/WaveRefund.h"
 
-namespace {
-bool ReturnsNothing(ESPID k) {
-    using enum ESPID;
-    return k == BGURD || k == BDODGE || k == BPARRY || k == BSTEPGURD || k == BHIGHGURD || k == BMIGHTYGURD ||
-           k == BCRYONICS || k == BCENTINEL || k == BMIRAGE || k == BGAIASHELD;
-}
-}  // namespace
+#include "cards/records/CardKindGroups.h"
 
 WaveRefund RefundsAtWaveEnd(const std::vector<HandCardAtWaveEnd>& hand, int SELECTADD) {
     WaveRefund out;
@@ -19,7 +13,7 @@ WaveRefund RefundsAtWaveEnd(const std::vector<HandCardAtWaveEnd>& hand, int SELE
         if (!c.selected || c.locked) continue;
         out.takenBack[i] = true;
         if (out.SELECTADD > 3) continue;
-        if (c.badStatus || ReturnsNothing(c.kind)) continue;
+        if (c.badStatus || CardKindGroups::IsGuardBForm(c.kind)) continue;
         if (!firstSeen) {
             firstSeen = true;
             continue;

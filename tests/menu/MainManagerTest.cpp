@@ -5,11 +5,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/Blinker.h"
 #include "battle/CharaManager.h"
@@ -28,6 +26,7 @@
 #include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownEvent.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
@@ -359,18 +358,22 @@ TEST_F(Menu, TheReturnToTheTitleTakesTheCardsAwayAndTheNextEntryBuildsThemAgain)
 
 namespace {
 TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
-    EnterPlay([](SoulData& r) { r.ITEM_INIT = true; });  // a saved play-through: no opening holds the town
-    play().RunSeconds(1.0f);
-    std::ostringstream out, err;
-    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 0.5\n", "dungeon.txt", play(), out, err), 0) << err.str();
+    // A saved play-through past the opening with the station's map open walks into the first dungeon.
+    EnterPlay([](SoulData& r) {
+        r.ITEM_INIT = true;
+        r.CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
+        r.CLEAREVENTs.push_back(CUT::ECUTID::RAMP_EXIT);
+    });
+    play().RunSeconds(2.0f);
+    ASSERT_TRUE(EnterFirstDungeon(play()));
     auto city = LongLived::Town();
     auto bc = city->BPrefab->GetComponent<BcManager>();
     auto bm = bc->BM->GetComponent<BattleManager>();
     ASSERT_TRUE(bm && bm->UiDUNGEON);
-    bm->UiDUNGEON->SetActive(true);
+    ASSERT_TRUE(bm->UiDUNGEON->activeSelf());
+    ASSERT_EQ(mm->STATE, S::DUNGEON);
     const std::vector<float> mapYs = CardYs();
 
-    mm->STATE = S::DUNGEON;
     mm->ShowStorage();
     EXPECT_EQ(mm->STATE, S::DUNGEON_ITEM);
     EXPECT_EQ(bc->BM->transform()->localPosition, Vector3(-1200, 0, 0)) << "the dungeon's scene steps aside";

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <sstream>
-
-#include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cards/SPManager.h"
@@ -19,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownBattleFixture.h"
 #include "world/CityManager.h"
 
 namespace {
@@ -84,7 +81,7 @@ const std::vector<Language>& Languages() {
     return kAll;
 }
 
-class BalloonLook : public Scenario {
+class BalloonLook : public TownBattle {
 protected:
     void StartCut() {
         Boot();
@@ -109,9 +106,6 @@ protected:
         const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
         return Rect(x0, y0, x1 - x0, y1 - y0);
     }
-
-    Ref<GameManager> gm;
-    Ref<BattleManager> bm;
 };
 
 TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
@@ -162,12 +156,10 @@ TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
 }
 
 TEST_F(BalloonLook, BannersOfEachKindShowTheirWordsOnTheirPlates) {
-    Boot();
-    play().RunSeconds(2);
-    std::ostringstream out, err;
-    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
-    bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-    gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    FinishSetUp();
+    if (HasFatalFailure()) return;
     Ref<SPManager> card;
     for (const auto& c : GameObject::FindObjectsOfType<SPManager>()) card = c;
     ASSERT_TRUE(card) << "the dealt hand has a card to tag";

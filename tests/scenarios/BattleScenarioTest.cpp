@@ -1,22 +1,22 @@
-// A town event in the real game: the director and its battle screen come up with the party's cards, banners
-// show on it, and the event's end hands back to the town. The town's event start is the `town-event` hook.
+// A town event in the real game, tapped on the town's map of a new game: the director and its battle screen
+// come up with the party's cards, a turn played by taps shows the banners and the hit counter, and the
+// event's end hands back to the town.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
+#include "app/BattlePlayer.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "shell/LongLivedObjects.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownBattleFixture.h"
 #include "world/CityManager.h"
-
-using LongLived::Director;
 
 namespace {
 
@@ -37,34 +37,31 @@ int GoldPixels(const std::string& png, int left, int top, int right, int bottom)
     return gold;
 }
 
-TEST_F(Scenario, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {
-    Boot();
-    play().RunSeconds(2);
+TEST_F(TownBattle, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
     std::ostringstream out, err;
-    const char* script =
-        "hook town-event\n"
-        "wait 1\n"
+    // The card shows the member's HP: full, its starting gear's bonus included.
+    const int hp = member->charaData->MAXHP + member->charaData->HPX;
+    EXPECT_EQ(member->charaData->HP, hp);
+    const std::string script =
         "expect-active BattleManager\n"
         "expect-active BcUi(Clone)\n"
-        "expect-text UiHP 120\n"
-        "hook battle-banners\n"
-        "wait 0.3\n"
-        "expect-active MessageWindow(Clone)\n"
-        "expect-active MessageWindowE(Clone)\n"
-        "expect-active HitCounter(Clone)\n";
+        "expect-text UiHP " +
+        std::to_string(hp) + "\n";
     ASSERT_EQ(ScriptRunner::RunText(script, "battle.txt", play(), out, err), 0) << err.str();
 
     // The party's card is a band across the 540 x 1000 picture below the stage: its gold name and HP bar at its
-    // left end, its middle left to the hand.
+    // left end, its middle left to the hand (set aside for the picture).
+    for (const auto& sp : member->SPPREFABs) sp->SetActive(false);
     std::string shot = (saveDir() / "battle.png").string();
     std::string why;
     ASSERT_TRUE(play().Screenshot(shot, why)) << why;
+    for (const auto& sp : member->SPPREFABs) sp->SetActive(true);
     EXPECT_GT(GoldPixels(shot, 0, 580, 150, 720), 300);
     EXPECT_LT(GoldPixels(shot, 185, 580, 355, 720), 20);
 
-    Ref<BattleManager> bm = Director();
-    ASSERT_TRUE(bm);
-    ASSERT_EQ(bm->BcUiPrefabs.size(), 1u);  // the template's party: one member beside the vessel
+    ASSERT_EQ(bm->BcUiPrefabs.size(), 1u);  // a new game's party: one member beside the vessel
     auto card = bm->BcUiPrefabs[0]->GetComponent<BcUiManager>();
     EXPECT_EQ(card->UiSP->text, "30");
     // The player's hands stay still while the scene is locked, and come back with the release.
@@ -75,12 +72,27 @@ TEST_F(Scenario, ATownEventOpensTheBattleScreenAndItsEndReturnsToTheTown) {
     play().RunSeconds(0.3f);
     EXPECT_TRUE(lock->interactable);
 
+    // A turn played by taps: the party's cards show their banners and the hit counter, the enemies' theirs.
+    BattlePlayer player(play());
+    ASSERT_TRUE(player.ChooseAndCommit()) << player.why();
+    std::set<std::string> seen;
+    const std::set<std::string> banners = {"MessageWindow(Clone)", "MessageWindowE(Clone)", "HitCounter(Clone)"};
+    play().RunUntil(
+        [&] {
+            for (const auto& name : banners)
+                if (play().IsActive(name)) seen.insert(name);
+            return seen == banners;
+        },
+        60);
+    EXPECT_EQ(seen, banners);
+    ASSERT_TRUE(player.WaitForChoice(60 * 60)) << player.why();
+
+    Debug::ClearCaptured();  // the town showed its map once already, on the way in
     ASSERT_EQ(ScriptRunner::RunText("hook battle-end\nwait 0.5\nexpect-inactive BattleManager\n", "end.txt", play(),
                                     out, err),
               0)
         << err.str();
-    Ref<GameObject> city = GameObject::Find("CityManager");
-    EXPECT_FALSE(city->GetComponent<CityManager>()->BPrefab);
+    EXPECT_FALSE(city->BPrefab);
     EXPECT_TRUE(play().LogContains("MainManager.MainShow"));
 }
 

@@ -1,9 +1,7 @@
 // A town battle from the event's start to the moment the first hands are asked for: the vessel and its soul
 // orb, the party sliding in, the town's first wave of three enemies fading in, the lock held until the hands.
 #include <filesystem>
-#include <sstream>
 
-#include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
@@ -12,19 +10,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
 #include "shell/LongLivedObjects.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
 
-TEST_F(Scenario, ATownBattleSetsUpItsFirstWaveAndOpensAfterTheFirstHands) {
-    Boot();
-    play().RunSeconds(2);
-    std::ostringstream out, err;
-    ASSERT_EQ(ScriptRunner::RunText("hook town-event\n", "setup.txt", play(), out, err), 0) << err.str();
+TEST_F(TownBattle, ATownBattleSetsUpItsFirstWaveAndOpensAfterTheFirstHands) {
+    EnterTownAsNewGame();
+    if (HasFatalFailure()) return;
+    AskTownBattle();
+    if (HasFatalFailure()) return;
     std::string why;
     play().RunSeconds(0.1f);
-    Ref<BattleManager> bm = LongLived::Director();
-    ASSERT_TRUE(bm);
     EXPECT_TRUE(bm->FirstHandsAsked);
     EXPECT_FALSE(bm->SceneCanvas->GetComponent<CanvasGroup>()->interactable);
     EXPECT_TRUE(bm->BATTLEUTSUWA);

@@ -6,22 +6,18 @@
 #include "app/ScriptRunner.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "shell/GameManager.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownBattleFixture.h"
 #include "world/CityManager.h"
 
 namespace {
 
-TEST_F(Scenario, ALostTownBattleShowsGameOverAndItsQuestionLeavesTheBattle) {
-    Boot();
-    play().RunSeconds(2);
+TEST_F(TownBattle, ALostTownBattleShowsGameOverAndItsQuestionLeavesTheBattle) {
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    FinishSetUp();
+    if (HasFatalFailure()) return;
     std::ostringstream out, err;
-    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
-    // What entering play does for the game's canvas (a new game's opening would hold the town's event here).
-    Ref<GameObject> shell = GameObject::Find("GameManager");
-    auto gm = shell->GetComponent<GameManager>();
-    gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
     const char* script =
         "hook battle-lose\n"
         "wait 0.5\n"
@@ -43,8 +39,7 @@ TEST_F(Scenario, ALostTownBattleShowsGameOverAndItsQuestionLeavesTheBattle) {
         ScriptRunner::RunText("tap UiCLOSE\nwait 2\nexpect-inactive BattleManager\n", "close.txt", play(), out, err), 0)
         << err.str();
     EXPECT_TRUE(gm->TITLE_FLG);
-    Ref<GameObject> town = GameObject::Find("CityManager");
-    EXPECT_FALSE(town->GetComponent<CityManager>()->BPrefab);
+    EXPECT_FALSE(city->BPrefab);
 }
 
 }  // namespace

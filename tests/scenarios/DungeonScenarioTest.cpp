@@ -52,20 +52,10 @@ protected:
         ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(2.5f);
-        // The map's tutorial page comes with the unlocked map.
-        for (int i = 0; i < 5 && play().IsActive("UiCONFIRM"); ++i) {
-            play().Tap("UiCLOSE");
-            play().RunSeconds(0.5f);
-        }
     }
 
     // The station event's scene is read through until the first room is released for taps.
-    void EnterDungeon() {
-        ASSERT_TRUE(RunTownEvent(play(), 2));
-        ASSERT_TRUE(TapThroughCut(
-            play(), [] { return Director() && Director()->DUNGEONFLG && Node("ROOM_1_B"); }, 20));
-        play().RunSeconds(1.5f);
-    }
+    void EnterDungeon() { ASSERT_TRUE(EnterFirstDungeon(play())); }
 
     // Taps the neighbour node and waits for the move to end (the next room released).
     void Move(const std::string& node) {

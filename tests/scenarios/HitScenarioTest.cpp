@@ -1,10 +1,8 @@
 // A side-wide hit in a real town battle: every enemy takes its number, and the one it brings down falls with its
 // drop flying out and the defeat log counting it.
 #include <filesystem>
-#include <sstream>
 
 #include "actions/ActionManager.h"
-#include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/PDamage.h"
 #include "battle/Status.h"
@@ -12,11 +10,8 @@
 #include "items/DropItemManager.h"
 #include "items/records/ItemMonoObject.h"
 #include "shell/GameManager.h"
-#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
-#include "tests/scenarios/ScenarioFixture.h"
-
-using LongLived::Director;
+#include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
 
@@ -27,13 +22,11 @@ int PopupsNamed(const std::string& name) {
     return n;
 }
 
-TEST_F(Scenario, ASideWideHitPopsOnEveryEnemyAndTheOneItFellsDropsItsItem) {
-    Boot();
-    play().RunSeconds(2);
-    std::ostringstream out, err;
-    ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 2\n", "battle.txt", play(), out, err), 0) << err.str();
-    Ref<BattleManager> bm = Director();
-    ASSERT_TRUE(bm);
+TEST_F(TownBattle, ASideWideHitPopsOnEveryEnemyAndTheOneItFellsDropsItsItem) {
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    FinishSetUp();
+    if (HasFatalFailure()) return;
     ASSERT_FALSE(bm->BCHARs.empty());
     ASSERT_FALSE(bm->BCHARENEMYs.empty());
 
@@ -43,7 +36,7 @@ TEST_F(Scenario, ASideWideHitPopsOnEveryEnemyAndTheOneItFellsDropsItsItem) {
     status->charaData->DROP_ITEM_N = status->charaData->DROP_ITEM_SR = status->charaData->DROP_ITEM_UR = nullptr;
     status->charaData->DROP_ITEM_R = std::make_shared<ITEM::ItemMonoObject>();
     status->charaData->HP = 1;
-    GameObject::Find("GameManager")->GetComponent<GameManager>()->DEBUG_DROPMAX = true;
+    gm->DEBUG_DROPMAX = true;
     const size_t drops = bm->DROP_ITEMs_TOTAL.size();
 
     auto hero = bm->BCHARs[0]->GetComponent<ActionManager>();

@@ -10,14 +10,17 @@
 
 #include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/SoulData.h"
 #include "tests/ProcessLocale.h"
 #include "tests/scenarios/CutTaps.h"
-#include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/ScreenTexts.h"
+#include "tests/scenarios/TownBattleFixture.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
@@ -25,14 +28,14 @@ namespace {
 
 constexpr float kEdge = 12;  // how far inside the screen's edge every text ends
 
-class ScreenFit : public Scenario, public ::testing::WithParamInterface<const char*> {
+class ScreenFit : public TownBattle, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        Scenario::SetUp();
+        TownBattle::SetUp();
         language_.emplace(GetParam());
     }
     void TearDown() override {
-        Scenario::TearDown();
+        TownBattle::TearDown();
         language_.reset();
     }
     void ExpectFits(const char* screen) {
@@ -100,20 +103,29 @@ TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {
 }
 
 TEST_P(ScreenFit, ATownBattleItsResultAndItsLoss) {
-    Boot();
-    play().RunSeconds(2);
-    Run("hook town-event\nwait 4\n");
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    FinishSetUp();
+    if (HasFatalFailure()) return;
     ExpectFits("the battle");
-    Run("press UiINFO\nframes 2\n");
+    // The battle's own INFO label held (each member's deck strip has a label of that name too).
+    Ref<GameObject> label = bm->UiINFO->gameObject();
+    game().events().PressObject(*label);
+    play().RunFrames(3);
+    EXPECT_TRUE(member->BCUI->GetComponent<BcUiManager>()->UiBUFFDEBUFFPANEL->activeSelf()) << "the panels are open";
     ExpectFits("the battle's buff panels");
-    Run("release UiINFO\nhook battle-win\nwait 3\n");
+    game().events().ReleaseObject(*label);
+    play().RunFrames(1);
+    Run("hook battle-win\nwait 3\n");
     ExpectFits("the result");
 }
 
 TEST_P(ScreenFit, ALostTownBattle) {
-    Boot();
-    play().RunSeconds(2);
-    Run("hook town-event\nwait 4\nhook battle-lose\nwait 2\n");
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    FinishSetUp();
+    if (HasFatalFailure()) return;
+    Run("hook battle-lose\nwait 2\n");
     ExpectFits("the loss");
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/ScriptHooks.h"
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
@@ -13,6 +14,7 @@
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
 #include "shell/records/SoulDataAssets.h"
+#include "tests/ProcessLocale.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
@@ -138,6 +140,32 @@ TEST_F(SlotRoad, ANewGameEntersPlayWithTheTemplateAndWritesNoSlot) {
     EXPECT_TRUE(gm->Record()->ITEM_INIT);
     for (int slot : {1, 2, 3, 9})
         EXPECT_FALSE(std::filesystem::exists(saveDir() / (GameManager::SlotKey(slot) + SaveFile::kExtension)));
+}
+
+// The driver script's `enter-play` from the title starts the game the slot screen's new game starts: the same
+// record (an English device: its names in English) in the same difficulty, and the opening.
+TEST_F(SlotRoad, TheEnterPlayHookStartsTheNewGameTheSlotScreenStarts) {
+    ProcessLocale english("en_US.UTF-8");
+    BootToTitle();
+    OpenSlots();
+    NewGame(1);
+    const OrderedJson tapped = LiveRecord();
+    const EGAMEMODE mode = gm->GAMEMODE;
+    const ELANG lang = gm->LANG;
+    ShutDown();
+
+    BootToTitle();
+    std::string why;
+    ASSERT_TRUE(ScriptHooks::Run("enter-play", why)) << why;
+    Debug::ClearCaptured();
+    play().RunSeconds(1.0f);
+    EXPECT_EQ(gm->GAMEMODE, mode);
+    EXPECT_EQ(gm->LANG, lang);
+    const OrderedJson hooked = LiveRecord();
+    for (const auto& [field, value] : tapped.items()) EXPECT_EQ(hooked[field], value) << field;
+    EXPECT_TRUE(play().LogContains("CityManager.ForceEV(OPENING)")) << "the opening";
+    EXPECT_FALSE(ScriptHooks::Run("enter-play", why));
+    EXPECT_EQ(why, "play has already started");
 }
 
 TEST_F(SlotRoad, ASaveInPlayLoadsBackFieldByField) {

@@ -21,44 +21,23 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "items/ItemManager.h"
 #include "shell/GameManager.h"
-#include "shell/SoulData.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownBattleFixture.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
 
 namespace {
 
-class SoulDrive : public Scenario {
+class SoulDrive : public TownBattle {
 protected:
     // A new game's first town battle, dealt and open for input.
     void Battle() {
-        Boot();
-        ASSERT_TRUE(play().RunUntil([] { return GameObject::Exists("GameManager"); }, 3));
-        Ref<GameObject> items = GameObject::Find("ItemManager");
-        auto factory = items->GetComponent<ItemManager>();
-        auto record = items->GetComponent<SoulData>();
-        auto charas = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
-        charas->MakeChara();
-        MakeItemArgs flow;
-        flow.DirectEquipPart = MAIN::EquipMenu::SB5;
-        factory->MakeItem(factory->SOULABI->item, flow);
-        charas->MakeInitItem();
-        factory->MakeDefaultEquip(charas->charaDatas);
-        record->ITEM_INIT = true;
-        charas->MakeDeck(true);
-        std::string why;
-        ASSERT_TRUE(ScriptHooks::Run("town-event", why)) << why;
-        play().RunSeconds(3.5f);
-        gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
-        gm->MainCanvas->GetComponent<CanvasGroup>()->interactable = true;
-        bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
-        ASSERT_FALSE(bm->BCHARs.empty());
-        ASSERT_FALSE(bm->BCHARENEMYs.empty());
+        EnterTownBattle();
+        if (HasFatalFailure()) return;
+        FinishSetUp();
+        if (HasFatalFailure()) return;
         driver = bm->BCHARs[0];
         card = driver->GetComponent<Status>()->BCUI->GetComponent<BcUiManager>();
         backdrop = bm->gameObject()->GetComponentInParent<BcManager>(true);
@@ -74,20 +53,18 @@ protected:
     // The drive's time is nearly up: its card's clock reaches zero on the next steps.
     void TimeUp() { card->SDCOUNT = 5; }
 
-    Ref<GameManager> gm;
-    Ref<BattleManager> bm;
     Ref<GameObject> driver;
     Ref<BcUiManager> card;
     Ref<BcManager> backdrop;
 };
 
 TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
-    Battle();
+    ASSERT_NO_FATAL_FAILURE(Battle());
     bm->SLflg = false;  // a drive without the soul limit
     const Vector3 home = driver->GetComponent<Status>()->charaData->BATTLEPOS;
 
     ASSERT_EQ(Run("hook ability-soul-drive\n"), "");
-    EXPECT_TRUE(bm->SOULDRIVEflg);
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULDRIVEflg; }, 1)) << "the window's use starts the drive";
     EXPECT_EQ(bm->SDC, driver);
     const Vector3 slot = bm->pos.GetPOS(EPOS::PT_SOULDRIVE, false);
     EXPECT_EQ(driver->GetComponent<Status>()->charaData->BATTLEPOS, slot);
@@ -152,7 +129,7 @@ TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
 }
 
 TEST_F(SoulDrive, ItsAutomaticTurnChoosesTheDriversWholeHandAndCommits) {
-    Battle();
+    ASSERT_NO_FATAL_FAILURE(Battle());
     ASSERT_EQ(Run("hook ability-soul-drive\nwait 1\n"), "");
     bm->StartCoroutine(bm->SDAuto());
     play().RunSeconds(0.55f);
@@ -171,7 +148,7 @@ TEST_F(SoulDrive, ItsAutomaticTurnChoosesTheDriversWholeHandAndCommits) {
 }
 
 TEST_F(SoulDrive, ALostBattleTakesOnlyTheDriverOutOfTheDrive) {
-    Battle();
+    ASSERT_NO_FATAL_FAILURE(Battle());
     ASSERT_EQ(Run("hook ability-soul-drive\nwait 0.5\nhook battle-lose\nwait 0.5\n"), "");
     EXPECT_FALSE(bm->SOULDRIVEflg);
     EXPECT_FALSE(driver->GetComponent<ActionManager>()->SDFLG);
@@ -182,7 +159,7 @@ TEST_F(SoulDrive, ALostBattleTakesOnlyTheDriverOutOfTheDrive) {
 }
 
 TEST_F(SoulDrive, TheArmedSoulLimitRunsBetweenDrivesAndConsumesThePartyAtZero) {
-    Battle();
+    ASSERT_NO_FATAL_FAILURE(Battle());
     bm->SLflg = true;
     bm->SLCOUNT = 150;  // 1.5 s
 
@@ -201,6 +178,7 @@ TEST_F(SoulDrive, TheArmedSoulLimitRunsBetweenDrivesAndConsumesThePartyAtZero) {
 
     // A second drive pauses the count; its end resumes it.
     ASSERT_EQ(Run("wait 0.5\nhook ability-soul-drive\n"), "");
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULDRIVEflg; }, 1));
     const int paused = bm->SLCOUNT;
     play().RunSeconds(1);
     EXPECT_NEAR(bm->SLCOUNT, paused, 5);

@@ -4,36 +4,35 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "actions/ActionManager.h"
-#include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownBattleFixture.h"
 
 using LongLived::Director;
 
 namespace {
 
-class Targets : public Scenario {
+class Targets : public TownBattle {
 protected:
-    // The town's first enemy event, set up with its hands dealt and at least two enemies standing.
+    // A new game's town battle, set up with its hands dealt and at least two enemies standing.
     void StartBattle() {
-        Boot();
-        play().RunSeconds(2);
-        std::ostringstream out, err;
-        ASSERT_EQ(ScriptRunner::RunText("hook town-event\nwait 3\n", "battle.txt", play(), out, err), 0) << err.str();
+        EnterTownBattle();
+        if (HasFatalFailure()) return;
+        FinishSetUp();
+        if (HasFatalFailure()) return;
         ASSERT_GE(Director()->BCHARENEMYs.size(), 2u);
     }
 };
@@ -127,18 +126,19 @@ TEST_F(Targets, HoldingTheInfoLabelOpensTheBuffPanelsOfTheLivingAndLettingGoClos
     Ref<BcUiManager> card = bm->BCHARs[0]->GetComponent<Status>()->BCUI->GetComponent<BcUiManager>();
     ASSERT_TRUE(living->UiBUFFDEBUFFPANEL && dead->UiBUFFDEBUFFPANEL);
 
-    ASSERT_TRUE(play().Press("UiINFO"));
-    play().RunFrames(2);
+    // The battle's own INFO label (each member's deck strip has a label of that name too).
+    Ref<GameObject> label = bm->UiINFO->gameObject();
+    game().events().PressObject(*label);
+    play().RunFrames(3);
     EXPECT_TRUE(living->UiBUFFDEBUFFPANEL->activeSelf());
-    auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
     EXPECT_EQ(living->UiBUFFDEBUFFPANEL_TEXT->GetComponent<Text>()->text, gm->ConvT_WORD("DEF") + "-20%\n▼");
     EXPECT_FALSE(living->UiBUFFDEBUFFPANEL_TEXT->GetComponent<Text>()->isTruncated());
     EXPECT_FALSE(dead->UiBUFFDEBUFFPANEL->activeSelf()) << "a fallen enemy shows no panel";
     EXPECT_TRUE(card->UiBUFFDEBUFFPANEL->activeSelf()) << "the members' cards open theirs";
 
     dead->UiBUFFDEBUFFPANEL->SetActive(true);  // as if it fell while the panels were open
-    ASSERT_TRUE(play().Release("UiINFO"));
-    play().RunFrames(2);
+    game().events().ReleaseObject(*label);
+    play().RunFrames(3);
     EXPECT_FALSE(living->UiBUFFDEBUFFPANEL->activeSelf());
     EXPECT_FALSE(dead->UiBUFFDEBUFFPANEL->activeSelf());
     EXPECT_FALSE(card->UiBUFFDEBUFFPANEL->activeSelf());

@@ -129,7 +129,7 @@ protected:
         ASSERT_EQ(bm->SLCOUNT, record->SOULLIMIT);
         std::string why;
         ASSERT_TRUE(ScriptHooks::Run("ability-soul-drive", why)) << why;
-        ASSERT_TRUE(bm->SOULDRIVEflg);
+        ASSERT_TRUE(play().RunUntil([this] { return bm->SOULDRIVEflg; }, 1)) << "the window's use starts the drive";
     }
 };
 

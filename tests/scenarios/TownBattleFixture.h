@@ -13,6 +13,7 @@
 #include "battle/Status.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
@@ -82,16 +83,29 @@ protected:
         play().RunSeconds(1.5f);  // the map's input lock after the hand-over
     }
 
-    // The event's icon tapped to select it, tapped again, and OK in the dialog; then the battle's set-up.
-    void StartTownBattle(int event = kTownBattleEvent) {
+    // The event's icon tapped to select it, tapped again, and OK in the dialog, until its director is made.
+    void AskTownBattle(int event = kTownBattleEvent) {
         ASSERT_TRUE(RunTownEvent(play(), event));
         ASSERT_TRUE(play().RunUntil([] { return bool(LongLived::Director()); }, 3)) << "the event made no director";
         bm = LongLived::Director();
+    }
+
+    // The event asked for, then the battle's set-up until the party may choose.
+    void StartTownBattle(int event = kTownBattleEvent) {
+        AskTownBattle(event);
+        if (HasFatalFailure()) return;
         BattlePlayer waiter(play());
         ASSERT_TRUE(waiter.WaitForChoice(60 * 10)) << waiter.why();
         ASSERT_FALSE(bm->BCHARs.empty());
         ASSERT_FALSE(bm->BCHARENEMYs.empty());
         member = bm->BCHARs[0]->GetComponent<Status>();
+    }
+
+    // The set-up's last steps, which go on after the first hands: the passives, then the INFO label takes
+    // touches.
+    void FinishSetUp() {
+        ASSERT_TRUE(play().RunUntil([this] { return bm && bm->UiINFO && bm->UiINFO->raycastTarget; }, 5))
+            << "the battle's set-up never finished";
     }
 
     // A member joins the party in its starting equipment, full of HP and SP, as a story scene's join does.

@@ -16,7 +16,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemStorageManager.h"
+#include "items/records/ItemObjects.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/TownBattleFixture.h"
 #include "world/BcManager.h"
@@ -78,8 +82,30 @@ TEST_F(UnionScenario, SelectedPiecesOfAStartingArtFuseIntoItsCardAtAction) {
     EXPECT_EQ(wall->color, before) << "and its colour comes back";
 }
 
-TEST_F(UnionScenario, TheScriptDriverUsesTheFirstMembersAbilities) {
-    EnterTownBattle();
+// The catalogue's alternation, learned and set by the lead of a play-through past the highway ramp, used by
+// taps from the ability window once HP has fallen low; the driver script's hooks use the two abilities the
+// catalogue has none of.
+TEST_F(UnionScenario, TheFirstMembersAbilitiesChangeItsStanding) {
+    EnterTownAsNewGame();
+    if (HasFatalFailure()) return;
+    auto factory = LongLived::Factory();
+    const ITEM::Item* alternation = factory->IOBJ->FindItem(4007);
+    ASSERT_TRUE(alternation);
+    factory->MakeItem(*alternation, MakeItemArgs{});
+    int lead = -1;
+    for (const auto& c : record->CDats)
+        if (c && c->PARTYinFLG && c->PARTYSEQ == 0) lead = c->ID;
+    for (auto& item : record->itemDatas)
+        if (item.ITEMID == 4007) {
+            item.LEARNINGID = lead;
+            item.UNIONSWITCH = true;
+        }
+    record->CLEAREVENTs.push_back(CUT::ECUTID::HIGHWAYRAMP);
+    StartTownBattle();
+    if (HasFatalFailure()) return;
+    FinishSetUp();
+    if (HasFatalFailure()) return;
+
     std::ostringstream out, err;
     const int hp = member->charaData->HP;
     ASSERT_EQ(ScriptRunner::RunText("hook ability-overclock\nwait 0.6\nhook ability-decoy\nwait 0.4\n", "abi.txt",
@@ -89,7 +115,31 @@ TEST_F(UnionScenario, TheScriptDriverUsesTheFirstMembersAbilities) {
     EXPECT_TRUE(member->OVERCLOCK);
     EXPECT_EQ(member->charaData->HP, std::max(static_cast<int>(hp * 0.1), 1));
     EXPECT_GE(member->HATE, 500.0f);
-    ASSERT_EQ(ScriptRunner::RunText("hook ability-alternate\nwait 0.6\n", "alt.txt", play(), out, err), 0) << err.str();
+
+    // Below 40 % of its HP the lead may alternate: the ability button (its first page closed), the entry
+    // selected, then used.
+    play().RunSeconds(1);
+    auto card = member->BCUI->GetComponent<BcUiManager>();
+    game().events().TapObject(*card->UiABI);
+    ASSERT_TRUE(play().RunUntil(
+        [&] {
+            if (play().IsActive("UiCONFIRM")) play().Tap("UiCLOSE");
+            return bm->StorageOpenFLG && bm->ItemStorage;
+        },
+        3))
+        << "the ability window never opened";
+    play().RunSeconds(0.3f);
+    auto window = bm->ItemStorage->GetComponent<ItemStorageManager>();
+    Ref<GameObject> entry;
+    for (const auto& go : window->Items)
+        if (go->GetComponent<ItemButtonUseManager>()->Item_.ITEMID == 4007) entry = go;
+    ASSERT_TRUE(entry) << "the window lists the alternation";
+    for (int tap = 0; tap < 2 && bm->StorageOpenFLG; ++tap) {
+        game().events().TapObject(*entry);
+        play().RunSeconds(0.3f);
+    }
+    EXPECT_FALSE(bm->StorageOpenFLG) << window->UiERROR->text;
+    play().RunSeconds(0.6f);
     EXPECT_TRUE(bm->BCHARs[0]->GetComponent<ActionManager>()->ALT_FLG);
     EXPECT_EQ(member->charaData->HP, member->charaData->MAXHP + member->charaData->HPX);
 }

@@ -1,6 +1,6 @@
 // A won town battle in the real game: the result panel pays out and shows the drops and the driver's sync row,
-// its tap returns to the town with the automatic save written, and the fallen member is back on 1 HP. Until
-// the turn loop ends battles, the `battle-win` hook fells the enemies and starts the win.
+// its tap returns to the town with the automatic save written, and the fallen member is back on 1 HP. The
+// `battle-win` hook fells the enemies and starts the win as the turn loop does.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,10 +19,9 @@
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
-#include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/TownBattleFixture.h"
 #include "world/CityManager.h"
 
-using LongLived::Director;
 using LongLived::Record;
 
 namespace {
@@ -40,21 +39,15 @@ int RunScript(Driver& play, const std::string& text, std::string& err) {
     return rc;
 }
 
-// Genzo in the party beside Yakumo, both in their starting equipment, in a town battle whose set-up has
-// finished.
-void StartBattle(Driver& play) {
-    play.RunSeconds(2);
-    auto genzo = Member(3);
-    ASSERT_TRUE(genzo);
-    genzo->PARTYinFLG = true;
-    genzo->PARTYSEQ = 1;
-    auto chara = GameObject::Find("CharaManager")->GetComponent<CharaManager>();
-    chara->charaDatas.clear();
-    chara->MakeChara();
-    GameObject::Find("ItemManager")->GetComponent<ItemManager>()->MakeDefaultEquip(chara->charaDatas);
-    std::string err;
-    ASSERT_EQ(RunScript(play, "hook town-event\nwait 3\nexpect-active BattleManager\n", err), 0) << err;
-}
+// Genzo joins the party beside Yakumo, both in their starting equipment, in a new game's town battle whose
+// set-up has finished.
+class Victory : public TownBattle {
+protected:
+    void StartBattle() {
+        EnterTownBattle(3);
+        if (!HasFatalFailure()) FinishSetUp();
+    }
+};
 
 // What the battle earned before its last enemy fell: money, fragments, EXP, two drops, the sync gains; Genzo
 // has fallen.
@@ -79,11 +72,9 @@ void EarnRewards(BattleManager& bm) {
     }
 }
 
-TEST_F(Scenario, AWonTownBattlePaysOutAndItsResultTapReturnsToTheTownWithTheAutosave) {
-    Boot();
-    StartBattle(play());
-    Ref<BattleManager> bm = Director();
-    ASSERT_TRUE(bm);
+TEST_F(Victory, AWonTownBattlePaysOutAndItsResultTapReturnsToTheTownWithTheAutosave) {
+    StartBattle();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(bm->BCHARs.size(), 2u);
     EarnRewards(*bm);
     const int yen = Record()->YEN, sf = Record()->SOULFRAGMENT;
@@ -118,7 +109,7 @@ TEST_F(Scenario, AWonTownBattlePaysOutAndItsResultTapReturnsToTheTownWithTheAuto
                                std::filesystem::copy_options::overwrite_existing);
 
     ASSERT_EQ(RunScript(play(), "tap ResulButton\nwait 1\nexpect-inactive BattleManager\n", err), 0) << err;
-    EXPECT_FALSE(GameObject::Find("CityManager")->GetComponent<CityManager>()->BPrefab);
+    EXPECT_FALSE(city->BPrefab);
     ASSERT_TRUE(std::filesystem::exists(slot9));
     auto genzo = Member(3);
     EXPECT_FALSE(genzo->DEATH);
@@ -140,17 +131,15 @@ TEST_F(Scenario, AWonTownBattlePaysOutAndItsResultTapReturnsToTheTownWithTheAuto
     }
 }
 
-TEST_F(Scenario, ALostTownBattleGoesBackToTheTitle) {
-    Boot();
-    StartBattle(play());
-    Ref<BattleManager> bm = Director();
-    ASSERT_TRUE(bm);
+TEST_F(Victory, ALostTownBattleGoesBackToTheTitle) {
+    StartBattle();
+    if (HasFatalFailure()) return;
     const std::filesystem::path slot9 = saveDir() / (GameManager::SlotKey(9) + ".json");
     std::filesystem::remove(slot9);
     bm->TerminateBattle(true, false);
     play().RunSeconds(1);
-    EXPECT_FALSE(Director());
+    EXPECT_FALSE(LongLived::Director());
     EXPECT_FALSE(std::filesystem::exists(slot9));  // a defeat is never saved
-    EXPECT_TRUE(GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>()->TITLE_FLG);
+    EXPECT_TRUE(gm->TITLE_FLG);
 }
 }  // namespace
