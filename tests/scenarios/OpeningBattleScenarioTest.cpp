@@ -64,7 +64,7 @@ protected:
         play().RunFrames(1);
         ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::NOAUTOSAVE);
         ASSERT_TRUE(play().Tap("UiCLOSE"));
-        ASSERT_TRUE(play().RunUntil([this] { return static_cast<bool>(Director()); }, 5)) << "the opening starts";
+        ASSERT_TRUE(play().RunUntil([] { return static_cast<bool>(Director()); }, 5)) << "the opening starts";
     }
 
     // Taps the cut's tap area (as a player taps through talk) until `done` holds.
