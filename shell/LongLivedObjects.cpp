@@ -17,8 +17,6 @@
 namespace LongLived {
 
 namespace {
-constexpr const char* kTownName = "CityManager";
-
 template <class T>
 Ref<T> Named(const char* name) {
     return ComponentOf<T>(GameObject::Find(name));
@@ -33,14 +31,14 @@ Ref<T> HeldOrNamed(const Ref<GameObject>& held, const char* name) {
 Ref<GameManager> Shell() { return Named<GameManager>(GameManager::kObjectName); }
 Ref<SoulData> Record() { return Named<SoulData>(ItemManager::kObjectName); }
 Ref<MainManager> Menu() { return Named<MainManager>(MainManager::kObjectName); }
-Ref<CityManager> Town() { return Named<CityManager>(kTownName); }
+Ref<CityManager> Town() { return Named<CityManager>(CityManager::kObjectName); }
 Ref<BattleManager> Director() { return Named<BattleManager>(BattleManager::kObjectName); }
 Ref<ItemManager> Factory() { return Named<ItemManager>(ItemManager::kObjectName); }
 
 Ref<GameManager> Shell(const Ref<GameObject>& held) { return HeldOrNamed<GameManager>(held, GameManager::kObjectName); }
 Ref<SoulData> Record(const Ref<GameObject>& held) { return HeldOrNamed<SoulData>(held, ItemManager::kObjectName); }
 Ref<MainManager> Menu(const Ref<GameObject>& held) { return HeldOrNamed<MainManager>(held, MainManager::kObjectName); }
-Ref<CityManager> Town(const Ref<GameObject>& held) { return HeldOrNamed<CityManager>(held, kTownName); }
+Ref<CityManager> Town(const Ref<GameObject>& held) { return HeldOrNamed<CityManager>(held, CityManager::kObjectName); }
 Ref<ItemManager> Factory(const Ref<GameObject>& held) {
     return HeldOrNamed<ItemManager>(held, ItemManager::kObjectName);
 }

@@ -75,7 +75,7 @@ Routine CityManager::StartFade(EFADETYPE eFADETYPE, bool blackpanel, bool forceb
 }
 
 Ref<GameObject> MakeCityManager() {
-    Ref<GameObject> object = GameObject::Create("CityManager");
+    Ref<GameObject> object = GameObject::Create(CityManager::kObjectName);
     object->AddComponent<CityManager>();
     return object;
 }

@@ -28,6 +28,7 @@ class ScrollRect;
 
 class CityManager : public Behaviour {
 public:
+    static constexpr const char* kObjectName = "CityManager";
     // ---- hubs, found by name when created ----
     Ref<GameObject> MainManager, CharaManager, GameManager, ItemManager;
 

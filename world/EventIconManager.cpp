@@ -26,7 +26,7 @@ void ShowPicture(const Ref<Image>& slot, const std::string& path) {
 }  // namespace
 
 void EventIconManager::Awake() {
-    CityManager = GameObject::Find("CityManager");
+    CityManager = GameObject::Find(::CityManager::kObjectName);
     EventData = GameObject::Find("EventData");
 }
 

@@ -12,7 +12,7 @@
 
 void EventManager::Awake() {
     GameManager = GameObject::Find("GameManager");
-    CityManager = GameObject::Find("CityManager");
+    CityManager = GameObject::Find(::CityManager::kObjectName);
     MainManager = GameObject::Find("MainManager");
 }
 

@@ -14,7 +14,7 @@ Vector3 PannedMapPosition(Vector3 at, bool right, bool left, bool up, bool down)
     return at;
 }
 
-void MapJoyStickManager::Awake() { CityManager = GameObject::Find("CityManager"); }
+void MapJoyStickManager::Awake() { CityManager = GameObject::Find(::CityManager::kObjectName); }
 
 void MapJoyStickManager::Update() {
     Transform* t = transform();
