@@ -1,6 +1,6 @@
-// Every built screen at the phone's size, in Japanese and in English: no text a player sees is cut short by its
-// plate, runs past the screen's edge or out of the view it is masked by, nor shows in Japanese when the word
-// tables have it in English. The title, the slot screen and the
+// Every built screen at the phone's size, in every language the game offers: no text a player sees is cut short by its
+// plate, runs past the screen's edge or out of the view it is masked by, nor shows Japanese to a player of another
+// language. The title, the slot screen and the
 // new game's questions, the opening, the town with each of its icons selected, a town battle, its result and
 // its loss.
 #include <optional>
@@ -44,6 +44,7 @@ protected:
         Ref<GameManager> gm = ComponentOf<GameManager>(shell);
         if (gm && gm->LANG != ELANG::JAPANESE) {
             EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << screen;
+            EXPECT_EQ(screen_texts::Lines(screen_texts::ShownJapanese(gm->LANG)), "") << "on " << screen;
         }
     }
     void Run(const std::string& script) {
@@ -129,9 +130,24 @@ TEST_P(ScreenFit, ALostTownBattle) {
     ExpectFits("the loss");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::Values("ja_JP.UTF-8", "en_US.UTF-8"),
+struct Locale {
+    const char* code;
+    const char* name;
+};
+constexpr Locale kLocales[] = {{"ja_JP.UTF-8", "Japanese"}, {"en_US.UTF-8", "English"},   {"fr_FR.UTF-8", "French"},
+                               {"zh_CN.UTF-8", "ChineseS"}, {"zh_TW.UTF-8", "ChineseT"},  {"ko_KR.UTF-8", "Korean"},
+                               {"de_DE.UTF-8", "German"},   {"pt_BR.UTF-8", "Brazilian"}, {"es_ES.UTF-8", "Spanish"},
+                               {"hi_IN.UTF-8", "Hindi"},    {"it_IT.UTF-8", "Italian"}};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn([] {
+                             std::vector<const char*> codes;
+                             for (const Locale& l : kLocales) codes.push_back(l.code);
+                             return codes;
+                         }()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, 2) == "ja" ? "Japanese" : "English";
+                             for (const Locale& l : kLocales)
+                                 if (std::string(l.code) == info.param) return std::string(l.name);
+                             return std::string("Other");
                          });
 
 }  // namespace
