@@ -21,6 +21,7 @@
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownBattleFixture.h"
+#include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
@@ -46,6 +47,19 @@ protected:
             EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << screen;
             EXPECT_EQ(screen_texts::Lines(screen_texts::ShownJapanese(gm->LANG)), "") << "on " << screen;
         }
+    }
+    // A saved play-through past the opening, in the town.
+    void EnterTown() {
+        Boot();
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+        ASSERT_TRUE(play().Tap("UiStartButton"));
+        auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
+        SoulData* record = gm->Record();
+        record->ITEM_INIT = true;
+        record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
+        GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->SetSoulDatas();
+        gm->StartCoroutine(gm->WaitMain());
+        play().RunSeconds(2.5f);
     }
     void Run(const std::string& script) {
         std::ostringstream out, err;
@@ -82,16 +96,8 @@ TEST_P(ScreenFit, TheTitleTheSlotsTheNewGamesQuestionsAndTheOpening) {
 }
 
 TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {
-    Boot();
-    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
-    ASSERT_TRUE(play().Tap("UiStartButton"));
-    auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
-    SoulData* record = gm->Record();
-    record->ITEM_INIT = true;  // a saved play-through past the opening
-    record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
-    GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->SetSoulDatas();
-    gm->StartCoroutine(gm->WaitMain());
-    play().RunSeconds(2.5f);
+    EnterTown();
+    if (HasFatalFailure()) return;
     ExpectFits("the town");
     auto city = GameObject::Find("CityManager")->GetComponent<CityManager>();
     std::vector<std::string> icons;
@@ -101,6 +107,38 @@ TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {
         play().RunSeconds(0.8f);
         ExpectFits(icon.c_str());
     }
+}
+
+TEST_P(ScreenFit, TheItemScreenItsTabsTheEquipmentAndTheOptions) {
+    EnterTown();
+    if (HasFatalFailure()) return;
+    Run("tap BSTORAGE\nwait 1\n");
+    ExpectFits("the item screen");
+    Run("tap BGEAR\nwait 0.5\n");
+    ExpectFits("the gear tab's first page");
+    Run("tap UiCLOSE\nwait 0.5\n");
+    ExpectFits("the gear tab");
+    for (const char* tab : {"BSUB_ARMOR", "BSKILL", "BIMP"}) {
+        Run(std::string("tap ") + tab + "\nwait 0.5\n");
+        if (play().IsActive("UiCONFIRM")) {
+            ExpectFits((std::string(tab) + "'s first page").c_str());
+            Run("tap UiCLOSE\nwait 0.5\n");
+        }
+        ExpectFits(tab);
+    }
+    Run("back\nwait 1\ntap BEQUIPMENTSTORY\nwait 0.6\n");
+    ExpectFits("the equipment");
+    Run("tap B_WEAPON_M\nwait 0.3\n");
+    ExpectFits("the weapons' wide view");
+    Run("back\nwait 0.5\nback\nwait 0.5\ntap BOPTION\nwait 0.5\n");
+    ExpectFits("the options");
+}
+
+TEST_P(ScreenFit, TheFirstDungeonsRoom) {
+    EnterTown();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(EnterFirstDungeon(play()));
+    ExpectFits("the dungeon's first room");
 }
 
 TEST_P(ScreenFit, ATownBattleItsResultAndItsLoss) {
