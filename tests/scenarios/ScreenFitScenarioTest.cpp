@@ -168,6 +168,29 @@ TEST_P(ScreenFit, ALostTownBattle) {
     ExpectFits("the loss");
 }
 
+// The check itself: what each language's players can't read.
+TEST(ShownJapanese, KanaAndKanjiOutsideJapaneseKanaInChinese) {
+    const struct {
+        ELANG lang;
+        const char* text;
+        bool flagged;
+    } cases[] = {
+        {ELANG::ENGLISH, "Potion", false},
+        {ELANG::ENGLISH, "ポーション", true},
+        {ELANG::ENGLISH, "Got 500YEN！", false},  // a full-width mark alone is punctuation a font has
+        {ELANG::FRENCH, "ソウルがやどるen ferウェポンギア", true},
+        {ELANG::KOREAN, "1번만 「방어」 가능", false},  // corner brackets are Korean's too
+        {ELANG::KOREAN, "철제ウェポンギア", true},
+        {ELANG::HINDI, "斬", true},
+        {ELANG::CHINES_S, "斩", false},
+        {ELANG::CHINES_T, "灵魂驱动器・零", false},  // the middle dot of names
+        {ELANG::CHINES_T, "ポーション", true},
+        {ELANG::ENGLISH, "HP、SP", true},
+        {ELANG::JAPANESE, "ポーション", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screen_texts::ShowsJapaneseTo(c.lang, c.text), c.flagged) << c.text;
+}
+
 struct Locale {
     const char* code;
     const char* name;
