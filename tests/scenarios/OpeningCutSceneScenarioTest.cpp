@@ -153,6 +153,9 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     ASSERT_TRUE(play().Tap("ResulButton"));
     ASSERT_TRUE(play().RunUntil([this] { return bm->CutSceneFLG; }, 3)) << "the cut takes the director back";
     EXPECT_TRUE(bm->BCHARs.empty());
+    EXPECT_TRUE(bm->B_SHADOWs.empty()) << "the battle's shadows leave the stage";
+    EXPECT_FALSE(play().IsActive("UiESCAPE")) << "the battle's buttons leave with it";
+    EXPECT_FALSE(bm->UiINFO->gameObject()->activeInHierarchy());
     play().RunSeconds(1);
     ASSERT_TRUE(play().RunUntilActive("SkipButton", 5));
     ASSERT_TRUE(play().Tap("SkipButton"));
