@@ -8,6 +8,8 @@
 #include "battle/EnemyManager.h"
 #include "battle/OverrideSprite.h"
 #include "battle/ShadowManager.h"
+#include "battle/SoulActionManager.h"
+#include "battle/SoulManager.h"
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "chase/BikeShotManager.h"
@@ -30,9 +32,6 @@
 
 namespace BattleActorTemplates {
 void Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     Templates::Register(kActor, MakeBattleActor);
     Templates::Register(kShadow, MakeBattleShadow);
     Templates::Register(kSoulOrb, MakeSoulOrb);
@@ -102,6 +101,11 @@ Ref<GameObject> MakeSoulOrb() {
     auto b = ObjectBuilder::With<RectTransform>("UTSUWASOUL");
     RectTransform::Of(b.object().get())->SetSize({60, 60});
     b.Add<Image>()->sprite = Sprite::Placeholder("SOUL_ORB", {60, 60});
+    // Its reactions: the full soul's animation, the pop-up numbers, the punch of a draw and the shake of a
+    // reload.
+    b.Add<AudioSource>();
+    b.Add<SoulManager>();
+    b.Add<SoulActionManager>();
     return b.object();
 }
 
