@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kCodeFolders[] = {"engine", "shell",     "battle", "cards", "actions", "world", "cutscenes",
-                                    "items",  "menu",      "dialogs", "chase", "app"};
+const char* const kCodeFolders[] = {"engine",    "shell", "battle", "cards",   "actions", "world",
+                                    "cutscenes", "items", "menu",   "dialogs", "chase",   "app"};
 
 struct Source {
     std::string rel;
@@ -126,7 +126,7 @@ std::vector<std::string> FindStaleNotBuilt(const fs::path& root) {
             const size_t dot = name.find('.');
             if (dot != std::string::npos && IsIdentifier(name.substr(0, dot)) && IsIdentifier(name.substr(dot + 1)))
                 logged[name.substr(0, dot) + "::" + name.substr(dot + 1)].push_back(s.rel + ":" +
-                                                                                   std::to_string(LineOf(s.text, at)));
+                                                                                    std::to_string(LineOf(s.text, at)));
         }
         if (s.rel == "engine/core/NotBuilt.cpp") continue;
         std::set<int> said;  // lines already reported

@@ -77,8 +77,7 @@ TEST_F(BattleFeedback, ATownBattleShowsAndSoundsWhatItsCardsDo) {
     for (size_t m = 1; m < bm->BCHARs.size(); ++m) {
         auto other = bm->BCHARs[m]->GetComponent<Status>();
         auto otherCard = other->BCUI->GetComponent<BcUiManager>();
-        for (int i = 0; otherCard->SELECTED < otherCard->SELECT && i < static_cast<int>(other->SPPREFABs.size());
-             ++i) {
+        for (int i = 0; otherCard->SELECTED < otherCard->SELECT && i < static_cast<int>(other->SPPREFABs.size()); ++i) {
             game().events().TapObject(*other->SPPREFABs[static_cast<size_t>(i)]);
             play().RunSeconds(0.2f);
         }
@@ -101,8 +100,8 @@ TEST_F(BattleFeedback, ATownBattleShowsAndSoundsWhatItsCardsDo) {
     careful.cards = BattlePlayer::Cards::Careful;
     BattlePlayer player(play(), careful);
     for (int turn = 0; turn < 20 && bm; ++turn) {
-        for (int frame = 0; frame < 60 * 60 && bm && !player.PartyMayChoose() &&
-                            player.Result() == BattlePlayer::Outcome::Stalled;
+        for (int frame = 0;
+             frame < 60 * 60 && bm && !player.PartyMayChoose() && player.Result() == BattlePlayer::Outcome::Stalled;
              ++frame) {
             play().RunFrames(1);
             if (bm) watch.Look(*bm);
