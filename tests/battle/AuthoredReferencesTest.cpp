@@ -25,7 +25,10 @@ Held Of(const Template& t) {
 }
 Held Of(const AudioClipPtr& c) { return c ? Held::Set : Held::Empty; }
 Held Of(const std::string& s) { return s.empty() ? Held::Empty : Held::Set; }
-Held Of(const Ref<GameObject>& g) { return g ? Held::Set : Held::Empty; }
+template <class T>
+Held Of(const Ref<T>& r) {
+    return r ? Held::Set : Held::Empty;
+}
 
 template <class C>
 struct Field {
