@@ -54,7 +54,7 @@ void PlayFx(const Ref<GameObject>& fx) {
 
 // An effect made on `on` at `at` and played; `toCanvas`: then moved under the battle canvas where it is.
 Ref<GameObject> Spawn(const Template& t, const Ref<GameObject>& on, Vector3 at, bool toCanvas) {
-    if (t.empty() || !t.registered() || !on) return {};
+    if (t.empty() || !on) return {};
     auto fx = Instantiate(t, on->transform());
     if (!fx) return {};
     fx->transform()->localPosition = at;
@@ -139,7 +139,7 @@ Routine ActionManager::UseAbi(ITEM::ItemData item, float wait) {
     }
     if (kind != ABI::ALTANATE && kind != ABI::BAILOUT && kind != ABI::OVERCLOCK) {
         play(ABIUSESE);
-        if (fx && !ABIUSEFXPrefab.empty() && ABIUSEFXPrefab.registered()) {
+        if (fx && !ABIUSEFXPrefab.empty()) {
             ABIUSEFX = Instantiate(ABIUSEFXPrefab, self->transform());
             if (ABIUSEFX) {
                 ABIUSEFX->transform()->localPosition = {0, 0, 0};
@@ -260,7 +260,7 @@ void ActionManager::ReadyAbiRAP() { StartCoroutine(ReadyAbi()); }
 
 Routine ActionManager::ReadyAbi() {
     co_await NextFrame();
-    if (ABIREADYFXPrefab.empty() || !ABIREADYFXPrefab.registered()) co_return;
+    if (ABIREADYFXPrefab.empty()) co_return;
     if (ABIREADYFX) ::Destroy(ABIREADYFX);
     ABIREADYFX = Instantiate(ABIREADYFXPrefab, gameObject()->transform());
     if (!ABIREADYFX) co_return;
@@ -294,7 +294,11 @@ void ActionManager::SetSDMaterial(bool on) {
         return;
     }
     auto& m = materials[name];
-    if (!m) m = Material::Create(name);
+    if (!m) {
+        m = Material::Create(name);
+        // The drive's glow: the actor's picture tinted violet while its soul drives it.
+        if (on) m->color = Color(0.85f, 0.6f, 1, 1);
+    }
     sr->material = m;
 }
 

@@ -101,7 +101,7 @@ Routine ActionManager::CoCountDown(bool enemy, float step) {
     if (enemy) Event_DashFX(true, EDASHTYPE::S, false, 0, 0);
     const Template& fx = enemy ? STANDBYENEMY_FX : STANDBY_FX;
     auto bm = BattleManager;
-    if (bm && bm->OP_FXFLG && !fx.empty() && fx.registered()) {
+    if (bm && bm->OP_FXFLG && !fx.empty()) {
         if (auto made = Instantiate(fx, bm->gameObject()->transform())) {
             made->transform()->SetPosition(gameObject()->transform()->position());
             if (auto ps = made->GetComponent<ParticleSystem>()) ps->Play();
@@ -154,7 +154,7 @@ void ActionManager::CancelCountDownEnemy() {
     if (!CoAutoActionCD) return;
     StopCoroutine(CoAutoActionCD);
     auto bm = BattleManager;
-    if (bm && bm->OP_FXFLG && !STANDBYENEMY_FX.empty() && STANDBYENEMY_FX.registered())
+    if (bm && bm->OP_FXFLG && !STANDBYENEMY_FX.empty())
         if (auto made = Instantiate(STANDBYENEMY_FX, bm->gameObject()->transform()))
             made->transform()->SetPosition(gameObject()->transform()->position());
     auto gm = ComponentOf<::GameManager>(GameManager);
@@ -181,7 +181,7 @@ void ActionManager::CoAutoActionCancel(bool union_) {
 
 void ActionManager::StandbyNormal() {
     auto bm = BattleManager;
-    if (bm && bm->OP_FXFLG && !STANDBY_FX.empty() && STANDBY_FX.registered())
+    if (bm && bm->OP_FXFLG && !STANDBY_FX.empty())
         if (auto made = Instantiate(STANDBY_FX, bm->gameObject()->transform()))
             made->transform()->SetPosition(gameObject()->transform()->position());
     auto gm = ComponentOf<::GameManager>(GameManager);
@@ -216,7 +216,7 @@ void ActionManager::ChangeSP(int sp) {
     if (c.SP >= c.MAXSP && !SoulfulFLG) {
         SoulfulFLG = true;
         auto bm = BattleManager;
-        if (bm && bm->OP_FXFLG && !SOULFUL_EFFECT.empty() && SOULFUL_EFFECT.registered())
+        if (bm && bm->OP_FXFLG && !SOULFUL_EFFECT.empty())
             if (auto made = Instantiate(SOULFUL_EFFECT, gameObject()->transform()))
                 if (auto ps = made->GetComponent<ParticleSystem>()) ps->Play();
         StartCoroutine(SEPlaySoulful());
@@ -285,7 +285,7 @@ void ActionManager::ChangeABIandSOTRAGE_ALT(bool flg) {
 
 void ActionManager::PlayRELOAD() {
     auto bm = BattleManager;
-    if (!bm || !bm->OP_FXFLG || RELOADDAMAGE_Prefab.empty() || !RELOADDAMAGE_Prefab.registered()) return;
+    if (!bm || !bm->OP_FXFLG || RELOADDAMAGE_Prefab.empty()) return;
     RELOAD = Instantiate(RELOADDAMAGE_Prefab, gameObject()->transform());
     if (!RELOAD) return;
     RELOAD->transform()->localPosition = {-5, -60, -10};

@@ -316,7 +316,7 @@ void ActionManager::ShowWeakness(HitContext& h, const DamageOutcome& out, std::s
     WR = out.WRText;
     const Template* fx = out.WR == 0 ? &INVAILD_EFFECT : out.WR > 1 ? &WEAK_EFFECT : &REGIST_EFFECT;
     const char* caption = out.WR == 0 ? "INVALID" : out.WR > 1 ? "WEAK" : "REGIST";
-    if (!fx->empty() && fx->registered()) {
+    if (!fx->empty()) {
         wei = Instantiate(*fx, C->transform());
         if (wei) {
             if (auto w = wei->GetComponent<WRIFxManager>()) w->Set(Word(h.gm, caption));
@@ -370,10 +370,11 @@ void ActionManager::ShowBreak(HitContext& h) {
         return (sa ? sa->timeSelectedTime : DateTime::MaxValue()) < (sb ? sb->timeSelectedTime : DateTime::MaxValue());
     });
     h.bm->StartCoroutine(h.bm->WaitSlow_2(0.2f, 0.4f));
-    if (!ta->BREAKFXPrefab.empty() && ta->BREAKFXPrefab.registered()) {
+    if (!ta->BREAKFXPrefab.empty()) {
         ta->BREAKFX = Instantiate(ta->BREAKFXPrefab, C->transform());
         if (ta->BREAKFX) {
             ta->BREAKFX->transform()->localPosition = {0, 0, 0};
+            if (auto w = ta->BREAKFX->GetComponent<WRIFxManager>()) w->Set(Word(h.gm, "BREAK"));
             if (auto ps = ta->BREAKFX->GetComponent<ParticleSystem>(); ps && h.bm->OP_FXFLG) ps->Play();
         }
     }
@@ -408,7 +409,7 @@ void ActionManager::RollHitDebuff(const HitContext& h, const DamageOutcome& out,
 
 // A critical hit.
 void ActionManager::ShowCritical(const HitContext& h) {
-    if (h.bm->OP_FXFLG && !CriticalFX.empty() && CriticalFX.registered()) {
+    if (h.bm->OP_FXFLG && !CriticalFX.empty()) {
         if (auto fx = Instantiate(CriticalFX, C->transform())) {
             fx->transform()->localPosition = {0, 0, 0};
             fx->transform()->SetParent(h.bm->gameObject()->transform(), true);
@@ -661,7 +662,7 @@ void ActionManager::Event_GURD() { StartCoroutine(PlayGurd()); }
 Routine ActionManager::PlayGurd() {
     co_await NextFrame();
     auto bm = Director();
-    if (!bm || !bm->OP_FXFLG || GURDFXprefab.empty() || !GURDFXprefab.registered()) co_return;
+    if (!bm || !bm->OP_FXFLG || GURDFXprefab.empty()) co_return;
     GURDFX = Instantiate(GURDFXprefab, gameObject()->transform());
     if (!GURDFX) co_return;
     GURDFX->transform()->localPosition = {-50, 0, 0};

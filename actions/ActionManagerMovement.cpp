@@ -29,7 +29,7 @@ using LongLived::Shell;
 
 Ref<SpriteRenderer> SpriteOf(const Ref<GameObject>& go) { return ComponentOf<SpriteRenderer>(go); }
 
-bool Made(const Template& t) { return !t.empty() && t.registered(); }
+bool Made(const Template& t) { return !t.empty(); }
 
 // An instance of `t` under `parent` at a local position, its particles played.
 Ref<GameObject> Spawn(const Template& t, Transform* parent, Vector3 local) {
@@ -209,9 +209,10 @@ Routine ActionManager::TalkStart(Ref<GameObject> C, ETALKTIMING timing, float pr
     co_await NextFrame();
 }
 
+// The card clips are shared by single and union cards: their union events act only for a union card.
 void ActionManager::Event_STARTTALK() {
     auto bm = Director();
-    if (bm && bm->CUTNOW) return;
+    if ((bm && bm->CUTNOW) || !blnSc) return;
     const bool support = KIND == ::KIND::HEAL || KIND == ::KIND::BUF;
     StartCoroutine(TalkStart(
         gameObject(), support ? CUT::ETALKTIMING::TALK_BATTLE_SUPPORTs : CUT::ETALKTIMING::TALK_BATTLE_UNIONSTARTs, 1,
@@ -223,6 +224,7 @@ void ActionManager::Event_STARTTALK_SUPPORT() {
 }
 
 void ActionManager::Event_FINISHTALK() {
+    if (!blnSc) return;
     StartCoroutine(TalkStart(gameObject(), CUT::ETALKTIMING::TALK_BATTLE_FINISHs, 1, false, false));
 }
 
@@ -239,7 +241,7 @@ void ActionManager::Event_TimeNormal() { TimeScale::Set(1, "Event_TimeNormal"); 
 
 void ActionManager::Event_UnionFade() {
     auto bm = Director();
-    if (!bm || bm->CUTNOW) return;
+    if (!bm || bm->CUTNOW || !blnSc) return;
     auto card = ComponentOf<SPManager>(SPact);
     if (!card) return;
     const SoulPanel& d = card->Data;

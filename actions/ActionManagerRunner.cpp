@@ -42,10 +42,7 @@ bool IsEnd(const Ref<SPManager>& sp) { return sp && sp->eSPID == ESPID::END; }
 // The trigger of a card whose record names none: a one-hit support clip, so the walk goes on.
 constexpr const char* kNoActTrigger = "BUFF";
 
-Template TemplateNamed(const std::string& name) {
-    Template t(name);
-    return !name.empty() && t.registered() ? t : Template{};
-}
+Template TemplateNamed(const std::string& name) { return Template(name); }
 
 }  // namespace
 
@@ -489,7 +486,7 @@ void ActionManager::EnemyActionEvent() {
         StartCoroutine(WaitAction(0.5f));
         return;
     }
-    if (sp->Data.UNIONFLG && bm->OP_FXFLG && !EnemyUnionPrefab.empty() && EnemyUnionPrefab.registered()) {
+    if (sp->Data.UNIONFLG && bm->OP_FXFLG && !EnemyUnionPrefab.empty()) {
         if (auto fx = Instantiate(EnemyUnionPrefab, bm->gameObject()->transform())) {
             fx->transform()->SetPosition(gameObject()->transform()->position());
             if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
@@ -582,8 +579,7 @@ void ActionManager::ActionSEQ() {
     if (sp->PETRO_FLG && sp->DEBUFF_LOCK) {
         actclip = DEBUFF_LOCK_FORCEACTION_PETROFX_SE;
         Transform* canvas = bm && bm->SceneCanvas ? bm->SceneCanvas->transform() : nullptr;
-        if (!DEBUFF_LOCK_FORCEACTION_PETROFX.empty() && DEBUFF_LOCK_FORCEACTION_PETROFX.registered())
-            effect = Instantiate(DEBUFF_LOCK_FORCEACTION_PETROFX, canvas);
+        if (!DEBUFF_LOCK_FORCEACTION_PETROFX.empty()) effect = Instantiate(DEBUFF_LOCK_FORCEACTION_PETROFX, canvas);
         eFXPOS = EFXPOS::SELF;
         SetAnimTrigger("DEBUFF");
         if (bm) {

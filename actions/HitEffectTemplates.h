@@ -3,5 +3,7 @@
 // cracks and deaths, the drop icons, and the clips of the animation-event sounds.
 class ActionManager;
 
-// Registers the effect templates (once) and fills the actor's empty template and clip fields.
+// The effect templates, in the game's registration list.
+void RegisterHitEffectTemplates();
+// Fills the actor's empty template and clip fields.
 void WireHitPresentation(ActionManager& am);

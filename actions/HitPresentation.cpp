@@ -8,7 +8,7 @@
 
 namespace HitPresentation {
 
-Template Usable(const Template& t) { return !t.empty() && t.registered() ? t : Template{}; }
+Template Usable(const Template& t) { return !t.empty() ? t : Template{}; }
 
 Template CardEffect(const std::string& name) {
     Template t = Usable(Template(name));

@@ -22,6 +22,7 @@
 #include "shell/FadeManager.h"
 #include "shell/FlickeringLight.h"
 #include "shell/GameManager.h"
+#include "shell/GameTemplates.h"
 #include "shell/LogManager.h"
 #include "shell/MainCamera.h"
 #include "shell/MainCanvas.h"
@@ -38,9 +39,7 @@ void GameScenes::Register(const GameData& data, std::shared_ptr<SaveFile> store)
     SceneManager::Register(kTitleScene, BuildTitle);
     // The builder keeps its own handles: the registry outlives any one run of the game.
     SceneManager::Register(kMainScene, [data, store = std::move(store)] { BuildMain(data, store); });
-    RegisterFadeTemplate();
-    RegisterSoulPanelTemplate();
-    RegisterDungeonTemplates();
+    RegisterGameTemplates();
 }
 
 void GameScenes::BuildTitle() {

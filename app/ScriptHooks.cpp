@@ -124,7 +124,6 @@ Routine UseOnceOpen(Ref<BattleManager> bm, ITEM::ItemData ability) {
     while (window() && bm->StorageOpenFLG && !open()) co_await NextFrame();
     auto storage = window();
     if (!storage || !bm->StorageOpenFLG) co_return;
-    RegisterItemButtonTemplates();
     auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
                           storage->ItemContent ? storage->ItemContent->transform() : storage->transform());
     auto entry = ComponentOf<ItemButtonUseManager>(go);

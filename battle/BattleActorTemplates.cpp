@@ -8,6 +8,8 @@
 #include "battle/EnemyManager.h"
 #include "battle/OverrideSprite.h"
 #include "battle/ShadowManager.h"
+#include "battle/SoulActionManager.h"
+#include "battle/SoulManager.h"
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "chase/BikeShotManager.h"
@@ -30,9 +32,6 @@
 
 namespace BattleActorTemplates {
 void Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     Templates::Register(kActor, MakeBattleActor);
     Templates::Register(kShadow, MakeBattleShadow);
     Templates::Register(kSoulOrb, MakeSoulOrb);
@@ -67,6 +66,24 @@ Ref<GameObject> MakeBattleActor() {
     buffText->resizeTextMaxSize = 22;
     actions->UiBUFFDEBUFFPANEL = buffs.object();
     actions->UiBUFFDEBUFFPANEL_TEXT = Ref<GameObject>(buffText->gameObject());
+    // The countdown modes' gauge under the actor and its ready mark over it, hidden until a countdown runs.
+    auto gauge = b.Child<RectTransform>("UiAutoActionSlider").At({0, -90, 0});
+    UiKit::SetSize(gauge, {120, 10});
+    gauge.Add<Image>()->color = Color(0, 0, 0, 0.5f);
+    auto gaugeFill = gauge.Child<RectTransform>("Fill");
+    UiKit::Stretch(gaugeFill);
+    gaugeFill.Add<Image>()->color = Palette::COLROR_Y;
+    auto countdown = gauge.Add<Slider>();
+    countdown->fillRect = Ref<RectTransform>(RectTransform::Of(gaugeFill.object().get()));
+    countdown->interactable = false;
+    actions->UiAutoActionSlider = countdown;
+    auto ready = b.Child<RectTransform>("UiReady").At({0, 100, 0});
+    UiKit::SetSize(ready, {44, 44});
+    Ref<Image> readyMark = ready.Add<Image>();
+    readyMark->sprite = Sprite::Placeholder("READY", {44, 44});
+    readyMark->color = Palette::COLROR_Y;
+    readyMark->raycastTarget = false;
+    actions->UiReady = ready.object();
     // A tap anywhere on the actor targets it (or opens its arts page); the cursor plays where it stands.
     auto touch = b.Child<RectTransform>("TouchArea");
     UiKit::Stretch(touch);
@@ -102,6 +119,11 @@ Ref<GameObject> MakeSoulOrb() {
     auto b = ObjectBuilder::With<RectTransform>("UTSUWASOUL");
     RectTransform::Of(b.object().get())->SetSize({60, 60});
     b.Add<Image>()->sprite = Sprite::Placeholder("SOUL_ORB", {60, 60});
+    // Its reactions: the full soul's animation, the pop-up numbers, the punch of a draw and the shake of a
+    // reload.
+    b.Add<AudioSource>();
+    b.Add<SoulManager>();
+    b.Add<SoulActionManager>();
     return b.object();
 }
 

@@ -127,7 +127,7 @@ Routine BattleManager::Terminate(float wait, bool dungenflg) {
         UiDATETIME->transform()->SetParent(menu->SceneCanvas->transform(), false);
         UiDATETIME->transform()->localPosition = {236.3f, -44.4f, 0};
     }
-    if (dungenflg) Debug::Log("BattleManager.ResetDungeonStatusUI: the dungeon's status panels are not built yet");
+    if (dungenflg) ResetDungeonStatusUI();
     if (menu) {
         menu->STATE = MENU::ESTATE::STORY;
         menu->CutSceneFLG = false;

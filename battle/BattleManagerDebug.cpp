@@ -86,7 +86,7 @@ void BattleManager::TouchMutekiMode() {
 void BattleManager::TouchNowEncount() {
     ShowDebugLabels(false);
     if (!DUNGEONDATA || DUNGEONDATA->BASEENEMYGROUPs.empty()) return;
-    Debug::Log("BattleManager.BattleDungeon is not built yet");
+    StartCoroutine(BattleDungeon(1.2f, DUNGEONDATA->BASEENEMYGROUPs, {}));
 }
 
 void BattleManager::TouchALLEncount() {
@@ -94,7 +94,7 @@ void BattleManager::TouchALLEncount() {
     if (!DUNGEONDATA || DUNGEONDATA->BASEENEMYGROUPs.empty()) return;
     ALLBATTLEFLG = true;
     if (auto chara = ComponentOf<::CharaManager>(CharaManager)) chara->SetEnemyGroup(DUNGEONDATA->BASEENEMYGROUPs);
-    Debug::Log("BattleManager.ConfirmBattle is not built yet");
+    ConfirmBattle(0.2f, false, true);
 }
 
 void BattleManager::SetDEBUG() {

@@ -175,13 +175,12 @@ Routine BattleManager::WakeEnemy(Ref<GameObject> obj) {
     if (!status || !status->charaData) co_return;
     int seq = status->charaData->PARTYSEQ;
     if (OP_FXFLG) {
-        // No advent effect is authored yet: the wait and the sound still keep the entry's rhythm.
         Ref<GameObject> adv = ADVprefab.name().empty() ? Ref<GameObject>() : Instantiate(ADVprefab, obj->transform());
         if (adv) {
             adv->transform()->localPosition = {0, 0, 0};
             adv->transform()->SetParent(transform(), true);  // it stays where the enemy appeared
         }
-        Debug::Log("BattleManager.WakeEnemy: the dash effect (ActionManager.Event_DashFX) is not built yet");
+        if (Ref<ActionManager> am = ComponentOf<ActionManager>(obj)) am->Event_DashFX(true, EDASHTYPE::S, false);
         co_await Wait(static_cast<float>(seq + 1) * 0.1f);
         if (adv)
             if (auto ps = adv->GetComponent<ParticleSystem>()) ps->Play();

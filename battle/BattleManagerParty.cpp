@@ -11,8 +11,10 @@
 #include "battle/records/CData.h"
 #include "battle/rules/AccessoryBonuses.h"
 #include "battle/rules/CharaDP.h"
+#include "cards/DeckManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -131,9 +133,13 @@ void BattleManager::SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i
     }
     SetBs(i, c->BS, true);
     status->RELOADFLG = false;
-    if (c->ACCE_2.UID != 0)
-        Debug::Log(
-            "BattleManager.SetChara: the deck widget's driver icon (DeckManager.SetDriverICON) is not built yet");
+    if (Ref<DeckManager> deck = card ? ComponentOf<DeckManager>(card->UiDECK) : Ref<DeckManager>()) {
+        std::shared_ptr<Sprite> icon;
+        if (c->ACCE_2.UID != 0 && factory && factory->IOBJ)
+            if (const ITEM::Item* driver = factory->IOBJ->FindItem(c->ACCE_2.ITEMID))
+                icon = Sprite::Load(driver->SPRITE);
+        deck->SetDriverICON(icon);
+    }
 
     if (!rider) {
         Ref<GameObject> shadow = Instantiate(BattleShadowPrefab);
@@ -174,7 +180,10 @@ void BattleManager::SetBs(int seq, int bs, bool init) {
 }
 
 Routine BattleManager::WakeParty(Ref<GameObject> obj) {
-    Debug::Log("BattleManager.WakeParty: the dash effect (ActionManager.Event_DashFX) is not built yet");
+    if (Ref<ActionManager> am = ComponentOf<ActionManager>(obj)) {
+        am->BattleManager = Ref<BattleManager>(this);
+        am->Event_DashFX(false, EDASHTYPE::S, true);
+    }
     Ref<Status> status = ComponentOf<Status>(obj);
     if (!status || !status->charaData) co_return;
     co_await Wait(static_cast<float>(status->charaData->PARTYSEQ) * 0.1f);

@@ -2,6 +2,7 @@
 // that silence the alternate soul. Each affected member gets an effect, a sound and a floating word, 0.2 s apart.
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/PDamage.h"
 #include "battle/Status.h"
@@ -67,6 +68,13 @@ void Sound(BattleManager& bm, const AudioClipPtr& clip, const Ref<GameObject>& m
     Ref<AudioSource> src = member->GetComponent<AudioSource>();
     if (src && clip) src->PlayOneShot(clip, gm ? gm->GetVolume(0.6f) : 0.6f);
 }
+// The field's status-down effect and sound are the member's own.
+void StatusDown(BattleManager& bm, const Ref<GameObject>& member) {
+    Ref<ActionManager> am = ComponentOf<ActionManager>(member);
+    if (!am) return;
+    Effect(bm, am->STATUSDOWN_prefab, member);
+    Sound(bm, am->STATUSDOWN_SE, member);
+}
 }  // namespace
 
 Routine BattleManager::CoAwakePassive() {
@@ -110,7 +118,7 @@ Routine BattleManager::CoAwakeFreez() {
         if (!s || !s->charaData || s->charaData->ARMOR_A.ITEMID == 2006) continue;  // the cold-proof coat
         any = true;
         Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-        Debug::Log("BattleManager.CoAwakeFreez: the status-down effect and sound (ActionManager) are not built yet");
+        StatusDown(*this, member);
         PopOther(member, LongLived::Word(gm, "AGI") + "-", true, 25, 1.3f, 16);
         SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, member, ITEM::VALUTYPE::TEC, 2, 50);
         SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, member, ITEM::VALUTYPE::SPD, 2, 50);
@@ -132,7 +140,7 @@ Routine BattleManager::CoAwakeAntiALT() {
         Ref<Status> s = ComponentOf<Status>(member);
         if (!s || !s->charaData) continue;
         Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-        Debug::Log("BattleManager.CoAwakeAntiALT: the status-down effect and sound (ActionManager) are not built yet");
+        StatusDown(*this, member);
         PopOther(member, LongLived::Word(gm, "ソウルエラー"), true, 25, 1.3f, 16);
         int turns = s->charaData->ACCE_1.ITEMID == 3085 ? 10 : 20;
         SetBuffDebuff(CharaData::EBUFFCATEGORY::DEBUFF, member, ITEM::VALUTYPE::ANTI_ALT, turns, 0);

@@ -4,18 +4,21 @@
 
 #include "battle/BattleActorTemplates.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleTemplates.h"
 #include "battle/BattleWidgetTemplates.h"
 #include "battle/BcUiManager.h"
 #include "battle/EncounterManager.h"
 #include "battle/HitManager.h"
 #include "battle/LoseManager.h"
 #include "battle/PDamage.h"
+#include "battle/TapEffect.h"
 #include "battle/UtsuwaManager.h"
 #include "chase/BikeUIManager.h"
 #include "cutscenes/CutSceneStage.h"
 #include "cutscenes/MessageManger.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/post/PostProcessVolume.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
@@ -64,10 +67,9 @@ Ref<GameObject> MakeApUpCaption() {
 
 Ref<GameObject> BuildEventCopy();
 
-void RegisterTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+}  // namespace
+
+void RegisterBattleTemplates() {
     Templates::Register("MessageWindow", [] { return MakeMessageWindow("MessageWindow", true); });
     Templates::Register("MessageWindowE", [] { return MakeMessageWindow("MessageWindowE", false); });
     Templates::Register(HitManager::kTemplateName, MakeHitCounter);
@@ -77,12 +79,11 @@ void RegisterTemplates() {
     RegisterLosePanelTemplate();
     Templates::Register(BattleManager::kObjectName, BuildEventCopy);
     BattleActorTemplates::Register();
+    RegisterBattleWidgetTemplates();
 }
-}  // namespace
 
 // Built as a template so the director's creation runs once the whole copy is wired.
 Ref<GameObject> MakeBattleManager(Transform* parent) {
-    RegisterTemplates();
     return Instantiate(Template(BattleManager::kObjectName), parent);
 }
 
@@ -99,6 +100,23 @@ Ref<GameObject> BuildEventCopy() {
     c->overrideSorting = true;
     c->sortingOrder = 10;
     canvas.Add<CanvasGroup>();
+    // A small burst wherever the battle is touched.
+    {
+        auto tap = canvas.Child<RectTransform>("TapEffect");
+        auto ps = tap.Add<ParticleSystem>();
+        ps->main.loop = false;
+        ps->main.playOnAwake = false;
+        ps->main.duration = 0.1f;
+        ps->main.startLifetime = 0.25f;
+        ps->main.startSize = 8;
+        ps->main.startSpeed = 140;
+        ps->main.startColor = Color(1, 1, 1, 0.8f);
+        ps->emission.rateOverTime = 0;
+        ps->emission.bursts = {{0, 8}};
+        ps->shape.angle = 180;
+        ps->renderer.sortingOrder = 200;
+        tap.Add<TapEffect>();
+    }
 
     auto director = root.Child("BattleManager");
     director.Add<AudioSource>();
@@ -121,6 +139,14 @@ Ref<GameObject> BuildEventCopy() {
     bm->FukidashiPrefab = BattleActorTemplates::kBalloon;
     bm->ADVSE = AudioClip::Load("SE_ADVENT");
     bm->AwakeSE = AudioClip::Load("SE_AWAKE");
+    // The director's own effects and clips (the battle's entry, links, the soul, unions, refusals).
+    bm->ADVprefab = "AdventFX";
+    bm->AwakeStatusPrefab = "AwakeStatusFX";
+    bm->LINKFXPrefab = "LinkFX";
+    bm->UNIONFXPrefab = "UnionFX";
+    bm->RELOADSOULFXPrefab = "ReloadSoulFX";
+    bm->RELOADSOULFX_TRAILPrefab = "ReloadSoulTrailFX";
+    bm->HEARTSE = AudioClip::Load("SE_HEART");
     bm->NoBS = AudioClip::Load("SE_NOBS");  // every refusal's buzz
 
     // The enemies' cards along the top, laid out by their container.

@@ -67,7 +67,6 @@ std::string SoulLimitText(int count) {
 }  // namespace
 
 Routine BattleManager::AwakeBattle(float wait) {
-    BattleActorTemplates::Register();
     Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     // Without the vessel or the main character there is no battle to set up: say so rather than crash.
     std::shared_ptr<CData> vessel = record ? RecordOf(*record, 0) : nullptr;

@@ -213,7 +213,7 @@ Routine BattleManager::IGO() {
 }
 
 void BattleManager::ShowAtActor(const Template& fx, const Ref<GameObject>& actor) {
-    if (fx.empty() || !fx.registered() || !actor) return;
+    if (fx.empty() || !actor) return;
     Ref<GameObject> made = Instantiate(fx, actor->transform());
     if (!made) return;
     made->transform()->localPosition = {0, 0, 0};

@@ -6,6 +6,7 @@
 #include "battle/BattleEndCleanup.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "battle/SoulManager.h"
 #include "battle/Status.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -263,9 +264,8 @@ void BattleManager::ResumeDungeonAfterBattle(const BattleExit& x) {
                        std::to_string(before.z) + ")");
             SOUL->transform()->localPosition = {15, 50, 0};
             Debug::Log("ソウルの位置補正後:(15, 50, 0)");
-            Debug::Log(
-                "BattleManager.TerminateBattle: the vessel's soul in the dungeon (SoulManager.Set) is not "
-                "built yet");
+            if (Ref<SoulManager> orb = ComponentOf<SoulManager>(SOUL))
+                if (x.record) orb->Set(x.record->SOUL);
         }
     }
     if (x.gm) x.gm->StartCoroutine(x.gm->ReplayMainBGM());

@@ -136,9 +136,12 @@ void AddWaveInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
 
 }  // namespace
 
-void AddBattleWidgets(ObjectBuilder& canvas, Ref<BattleManager> bm) {
+void RegisterBattleWidgetTemplates() {
     Templates::Register(kCutinTemplate, MakeCutin);
     Templates::Register(kTurnBannerTemplate, MakeTurnBanner);
+}
+
+void AddBattleWidgets(ObjectBuilder& canvas, Ref<BattleManager> bm) {
     AddWaveInfo(canvas, bm);
     AddEnemyInfo(canvas, bm);
     bm->CUTIN = kCutinTemplate;

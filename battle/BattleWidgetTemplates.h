@@ -8,6 +8,8 @@ class BattleManager;
 // The wave panel (WaveInfo), the enemy info panel (Info, with its break gauge) on the canvas, and the
 // cut-in template the director's CUTIN names.
 void AddBattleWidgets(ObjectBuilder& canvas, Ref<BattleManager> bm);
+// The cut-in and the turn banner, in the game's registration list.
+void RegisterBattleWidgetTemplates();
 
 inline constexpr const char* kCutinTemplate = "Cutin";
 inline constexpr const char* kTurnBannerTemplate = "TurnBanner";

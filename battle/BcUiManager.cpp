@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
 #include "battle/UtsuwaManager.h"
@@ -18,6 +19,7 @@
 #include "battle/rules/SelectAddCaption.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
@@ -203,9 +205,7 @@ void BcUiManager::ShowArts() {
                                 : Ref<GameObject>();
     Ref<Status> status = ComponentOf<Status>(actor);
     auto page = status && status->charaData ? ArtsPageFor(status->charaData->ID) : std::nullopt;
-    if (page)
-        Debug::Log("BcUiManager.ShowArts: the confirmation dialog's arts page " + std::string(page->caption) +
-                   " is not built yet");
+    if (page) NotBuilt::Log("the confirmation dialog's arts page", page->caption);
 }
 
 void BcUiManager::ShowBUFFDEBUFF() {
@@ -284,7 +284,8 @@ void BcUiManager::UpdateSELECTADD(bool up, Vector3 SBpos, ESELECTADD eSELECTADD)
     if (vessel) {
         if (auto soul = EarnedPointSoul(vessel->SOUL)) {
             vessel->SOUL = *soul;
-            Debug::Log("BcUiManager.UpdateSELECTADD: the vessel's soul-heal effect (PopSOUL) is not built yet");
+            if (Ref<ActionManager> am = ComponentOf<ActionManager>(bm->BATTLEUTSUWA))
+                am->StartCoroutine(am->PopSOUL("", ::KIND::HEAL, 0));
         }
     }
     if (SELECTADD + 1 > 5 || static_cast<size_t>(SELECTADD) >= std::min(Ss.size(), SADDfxs.size())) {
@@ -373,7 +374,10 @@ void BcUiManager::PlayRELOADING() {
         Transform* t = UiDECK->transform();
         Tween::ShakeScale(Ref<Transform>(t), 0.1f, 0.05f, 10, 90, true);
     }
-    Debug::Log("BcUiManager.PlayRELOADING: the actor's reload is not built yet");
+    if (Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager))
+        if (SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()))
+            if (Ref<ActionManager> am = ComponentOf<ActionManager>(bm->BCHARs[static_cast<size_t>(SEQ)]))
+                am->PlayRELOAD();
 }
 
 void BcUiManager::StopRELOADING() { StopFx(RELOADFX); }

@@ -219,8 +219,6 @@ ObjectBuilder Panel(ObjectBuilder& parent, std::string name, Vector3 at, Vector2
 }  // namespace
 
 Ref<GameObject> MakeEncounterManager(Transform* parent) {
-    RegisterSsrResultTemplate();
-    RegisterItemButtonTemplates();
     auto root = ObjectBuilder::With<RectTransform>(EncounterManager::kObjectName, parent);
     UiKit::Stretch(root);
     auto canvas = root.Add<Canvas>();

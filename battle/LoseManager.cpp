@@ -94,7 +94,4 @@ Ref<GameObject> BuildLosePanel() {
 
 void RegisterLosePanelTemplate() { Templates::Register(LoseManager::kTemplateName, BuildLosePanel); }
 
-Ref<GameObject> MakeLoseManager(Transform* parent) {
-    if (!Templates::Has(LoseManager::kTemplateName)) RegisterLosePanelTemplate();
-    return Instantiate(Template(LoseManager::kTemplateName), parent);
-}
+Ref<GameObject> MakeLoseManager(Transform* parent) { return Instantiate(Template(LoseManager::kTemplateName), parent); }

@@ -275,7 +275,7 @@ Routine BattleManager::InitSoulPanel_Start(float wait, int adddebuff) {
                             case EnvironmentEffect::None:
                                 break;
                         }
-                        if (fx && OP_FXFLG && fx->registered()) {
+                        if (fx && OP_FXFLG && !fx->empty()) {
                             if (auto effect = Instantiate(*fx, BCHARs[i]->transform())) {
                                 effect->transform()->localPosition = {0, 0, 0};
                                 effect->transform()->localScale = {0.5f, 0.5f, 0};
@@ -509,7 +509,7 @@ void BattleManager::SBInfoShake(int i) {
 Routine BattleManager::ReloadSoulFX(Vector3 FROM, Vector3 TO) {
     co_await NextFrame();
     const float duration = Random::Range(0.1f, 0.5f);
-    if (OP_FXFLG && SceneCanvas && RELOADSOULFXPrefab.registered() && RELOADSOULFX_TRAILPrefab.registered()) {
+    if (OP_FXFLG && SceneCanvas && !RELOADSOULFXPrefab.empty() && !RELOADSOULFX_TRAILPrefab.empty()) {
         RELOADSOULFX = Instantiate(RELOADSOULFXPrefab, SceneCanvas->transform());
         RELOADSOULFX_TRAIL = Instantiate(RELOADSOULFX_TRAILPrefab, SceneCanvas->transform());
         for (const auto& fx : {RELOADSOULFX, RELOADSOULFX_TRAIL}) {

@@ -11,6 +11,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
+#include "menu/ButtonEffectManager.h"
 
 namespace {
 
@@ -73,7 +74,12 @@ Routine BattleManager::UseSP(int seq, int cost, float wait) {
 
 Routine BattleManager::HealSoulFX(Vector3 POS) {
     co_await NextFrame();
-    Debug::Log("BattleManager.HealSoulFX: the soul-heal effect is not built yet (" + std::to_string(POS.x) + ")");
+    if (!OP_FXFLG || !UTSUWASOUL) co_return;
+    // The director's soul-heal effect, a child of the soul orb where the heal happened.
+    Ref<GameObject> fx = Instantiate(Template("SoulHealFX"), UTSUWASOUL->transform());
+    if (!fx) co_return;
+    fx->transform()->SetPosition({POS.x - 10, POS.y + 10, 0});
+    if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
 }
 
 Routine BattleManager::InitTarget() {
@@ -140,13 +146,7 @@ int BattleManager::GetSelectSBCount() const {
 
 void BattleManager::CheckActionFocus() {
     const bool on = GetSelectedSBCount() == GetSelectSBCount();
-    if (!BACTION) return;
-    if (auto ps = BACTION->GetComponentInChildren<ParticleSystem>()) {
-        if (on)
-            ps->Play();
-        else
-            ps->Stop();
-    }
+    if (Ref<ButtonEffectManager> glow = ComponentOf<ButtonEffectManager>(BACTION)) glow->FOCUS(on);
 }
 
 int BattleManager::GetSBCount(const std::vector<Ref<GameObject>>& sbs) {

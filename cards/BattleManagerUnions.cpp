@@ -230,7 +230,7 @@ void BattleManager::CreateUnionPanelAndSelect(const UnionPanel& p) {
     sp->SetUnionEffectElement(p.elm);
     if (sp->SBTYPEBACK)
         if (auto shine = sp->SBTYPEBACK->GetComponent<ShineEffect>()) shine->SetEnabled(true);
-    if (!UNIONFXPrefab.empty() && UNIONFXPrefab.registered() && OP_FXFLG) {
+    if (!UNIONFXPrefab.empty() && OP_FXFLG) {
         UNIONFX = Instantiate(UNIONFXPrefab, go->transform());
         if (UNIONFX) {
             UNIONFX->transform()->localPosition = {0, 0, 0};
@@ -301,7 +301,6 @@ Routine BattleManager::UnionFadeBG(float wait) {
 
 void BattleManager::BuildUnionCutIn() {
     if (!SceneCanvas) return;
-    RegisterUnionInfoTemplate();
     auto bar = [this](const char* name, Vector3 at) {
         auto b = ObjectBuilder::With<RectTransform>(name, SceneCanvas->transform()).At(at);
         RectTransform::Of(b.object().get())->SetSize({1200, 260});

@@ -3,5 +3,8 @@
 // range given. Plain particle bursts until authored effects exist.
 class SPManager;
 
-// Registers the effect templates (once) and gives the card their names.
+// The effect templates, in the game's registration list.
+void RegisterChoiceEffectTemplates();
+// Gives the card their names, and those of its face effects (guard, dodge, parry, the bad statuses, the
+// ability-born mark, petrified, dark, the union element) and of its use and union level-up bursts.
 void WireChoiceEffects(SPManager& sp);

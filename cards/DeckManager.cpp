@@ -11,6 +11,7 @@
 #include "cards/rules/CardPlacement.h"
 #include "cards/rules/ReloadPrice.h"
 #include "dialogs/ConfirmManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
@@ -180,7 +181,7 @@ void DeckManager::PlayClip(const AudioClipPtr& clip) {
 
 void DeckManager::SpawnUnderDirector(const Template& t) {
     auto bm = ComponentOf<BattleManager>(battleManager);
-    if (!bm || !bm->SceneCanvas || t.empty() || !t.registered()) return;
+    if (!bm || !bm->SceneCanvas || t.empty()) return;
     auto fx = Instantiate(t, bm->SceneCanvas->transform());
     if (!fx) return;
     const Vector3 p = gameObject()->transform()->position();
@@ -190,7 +191,7 @@ void DeckManager::SpawnUnderDirector(const Template& t) {
 }
 
 void DeckManager::SpawnOnWidget(const Template& t) {
-    if (t.empty() || !t.registered()) return;
+    if (t.empty()) return;
     auto fx = Instantiate(t, gameObject()->transform());
     if (!fx) return;
     fx->transform()->localPosition = {0, 0, -100};
@@ -205,6 +206,14 @@ Ref<GameObject> MakeDeckManager(Transform* parent) {
     root.Add<AudioSource>();
     root.Add<Image>()->color = Palette::COLROR_DBA;
     auto deck = root.Add<DeckManager>();
+    deck->DECK_RELOAD_effect = "DeckReloadFX";
+    deck->DECK_ADDITEM_effect = "DeckAddItemFX";
+    deck->DRAW_PLUS_effect = "DrawPlusFX";
+    deck->DRAW_MINUS_effect = "DrawMinusFX";
+    deck->DECK_DRAW_Clip = AudioClip::Load("SE/deckdraw");
+    deck->DECK_RELOAD_Clip = AudioClip::Load("SE/deckreload");
+    deck->DECK_ADD_Clip = AudioClip::Load("SE/deckadd");
+    deck->SeNoSP = AudioClip::Load("SE/nosp");
     auto button = root.Add<Button>();
     Ref<DeckManager> self = deck;
     button->onClick.AddListener([self] {

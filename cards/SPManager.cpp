@@ -487,7 +487,7 @@ void SPManager::PlayBUFFDEBUFFEffect() {
 }
 
 Ref<GameObject> SPManager::SpawnFaceEffect(const Template& t) {
-    if (t.empty() || !t.registered()) return {};
+    if (t.empty()) return {};
     auto fx = Instantiate(t, gameObject()->transform());
     if (!fx) return {};
     fx->transform()->localPosition = {0, 0, -100};
@@ -622,6 +622,22 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     focusImage->raycastTarget = false;
     sp->UiTUTORIAL_FOCUT = focus.object();
 
+    // The touch burst over the face, played on every tap.
+    auto touch = root.Child<RectTransform>("TOUCHFX");
+    auto touchFx = touch.Add<ParticleSystem>();
+    touchFx->main.loop = false;
+    touchFx->main.playOnAwake = false;
+    touchFx->main.duration = 0.2f;
+    touchFx->main.startLifetime = 0.25f;
+    touchFx->main.startSize = 8;
+    touchFx->main.startSpeed = 160;
+    touchFx->main.startColor = Palette::COLROR_Y;
+    touchFx->emission.rateOverTime = 0;
+    touchFx->emission.bursts = {{0, 8}};
+    touchFx->shape.angle = 180;
+    touchFx->renderer.sortingOrder = 150;
+    sp->TOUCHFX = touch.object();
+
     sp->spriteQUIC = Sprite::Load("SoulBit/Type/QUICK");
     sp->spriteHEAVY = Sprite::Load("SoulBit/Type/HEAVY");
     sp->spriteSOULFUL = Sprite::Load("SoulBit/Type/DIRTY");
@@ -629,6 +645,11 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     sp->spriteWISE = Sprite::Load("SoulBit/Footer/WISE");
     sp->spriteBUFu = Sprite::Load("SoulBit/Type/GUARD");
     sp->spriteOTD = Sprite::Load("SoulBit/Type/BADSTATUS");
+    sp->SeSelectSoulPanel = AudioClip::Load("SE/selectsoulpanel");
+    sp->SeSelectOffSoulPanel = AudioClip::Load("SE/selectoffsoulpanel");
+    sp->SeReciveSoulPanel = AudioClip::Load("SE/recivesoulpanel");
+    sp->SeSoulChain = AudioClip::Load("SE/soulchain");
+    sp->LvUpSE = AudioClip::Load("SE/lvup");
     sp->SeNoSP = AudioClip::Load("SE/nosp");
     sp->SeChoiceSB = AudioClip::Load("SE/choicesb");
     WireChoiceEffects(*sp);

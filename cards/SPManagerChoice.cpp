@@ -65,7 +65,7 @@ void SPManager::Tap() {
 }
 
 void SPManager::CharaChoiceFX(const Template& effect) {
-    if (effect.empty() || !effect.registered() || !EffectsOn()) return;
+    if (effect.empty() || !EffectsOn()) return;
     auto bm = Director();
     if (!bm || BCharaID < 0 || BCharaID >= static_cast<int>(bm->BCHARs.size()) || !bm->BCHARs[BCharaID]) return;
     auto fx = Instantiate(effect, bm->BCHARs[BCharaID]->transform());
@@ -82,7 +82,7 @@ void SPManager::ChoiceEffect(int Count, bool Memory, const ITEM::ItemData& MItem
 
     // The effect under the card and its sound, quieter the more cards change at once.
     auto effectAndSound = [&](const Template& t) {
-        if (!t.empty() && t.registered() && EffectsOn()) {
+        if (!t.empty() && EffectsOn()) {
             ABIFX = Instantiate(t, tr);
             if (ABIFX) {
                 ABIFX->transform()->localPosition = {0, 0, 0};

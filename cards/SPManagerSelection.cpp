@@ -247,7 +247,7 @@ void SPManager::UsePanel(bool BREAK, bool ForceCancel) {
         if (bForm || CardKindGroups::IsBadStatusWithFaceEffect(eSPID)) DestroyHeld(SPBUFFDEBUFFEffect);
         DestroyHeld(ABIFX);
         Shine(SBTYPEBACK, false);
-        if (!UseEffect.empty() && UseEffect.registered()) {
+        if (!UseEffect.empty()) {
             auto fx = Instantiate(UseEffect);
             if (fx) {
                 Vector3 p = tr->position();
@@ -341,7 +341,7 @@ void SPManager::SetDARK(bool on) {
 }
 
 void SPManager::SetUnionEffectElement(int) {
-    if (!EEFFECT_ZERO.empty() && EEFFECT_ZERO.registered()) SoulUnionElementEffect = Instantiate(EEFFECT_ZERO);
+    if (!EEFFECT_ZERO.empty()) SoulUnionElementEffect = Instantiate(EEFFECT_ZERO);
 }
 
 void SPManager::PlaySoulUnionEffect() {

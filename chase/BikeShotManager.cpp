@@ -21,7 +21,6 @@
 using ESHOT = ESHOTTYPE;
 
 void BikeShotManager::Awake() {
-    RegisterChaseTemplates();
     BattleManager = GameObject::Find(BattleManager::kObjectName);
     GameManager = GameObject::Find(GameManager::kObjectName);
     HandGunBallet = HandGunBalletMAX;

@@ -73,9 +73,6 @@ Ref<GameObject> MakeBurst(const char* name, Color color, int count, float size) 
 }  // namespace
 
 void RegisterChaseTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     const Color gun(1, 0.9f, 0.4f, 1), psy(0.7f, 0.4f, 1, 1), slash(0.8f, 0.95f, 1, 1), beam(1, 0.25f, 0.3f, 1),
         volcan(1, 0.5f, 0.1f, 1);
     const ShotLook shots[] = {

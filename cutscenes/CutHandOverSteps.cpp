@@ -4,6 +4,7 @@
 #include "cutscenes/CutStepTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -149,7 +150,7 @@ void TERMINATE(BattleManager& bm, Behavior& b) {
     bm.AddTutorial(b.FADEIN_ADD_TutorialID);
     bm.CUTNOW = false;
     if (bm.CUTSUB_FLG && !b.CUTSUB_TO_TERMINATE) {
-        Debug::Log("BattleManager.TerminateCutSub is not built yet");
+        NotBuilt::Log("BattleManager.TerminateCutSub", "the dungeon stays under the cut scene");
         return;
     }
     // The town reselects the event the story names once it is back.

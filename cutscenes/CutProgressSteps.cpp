@@ -6,7 +6,9 @@
 #include "battle/CharaManager.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/rules/PartyChanges.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/scene/GameObject.h"
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
@@ -20,8 +22,6 @@ using CUT::EBHAVIORTYPE;
 using CUT::ECUTID;
 
 namespace {
-
-void NotBuilt(const char* what) { Debug::Log(std::string(what) + " is not built yet"); }
 
 Ref<CharaManager> Charas(BattleManager& bm) { return ComponentOf<CharaManager>(bm.CharaManager); }
 
@@ -57,9 +57,9 @@ void ADD_PARTY(BattleManager& bm, Behavior& b) {
         charas->SetPOS();
         if (Ref<ItemManager> im = Factory(bm)) im->MakeDefaultEquip(charas->charaDatas);
         charas->ADDPartyMakeDeck(*c);
-        NotBuilt("MainManager.CharaInit");
+        if (Ref<MainManager> menu = LongLived::Menu()) menu->CharaInit(c->ID);
     }
-    NotBuilt("MainManager.BattleHide");
+    if (Ref<MainManager> menu = LongLived::Menu()) menu->BattleHide();
 }
 
 void DEL_PARTY(BattleManager& bm, Behavior& b) {
@@ -72,9 +72,11 @@ void DEL_PARTY(BattleManager& bm, Behavior& b) {
     for (const auto& c : left) Announce(bm, "@Aとわかれた！", c->NAME);
     charas->SetPOS();
     if (Ref<ItemManager> im = Factory(bm)) im->MakeDefaultEquip(charas->charaDatas);
-    NotBuilt("BattleManager.SetDungeonStatusUI");
-    NotBuilt("MainManager.CharaInit");
-    NotBuilt("MainManager.BattleHide");
+    bm.SetDungeonStatusUI();
+    if (Ref<MainManager> menu = LongLived::Menu()) {
+        menu->CharaInit(false);
+        menu->BattleHide();
+    }
 }
 
 void HPSPHEAL(BattleManager& bm, Behavior&) {
@@ -137,10 +139,11 @@ void TERMINATE_RESUME(BattleManager& bm, Behavior& b) {
                 if (c && c->ID == 3) PartyChanges::StripGear(*c, record->itemDatas);
     }
     if (playing && (playing->CID == ECUTID::C_EXPRESSMISSION01 || playing->CID == ECUTID::C_EXPRESSMISSION02))
-        NotBuilt("GameManager's overlay music stop");
+        if (Ref<GameManager> gm = LongLived::Shell())
+            if (gm->BGMAUDIO) gm->BGMAUDIO->Stop();
     bm.AddTutorial(b.FADEIN_ADD_TutorialID);
     bm.CUTNOW = false;
-    NotBuilt("BattleManager.ResumeDungeonBehabior");
+    NotBuilt::Log("BattleManager.ResumeDungeonBehabior", "the party stays where the cut scene left it");
 }
 
 }  // namespace

@@ -137,10 +137,10 @@ void RegisterCutSceneTemplates() {
                         [] { return Particles("CutBikeDash", Color(0.7f, 0.7f, 0.7f, 0.6f), 20, true); });
     Templates::Register("Fukidashi", Balloon);
     Templates::Register("Credit", MakeCreditCaption);
+    RegisterItemUseEffects();
 }
 
 void MakeCutSceneStage(Ref<BattleManager> bm) {
-    RegisterCutSceneTemplates();
     Transform* director = bm->transform();
     if (!bm->audioSource) bm->audioSource = bm->GetComponent<AudioSource>();
     if (!bm->audioSource) bm->audioSource = bm->gameObject()->AddComponent<AudioSource>();

@@ -11,5 +11,6 @@
 class BattleManager;
 
 void MakeCutSceneStage(Ref<BattleManager> bm);
-// Registers the cut-object templates (done by MakeCutSceneStage; safe to repeat).
+// The cut-object templates and the item-use balloons' effects, in the game's registration list.
 void RegisterCutSceneTemplates();
+void RegisterItemUseEffects();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/CharaManager.h"
+#include "cutscenes/CutSceneStage.h"
 #include "cutscenes/FukidashiManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -59,21 +60,19 @@ Ref<GameObject> BurstTemplate(const char* name, Color color) {
     return root.object();
 }
 
-struct Registered {
-    Registered() {
-        Templates::Register("UseFX_HEAL", [] { return BurstTemplate("UseFX_HEAL", Color(0.5f, 1, 0.5f, 0.9f)); });
-        Templates::Register("UseFX_HEALSP", [] { return BurstTemplate("UseFX_HEALSP", Color(0.4f, 0.7f, 1, 0.9f)); });
-        Templates::Register("UseFX_OTHER", [] { return BurstTemplate("UseFX_OTHER", Color(1, 0.85f, 0.3f, 0.9f)); });
-        Templates::Register("UseFX_SKILL", [] { return BurstTemplate("UseFX_SKILL", Color(1, 1, 1, 0.9f)); });
-    }
-};
-
 std::string Tenth(int value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(static_cast<float>(value) / 10.0f));
     return buf;
 }
 }  // namespace
+
+void RegisterItemUseEffects() {
+    Templates::Register("UseFX_HEAL", [] { return BurstTemplate("UseFX_HEAL", Color(0.5f, 1, 0.5f, 0.9f)); });
+    Templates::Register("UseFX_HEALSP", [] { return BurstTemplate("UseFX_HEALSP", Color(0.4f, 0.7f, 1, 0.9f)); });
+    Templates::Register("UseFX_OTHER", [] { return BurstTemplate("UseFX_OTHER", Color(1, 0.85f, 0.3f, 0.9f)); });
+    Templates::Register("UseFX_SKILL", [] { return BurstTemplate("UseFX_SKILL", Color(1, 1, 1, 0.9f)); });
+}
 
 Routine FukidashiManager::PlayEFFECT(Ref<GameObject> fx) {
     co_await Wait(0.2f);
@@ -94,7 +93,6 @@ Routine FukidashiManager::SEPlayUseItemFX(std::shared_ptr<AudioClip> a) {
 
 Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<GameObject> C, bool uflg,
                                   bool USE_STATUSUP) {
-    static Registered templates;
     if (FX) Destroy(FX);
     FX = {};
     co_await Wait(0.05f);

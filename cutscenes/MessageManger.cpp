@@ -1,5 +1,6 @@
 #include "cutscenes/MessageManger.h"
 
+#include "battle/BattleManager.h"
 #include "cards/SPManager.h"
 #include "cutscenes/rules/BannerHeader.h"
 #include "engine/core/Debug.h"
@@ -217,7 +218,7 @@ void MessageManger::Finish() { Destroy(Ref<GameObject>(gameObject())); }
 
 Routine MessageManger::Slow(float wait) {
     co_await Wait(wait);
-    Debug::Log("MessageManger.Slow: the director's slow motion (BattleManager.WaitSlow) is not built yet");
+    if (Ref<BattleManager> bm = LongLived::Director()) bm->StartCoroutine(bm->WaitSlow(0.01f, 0.03f));
 }
 
 Routine MessageManger::TypeText(Ref<Text> target, std::string msg, float wait) {

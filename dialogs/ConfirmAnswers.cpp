@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmShopAnswers.h"
 #include "dialogs/ConfirmWideViewAnswers.h"
 #include "dialogs/SaveSlotManager.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/io/EnumTraits.h"
 #include "items/YenManager.h"
 #include "menu/MainManager.h"
@@ -45,9 +46,8 @@ O Reopen(M& d, E e, int slot = 0) {
 }
 
 // An answer whose owner is not built yet: said in the log, and the dialog closes so play goes on.
-O NotBuilt(M& d, const char* answer, const char* target) {
-    Debug::Log(std::string("ConfirmManager.") + answer + "(" + std::string(EnumName(d.eCONFIRM)) + "): " + target +
-               " is not built yet");
+O AnswerNotBuilt(M& d, const char* answer) {
+    NotBuilt::Log(answer, std::string(EnumName(d.eCONFIRM)) + ": the dialog closes");
     return Hidden(d);
 }
 
@@ -184,7 +184,7 @@ O OkEvent(M& d) {
 template <const char* Target>
 O OkNotBuilt(M& d) {
     d.GameManager->OK_SE();
-    return NotBuilt(d, "PushOK", Target);
+    return AnswerNotBuilt(d, Target);
 }
 
 O OkRest(M& d) {
@@ -214,8 +214,8 @@ O OkQuickHeal(M& d) {
     return O::Closed;
 }
 
-constexpr char kSkillBook[] = "McUiManager.UseSkillBook";
-constexpr char kSyncBonus[] = "StatusWideViewManager.OpenSyncBonus";
+constexpr char kSkillBook[] = "the skill book's learning";
+constexpr char kSyncBonus[] = "the sync bonus's arts";
 
 // ---- CANCEL ----
 
@@ -269,7 +269,7 @@ O CancelEvent(M& d) {
 template <const char* Target>
 O CancelNotBuilt(M& d) {
     d.GameManager->CANCEL_SE();
-    return NotBuilt(d, "PushCANCEL", Target);
+    return AnswerNotBuilt(d, Target);
 }
 
 constexpr int kKinds = 200;

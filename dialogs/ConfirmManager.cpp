@@ -10,6 +10,7 @@
 #include "dialogs/SBVirewMangaer.h"
 #include "dialogs/SaveSlotManager.h"
 #include "dialogs/TutorialManager.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
@@ -301,7 +302,6 @@ void ConfirmManager::UpdeteTutorial(ECONFIRM econ) {
 
 namespace {
 Ref<SBVirewMangaer> NewViewerRow(const std::string& prefab, const Ref<GameObject>& content) {
-    RegisterSBVirewMangaerTemplate();
     if (!content) return {};
     Ref<GameObject> row = Instantiate(Template(prefab), content->transform());
     if (!row) return {};
@@ -502,7 +502,7 @@ void ConfirmManager::PushClose() {
         if (Ref<BattleManager> bm = LongLived::Director()) bm->OpenStorage(Seq, false);
         FirstItem = false;
     }
-    if (FirstFlow) Debug::Log("ConfirmManager.PushClose: the soul-flow page's follow-up is not built yet");
+    if (FirstFlow) NotBuilt::Log("the soul-flow page's follow-up", "the dialog only closes");
     if (Backop) {
         Open(ECONFIRM::OPTION);
         return;

@@ -232,7 +232,6 @@ void BuildLibraryPage(ObjectBuilder& root, Ref<ConfirmManager> d) {
 }  // namespace
 
 Ref<GameObject> MakeConfirmManager() {
-    RegisterSBVirewMangaerTemplate();
     auto canvas = MakeScreenCanvas("Canvas_CONFIRM", 50);
     auto root = ObjectBuilder::With<RectTransform>("UiCONFIRM", canvas.transform());
     UiKit::Stretch(root);

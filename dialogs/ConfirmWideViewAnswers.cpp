@@ -1,6 +1,7 @@
 #include "dialogs/ConfirmWideViewAnswers.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/ui/CanvasGroup.h"
 #include "items/EnhanceManager.h"
 #include "menu/MainManager.h"
@@ -57,7 +58,7 @@ Ref<EnhanceManager> CoreOf(ConfirmManager& d) { return ComponentOf<EnhanceManage
 
 // The storage screen's enhancement answers itself once that screen's chooser is built.
 O StorageEnhancement(ConfirmManager& d) {
-    Debug::Log("ConfirmManager.PushOK: ItemStorageManager.TouchEnhanceCANCEL is not built yet");
+    NotBuilt::Log("ItemStorageManager.TouchEnhanceCANCEL", "the dialog closes");
     d.gameObject()->SetActive(false);
     return O::Closed;
 }

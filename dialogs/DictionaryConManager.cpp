@@ -32,7 +32,6 @@ void DictionaryConManager::Touch() {
 }
 
 void RegisterDictionaryConTemplate() {
-    if (Template(DictionaryConManager::kTemplate).registered()) return;
     Templates::Register(DictionaryConManager::kTemplate, [] {
         ObjectBuilder row = ReferenceRowKit::Plate(DictionaryConManager::kTemplate, 90);
         Ref<DictionaryConManager> self = row.Add<DictionaryConManager>();

@@ -56,7 +56,6 @@ void LibraryConManager::SetDrop(bool eflg, bool cflg, const Ref<Text>& box) {
 
 void LibraryConManager::SetStatus(const std::vector<IBUTTON::StatusData>& rows, const Ref<GameObject>& panel) {
     if (!panel) return;
-    if (!UiStatusLabelPrefab.registered()) Templates::Register(UiStatusLabelPrefab.name(), MakeStatusLabel);
     for (const IBUTTON::StatusData& row : rows) {
         Ref<GameObject> label = Instantiate(UiStatusLabelPrefab, panel->transform());
         if (Ref<StatusLabelManager> manager = ComponentOf<StatusLabelManager>(label)) manager->SetData(row);
@@ -161,7 +160,6 @@ std::string LibraryConManager::GetElementString(CharaData::EELEMNT kind) const {
 std::string LibraryConManager::GetWeakString(CharaData::EWEAK weak) { return StatusRows::WeakMarks(weak); }
 
 void RegisterLibraryConTemplate() {
-    if (Template(LibraryConManager::kTemplate).registered()) return;
     Templates::Register(LibraryConManager::kTemplate, [] {
         ObjectBuilder row = ReferenceRowKit::Plate(LibraryConManager::kTemplate, 90);
         Ref<LibraryConManager> self = row.Add<LibraryConManager>();

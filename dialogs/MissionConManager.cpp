@@ -62,7 +62,6 @@ void MissionConManager::Touch() {
 }
 
 void RegisterMissionConTemplate() {
-    if (Template(MissionConManager::kTemplate).registered()) return;
     Templates::Register(MissionConManager::kTemplate, [] {
         ObjectBuilder row = ReferenceRowKit::Plate(MissionConManager::kTemplate, 90);
         Ref<MissionConManager> self = row.Add<MissionConManager>();

@@ -120,7 +120,6 @@ Ref<GameObject> SBVirewMangaer::CreateCard(ESPID id) {
 }
 
 void RegisterSBVirewMangaerTemplate() {
-    if (Template(SBVirewMangaer::kTemplate).registered()) return;
     Templates::Register(SBVirewMangaer::kTemplate, [] {
         auto root = ObjectBuilder::With<RectTransform>(SBVirewMangaer::kTemplate);
         UiKit::SetSize(root, {940, 260});

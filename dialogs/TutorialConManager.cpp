@@ -33,7 +33,6 @@ void TutorialConManager::Touch() {
 }
 
 void RegisterTutorialConTemplate() {
-    if (Template(TutorialConManager::kTemplate).registered()) return;
     Templates::Register(TutorialConManager::kTemplate, [] {
         ObjectBuilder row = ReferenceRowKit::Plate(TutorialConManager::kTemplate, 90);
         Ref<TutorialConManager> self = row.Add<TutorialConManager>();

@@ -93,7 +93,6 @@ void TutorialManager::EndTab() {
 // ---------------------------------------------------------------- the four tabs
 
 void TutorialManager::Open() {
-    RegisterTutorialConTemplate();
     BeginTab(REFERENCE, "REFERENCE");
     ::GameManager* gm = Shell();
     ::SoulData* record = Record();
@@ -111,7 +110,6 @@ void TutorialManager::Open() {
 }
 
 void TutorialManager::OpenMission() {
-    RegisterMissionConTemplate();
     BeginTab(MISSION, "MISSION");
     ::GameManager* gm = Shell();
     ::MainManager* menu = Menu();
@@ -124,7 +122,6 @@ void TutorialManager::OpenMission() {
 }
 
 void TutorialManager::OpenLibrary() {
-    RegisterLibraryConTemplate();
     BeginTab(LIBRARY, "LIBRARY");
     ::GameManager* gm = Shell();
     ::SoulData* record = Record();
@@ -141,7 +138,6 @@ void TutorialManager::OpenLibrary() {
 }
 
 void TutorialManager::OpenDictionary() {
-    RegisterDictionaryConTemplate();
     BeginTab(DICTIONARY, "DICTIONARY");
     ::GameManager* gm = Shell();
     ::MainManager* menu = Menu();

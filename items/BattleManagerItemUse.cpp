@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
+#include "items/ItemTemplates.h"
 #include "items/rules/CardChoiceRules.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
@@ -59,18 +60,6 @@ Ref<GameObject> ItemBurst(const char* name, Color colour) {
     return b.object();
 }
 
-void RegisterItemEffects() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Templates::Register("SF_HEAL_LIVE_FX", [] { return ItemBurst("SF_HEAL_LIVE_FX", {1, 1, 0.8f, 1}); });
-    Templates::Register("SF_HEAL_HP_FX", [] { return ItemBurst("SF_HEAL_HP_FX", {0.4f, 1, 0.5f, 1}); });
-    Templates::Register("SF_HEAL_SP_FX", [] { return ItemBurst("SF_HEAL_SP_FX", {0.4f, 0.7f, 1, 1}); });
-    Templates::Register("SF_ADD_FX", [] { return ItemBurst("SF_ADD_FX", {0.925f, 0.7f, 0, 1}); });
-    Templates::Register("SF_ANTI_POISON_FX", [] { return ItemBurst("SF_ANTI_POISON_FX", {0.8f, 0.5f, 1, 1}); });
-    Templates::Register("SF_STATUS_FX", [] { return ItemBurst("SF_STATUS_FX", {1, 0.5f, 0.3f, 1}); });
-}
-
 void LoadItemSounds(BattleManager& bm) {
     if (bm.SF_HEAL_HP_FX_SE) return;
     bm.SF_HEAL_LIVE_FX_SE = AudioClip::Load("SE/item_revive");
@@ -102,10 +91,18 @@ Route RouteOf(V kind) {
 
 }  // namespace
 
+void RegisterItemEffects() {
+    Templates::Register("SF_HEAL_LIVE_FX", [] { return ItemBurst("SF_HEAL_LIVE_FX", {1, 1, 0.8f, 1}); });
+    Templates::Register("SF_HEAL_HP_FX", [] { return ItemBurst("SF_HEAL_HP_FX", {0.4f, 1, 0.5f, 1}); });
+    Templates::Register("SF_HEAL_SP_FX", [] { return ItemBurst("SF_HEAL_SP_FX", {0.4f, 0.7f, 1, 1}); });
+    Templates::Register("SF_ADD_FX", [] { return ItemBurst("SF_ADD_FX", {0.925f, 0.7f, 0, 1}); });
+    Templates::Register("SF_ANTI_POISON_FX", [] { return ItemBurst("SF_ANTI_POISON_FX", {0.8f, 0.5f, 1, 1}); });
+    Templates::Register("SF_STATUS_FX", [] { return ItemBurst("SF_STATUS_FX", {1, 0.5f, 0.3f, 1}); });
+}
+
 void BattleManager::PlayItemFX(const Template& fx, const AudioClipPtr& se, int i) {
-    RegisterItemEffects();
     Ref<GameObject> actor = i >= 0 && i < static_cast<int>(BCHARs.size()) ? BCHARs[i] : Ref<GameObject>{};
-    if (OP_FXFLG && actor && fx.registered())
+    if (OP_FXFLG && actor && !fx.empty())
         if (auto go = Instantiate(fx, actor->transform())) {
             go->transform()->localPosition = {0, 0, 0};
             if (auto ps = go->GetComponent<ParticleSystem>()) ps->Play();
@@ -396,13 +393,12 @@ Routine BattleManager::CoCloseStorage(float wait) {
 }
 
 void BattleManager::PlayQuickHealFX() {
-    RegisterItemEffects();
     auto gm = Shell();
     MessageOptions o;
     o.info = true;
     o.wait = 0.8f;
     ShowMessage(LongLived::Word(gm, "HPとSPをかいふく！"), o);
-    if (!DCHARA || !SF_HEAL_HP_FX.registered()) return;
+    if (!DCHARA || SF_HEAL_HP_FX.empty()) return;
     if (auto go = Instantiate(SF_HEAL_HP_FX, DCHARA->transform())) {
         go->transform()->localPosition = {0, 0, 0};
         if (auto ps = go->GetComponent<ParticleSystem>()) ps->Play();

@@ -93,7 +93,6 @@ void BattleManager::OpenStorage(int seq, bool abi) {
     UnionInfosShown(BCHARs, false);
     LockStorageButton(false, seq, false);
     StorageOpenFLG = true;
-    RegisterBattleStorageTemplate();
     auto gm = Shell();
     ItemStorage = Instantiate(ItemStoragePrefab);
     auto storage = ComponentOf<ItemStorageManager>(ItemStorage);

@@ -1,6 +1,7 @@
 #include "items/DanballManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -12,8 +13,7 @@ void DanballManager::Initialize(int rare, bool shadowflg) {
     ShadowFLG = shadowflg;
     if (Shadow) Shadow->SetActive(false);
     // The box's skin is the texture "Animations/d<rare>" over the shared box animation.
-    Debug::Log("DanballManager.Initialize: the texture override (Animations/d" + std::to_string(rare) +
-               ") is not built yet");
+    NotBuilt::Log("the box's texture override", "Animations/d" + std::to_string(rare));
 }
 
 void DanballManager::Drop() {
@@ -72,8 +72,8 @@ void DanballManager::Open(const std::string& msg) {
 void DanballManager::PopItem(const std::string& msg, const Color& c) {
     Vector3 at = DanballCaptionPosition(transform()->position(), msg);
     (void)c;
-    Debug::Log("DanballManager.PopItem: the floating caption (CSBonus) is not built yet: \"" + msg + "\" at (" +
-               std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
+    NotBuilt::Log("the box's floating caption", "\"" + msg + "\" at (" + std::to_string(at.x) + ", " +
+                                                    std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
 }
 
 void DanballManager::FadeDanball() { StartCoroutine(CoFadeDanball()); }

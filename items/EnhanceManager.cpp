@@ -3,6 +3,7 @@
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -72,7 +73,7 @@ void EnhanceManager::SetData(int seq, const ITEM::ItemData& item, bool statuswid
 
 void EnhanceManager::TouchCore() {
     if (!StatusWideView_Flg) {
-        Debug::Log("EnhanceManager.TouchCore: the storage screen's enhancement is not built yet");
+        NotBuilt::Log("the storage screen's enhancement", "the core tap does nothing");
         return;
     }
     ::MainManager* mm = Menu().get();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -98,12 +100,11 @@ void ItemButtonManager::SetData(std::int64_t uid, MAIN::EquipMenu menu, int, CSO
 }
 
 void RegisterItemButtonTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     Templates::Register(ItemButtonUseManager::kTemplateName, [] {
         EntryParts p = MakeEntry("ItemUseButton", Palette::COLROR_BLUE);
         auto m = p.root->AddComponent<ItemButtonUseManager>();
+        m->nocostSE = AudioClip::Load("SE/nocost");
+        p.root->AddComponent<AudioSource>();  // the refusal's own voice
         m->UiLAMP = p.lamp;
         m->UiNAME = p.name;
         m->UiOVER = p.over;

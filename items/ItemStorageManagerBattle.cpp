@@ -70,7 +70,6 @@ void ItemStorageManager::TouchUSE_ABI() {
             if (item.AMOUNT >= 1) owned.push_back(&item);
         std::stable_sort(owned.begin(), owned.end(),
                          [](const auto* a, const auto* b) { return a->TOTALMAG < b->TOTALMAG; });
-        RegisterItemButtonTemplates();
         const bool stage2 = bm->TR_ALTANATION2_FLG && !bm->TR_ALTANATION3_FLG;
         for (const ITEM::ItemData* item : owned) {
             if (!Listed(*item, *bm, member->charaData->ID)) continue;
@@ -187,9 +186,4 @@ Ref<GameObject> MakeBattleStorage() {
     return root.object();
 }
 
-void RegisterBattleStorageTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Templates::Register("Canvas_BattleStorage", MakeBattleStorage);
-}
+void RegisterBattleStorageTemplate() { Templates::Register("Canvas_BattleStorage", MakeBattleStorage); }

@@ -29,7 +29,6 @@ void ItemStorageManager::TouchUSE_BATTLE() {
     SELECTEDBUTTON = {};
     SelectiveButton = {};
     if (SoulData* record = gm ? gm->Record() : nullptr) {
-        RegisterItemButtonTemplates();
         for (const ITEM::ItemData* item : BattleItemList(record->itemDatas)) {
             auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
                                   ItemContent ? ItemContent->transform() : transform());

@@ -125,7 +125,6 @@ void AddSBCard(const Ref<GameObject>& view, const Template& card, const std::str
 void ItemStorageManager::ShowSBView(const std::vector<ITEM::SPItemData>& sbs) {
     CloseSBView();
     if (!SBVIECONTANT) return;
-    RegisterStorageSBCardTemplate();
     for (const ITEM::SPItemData& sb : sbs)
         for (int i = 0; i < sb.COUNT; ++i)
             AddSBCard(SBVIECONTANT, SBViewCard, GetTypeString(sb.ESPTYPE) + SBName(sb.ESPID), sb.LV,
@@ -135,7 +134,6 @@ void ItemStorageManager::ShowSBView(const std::vector<ITEM::SPItemData>& sbs) {
 void ItemStorageManager::ShowSBView(const std::vector<SoulChainInIDs>& from) {
     CloseSBView();
     if (!SBVIECONTANT) return;
-    RegisterStorageSBCardTemplate();
     for (const SoulChainInIDs& in : from)
         for (int i = 0; i < in.Count; ++i) AddSBCard(SBVIECONTANT, SBViewCard, SBName(in.eSPID), 1, false);
 }

@@ -206,7 +206,6 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
     ItemCount = 0;
 
     // ---- the entries ----
-    RegisterItemButtonTemplates();
     Ref<ItemStorageManager> self = GetComponent<ItemStorageManager>();
     Transform* under = ItemContent ? ItemContent->transform() : transform();
     auto usable = [&](const ITEM::ItemData& item) {

@@ -168,16 +168,10 @@ Ref<GameObject> MakeItemStorage() {
     s->BENHANCE_OK = Tab(root, "BENHANCE_OK", "OK", {kPaneX - 120, -495, 0}, {170, 70}, s, nullptr).object();
     s->BENHANCE_CANCEL = Tab(root, "BENHANCE_CANCEL", "CANCEL", {kPaneX + 60, -495, 0}, {170, 70}, s, nullptr).object();
     for (const Ref<GameObject>& b : {s->BENHANCE_OK, s->BENHANCE_CANCEL}) b->SetActive(false);
-    RegisterItemButtonTemplates();
-    RegisterStorageSBCardTemplate();
-    // The banners over the screen are the battle's; outside a battle nobody has registered them yet.
-    if (!Template("MessageWindow").registered())
-        Templates::Register("MessageWindow", [] { return MakeMessageWindow("MessageWindow", true); });
     return root.object();
 }
 
 void RegisterStorageSBCardTemplate() {
-    if (Template("StorageSBCard").registered()) return;
     Templates::Register("StorageSBCard", [] {
         auto card = ObjectBuilder::With<RectTransform>("StorageSBCard");
         UiKit::SetSize(card, {104, 104});

@@ -66,7 +66,9 @@ Ref<Text> AddTitleBar(ObjectBuilder& parent, const std::string& name, float y, R
     return text;
 }
 
-void RegisterTemplates() {
+}  // namespace
+
+void RegisterMenuTemplates() {
     Templates::Register("McUi", MakeMcUi);
     Templates::Register("UcUi", MakeUcUi);
     Templates::Register(StatusWideViewManager::kTemplateName, [] { return MakeStatusWideView(); });
@@ -74,14 +76,9 @@ void RegisterTemplates() {
     Templates::Register("StatusLabel", MakeStatusLabel);
     Templates::Register("MenuChara", MakeMenuChara);
     Templates::Register("SkillRow", MakeSkillRow);
-    RegisterCutSceneTemplates();    // the cards' item-use balloons
-    RegisterItemButtonTemplates();  // the wide view's list entries
-    RegisterEnhanceCoreTemplate();  // and the gear's enhancement cores
 }
-}  // namespace
 
 void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
-    RegisterTemplates();
     ObjectBuilder root(game.canvas);
 
     // The menu canvas comes first, so the bottom bar draws over the cards.

@@ -9,3 +9,5 @@ class MainManager;
 struct MainCanvas;
 
 void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game);
+// The cards', the wide view's and the storage screen's templates, in the game's registration list.
+void RegisterMenuTemplates();

@@ -211,9 +211,4 @@ Ref<GameObject> MakeRow() {
 }
 }  // namespace
 
-void RegisterSsrResultTemplate() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Templates::Register(SsrResultManager::kTemplateName, MakeRow);
-}
+void RegisterSsrResultTemplate() { Templates::Register(SsrResultManager::kTemplateName, MakeRow); }

@@ -5,6 +5,7 @@
 #include "battle/Status.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/io/EnumTraits.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
@@ -340,7 +341,7 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
 
 void StatusWideViewManager::OpenSyncBonus(const ITEM::ItemData& driver) {
     RefleshPanel();
-    Debug::Log("StatusWideViewManager.OpenSyncBonus is not built yet (driver " + std::to_string(driver.ITEMID) + ")");
+    NotBuilt::Log("StatusWideViewManager.OpenSyncBonus", "driver " + std::to_string(driver.ITEMID));
 }
 
 // ---- captions ----

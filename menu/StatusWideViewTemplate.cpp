@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
@@ -71,6 +72,7 @@ Ref<GameObject> MakeStatusWideView(Transform* parent) {
     root.Add<Image>()->color = Palette::COLROR_DBA;
     root.Add<AudioSource>();
     Ref<StatusWideViewManager> v = root.Add<StatusWideViewManager>();
+    v->CSOSE = AudioClip::Load("SE/sortclick");
     Ref<StatusWideViewManager> self = v;
     auto call = [self](void (StatusWideViewManager::*f)()) {
         return [self, f] {

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -122,7 +123,7 @@ void BattleManager::AwakeDungeon(bool playcut) {
             }
         }
     }
-    Debug::Log("BattleManager.AwakeDungeon: the follower's chase (ChaseManager) is not built yet");
+    NotBuilt::Log("BattleManager.SwitchDTORIChase", "the follower bird does not follow the driver");
     for (auto& e : OBJLISTs) {
         // The main character and the vessel walk the rooms; a battle had them hidden.
         const bool walker = e.OBJID == 8 || (e.OBJ && e.OBJ == DTORI);

@@ -8,6 +8,7 @@
 #include "cutscenes/records/ECUTID.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
@@ -248,7 +249,7 @@ void BattleManager::DressRoomObject(const RoomObjectPlacement& p) {
         l->SetEnabled(false);
         o->LIGHTOBJ = holder;
     }
-    if (!rec.FX.empty() && Templates::Has(rec.FX)) {
+    if (!rec.FX.empty()) {
         Ref<GameObject> fx = Instantiate(Template(rec.FX), p.obj->transform());
         if (fx) {
             fx->transform()->localPosition = rec.EVENT == EEVENT::FX ? Vector3{0, 0, 0} : rec.FX_POS;
@@ -360,7 +361,7 @@ void BattleManager::SetUpGate(const RoomObjectPlacement& p) {
                                                       : GATE_Prefab;
     if (rec.EVENT == EEVENT::SGATE)
         if (Ref<::GameManager> gm = LongLived::Shell()) gm->PlaySE(ESE::SGATE, 1, true);
-    if (fx.registered())
+    if (!fx.empty())
         if (Ref<GameObject> g = Instantiate(fx, p.obj->transform())) {
             g->transform()->localPosition = {0, 0, 0};
             if (auto ps = g->GetComponent<ParticleSystem>()) ps->Play();
@@ -524,7 +525,7 @@ void BattleManager::ShowRoomObjectsAgain() {
 
 Routine BattleManager::SetTalkIcon(Ref<GameObject> obj, std::string iconmsg, std::string talkname,
                                    CUT::ETALKFUKIDASHITYPE icontype) {
-    if (!obj || !Fukidashi.registered()) co_return;
+    if (!obj || Fukidashi.empty()) co_return;
     Ref<GameObject> balloon = Instantiate(Fukidashi, transform());
     Ref<FukidashiManager> f = ComponentOf<FukidashiManager>(balloon);
     if (!f) co_return;
@@ -541,7 +542,7 @@ Routine BattleManager::SetTalkIcon(Ref<GameObject> obj, std::string iconmsg, std
 
 void BattleManager::SetSelectableFX(Ref<GameObject> obj) {
     Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
-    if (!o || !SELECTABLEOBJFX.registered()) return;
+    if (!o || SELECTABLEOBJFX.empty()) return;
     Ref<GameObject> fx = Instantiate(SELECTABLEOBJFX, obj->transform());
     if (!fx) return;
     fx->transform()->localPosition = {0, 0, 0};
@@ -558,7 +559,7 @@ void BattleManager::D_OBJTARGET(bool roominfirstflg) {
     if (ROOMOBJsINDEX < 0 || ROOMOBJsINDEX >= static_cast<int>(ROOMOBJs.size())) return;
     const Ref<GameObject>& selected = ROOMOBJs[static_cast<size_t>(ROOMOBJsINDEX)];
     if (auto o = ComponentOf<ObjectManager>(selected)) o->SELECTFLG = true;
-    if (DTARGETFXPrefab.registered() && selected) {
+    if (!DTARGETFXPrefab.empty() && selected) {
         DTARGETFX = Instantiate(DTARGETFXPrefab, transform());
         if (DTARGETFX) DTARGETFX->transform()->localPosition = selected->transform()->localPosition;
     }
@@ -601,7 +602,4 @@ Routine BattleManager::PlayOPENSE() {
     if (audioSource && OPENSE) audioSource->PlayOneShot(OPENSE, gm ? gm->GetVolume(1) : 1);
 }
 
-void BattleManager::AwakeCutSubEvent(ECUTID cid) {
-    Debug::Log("BattleManager.AwakeCutSubEvent(" + std::string(EnumName(cid)) +
-               "): the sub cut scene over the dungeon is not built yet");
-}
+void BattleManager::AwakeCutSubEvent(ECUTID cid) { NotBuilt::Log("BattleManager.AwakeCutSubEvent", EnumName(cid)); }

@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -128,7 +129,7 @@ void CityManager::RunCutScene(const EV::Event& ev, bool loaddungeon) {
     if (menu) menu->CutSceneFLG = true;
     if (record) record->eCUTID = ev.ECUTID;
     if (!loaddungeon) StartCoroutine(UpdateTimeC(ev.TIMECOST_H, ev.TIMECOST_M, 0.1f, 5, false));
-    if (loaddungeon) Debug::Log("CityManager: re-entering the saved dungeon after the cut scene is not built yet");
+    if (loaddungeon) NotBuilt::Log("re-entering the saved dungeon after the cut scene", "the cut scene plays alone");
     StartCoroutine(CutScene(false, ev.EVENTID));
 }
 

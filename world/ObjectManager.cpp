@@ -186,7 +186,7 @@ void ObjectManager::Open(const std::string& msg, int rare) {
     (void)rare;
     Tween::PunchScale(Ref<Transform>(transform()), {0.3f, 0.3f, 0}, 0.05f, 10, 1).SetEase(Ease::InCirc);
     Ref<::BattleManager> bm = LongLived::Director();
-    if (bm && bm->OpenFX.registered())
+    if (bm && !bm->OpenFX.empty())
         if (Ref<GameObject> fx = Instantiate(bm->OpenFX, transform()))
             if (auto ps = fx->GetComponent<ParticleSystem>()) ps->Play();
     Ref<::GameManager> gm = LongLived::Shell();

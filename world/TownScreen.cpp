@@ -110,11 +110,14 @@ void RegisterTreasureEffect() {
 }
 }  // namespace
 
-void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObject& town) {
+void RegisterTownTemplates() {
     RegisterEventIconTemplates();
     RegisterSelectableEventUITemplate();
     RegisterEventSelectTemplate();
     RegisterTreasureEffect();
+}
+
+void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObject& town) {
     ObjectBuilder root(game.canvas);
 
     // ---- the canvas, under the menu's cards; hidden until the menu shows the town ----

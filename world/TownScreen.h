@@ -9,3 +9,5 @@ class TownObject;
 struct MainCanvas;
 
 void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObject& town);
+// The map's icons, the event panels and the treasure effect, in the game's registration list.
+void RegisterTownTemplates();

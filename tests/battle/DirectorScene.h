@@ -33,6 +33,7 @@
 #include "menu/MainManager.h"
 #include "shell/FadeManager.h"
 #include "shell/GameManager.h"
+#include "shell/GameTemplates.h"
 #include "shell/SoulData.h"
 #include "tests/engine/core_fixture.h"
 #include "world/CityManager.h"
@@ -59,7 +60,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Audio::Install(&sound);
-        RegisterFadeTemplate();
+        RegisterGameTemplates();
         gm = MakeGameManager(nullptr)->GetComponent<GameManager>();
         gm->MUTEFLG = false;
         record = GameObject::Create("ItemManager")->AddComponent<SoulData>();

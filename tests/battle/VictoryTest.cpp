@@ -8,6 +8,7 @@
 #include "items/records/ItemMonoObject.h"
 #include "items/records/ItemObjects.h"
 #include "menu/SsrResultManager.h"
+#include "shell/GameTemplates.h"
 #include "tests/battle/DirectorScene.h"
 
 namespace {
@@ -233,7 +234,7 @@ TEST_F(VictoryScene, TheLastWaveBannerBringsTheBossPanel) {
 }  // namespace
 namespace {
 TEST_F(VictoryScene, ASyncRowsBarFillsFromItsLeftEdge) {
-    RegisterSsrResultTemplate();
+    RegisterGameTemplates();
     auto row = Instantiate(Template(SsrResultManager::kTemplateName), bm->SceneCanvas->transform());
     auto m = row->GetComponent<SsrResultManager>();
     m->UiSYNCRATESlider->SetValue(0.25f);

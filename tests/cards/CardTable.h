@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/GameTemplates.h"
 #include "shell/SoulData.h"
 #include "tests/engine/core_fixture.h"
 
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Audio::Install(&sound);
-        RegisterSoulPanelTemplate();
+        RegisterGameTemplates();
         record = GameObject::Create("ItemManager")->AddComponent<SoulData>();
         gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
         gm->SBOBJ = ShippedCards();

@@ -6,6 +6,7 @@
 #include "cards/UnionInfoManager.h"
 #include "engine/ui/Text.h"
 #include "items/records/ItemData.h"
+#include "shell/GameTemplates.h"
 #include "tests/cards/CardTable.h"
 
 namespace {
@@ -16,7 +17,7 @@ class Union : public CardTable {
 protected:
     void SetUp() override {
         CardTable::SetUp();
-        RegisterUnionInfoTemplate();
+        RegisterGameTemplates();
         DateTime::SetNowSource([t = DateTime(2026, 1, 1)]() mutable { return t = t.AddMilliseconds(1); });
     }
     void TearDown() override {

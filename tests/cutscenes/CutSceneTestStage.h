@@ -13,12 +13,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefEmptyError.h"
 #include "engine/ui/Button.h"
+#include "shell/GameTemplates.h"
 #include "shell/SoulData.h"
 
 class CutStageTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterGameTemplates();
         record = GameObject::Create("ItemManager")->AddComponent<SoulData>();
         record->eCUTID = CUT::ECUTID::OPENING;
         auto main = std::make_shared<CData>();

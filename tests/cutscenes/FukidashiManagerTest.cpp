@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/GameTemplates.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         shell = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        RegisterCutSceneTemplates();
+        RegisterGameTemplates();
     }
     Ref<FukidashiManager> Make(ELANG lang, Vector3 at = {100, 200, 0}) {
         shell->LANG = lang;

@@ -19,6 +19,7 @@
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/GameTemplates.h"
 #include "shell/SoulData.h"
 #include "shell/records/SoulDataAssets.h"
 
@@ -44,6 +45,7 @@ protected:
         Debug::SetEcho(false);
         Debug::ClearCaptured();
         SetHandlerFaultHook([](const std::string& m) { ADD_FAILURE() << "handler abandoned: " << m; });
+        RegisterGameTemplates();
         ASSERT_TRUE(Data().ok);
         scope = std::make_unique<ITEM::ItemCatalogueScope>(Data().items);
         Audio::Install(&sound);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/EventSystem.h"
+#include "shell/GameTemplates.h"
 #include "tests/dialogs/DialogFixture.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(SoulBitGuide, NamesAndDescriptionsOfTheKindsItKnows) {
 class Viewer : public DialogScene {
 protected:
     Ref<SBVirewMangaer> Row() {
-        RegisterSBVirewMangaerTemplate();
+        RegisterGameTemplates();
         return Instantiate(Template(SBVirewMangaer::kTemplate))->GetComponent<SBVirewMangaer>();
     }
     static std::string TextOf(const Ref<GameObject>& go) { return go->GetComponent<Text>()->text; }

@@ -381,13 +381,16 @@ TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
     for (size_t i = 0; i < mapYs.size(); ++i) EXPECT_FLOAT_EQ(CardYs()[i], mapYs[i] - 343);
     play().RunSeconds(0.6f);
 
+    // A room object's talk stands behind both: only the shop's close moves it on.
+    bm->DUNGEONTALK = true;
+    const int talk = bm->TALKINDEX;
     mm->CloseStorage();
     EXPECT_EQ(mm->STATE, S::DUNGEON);
     EXPECT_EQ(bc->BM->transform()->localPosition, Vector3(0, 0, 0));
     EXPECT_TRUE(bm->UiDUNGEON->activeSelf());
     EXPECT_EQ(mm->MenuTitle->text, "");
     EXPECT_FLOAT_EQ(mm->McUiPrefabs[0]->transform()->localPosition.x, 1200) << "the cards leave with the dungeon";
-    EXPECT_FALSE(play().LogContains("NextBehavior")) << "the item storage does not move the room's talk on";
+    EXPECT_EQ(bm->TALKINDEX, talk) << "the item storage does not move the room's talk on";
     play().RunSeconds(0.3f);
     EXPECT_EQ(CardYs(), mapYs) << "and are raised back for the next time";
 
@@ -401,6 +404,7 @@ TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
     mm->CloseStorage();
     EXPECT_EQ(mm->STATE, S::DUNGEON);
     EXPECT_TRUE(mm->McUiPrefabs[0]->activeSelf());
-    EXPECT_TRUE(play().LogContains("NextBehavior"));
+    EXPECT_EQ(bm->TALKINDEX, talk + 1) << "the box's close moves the room's talk on";
+    bm->DUNGEONTALK = false;
 }
 }  // namespace

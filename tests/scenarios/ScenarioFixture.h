@@ -22,6 +22,7 @@ protected:
         Debug::ClearCaptured();
     }
     void TearDown() override {
+        ExpectEveryTemplateRegistered();
         driver_.reset();
         game_.reset();
         std::filesystem::remove_all(saveDir_);
@@ -39,6 +40,7 @@ protected:
 
     // Ends the running game and empties the save folder, so a second Boot starts afresh (a determinism check).
     void ShutDown() {
+        ExpectEveryTemplateRegistered();
         driver_.reset();
         game_.reset();
         std::filesystem::remove_all(saveDir_);
@@ -52,6 +54,14 @@ protected:
     AppOptions options;
 
 private:
+    // The game registers every template when it starts: one it instantiates without that is a fault of play
+    // (an effect, a row or a window that never shows), however the scenario itself went.
+    static void ExpectEveryTemplateRegistered() {
+        for (const LogEntry& line : Debug::Captured())
+            if (line.type == LogType::Error && line.message.find("is not registered") != std::string::npos)
+                ADD_FAILURE() << line.message << " (" << line.stackTrace << ")";
+    }
+
     std::filesystem::path saveDir_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Driver> driver_;

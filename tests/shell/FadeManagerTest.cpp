@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/FadeManager.h"
 #include "shell/GameManager.h"
+#include "shell/GameTemplates.h"
 #include "tests/engine/core_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Audio::Install(&sound);
-        RegisterFadeTemplate();
+        RegisterGameTemplates();
         canvas = GameObject::Create<RectTransform>("CityCanvas");
         canvas->AddComponent<Canvas>();
     }
