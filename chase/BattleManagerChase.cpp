@@ -122,6 +122,9 @@ Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
     auto setUpDone = [this] { return chaseSetUp_; };
     co_await Until(setUpDone);
     for (const auto& g : {Encounter, Info, WaveInfo}) LongLived::SetGroupAlpha(g, 1);
+    // The cut put the battle's buttons away; the chase offers them again (its escape refuses with a buzz).
+    Show(UiESCAPE, true);
+    if (UiINFO) Show(Ref<GameObject>(UiINFO->gameObject()), true);
     if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
     CharaInit(true);
     SetShootingEnemyAndWaveStart();
