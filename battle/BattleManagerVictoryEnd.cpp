@@ -6,6 +6,7 @@
 #include "battle/BattleEndCleanup.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "battle/SoulManager.h"
 #include "battle/Status.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -123,8 +124,13 @@ void BattleManager::SettleGateBattle(const BattleExit& x) {
             SoulData::OpenOBJECT open;
             open.DUNGEONID = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
             open.OBJID = GATEBATTLE_OBJID;
-            x.record->OPEN_OBJECTs.push_back(open);
+            // A broken gate is stored once and takes no further taps, its list entry's included.
+            const bool stored = std::ranges::any_of(x.record->OPEN_OBJECTs, [&open](const SoulData::OpenOBJECT& o) {
+                return o.DUNGEONID == open.DUNGEONID && o.OBJID == open.OBJID;
+            });
+            if (!stored) x.record->OPEN_OBJECTs.push_back(open);
             Ref<ObjectManager> disaster = ComponentOf<ObjectManager>(DISASTER_CURRENTOBJ);
+            if (disaster) disaster->OPEND = true;
             if (disaster && disaster->CUTIDSUB != CUT::ECUTID::NONE) {
                 if (!(x.menu && x.menu->IsCLEARCUT(disaster->CUTIDSUB)))
                     x.record->CLEAREVENTs.push_back(disaster->CUTIDSUB);
@@ -263,9 +269,7 @@ void BattleManager::ResumeDungeonAfterBattle(const BattleExit& x) {
                        std::to_string(before.z) + ")");
             SOUL->transform()->localPosition = {15, 50, 0};
             Debug::Log("ソウルの位置補正後:(15, 50, 0)");
-            Debug::Log(
-                "BattleManager.TerminateBattle: the vessel's soul in the dungeon (SoulManager.Set) is not "
-                "built yet");
+            if (Ref<SoulManager> soul = ComponentOf<SoulManager>(SOUL); soul && x.record) soul->Set(x.record->SOUL);
         }
     }
     if (x.gm) x.gm->StartCoroutine(x.gm->ReplayMainBGM());

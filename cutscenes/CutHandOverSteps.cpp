@@ -1,4 +1,6 @@
 // Hand-over and progress steps.
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/CutStepTable.h"
@@ -146,10 +148,14 @@ void DUNGEON(BattleManager& bm, Behavior&) {
 }
 
 void TERMINATE(BattleManager& bm, Behavior& b) {
+    if (Ref<SoulData> record = LongLived::Record(); record && bm.CUTSUB_FLG && bm.CUTDATASUB) {
+        const CUT::ECUTID id = bm.CUTDATASUB->CID;
+        if (std::ranges::find(record->CLEAREVENTs, id) == record->CLEAREVENTs.end()) record->CLEAREVENTs.push_back(id);
+    }
     bm.AddTutorial(b.FADEIN_ADD_TutorialID);
     bm.CUTNOW = false;
     if (bm.CUTSUB_FLG && !b.CUTSUB_TO_TERMINATE) {
-        Debug::Log("BattleManager.TerminateCutSub is not built yet");
+        bm.TerminateCutSub();
         return;
     }
     // The town reselects the event the story names once it is back.

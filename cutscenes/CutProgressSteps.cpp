@@ -140,7 +140,7 @@ void TERMINATE_RESUME(BattleManager& bm, Behavior& b) {
         NotBuilt("GameManager's overlay music stop");
     bm.AddTutorial(b.FADEIN_ADD_TutorialID);
     bm.CUTNOW = false;
-    NotBuilt("BattleManager.ResumeDungeonBehabior");
+    bm.ResumeDungeonBehabior(b);
 }
 
 }  // namespace

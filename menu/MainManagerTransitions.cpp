@@ -64,7 +64,8 @@ void MainManager::SetDungeonAside(bool moveScene) {
         Debug::LogError("MainManager: no dungeon director to set aside");
         return;
     }
-    Debug::Log("BattleManager.SwitchDTORIChase(false) and ResetDungeonStatusUI are not built yet");
+    d.bm->SwitchDTORIChase(false);
+    Debug::Log("BattleManager.ResetDungeonStatusUI is not built yet");
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(false);
     SetTownAlpha(City);
     if (moveScene && d.scene) d.scene->transform()->localPosition = {-1200, 0, 0};
@@ -76,7 +77,8 @@ void MainManager::BringDungeonBack() {
         Debug::LogError("MainManager: no dungeon director to bring back");
         return;
     }
-    Debug::Log("BattleManager.SwitchDTORIChase(true), PlayRoomSelect and SetDungeonStatusUI are not built yet");
+    d.bm->SwitchDTORIChase(true);
+    Debug::Log("BattleManager.PlayRoomSelect and SetDungeonStatusUI are not built yet");
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(true);
     SetText(MenuTitle, "");
     SetTownAlpha(City);

@@ -3,9 +3,11 @@
 // pages of the first visits, and the ways out (an exit node, a discovered exit, the forced exit).
 #include <algorithm>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/records/CData.h"
+#include "chase/ChaseManager.h"
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/AskConfirm.h"
 #include "engine/anim/Animator.h"
@@ -65,6 +67,9 @@ constexpr DungeonPage kPagesAfterMap[] = {
     {EDUNGEONID::D5_3_RIVER, EROOMID::NOTHING, ECUTID::NONE, ECONFIRM::TR_ARTS_6, "-アーツのきょうか-", true},
 };
 
+// The bird keeps over the party's shoulder anywhere in the room view.
+constexpr ChaseManager::Bounds kBirdBounds{-640, 640, -600, 900};
+
 }  // namespace
 
 const DUN::Room* BattleManager::CurrentRoom() const {
@@ -122,7 +127,16 @@ void BattleManager::AwakeDungeon(bool playcut) {
             }
         }
     }
-    Debug::Log("BattleManager.AwakeDungeon: the follower's chase (ChaseManager) is not built yet");
+    if (DTORI) {
+        Ref<ChaseManager> follower = DTORI->GetComponent<ChaseManager>();
+        if (!follower) {
+            follower = DTORI->AddComponent<ChaseManager>();
+            follower->bounds = kBirdBounds;
+        }
+        follower->SetTarget(DCHARA);
+        follower->SetEnabled(true);
+        if (Ref<ActionManager> runner = DTORI->GetComponent<ActionManager>()) runner->cY = 300;
+    }
     for (auto& e : OBJLISTs) {
         // The main character and the vessel walk the rooms; a battle had them hidden.
         const bool walker = e.OBJID == 8 || (e.OBJ && e.OBJ == DTORI);
@@ -348,6 +362,10 @@ void BattleManager::TouchForceExit() {
         return;
     }
     AskConfirm(ECONFIRM::FORCE_EXIT, {});
+}
+
+void BattleManager::SwitchDTORIChase(bool flg) {
+    if (Ref<ChaseManager> follower = ComponentOf<ChaseManager>(DTORI)) follower->SetEnabled(flg);
 }
 
 void BattleManager::PlayRoomSelect() {

@@ -600,8 +600,3 @@ Routine BattleManager::PlayOPENSE() {
     Ref<::GameManager> gm = LongLived::Shell();
     if (audioSource && OPENSE) audioSource->PlayOneShot(OPENSE, gm ? gm->GetVolume(1) : 1);
 }
-
-void BattleManager::AwakeCutSubEvent(ECUTID cid) {
-    Debug::Log("BattleManager.AwakeCutSubEvent(" + std::string(EnumName(cid)) +
-               "): the sub cut scene over the dungeon is not built yet");
-}

@@ -1,0 +1,239 @@
+// The station dungeon's story as a new player meets it, by taps: the map's scene plays over the concourse and
+// leaves the floor map and the mission buttons; the moves after it cost their minute, shown on the clock; the
+// worker's talk is read to its end, its question answered, and the rooms take taps again afterwards.
+#include <algorithm>
+#include <cstdio>
+
+#include "cutscenes/records/ECUTID.h"
+#include "dialogs/ConfirmManager.h"
+#include "engine/ui/Text.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/DungeonWalk.h"
+#include "world/CityManager.h"
+
+namespace {
+
+class DungeonStory : public DungeonWalk {
+protected:
+    bool Cleared(CUT::ECUTID id) const {
+        return std::ranges::find(record->CLEAREVENTs, id) != record->CLEAREVENTs.end();
+    }
+
+    static std::string TwoDigits(int v) {
+        char b[8];
+        std::snprintf(b, sizeof b, "%02d", v);
+        return b;
+    }
+
+    // The talk is tapped on until it ends; each question is answered with `answer`. The lines shown are kept.
+    void ReadTalk(const char* answer) {
+        ASSERT_TRUE(play().RunUntil(
+            [&] {
+                if (!bm->DUNGEONTALK) return true;
+                if (play().IsActive("UiCONFIRM")) {
+                    questions.push_back(dialog()->UiCONFIRM_TEXT->text);
+                    play().Tap(answer);
+                } else if (play().IsActive("EventButton")) {
+                    if (bm->ActiveFukidashi) lines += 1;
+                    play().Tap("EventButton");
+                }
+                play().RunSeconds(0.4f);
+                return !bm->DUNGEONTALK;
+            },
+            30))
+            << "the talk never ended";
+        play().RunSeconds(0.5f);
+    }
+
+    Ref<ConfirmManager> dialog() { return gm->UiCONFIRM->GetComponent<ConfirmManager>(); }
+
+    std::vector<std::string> questions;
+    int lines = 0;
+};
+
+}  // namespace
+
+TEST_F(DungeonStory, TheMapsSceneThenTheRoomsMinutesAndTheWorkersTalk) {
+    options.seed = 7;
+    options.seedGiven = true;
+    EnterStationAsNewGame();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(play().IsActive("UiMAPALLBUTTON")) << "the map is not found yet";
+
+    // The concourse plays the map's scene over the room, read through by taps.
+    ASSERT_TRUE(play().Tap("ROOM_1_B"));
+    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 4)) << "the concourse's scene never started";
+    EXPECT_FALSE(play().IsActive("UiDUNGEON")) << "the room's panel gives way to the scene";
+    ReadSubCut();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Cleared(CUT::ECUTID::RAMP_EXIT));
+    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
+    EXPECT_TRUE(play().IsActive("UiDUNGEON"));
+    ASSERT_TRUE(play().IsActive("UiMAPALLBUTTON"));
+    EXPECT_TRUE(play().IsActive("UiMISSIONBUTTON"));
+
+    // The floor map opens and closes.
+    ASSERT_TRUE(play().Tap("UiMAPALLBUTTON"));
+    play().RunSeconds(0.5f);
+    EXPECT_TRUE(play().IsActive("MAP_1_A") && play().IsActive("MAP_1_B"));
+    ASSERT_TRUE(play().Tap("UiMAPALLBUTTON"));
+    play().RunSeconds(0.5f);
+
+    // The next moves cost their minute, and the clock on screen shows it.
+    for (const char* node : {"ROOM_1_A", "ROOM_1_B"}) {
+        const int before = record->HOUR * 60 + record->MIN;
+        const int fought = battles;
+        Move(node);
+        ASSERT_FALSE(HasFatalFailure());
+        if (battles == fought) {
+            EXPECT_EQ((record->HOUR * 60 + record->MIN - before + 1440) % 1440, 1) << node;
+        }
+        EXPECT_EQ(city->txtTIME_M->text, TwoDigits(record->MIN)) << node;
+    }
+    EXPECT_FALSE(bm->CUTSUB_FLG) << "the map's scene plays once";
+
+    // The worker's talk: the first time its lines, the second time its question, each read to the end.
+    Move("ROOM_1_C");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C);
+    ASSERT_TRUE(play().Tap("OBJ_D001_WORKER"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(bm->DUNGEONTALK);
+    ReadTalk("UiOK");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GE(lines, 2);
+    ASSERT_TRUE(play().Tap("OBJ_D001_WORKER"));
+    play().RunSeconds(0.5f);
+    ReadTalk("UiCANCEL");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(questions.size(), 1u) << "the second talk asks";
+    EXPECT_NE(questions[0], "") << "the question shows what it asks";
+
+    // The rooms take taps again.
+    Move("ROOM_1_B");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
+}
+
+// Every room of the station by taps: the lever in the stair hall, the stairs up, the strange gate on the
+// platform, the standing gate that bars the way east until it is broken (and is not offered again), the boss
+// at the platform's end, and the way out the party discovers.
+TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
+    options.seed = 11;
+    options.seedGiven = true;
+    EnterStationAsNewGame();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(play().Tap("ROOM_1_B"));
+    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 4));
+    ReadSubCut();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The stair hall's lever, pulled once.
+    Move("ROOM_1_D");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::D);
+    ASSERT_TRUE(play().Tap("OBJ_D001_LEVER"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_TRUE(play().Tap("UiOK"));
+    play().RunSeconds(2);
+    EXPECT_TRUE(Cleared(CUT::ECUTID::C_STATION_02));
+    EXPECT_TRUE(std::ranges::any_of(record->OPEN_OBJECTs, [](const auto& o) { return o.OBJID == "D001_LEVER"; }));
+
+    // Up the stairs: two taps on their entry.
+    ASSERT_TRUE(play().Tap("OBJ_D001_UP"));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(play().Tap("OBJ_D001_UP"));
+    play().RunSeconds(3);
+    ASSERT_EQ(bm->CURRENT_FLOOR, 2);
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::A);
+    EXPECT_TRUE(bm->DTORI && bm->DTORI->activeInHierarchy()) << "the bird flies with the party";
+
+    // The strange gate asks its own question; it is left standing.
+    ASSERT_TRUE(play().Tap("OBJ_D001_SGATE"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::GATE);
+    EXPECT_TRUE(bm->SGATE_FLG);
+    ASSERT_TRUE(play().Tap("UiCANCEL"));
+    play().RunSeconds(1);
+
+    // The standing gate bars the way east.
+    Move("ROOM_2_B");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
+    ASSERT_TRUE(play().Tap("ROOM_2_C"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the locked way says why";
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    play().RunSeconds(1.5f);
+    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
+
+    // Broken, it opens the way and is stored once; its entry offers nothing more.
+    ASSERT_TRUE(play().Tap("OBJ_D001_GATE1"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_TRUE(play().Tap("UiOK"));
+    ASSERT_TRUE(play().RunUntil([this] { return InBattle(); }, 6)) << "the gate's battle never started";
+    play().RunSeconds(2);
+    WinBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto stored =
+        std::ranges::count_if(record->OPEN_OBJECTs, [](const auto& o) { return o.OBJID == "D001_GATE1"; });
+    EXPECT_EQ(stored, 1);
+    if (play().IsActive("OBJ_D001_GATE1")) {
+        play().Tap("OBJ_D001_GATE1");
+        play().RunSeconds(0.5f);
+        EXPECT_FALSE(play().IsActive("UiCONFIRM")) << "a broken gate asks nothing";
+    }
+    Move("ROOM_2_C");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C);
+
+    // The boss at the platform's end.
+    Move("ROOM_2_D");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::D);
+    ASSERT_TRUE(play().Tap("OBJ_D001_BOSS"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::BOSS);
+    ASSERT_TRUE(play().Tap("UiOK"));
+    ASSERT_TRUE(play().RunUntil([this] { return InBattle(); }, 6)) << "the boss's battle never started";
+    play().RunSeconds(2);
+    WinBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Cleared(CUT::ECUTID::C_STATION_03));
+
+    // Out through the way the party found.
+    Move("ROOM_2_C");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(play().Tap("ROOM_2_EXIT_DISCOVER"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    const int before = record->HOUR * 60 + record->MIN;
+    ASSERT_TRUE(play().Tap("UiOK"));
+    play().RunSeconds(4);
+    EXPECT_FALSE(LongLived::Director());
+    EXPECT_FALSE(record->DUNGEON_FLG);
+    EXPECT_TRUE(Cleared(CUT::ECUTID::DISCOVER_STATION));
+    EXPECT_EQ((record->HOUR * 60 + record->MIN - before + 1440) % 1440, 1);
+}
+
+// The forced exit asks and, answered OK, charges a quarter of an hour and leaves for the town.
+TEST_F(DungeonStory, TheForcedExitChargesAQuarterOfAnHour) {
+    options.seed = 3;
+    options.seedGiven = true;
+    EnterStationAsNewGame();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(play().Tap("UiFORCEEXIT"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::FORCE_EXIT);
+    const int before = record->HOUR * 60 + record->MIN;
+    ASSERT_TRUE(play().Tap("UiOK"));
+    play().RunSeconds(4);
+    EXPECT_FALSE(LongLived::Director());
+    EXPECT_FALSE(record->DUNGEON_FLG);
+    EXPECT_EQ((record->HOUR * 60 + record->MIN - before + 1440) % 1440, 15);
+}
