@@ -28,6 +28,7 @@
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 #include "world/SelectableUiManager.h"
+#include "world/rules/ConnectionLock.h"
 #include "world/rules/RoomWays.h"
 
 using CUT::ECUTID;
@@ -69,6 +70,35 @@ constexpr DungeonPage kPagesAfterMap[] = {
 
 // The bird keeps over the party's shoulder anywhere in the room view.
 constexpr ChaseManager::Bounds kBirdBounds{-640, 640, -600, 900};
+
+// Back from a battle the room is still drawn: a way a won gate kept shut opens without leaving the room.
+void RefreshWayLocks(BattleManager& bm) {
+    const DUN::Room* here = bm.CurrentRoom();
+    Ref<SoulData> record = LongLived::Record();
+    if (!here || !bm.DUNGEONDATA) return;
+    const ETIMECATEGORY now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
+    auto cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
+    for (const Ref<GameObject>& node : bm.ROOMs) {
+        Ref<RoomManager> rm = ComponentOf<RoomManager>(node);
+        if (!rm || rm->Current || rm->State != ROOM::EROOMSTATE::NEAR) continue;
+        const DUN::ConnectRoom* way = nullptr;
+        if (rm->reconect) {
+            if (const DUN::Room* from = bm.DUNGEONDATA->FindRoom(rm->FLOOR, rm->ID))
+                for (const auto& c : from->CONNECTROOMs)
+                    if (c.CONNECTFLOOR == here->FLOOR && c.CONNECTROOMID == here->ROOMID) way = &c;
+        } else {
+            for (const auto& c : here->CONNECTROOMs)
+                if (c.CONNECTFLOOR == rm->FLOOR && c.CONNECTROOMID == rm->ID) way = &c;
+        }
+        if (!way) continue;
+        const ConnectionLockState lock = ConnectionLock(*way, cleared, now);
+        if (lock.locked == rm->LOCK_FLG) continue;
+        rm->LOCK_FLG = lock.locked;
+        if (rm->UiROOM_LOCK) rm->UiROOM_LOCK->SetActive(lock.locked);
+        const std::string message = rm->reconect ? LongLived::Word(lock.message) : lock.message;
+        rm->LOCK_MSG = lock.locked ? LongLived::Word(message) : std::string();
+    }
+}
 
 }  // namespace
 
@@ -169,6 +199,7 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
 
     if (DUNGEONFLG_RE) {
         OverWriteBG();
+        RefreshWayLocks(*this);
         for (const Ref<GameObject>& node : ROOMs)
             if (auto rm = ComponentOf<RoomManager>(node); rm && !rm->Current && rm->State == ROOM::EROOMSTATE::NEAR)
                 rm->ReShow();

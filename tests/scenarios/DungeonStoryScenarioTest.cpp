@@ -135,16 +135,16 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     ASSERT_TRUE(play().Tap("OBJ_D001_LEVER"));
     play().RunSeconds(0.5f);
     ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK_SWITCH);
+    EXPECT_NE(dialog()->UiCONFIRM_TEXT->text, "");
     ASSERT_TRUE(play().Tap("UiOK"));
     play().RunSeconds(2);
     EXPECT_TRUE(Cleared(CUT::ECUTID::C_STATION_02));
     EXPECT_TRUE(std::ranges::any_of(record->OPEN_OBJECTs, [](const auto& o) { return o.OBJID == "D001_LEVER"; }));
 
-    // Up the stairs: two taps on their entry.
-    ASSERT_TRUE(play().Tap("OBJ_D001_UP"));
-    play().RunSeconds(0.3f);
-    ASSERT_TRUE(play().Tap("OBJ_D001_UP"));
-    play().RunSeconds(3);
+    // Up the stairs.
+    Stairs("OBJ_D001_UP");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(bm->CURRENT_FLOOR, 2);
     ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::A);
     EXPECT_TRUE(bm->DTORI && bm->DTORI->activeInHierarchy()) << "the bird flies with the party";
