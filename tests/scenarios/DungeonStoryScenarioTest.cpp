@@ -7,6 +7,7 @@
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/ui/Text.h"
+#include "menu/MainManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/DungeonWalk.h"
 #include "world/CityManager.h"
@@ -46,6 +47,42 @@ protected:
     }
 
     Ref<ConfirmManager> dialog() { return gm->UiCONFIRM->GetComponent<ConfirmManager>(); }
+
+    // A talk whose second line opens a screen of the main menu over the dungeon (the gear box, a shop).
+    void OpenByTalk(const char* object) {
+        ASSERT_TRUE(play().Tap(object)) << object;
+        play().RunSeconds(0.5f);
+        ASSERT_TRUE(bm->DUNGEONTALK);
+        ASSERT_TRUE(play().IsActive("EventButton"));
+        ASSERT_TRUE(play().Tap("EventButton"));
+        play().RunSeconds(1);
+        Ref<MainManager> menu = LongLived::Menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->STATE, MENU::ESTATE::DUNGEON_SHOP) << object;
+        EXPECT_TRUE(menu->ItemStroage && menu->ItemStroage->activeInHierarchy()) << object;
+    }
+
+    // A town event into a dungeon, its scene read through until its first room takes taps.
+    void EnterEvent(int id) {
+        ASSERT_TRUE(RunTownEvent(play(), id));
+        ASSERT_TRUE(TapThroughCut(
+            play(),
+            [] { return LongLived::Director() && LongLived::Director()->DUNGEONFLG && GameObject::Find("ROOM_1_B"); },
+            20))
+            << "event " << id << " never reached its dungeon";
+        play().RunSeconds(1.5f);
+        bm = LongLived::Director();
+    }
+
+    // Out through an exit node, answered OK, back in the town.
+    void LeaveBy(const char* node) {
+        ASSERT_TRUE(play().Tap(node)) << node;
+        play().RunSeconds(0.5f);
+        ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+        ASSERT_TRUE(play().Tap("UiOK"));
+        ASSERT_TRUE(play().RunUntil([] { return !LongLived::Director(); }, 6)) << "the dungeon was not left";
+        play().RunSeconds(1.5f);
+    }
 
     std::vector<std::string> questions;
     int lines = 0;
@@ -113,6 +150,11 @@ TEST_F(DungeonStory, TheMapsSceneThenTheRoomsMinutesAndTheWorkersTalk) {
     Move("ROOM_1_B");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
+
+    // The locker's talk opens the gear box.
+    Move("ROOM_1_C");
+    ASSERT_FALSE(HasFatalFailure());
+    OpenByTalk("OBJ_D001_LOCKER");
 }
 
 // Every room of the station by taps: the lever in the stair hall, the stairs up, the strange gate on the
@@ -218,6 +260,102 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     EXPECT_FALSE(record->DUNGEON_FLG);
     EXPECT_TRUE(Cleared(CUT::ECUTID::DISCOVER_STATION));
     EXPECT_EQ((record->HOUR * 60 + record->MIN - before + 1440) % 1440, 1);
+
+    // ---- the cold bridge, offered once the station's way out is found: a time limit, a coat, a stone ----
+    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(10); }, 10)) << "no bridge event";
+    play().RunSeconds(1.5f);
+    EnterEvent(10);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(record->CURRENT_DUNGEON, DUN::EDUNGEONID::D5_5_BRIDGE);
+    EXPECT_TRUE(bm->DUNGEON_LIFE_FLG) << "the bridge is explored against the clock";
+    EXPECT_EQ(record->DUNGEON_LIFE_MIN, 30);
+    ASSERT_TRUE(play().Tap("OBJ_D55_BOX1"));
+    play().RunSeconds(1);
+    EXPECT_TRUE(std::ranges::any_of(record->itemDatas, [](const auto& i) { return i.ITEMID == 2006; }))
+        << "the coat against the cold";
+    Move("ROOM_1_B");
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* still : {"OBJ_D55_BENCH", "OBJ_D55_HUT"}) {
+        ASSERT_TRUE(play().Tap(still)) << still;
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().Tap(still)) << still;
+        play().RunSeconds(0.5f);
+        EXPECT_FALSE(play().IsActive("UiCONFIRM")) << still << " does nothing";
+    }
+    EXPECT_LT(record->DUNGEON_LIFE_MIN, 30);
+    Move("ROOM_1_C");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C) << "the room takes taps after the still objects";
+    ASSERT_TRUE(play().Tap("OBJ_D55_STONE"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK_CUT);
+    ASSERT_TRUE(play().Tap("UiOK"));
+    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 3)) << "the stone's scene never started";
+    ReadSubCut();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Cleared(CUT::ECUTID::C_BRIDGE_01)) << "the cold is lifted";
+    LeaveBy("ROOM_1_EXIT_DISCOVER");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // ---- the parking garage's magnetic field, its warped gate, its terminals and its control panel ----
+    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(11); }, 10)) << "no garage event";
+    play().RunSeconds(1.5f);
+    EnterEvent(11);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(record->CURRENT_DUNGEON, DUN::EDUNGEONID::D3_1_PARKING);
+    ASSERT_TRUE(play().Tap("OBJ_D31_SIGN"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    EXPECT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK);
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    play().RunSeconds(0.5f);
+    for (const char* still : {"OBJ_D31_NUMDOOR"}) {
+        ASSERT_TRUE(play().Tap(still));
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().Tap(still));
+        play().RunSeconds(0.5f);
+    }
+    Move("ROOM_1_B");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
+    ASSERT_TRUE(play().Tap("OBJ_D31_MEMO"));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(play().Tap("OBJ_D31_MEMO"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the memo reads";
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().Tap("OBJ_D31_WGATE"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::GATE);
+    ASSERT_TRUE(play().Tap("UiOK"));
+    ASSERT_TRUE(play().RunUntil([this] { return InBattle(); }, 6)) << "the warped gate's battle never started";
+    play().RunSeconds(2);
+    WinBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Cleared(CUT::ECUTID::PARKING_GATE01));
+    Move("ROOM_1_C");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C);
+    // The mission terminal opens the missions; its close gives the room back.
+    ASSERT_TRUE(play().Tap("OBJ_D31_MISSIONS"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("NaviClose"));
+    ASSERT_TRUE(play().Tap("NaviClose"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().Tap("OBJ_D31_PANEL"));
+    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 3)) << "the panel's scene never started";
+    ReadSubCut();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Cleared(CUT::ECUTID::C_PARKING_06)) << "the field is gone";
+    Move("ROOM_1_B");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B) << "the room takes taps after the terminal and the scene";
+    Move("ROOM_1_A");
+    ASSERT_FALSE(HasFatalFailure());
+    LeaveBy("ROOM_1_EXIT");
 }
 
 // The forced exit asks and, answered OK, charges a quarter of an hour and leaves for the town.
@@ -236,4 +374,17 @@ TEST_F(DungeonStory, TheForcedExitChargesAQuarterOfAnHour) {
     EXPECT_FALSE(LongLived::Director());
     EXPECT_FALSE(record->DUNGEON_FLG);
     EXPECT_EQ((record->HOUR * 60 + record->MIN - before + 1440) % 1440, 15);
+
+    // Back in: the stall keeper's talk opens the shop.
+    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(2); }, 10));
+    play().RunSeconds(1.5f);
+    EnterEvent(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(play().Tap("ROOM_1_B"));
+    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 4));
+    ReadSubCut();
+    ASSERT_FALSE(HasFatalFailure());
+    Move("ROOM_1_C");
+    ASSERT_FALSE(HasFatalFailure());
+    OpenByTalk("OBJ_D001_SELLER");
 }
