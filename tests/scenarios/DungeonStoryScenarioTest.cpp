@@ -262,9 +262,9 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     EXPECT_EQ((record->HOUR * 60 + record->MIN - before + 1440) % 1440, 1);
 
     // ---- the cold bridge, offered once the station's way out is found: a time limit, a coat, a stone ----
-    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(10); }, 10)) << "no bridge event";
+    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(19); }, 10)) << "no bridge event";
     play().RunSeconds(1.5f);
-    EnterEvent(10);
+    EnterEvent(19);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(record->CURRENT_DUNGEON, DUN::EDUNGEONID::D5_5_BRIDGE);
     EXPECT_TRUE(bm->DUNGEON_LIFE_FLG) << "the bridge is explored against the clock";
@@ -299,9 +299,9 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     ASSERT_FALSE(HasFatalFailure());
 
     // ---- the parking garage's magnetic field, its warped gate, its terminals and its control panel ----
-    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(11); }, 10)) << "no garage event";
+    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(20); }, 10)) << "no garage event";
     play().RunSeconds(1.5f);
-    EnterEvent(11);
+    EnterEvent(20);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(record->CURRENT_DUNGEON, DUN::EDUNGEONID::D3_1_PARKING);
     ASSERT_TRUE(play().Tap("OBJ_D31_SIGN"));
