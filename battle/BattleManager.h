@@ -342,6 +342,15 @@ public:
     Routine WaitNextButtonLock(float wait);
     Routine CoCutTerminate(float wait, float waitsub);
 
+    // ---- sub cut scenes over a dungeon (cutscenes/BattleManagerCutSub.cpp) ----
+    // The main cut waits at its DUNGEON step while a room or a room object plays a cut of its own.
+    void AwakeCutSubEvent(CUT::ECUTID cid);
+    Routine AwakeCutSubInit(float wait);
+    void StartCutSub();
+    void TerminateCutSub();
+    // The event ends, and a later one resumes exploration where the step says.
+    void ResumeDungeonBehabior(const CUT::Behavior& B);
+
     // ---- staging routines (cutscenes/BattleManagerCutStaging.cpp) ----
     void UpdateEnvCut(CUT::Behavior b, bool firstflg, bool nochagebg);
     Ref<::Light> SetLight(Ref<GameObject> obj, Vector3 pos, float inte, float range, Color color, std::string tag,
@@ -364,6 +373,8 @@ private:
     // ---- the cut's own bookkeeping (cutscenes/BattleManagerCutScene.cpp; CoverFade in
     // cutscenes/BattleManagerCutStaging.cpp) ----
     void PlayFirstRun();
+    // The first run of a cut: steps up to the first that waits for the player; whether one stopped it.
+    bool FirstRun(CUT::CutScene& cut, int& index);
     void RunSteps(CUT::CutScene& cut, int& index);
     void ForceSteps(CUT::CutScene& cut, int& index);
     void ShowCutObjectsAgain();
@@ -813,6 +824,17 @@ public:
     Routine FadeROOMNAME(std::string name, bool fade);
     Routine PlayKaidanSE(int step);
     void PlayRoomSelect();
+    // The follower bird keeps to the party, or stays put while a menu covers the dungeon.
+    void SwitchDTORIChase(bool flg);
+    // Small pieces of exploration (world/BattleManagerDungeonParts.cpp): the panel's fade out, the talk's
+    // short wait, the marker on the first object, the list entries' refresh and the missions shortcut.
+    Routine FadeDungeonUI();
+    Routine CowaitTalk();
+    Routine ShowTargetFX(float wait);
+    void D_SET_SELECTABLEBUTTONs_UI_SELECT();
+    void TouchMissionShortCut();
+    void TouchObject() {}
+    void HideRoomOBJ() {}
     // The room of the dungeon the party stands in, or null.
     const DUN::Room* CurrentRoom() const;
     // Room moves and the room view (world/BattleManagerRooms.cpp).
@@ -903,8 +925,6 @@ public:
                         CUT::ETALKFUKIDASHITYPE icontype);
     void SetSelectableFX(Ref<GameObject> obj);
     Routine PlayOPENSE();
-    // The sub cut scene over the dungeon: a logged no-op until it is built.
-    void AwakeCutSubEvent(CUT::ECUTID cid);
     // What acting on a room object does, by its kind (world/BattleManagerObjectActions.cpp).
     Routine GoObj();
     Routine StartCheck();
@@ -913,6 +933,7 @@ public:
     void SwitchON(const std::string& Msg);
     void CheckLinkButton();
     Routine StartGate(std::vector<EV::ENEMYIDPOSGROUP> egs);
+    Routine StartBOSS(std::vector<EV::ENEMYIDPOSGROUP> egs);
     Routine StartCheckNavi(bool missions);
     // Asks whether to go to the town event `eventid` (a resume point of the story).
     void ResumeDungeon(int eventid, CUT::ECUTID cid);

@@ -124,8 +124,13 @@ void BattleManager::SettleGateBattle(const BattleExit& x) {
             SoulData::OpenOBJECT open;
             open.DUNGEONID = DUNGEONDATA ? DUNGEONDATA->DUNGEONID : DUN::EDUNGEONID::NOTHING;
             open.OBJID = GATEBATTLE_OBJID;
-            x.record->OPEN_OBJECTs.push_back(open);
+            // A broken gate is stored once and takes no further taps, its list entry's included.
+            const bool stored = std::ranges::any_of(x.record->OPEN_OBJECTs, [&open](const SoulData::OpenOBJECT& o) {
+                return o.DUNGEONID == open.DUNGEONID && o.OBJID == open.OBJID;
+            });
+            if (!stored) x.record->OPEN_OBJECTs.push_back(open);
             Ref<ObjectManager> disaster = ComponentOf<ObjectManager>(DISASTER_CURRENTOBJ);
+            if (disaster) disaster->OPEND = true;
             if (disaster && disaster->CUTIDSUB != CUT::ECUTID::NONE) {
                 if (!(x.menu && x.menu->IsCLEARCUT(disaster->CUTIDSUB)))
                     x.record->CLEAREVENTs.push_back(disaster->CUTIDSUB);

@@ -215,17 +215,21 @@ void BattleManager::ShowCutObjectsAgain() {
 }
 
 void BattleManager::PlayFirstRun() {
-    if (!CUTDATA) return;
-    const int n = static_cast<int>(CUTDATA->BEHAVIORs.size());
+    if (CUTDATA) FirstRun(*CUTDATA, BehaviorIndex);
+}
+
+bool BattleManager::FirstRun(CUT::CutScene& cut, int& index) {
+    const int n = static_cast<int>(cut.BEHAVIORs.size());
     for (int p = 0; p < n; ++p) {
-        if (BehaviorIndex >= static_cast<int>(CUTDATA->BEHAVIORs.size())) break;
-        PlayCut(CUTDATA->BEHAVIORs[BehaviorIndex]);
-        BehaviorIndex += 1;
-        if (p >= static_cast<int>(CUTDATA->BEHAVIORs.size())) break;
-        if (IsOneOf(CUTDATA->BEHAVIORs[p].TYPE, {K::FADEIN, K::TALK, K::ANIMATE, K::GACHA, K::GACHA_OPEN, K::DUNGEON,
-                                                 K::TAPWAIT, K::MOBILESHOOTING}))
-            break;
+        if (index >= static_cast<int>(cut.BEHAVIORs.size())) break;
+        PlayCut(cut.BEHAVIORs[index]);
+        index += 1;
+        if (p >= static_cast<int>(cut.BEHAVIORs.size())) break;
+        if (IsOneOf(cut.BEHAVIORs[p].TYPE, {K::FADEIN, K::TALK, K::ANIMATE, K::GACHA, K::GACHA_OPEN, K::DUNGEON,
+                                            K::TAPWAIT, K::MOBILESHOOTING}))
+            return true;
     }
+    return false;
 }
 
 void BattleManager::PlayCut(CUT::Behavior b) {

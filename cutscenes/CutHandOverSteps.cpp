@@ -1,4 +1,6 @@
 // Hand-over and progress steps.
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/CutStepTable.h"
@@ -147,10 +149,14 @@ void DUNGEON(BattleManager& bm, Behavior&) {
 }
 
 void TERMINATE(BattleManager& bm, Behavior& b) {
+    if (Ref<SoulData> record = LongLived::Record(); record && bm.CUTSUB_FLG && bm.CUTDATASUB) {
+        const CUT::ECUTID id = bm.CUTDATASUB->CID;
+        if (std::ranges::find(record->CLEAREVENTs, id) == record->CLEAREVENTs.end()) record->CLEAREVENTs.push_back(id);
+    }
     bm.AddTutorial(b.FADEIN_ADD_TutorialID);
     bm.CUTNOW = false;
     if (bm.CUTSUB_FLG && !b.CUTSUB_TO_TERMINATE) {
-        NotBuilt::Log("BattleManager.TerminateCutSub", "the dungeon stays under the cut scene");
+        bm.TerminateCutSub();
         return;
     }
     // The town reselects the event the story names once it is back.

@@ -143,7 +143,7 @@ void TERMINATE_RESUME(BattleManager& bm, Behavior& b) {
             if (gm->BGMAUDIO) gm->BGMAUDIO->Stop();
     bm.AddTutorial(b.FADEIN_ADD_TutorialID);
     bm.CUTNOW = false;
-    NotBuilt::Log("BattleManager.ResumeDungeonBehabior", "the party stays where the cut scene left it");
+    bm.ResumeDungeonBehabior(b);
 }
 
 }  // namespace

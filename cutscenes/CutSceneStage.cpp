@@ -246,6 +246,10 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
         arrow->text = "▼";
         arrow->color = Palette::COLROR_Y;
     }
+    // The prompt continues a room talk too, which runs with the rest of the screen locked.
+    Ref<CanvasGroup> own = bm->EventButton->GetComponent<CanvasGroup>();
+    if (!own) own = bm->EventButton->AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
     Ref<Button> next = bm->EventButton->GetComponent<Button>();
     if (!next) next = bm->EventButton->AddComponent<Button>();
     next->onClick.AddListener([owner] {

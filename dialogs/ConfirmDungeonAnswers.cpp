@@ -25,15 +25,27 @@ O Hidden(ConfirmManager& d) {
 
 Ref<RoomManager> TappedNode(BattleManager& bm) { return ComponentOf<RoomManager>(bm.TOUCHROOM); }
 
+// The way out costs time: a minute through an exit, a quarter of an hour for the forced exit.
+void ChargeExit(ECONFIRM kind) {
+    if (Ref<CityManager> town = LongLived::Town()) {
+        if (kind == ECONFIRM::FORCE_EXIT)
+            town->StartCoroutine(town->UpdateTimeC(0, 15, 0.05f, 1, false));
+        else
+            town->StartCoroutine(town->UpdateTimeC(0, 1, 0.5f, 1, false));
+    }
+}
+
 }  // namespace
 
 O OkExit(ConfirmManager& d) {
+    ChargeExit(d.eCONFIRM);
     d.GameManager->OK_SE();
     if (Ref<BattleManager> bm = LongLived::Director()) bm->D_EVENT_Exit();
     return Hidden(d);
 }
 
 O OkDiscoveredExit(ConfirmManager& d) {
+    ChargeExit(d.eCONFIRM);
     d.GameManager->OK_SE();
     if (Ref<BattleManager> bm = LongLived::Director()) bm->D_EVENT_Exit_Discover();
     return Hidden(d);
@@ -72,7 +84,10 @@ O OkSwitch(ConfirmManager& d) {
 
 O OkCheckCut(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (Ref<BattleManager> bm = LongLived::Director()) bm->AwakeCutSubEvent(d.CID);
+    if (Ref<BattleManager> bm = LongLived::Director()) {
+        LongLived::SetGroupAlpha(bm->UiDATETIME, 0);
+        bm->AwakeCutSubEvent(d.CID);
+    }
     return Hidden(d);
 }
 

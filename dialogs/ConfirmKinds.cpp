@@ -421,8 +421,9 @@ std::array<ConfirmSetUp, kKinds> BuildTable() {
     set(E::SYNCBONUS_DISCRIPTION, SyncBonusDescription);
     set(E::ALERT_CLOSE, AlertClose);
     set(E::CHECK, Check);
-    for (E e :
-         {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME, E::ROOM_EXIT_DISCOVER, E::Q_SUBMISSION, E::CHECK_SWITCH})
+    // A room talk's question (Q_NO, the kind a question line has by default) shows the line it asks.
+    for (E e : {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME, E::ROOM_EXIT_DISCOVER, E::Q_SUBMISSION,
+                E::CHECK_SWITCH, E::Q_NO})
         set(e, TakenUnchanged<&M::CHECKMSG>);
     set(E::BREAKTIME, BreakTime);
     set(E::SAVEDE, Savede);

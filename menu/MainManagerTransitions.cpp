@@ -65,8 +65,8 @@ void MainManager::SetDungeonAside(bool moveScene) {
         Debug::LogError("MainManager: no dungeon director to set aside");
         return;
     }
-    NotBuilt::Log("BattleManager.SwitchDTORIChase", "the follower keeps following under the menu");
-    d.bm->ResetDungeonStatusUI();
+    d.bm->SwitchDTORIChase(false);
+    Debug::Log("BattleManager.ResetDungeonStatusUI is not built yet");
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(false);
     SetTownAlpha(City);
     if (moveScene && d.scene) d.scene->transform()->localPosition = {-1200, 0, 0};
@@ -78,7 +78,8 @@ void MainManager::BringDungeonBack() {
         Debug::LogError("MainManager: no dungeon director to bring back");
         return;
     }
-    NotBuilt::Log("BattleManager.SwitchDTORIChase", "the follower was never stopped");
+    d.bm->SwitchDTORIChase(true);
+    Debug::Log("BattleManager.PlayRoomSelect and SetDungeonStatusUI are not built yet");
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(true);
     d.bm->PlayRoomSelect();
     d.bm->SetDungeonStatusUI();

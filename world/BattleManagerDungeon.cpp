@@ -3,9 +3,11 @@
 // pages of the first visits, and the ways out (an exit node, a discovered exit, the forced exit).
 #include <algorithm>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "battle/records/CData.h"
+#include "chase/ChaseManager.h"
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/AskConfirm.h"
 #include "engine/anim/Animator.h"
@@ -27,6 +29,7 @@
 #include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 #include "world/SelectableUiManager.h"
+#include "world/rules/ConnectionLock.h"
 #include "world/rules/RoomWays.h"
 
 using CUT::ECUTID;
@@ -65,6 +68,38 @@ constexpr DungeonPage kPagesAfterMap[] = {
     {EDUNGEONID::D5_1_SUPPLY, EROOMID::NOTHING, ECUTID::NONE, ECONFIRM::TR_ARTS_6, "-アーツのきょうか-", true},
     {EDUNGEONID::D5_3_RIVER, EROOMID::NOTHING, ECUTID::NONE, ECONFIRM::TR_ARTS_6, "-アーツのきょうか-", true},
 };
+
+// The bird keeps over the party's shoulder anywhere in the room view.
+constexpr ChaseManager::Bounds kBirdBounds{-640, 640, -600, 900};
+
+// Back from a battle the room is still drawn: a way a won gate kept shut opens without leaving the room.
+void RefreshWayLocks(BattleManager& bm) {
+    const DUN::Room* here = bm.CurrentRoom();
+    Ref<SoulData> record = LongLived::Record();
+    if (!here || !bm.DUNGEONDATA) return;
+    const ETIMECATEGORY now = record ? record->TIMECATEGORY : ETIMECATEGORY::NO;
+    auto cleared = [](ECUTID id) { return LongLived::IsCleared(id); };
+    for (const Ref<GameObject>& node : bm.ROOMs) {
+        Ref<RoomManager> rm = ComponentOf<RoomManager>(node);
+        if (!rm || rm->Current || rm->State != ROOM::EROOMSTATE::NEAR) continue;
+        const DUN::ConnectRoom* way = nullptr;
+        if (rm->reconect) {
+            if (const DUN::Room* from = bm.DUNGEONDATA->FindRoom(rm->FLOOR, rm->ID))
+                for (const auto& c : from->CONNECTROOMs)
+                    if (c.CONNECTFLOOR == here->FLOOR && c.CONNECTROOMID == here->ROOMID) way = &c;
+        } else {
+            for (const auto& c : here->CONNECTROOMs)
+                if (c.CONNECTFLOOR == rm->FLOOR && c.CONNECTROOMID == rm->ID) way = &c;
+        }
+        if (!way) continue;
+        const ConnectionLockState lock = ConnectionLock(*way, cleared, now);
+        if (lock.locked == rm->LOCK_FLG) continue;
+        rm->LOCK_FLG = lock.locked;
+        if (rm->UiROOM_LOCK) rm->UiROOM_LOCK->SetActive(lock.locked);
+        const std::string message = rm->reconect ? LongLived::Word(lock.message) : lock.message;
+        rm->LOCK_MSG = lock.locked ? LongLived::Word(message) : std::string();
+    }
+}
 
 }  // namespace
 
@@ -123,7 +158,16 @@ void BattleManager::AwakeDungeon(bool playcut) {
             }
         }
     }
-    NotBuilt::Log("BattleManager.SwitchDTORIChase", "the follower bird does not follow the driver");
+    if (DTORI) {
+        Ref<ChaseManager> follower = DTORI->GetComponent<ChaseManager>();
+        if (!follower) {
+            follower = DTORI->AddComponent<ChaseManager>();
+            follower->bounds = kBirdBounds;
+        }
+        follower->SetTarget(DCHARA);
+        follower->SetEnabled(true);
+        if (Ref<ActionManager> runner = DTORI->GetComponent<ActionManager>()) runner->cY = 300;
+    }
     for (auto& e : OBJLISTs) {
         // The main character and the vessel walk the rooms; a battle had them hidden.
         const bool walker = e.OBJID == 8 || (e.OBJ && e.OBJ == DTORI);
@@ -156,6 +200,7 @@ Routine BattleManager::FadeDUNGEON(bool playcut) {
 
     if (DUNGEONFLG_RE) {
         OverWriteBG();
+        RefreshWayLocks(*this);
         for (const Ref<GameObject>& node : ROOMs)
             if (auto rm = ComponentOf<RoomManager>(node); rm && !rm->Current && rm->State == ROOM::EROOMSTATE::NEAR)
                 rm->ReShow();
@@ -349,6 +394,10 @@ void BattleManager::TouchForceExit() {
         return;
     }
     AskConfirm(ECONFIRM::FORCE_EXIT, {});
+}
+
+void BattleManager::SwitchDTORIChase(bool flg) {
+    if (Ref<ChaseManager> follower = ComponentOf<ChaseManager>(DTORI)) follower->SetEnabled(flg);
 }
 
 void BattleManager::PlayRoomSelect() {

@@ -7,8 +7,10 @@
 #include "battle/BattleManager.h"
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/AskConfirm.h"
+#include "dialogs/TutorialManager.h"
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
 #include "items/ItemManager.h"
@@ -117,6 +119,14 @@ void Chest(BattleManager& bm, ObjectManager& o) {
         const std::string name = gm ? gm->ConvT_ItemName(it->item.ITEMID) : std::to_string(it->item.ITEMID);
         BattleManager::MessageOptions banner;
         banner.GET = true;
+        // The item's own picture and its side marks; an arts book shows the book.
+        auto picture = [](const std::string& path) {
+            return path.empty() ? std::shared_ptr<Sprite>() : Sprite::Load(path);
+        };
+        banner.icon = picture(it->item.SPRITE);
+        banner.iconsub = picture(it->item.SUBSPRITE);
+        banner.iconL = picture(it->item.ICONLEFT);
+        banner.iconR = picture(it->item.ICONRIGHT);
         if (gm && it->item.TYPE == ITEM::EITEMTYPE::UNION) banner.icon = gm->IMG_BOOK;
         bm.ShowMessage(name, banner);
         o.Open(name, static_cast<int>(it->item.GRADE));
@@ -138,6 +148,15 @@ void Gate(BattleManager& bm, ObjectManager& o) {
     bm.GATEBATTLE_OBJID = o.EVENT == EEVENT::SGATE ? std::string() : o.OBJID;
     if (o.EVENT == EEVENT::SGATE) bm.SGATE_FLG = true;
     bm.StartCoroutine(bm.StartGate(o.DISASTER_ENEMYGROUPs));
+}
+
+// A boss stands in the room as a gate does: its first talk line asks, and OK starts the fight.
+void Boss(BattleManager& bm, ObjectManager& o) {
+    bm.STORYINDEX = 0;
+    bm.TALKINDEX = 0;
+    bm.DISASTER_CURRENTOBJ = Ref<GameObject>(o.gameObject());
+    bm.GATEBATTLE_OBJID = o.OBJID;
+    bm.StartCoroutine(bm.StartBOSS(o.DISASTER_ENEMYGROUPs));
 }
 
 void Talk(BattleManager& bm, ObjectManager&) { bm.StartObjectTalk(); }
@@ -175,6 +194,7 @@ constexpr std::array<Action, 28> kActions = [] {
     t[static_cast<size_t>(EEVENT::TALK)] = Talk;
     t[static_cast<size_t>(EEVENT::CHECK)] = Sign;
     t[static_cast<size_t>(EEVENT::CHECK_ITEM)] = Sign;
+    t[static_cast<size_t>(EEVENT::BOSS)] = Boss;
     t[static_cast<size_t>(EEVENT::GATE)] = Gate;
     t[static_cast<size_t>(EEVENT::WGATE)] = Gate;
     t[static_cast<size_t>(EEVENT::SGATE)] = Gate;
@@ -337,6 +357,17 @@ Routine BattleManager::StartGate(std::vector<EV::ENEMYIDPOSGROUP> egs) {
     AskConfirm(ECONFIRM::GATE, c);
 }
 
+Routine BattleManager::StartBOSS(std::vector<EV::ENEMYIDPOSGROUP> egs) {
+    co_await NextFrame();
+    ConfirmManager::Context c;
+    Ref<ObjectManager> o = ComponentOf<ObjectManager>(SELECTOBJECT);
+    const auto& scripts = o ? o->TalkScripts : std::vector<DUN::TalkScript>{};
+    const auto s = static_cast<size_t>(STORYINDEX), t = static_cast<size_t>(TALKINDEX);
+    if (s < scripts.size() && t < scripts[s].STORY.size()) c.checkmsg = scripts[s].STORY[t].text;
+    c.es = &egs;
+    AskConfirm(ECONFIRM::BOSS, c);
+}
+
 Routine BattleManager::StartCheckNavi(bool missions) {
     Ref<::MainManager> menu = LongLived::Menu();
     if (menu) {
@@ -346,6 +377,8 @@ Routine BattleManager::StartCheckNavi(bool missions) {
     co_await NextFrame();
     menu = LongLived::Menu();
     if (!menu) co_return;
+    // The window's close gives the room its input back.
+    if (Ref<TutorialManager> reference = ComponentOf<TutorialManager>(menu->UiTUTORIAL)) reference->CHEKC_FLG = true;
     if (missions)
         menu->OpenMission_DirectMission();
     else

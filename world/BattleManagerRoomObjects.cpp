@@ -601,5 +601,3 @@ Routine BattleManager::PlayOPENSE() {
     Ref<::GameManager> gm = LongLived::Shell();
     if (audioSource && OPENSE) audioSource->PlayOneShot(OPENSE, gm ? gm->GetVolume(1) : 1);
 }
-
-void BattleManager::AwakeCutSubEvent(ECUTID cid) { NotBuilt::Log("BattleManager.AwakeCutSubEvent", EnumName(cid)); }

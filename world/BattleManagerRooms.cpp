@@ -435,6 +435,8 @@ Routine BattleManager::WaitRoomOpen(float wait) {
             });
         }
     }
+    // A sub cut started by the room's event holds the taps; its end gives the room back.
+    if (CUTSUB_FLG) co_return;
     LockStorageButton(true, 9, false);
     if (auto group = ComponentOf<CanvasGroup>(SceneCanvas)) {
         group->interactable = true;

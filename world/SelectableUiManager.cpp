@@ -28,6 +28,7 @@ void SelectableUiManager::Select(bool on) {
 
 void SelectableUiManager::Touch() {
     if (OBJCT) {
+        if (!OBJCT->activeSelf()) return;  // a gate broken or an object gone from the room
         SwitchSelect(true);
         if (Ref<ObjectManager> o = OBJCT->GetComponent<ObjectManager>()) {
             Ref<BattleManager> bm = LongLived::Director();

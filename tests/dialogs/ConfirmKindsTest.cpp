@@ -61,8 +61,9 @@ const std::map<E, Look>& Looks() {
         m[E::SYNCBONUS_DISCRIPTION] = Notice("MESSAGE", View::Reset);
         m[E::ALERT_CLOSE] = Notice("MESSAGE", View::Dark);
         m[E::CHECK] = Notice("CHECK TEXT", View::Check, -600);
+        // Q_NO is a room talk's question of the default kind: it shows what it asks.
         for (E e : {E::GATE, E::BOSS, E::CHECK_CUT, E::CHECK_CUT_RESUME, E::ROOM_EXIT_DISCOVER, E::Q_SUBMISSION,
-                    E::CHECK_SWITCH, E::Q_QUICKHEAL})
+                    E::CHECK_SWITCH, E::Q_QUICKHEAL, E::Q_NO})
             m[e] = Question("CHECK TEXT");
         m[E::BREAKTIME] = Question("きゅうそくするジカンをセッテイしてください\n1ジカン(+HP10% +SP10%)\n", View::Dark);
         m[E::SAVEDE] = Notice("セーブしました", View::Reset);

@@ -51,11 +51,14 @@ TEST_F(SampleWorld, LoadsAndEveryReferenceBetweenTheAssetsHolds) {
     EXPECT_TRUE(errors.empty()) << Describe(errors);
 }
 
-TEST_F(SampleWorld, OneDungeonOfTwoFloorsAndTwoDistricts) {
-    ASSERT_EQ(dungeons.DGs.size(), 1u);
+// The station of two floors, the cold bridge and the parking garage; two districts.
+TEST_F(SampleWorld, ThreeDungeonsTheStationOfTwoFloorsAndTwoDistricts) {
+    ASSERT_EQ(dungeons.DGs.size(), 3u);
     std::set<int> floors;
     for (const auto& r : dungeons.DGs[0].ROOMs) floors.insert(r.FLOOR);
     EXPECT_EQ(floors.size(), 2u);
+    EXPECT_NE(dungeons.Find(DUN::EDUNGEONID::D5_5_BRIDGE), nullptr);
+    EXPECT_NE(dungeons.Find(DUN::EDUNGEONID::D3_1_PARKING), nullptr);
     EXPECT_EQ(town.MAPs.size(), 2u);
 }
 
@@ -77,7 +80,7 @@ TEST_F(SampleWorld, ANewGameFindsItsOpeningAsAForcedTownEvent) {
     EXPECT_EQ(opening->TYPE, EV::EVENTTYPE::FORCECUTSECEN);
     ASSERT_NE(cuts.Find(opening->ECUTID), nullptr);
     EXPECT_EQ(opening->ECUTID, CUT::ECUTID::OPENING);
-    EXPECT_EQ(cuts.CSs.size(), 5u);
+    EXPECT_EQ(cuts.CSs.size(), 9u);
 }
 
 // The rest button opens once IZUNA is cleared: a town event plays it, listed once the station's story is seen.

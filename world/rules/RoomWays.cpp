@@ -34,6 +34,21 @@ Vector3 GetRPOS(EWAY way) {
     }
 }
 
+Vector3 GetRPOSMAP(EWAY way, Vector3 pos) {
+    switch (way) {
+        case EWAY::NORTH:
+            return pos + Vector3{0, 30, 0};
+        case EWAY::SOUTH:
+            return pos + Vector3{0, -30, 0};
+        case EWAY::WEST:
+            return pos + Vector3{-40, 0, 0};
+        case EWAY::EAST:
+            return pos + Vector3{40, 0, 0};
+        default:
+            return pos;
+    }
+}
+
 Vector2 MapStep(EWAY way) {
     switch (way) {
         case EWAY::NORTH:

@@ -19,6 +19,8 @@ DUN::EWAY ChangeWAY(DUN::EWAY way);
 Vector3 GetRPOS(DUN::EWAY way);
 // One step of the floor map's grid: N +25 in y, S -25, W -40 in x, E +40; other ways stay put.
 Vector2 MapStep(DUN::EWAY way);
+// A map position moved one node along a way: N +30 in y, S -30, W -40 in x, E +40; other ways stay put.
+Vector3 GetRPOSMAP(DUN::EWAY way, Vector3 pos);
 
 // The sides of a room that open onto a connection.
 struct DoorFlags {

@@ -11,17 +11,22 @@ TEST(RoomWays, ReverseAndOffsetsByWay) {
         EWAY way, reverse;
         Vector3 node;
         Vector2 map;
+        Vector3 mapNode;  // from (10, 20, 0)
     } cases[] = {
-        {EWAY::NORTH, EWAY::SOUTH, {0, 130, 0}, {0, 25}},  {EWAY::SOUTH, EWAY::NORTH, {0, -140, 0}, {0, -25}},
-        {EWAY::WEST, EWAY::EAST, {-190, 0, 0}, {-40, 0}},  {EWAY::EAST, EWAY::WEST, {190, 0, 0}, {40, 0}},
-        {EWAY::NORTH_EAST, EWAY::WEST, {0, 0, 0}, {0, 0}}, {EWAY::SOUTH_WEST, EWAY::WEST, {0, 0, 0}, {0, 0}},
-        {EWAY::NORTH_WEST, EWAY::WEST, {0, 0, 0}, {0, 0}},
+        {EWAY::NORTH, EWAY::SOUTH, {0, 130, 0}, {0, 25}, {10, 50, 0}},
+        {EWAY::SOUTH, EWAY::NORTH, {0, -140, 0}, {0, -25}, {10, -10, 0}},
+        {EWAY::WEST, EWAY::EAST, {-190, 0, 0}, {-40, 0}, {-30, 20, 0}},
+        {EWAY::EAST, EWAY::WEST, {190, 0, 0}, {40, 0}, {50, 20, 0}},
+        {EWAY::NORTH_EAST, EWAY::WEST, {0, 0, 0}, {0, 0}, {10, 20, 0}},
+        {EWAY::SOUTH_WEST, EWAY::WEST, {0, 0, 0}, {0, 0}, {10, 20, 0}},
+        {EWAY::NORTH_WEST, EWAY::WEST, {0, 0, 0}, {0, 0}, {10, 20, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.way));
         EXPECT_EQ(ChangeWAY(c.way), c.reverse);
         EXPECT_EQ(GetRPOS(c.way), c.node);
         EXPECT_EQ(MapStep(c.way), c.map);
+        EXPECT_EQ(GetRPOSMAP(c.way, {10, 20, 0}), c.mapNode);
     }
 }
 

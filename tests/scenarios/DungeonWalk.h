@@ -1,0 +1,83 @@
+#pragma once
+// The station dungeon walked as a new player walks it: a new game to the town, the station's event into the
+// dungeon, and moves between rooms by taps on their nodes, a battle on the way won and its result tapped.
+//
+//   EnterStationAsNewGame();
+//   Move("ROOM_1_B");
+#include <sstream>
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "battle/BattleManager.h"
+#include "engine/scene/GameObject.h"
+#include "shell/LongLivedObjects.h"
+#include "tests/scenarios/CutTaps.h"
+#include "tests/scenarios/TownBattleFixture.h"
+#include "world/RoomManager.h"
+
+class DungeonWalk : public TownBattle {
+protected:
+    static Ref<RoomManager> Node(const std::string& name) {
+        Ref<GameObject> g = GameObject::Find(name);
+        return ComponentOf<RoomManager>(g);
+    }
+
+    void EnterStationAsNewGame() {
+        EnterTownAsNewGame();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(EnterFirstDungeon(play()));
+        bm = LongLived::Director();
+        ASSERT_TRUE(bm && bm->DUNGEONFLG);
+    }
+
+    // Whether a random battle holds the screen.
+    bool InBattle() const { return bm && !bm->BCHARENEMYs.empty(); }
+
+    // A battle that started is won and its result tapped, back in the room it started in. The battle's own
+    // play is the battle scenarios' business: a turn that stalls there would stop the walk, so the turn loop's
+    // own win ends it (the hook the dungeon's first scenario uses too).
+    void WinBattle() {
+        std::ostringstream out, errs;
+        ASSERT_EQ(ScriptRunner::RunText("hook battle-win\nwait 2.5\n", "walk.txt", play(), out, errs), 0) << errs.str();
+        ASSERT_TRUE(play().RunUntilActive("ResulButton", 5));
+        play().RunSeconds(0.5f);
+        ASSERT_TRUE(play().Tap("ResulButton"));
+        ASSERT_TRUE(play().RunUntil([this] { return bm && !InBattle() && play().IsActive("UiDUNGEON"); }, 10))
+            << "the battle's end never gave the room back";
+        play().RunSeconds(2.5f);
+    }
+
+    // Taps the neighbour node; the move ends with the next room released, or with a battle won.
+    void Move(const std::string& node) {
+        ASSERT_TRUE(play().Tap(node)) << node;
+        Arrive();
+    }
+
+    // Stairs take two taps on their entry.
+    void Stairs(const std::string& entry) {
+        ASSERT_TRUE(play().Tap(entry)) << entry;
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().Tap(entry)) << entry;
+        Arrive();
+    }
+
+    // The room after a move is released, or the battle met on arrival is won.
+    void Arrive() {
+        play().RunSeconds(2);
+        if (play().RunUntil([this] { return InBattle(); }, 1.5f)) {
+            ++battles;
+            play().RunSeconds(2);
+            WinBattle();
+        }
+    }
+
+    // Taps a cut scene through until the dungeon takes the taps again.
+    void ReadSubCut() {
+        ASSERT_TRUE(TapThroughCut(
+            play(), [this] { return bm && !bm->CUTSUB_FLG; }, 30))
+            << "the sub cut never ended";
+        play().RunSeconds(2.5f);
+    }
+
+    int battles = 0;
+};
