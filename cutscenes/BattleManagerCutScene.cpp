@@ -72,7 +72,8 @@ void BattleManager::AwakeCutScene() {
     // The battle's panels give way to the cut.
     for (const auto& panel : {Encounter, Info, WaveInfo})
         if (auto g = ComponentOf<CanvasGroup>(panel)) g->alpha = 0;
-    for (const auto& panel : {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN}) Show(panel, false);
+    for (const auto& panel : {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN, UiSOULABI_BUTTON})
+        Show(panel, false);
 
     BehaviorIndex = BehaviorIndexBK;
     Show(UiNEXTCUT, true);

@@ -502,7 +502,16 @@ void ConfirmManager::PushClose() {
         if (Ref<BattleManager> bm = LongLived::Director()) bm->OpenStorage(Seq, false);
         FirstItem = false;
     }
-    if (FirstFlow) Debug::Log("ConfirmManager.PushClose: the soul-flow page's follow-up is not built yet");
+    if (FirstFlow) {
+        // The soul flow's page of the button's first press: the firing follows, on this dialog, which stays
+        // up transparent until the firing hides it.
+        FirstFlow = false;
+        if (Ref<BattleManager> bm = LongLived::Director()) {
+            if (Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->alpha = 0;
+            StartCoroutine(bm->AwakeSoulAbi(true));
+            return;
+        }
+    }
     if (Backop) {
         Open(ECONFIRM::OPTION);
         return;
