@@ -338,11 +338,6 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
     }
 }
 
-void StatusWideViewManager::OpenSyncBonus(const ITEM::ItemData& driver) {
-    RefleshPanel();
-    Debug::Log("StatusWideViewManager.OpenSyncBonus is not built yet (driver " + std::to_string(driver.ITEMID) + ")");
-}
-
 // ---- captions ----
 
 std::string StatusWideViewManager::EmenuString(EquipMenu menu) const {
