@@ -173,7 +173,9 @@ TEST_F(SoulFlow, TheLockersBoostRaisesTheLevelOfEveryCardInHand) {
     if (HasFatalFailure()) return;
     play().RunSeconds(1.5f);
     for (const auto& [sp, lv] : levels)
-        if (sp) EXPECT_EQ(sp->OwLv, lv + 1) << EnumName(sp->eSPID);
+        if (sp) {
+            EXPECT_EQ(sp->OwLv, lv + 1) << EnumName(sp->eSPID);
+        }
     EXPECT_EQ(record->SOUL, 0);
     Shot("soulflow-boost.png");
 }
@@ -238,6 +240,11 @@ TEST_F(SoulFlowInChase, TheChaseRefusesTheSoulFlowWithItsWord) {
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
     Ref<GameManager> gm = LongLived::Shell();
     SoulData* record = gm->Record();
+    // The slot's vessel wears the starting soul-flow ability, as a new game leaves it.
+    auto factory = LongLived::Factory();
+    MakeItemArgs flow;
+    flow.DirectEquipPart = MAIN::EquipMenu::SB5;
+    factory->MakeItem(factory->SOULABI->item, flow);
     record->ITEM_INIT = true;
     for (auto id : {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::IZUNA})
         record->CLEAREVENTs.push_back(id);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kDriver = 1594;  // the lead's starting driver: bonuses at 5, 20, 50 and 100 %
+constexpr int kHpUp = 6006;    // its reward at 20 %: HPMAX +20
 
 class SyncBonus : public TownBattle {
 protected:
@@ -41,6 +43,11 @@ protected:
         auto lead = ComponentOf<McUiManager>(mm->McUiPrefabs[0]);
         ASSERT_TRUE(lead && lead->ID == 8);
         TapObject(lead->B_ACCE_2);
+        // The driver's pages come with the slot's first touch.
+        for (int i = 0; i < 5 && play().IsActive("UiCONFIRM"); ++i) {
+            play().Tap("UiCLOSE");
+            play().RunSeconds(0.5f);
+        }
         view = ComponentOf<StatusWideViewManager>(mm->StatusWideView);
         ASSERT_TRUE(view);
     }
@@ -82,8 +89,12 @@ TEST_F(SyncBonus, TheDriverSlotShowsTheRateAndOneRowPerBonus) {
     ASSERT_TRUE(view->SELECTITEM);
     EXPECT_EQ(view->SELECTITEM->ITEMID, kDriver);
     ASSERT_TRUE(view->UiSOULDRIVER->activeInHierarchy());
-    EXPECT_EQ(view->UiSSRData->text, "5.00%");
-    EXPECT_FLOAT_EQ(view->SSRSlider->value(), 0.05f);
+    // The opening battle has raised the starting 5 % a little.
+    const float rate = mm->GetSyncRate(view->SELECTITEM->UID, 8);
+    EXPECT_GE(rate, 5);
+    EXPECT_LT(rate, 20);
+    EXPECT_EQ(view->UiSSRData->text, NumberFormat::Custom(rate, "##0.00") + "%");
+    EXPECT_FLOAT_EQ(view->SSRSlider->value(), rate / 100);
 
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
@@ -103,7 +114,7 @@ TEST_F(SyncBonus, TheDriverSlotShowsTheRateAndOneRowPerBonus) {
     EXPECT_EQ(ComponentOf<ItemButtonManager>(
                   rows[1]->transform()->GetChild(rows[1]->transform()->childCount() - 1)->gameObject())
                   ->UiNAME->text,
-              gm->ConvT_ItemName(4001));
+              gm->ConvT_ItemName(6006));
     EXPECT_FALSE(view->UiLVUP_BUTTON->activeInHierarchy());
     Shot("syncbonus-list.png");
 
@@ -117,7 +128,7 @@ TEST_F(SyncBonus, TheDriverSlotShowsTheRateAndOneRowPerBonus) {
 TEST_F(SyncBonus, AReachedBonusIsBoughtWithFragmentsAndStaysClosed) {
     EnterTownAsNewGame();
     if (HasFatalFailure()) return;
-    // A play-through that has fought its way to 20 % with the driver and kept 100 fragments.
+    // A play-through that has fought its way to 20 % with the driver and kept 60 fragments.
     ITEM::ItemData* driver = OwnedDriver();
     ASSERT_TRUE(driver);
     for (ITEM::ItemData* copy : {driver, &Lead()->ACCE_2})
@@ -139,15 +150,14 @@ TEST_F(SyncBonus, AReachedBonusIsBoughtWithFragmentsAndStaysClosed) {
     play().RunSeconds(0.4f);
 
     record->SOULFRAGMENT = 100;
+    const int maxhp = Lead()->MAXHP;
     TapObject(rows[1]->UiGetButton);
     ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::SYNCBONUS);
     ASSERT_TRUE(play().Tap("UiOK"));
     play().RunSeconds(0.6f);
     EXPECT_EQ(record->SOULFRAGMENT, 35);
-    bool learned = false;
-    for (const auto& d : record->itemDatas) learned = learned || (d.ITEMID == 4001 && d.LEARNINGID == 8);
-    EXPECT_TRUE(learned) << "the reward is the lead's";
-    EXPECT_TRUE(std::ranges::count(Lead()->GETSYNCBONUSs, ITEM::SyncBonusKey(kDriver, 20, 4001)) == 1);
+    EXPECT_EQ(Lead()->MAXHP, maxhp + 20) << "the status gain is the lead's";
+    EXPECT_TRUE(std::ranges::count(Lead()->GETSYNCBONUSs, ITEM::SyncBonusKey(kDriver, 20, kHpUp)) == 1);
     rows = Rows();
     ASSERT_EQ(rows.size(), 4u) << "the list opens again";
     EXPECT_EQ(rows[1]->UiGet->text, gm->ConvT_WORD("CLOSED"));
