@@ -503,12 +503,16 @@ void ConfirmManager::PushClose() {
         FirstItem = false;
     }
     if (FirstFlow) {
-        // The soul flow's page of the button's first press: the firing follows, on this dialog, which stays
-        // up transparent until the firing hides it.
+        // The soul flow's page of the button's first press: the firing follows. The dialog stays up,
+        // transparent and deaf, until the firing hides it; the firing runs on the director, so that nothing
+        // done to the dialog meanwhile can stop it halfway with the battle's input locked.
         FirstFlow = false;
         if (Ref<BattleManager> bm = LongLived::Director()) {
-            if (Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->alpha = 0;
-            StartCoroutine(bm->AwakeSoulAbi(true));
+            if (Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) {
+                group->alpha = 0;
+                group->interactable = false;
+            }
+            bm->StartCoroutine(bm->AwakeSoulAbi(true));
             return;
         }
     }

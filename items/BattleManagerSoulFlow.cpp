@@ -148,7 +148,7 @@ Routine BattleManager::SoulFlowRefusal(std::string word, float hold) {
 }
 
 Routine BattleManager::AwakeSoulAbi(bool conf) {
-    // A routine the dialog may own: the director can go while it waits.
+    // The director can go while it waits.
     Ref<BattleManager> self = GetComponent<BattleManager>();
     auto gm = Shell();
     SoulData* record = gm ? gm->Record() : nullptr;

@@ -1,8 +1,8 @@
 // The soul flow in the real game, from a new game by taps: the soul-ability button under the gauge shows the
 // worn ability; its first press shows the soul flow's page and the firing follows when the page closes; a
 // firing empties the gauge, and each kind changes the battle (the heal, the cards' power-up, an action point,
-// the buffs); a press with the gauge short is refused with its word. The town's locker and shrine give the
-// other soul-flow abilities, worn through the vessel card's soul-flow slot.
+// the buffs); a press with the gauge short is refused with its word. The back alley's box gives the other
+// soul-flow abilities, worn through the vessel card's soul-flow slot.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -21,8 +21,7 @@
 namespace {
 
 constexpr int kHeal = 7001, kBoost = 7002, kCharge = 7003, kGuard = 7008;
-constexpr int kLockerEvent = 19;  // gives the boost
-constexpr int kShrineEvent = 20;  // gives the charge and the guard
+constexpr int kBoxEvent = 3;  // the back alley's box: a potion and the boost, the charge and the guard
 
 class SoulFlow : public TownBattle {
 protected:
@@ -153,12 +152,12 @@ TEST_F(SoulFlow, TheFirstPressShowsThePageThenTheHealFiresAndEmptiesTheGauge) {
     EXPECT_EQ(record->SOUL, 0);
 }
 
-TEST_F(SoulFlow, TheLockersBoostRaisesTheLevelOfEveryCardInHand) {
+TEST_F(SoulFlow, TheBoxsBoostRaisesTheLevelOfEveryCardInHand) {
     EnterTownAsNewGame();
     if (HasFatalFailure()) return;
-    TakeTreasure(kLockerEvent);
+    TakeTreasure(kBoxEvent);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Owned(kBoost)) << "the locker gives the boost";
+    ASSERT_TRUE(Owned(kBoost)) << "the box gives the boost";
     Wear(kBoost);
     if (HasFatalFailure()) return;
     StartTownBattle();
@@ -180,12 +179,12 @@ TEST_F(SoulFlow, TheLockersBoostRaisesTheLevelOfEveryCardInHand) {
     Shot("soulflow-boost.png");
 }
 
-TEST_F(SoulFlow, TheShrinesChargeAddsAnActionPointThenHealsTenPercent) {
+TEST_F(SoulFlow, TheBoxsChargeAddsAnActionPointThenHealsTenPercent) {
     EnterTownAsNewGame();
     if (HasFatalFailure()) return;
-    TakeTreasure(kShrineEvent);
+    TakeTreasure(kBoxEvent);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Owned(kCharge) && Owned(kGuard)) << "the shrine gives the charge and the guard";
+    ASSERT_TRUE(Owned(kCharge) && Owned(kGuard)) << "the box gives the charge and the guard";
     Wear(kCharge);
     if (HasFatalFailure()) return;
     StartTownBattle();
@@ -206,10 +205,10 @@ TEST_F(SoulFlow, TheShrinesChargeAddsAnActionPointThenHealsTenPercent) {
     EXPECT_EQ(record->SOUL, 0);
 }
 
-TEST_F(SoulFlow, TheShrinesGuardBuffsEveryMemberForThreeTurns) {
+TEST_F(SoulFlow, TheBoxsGuardBuffsEveryMemberForThreeTurns) {
     EnterTownAsNewGame();
     if (HasFatalFailure()) return;
-    TakeTreasure(kShrineEvent);
+    TakeTreasure(kBoxEvent);
     if (HasFatalFailure()) return;
     Wear(kGuard);
     if (HasFatalFailure()) return;

@@ -119,18 +119,11 @@ TEST_F(SampleWorld, DistrictsListTheirEventsByProgress) {
         return out;
     };
     using P = std::vector<std::pair<int, bool>>;
-    EXPECT_EQ(ids(0, {}), (P{{3, false}, {4, false}, {5, false}, {6, false}, {7, false}, {19, false}, {20, false}}));
+    EXPECT_EQ(ids(0, {}), (P{{3, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
     EXPECT_EQ(ids(0, {CUT::ECUTID::OPENING}),
-              (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}, {19, false}, {20, false}}));
-    EXPECT_EQ(ids(0, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}), (P{{2, true},
-                                                                           {3, false},
-                                                                           {4, false},
-                                                                           {5, false},
-                                                                           {6, false},
-                                                                           {7, false},
-                                                                           {8, true},
-                                                                           {19, false},
-                                                                           {20, false}}));
+              (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
+    EXPECT_EQ(ids(0, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
+              (P{{2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}, {8, true}}));
     EXPECT_EQ(
         ids(1, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT}),
         (P{{10, false}, {11, false}, {12, false}, {13, true}, {14, false}, {15, false}, {17, false}, {18, false}}));
