@@ -158,6 +158,9 @@ void BattleManager::ShowBattleStage() {
     LongLived::SetGroupAlpha(CanvasUtsuwa, 1);
     for (const auto& g : {Encounter, Info, WaveInfo}) LongLived::SetGroupAlpha(g, 1);
     Show(UiSLCOUNTDOWN, false);
+    // Exploration put the escape button away; every battle offers it (the battles that refuse say so).
+    Show(UiESCAPE, true);
+    if (UiINFO) Show(Ref<GameObject>(UiINFO->gameObject()), true);
     for (const auto& g : BCHARs) Show(g, true);
     for (const auto& g : BcUiPrefabs) Show(g, true);
     for (const auto& g : B_SHADOWs) Show(g, true);

@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
+#include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cutscenes/CutInfoManager.h"
@@ -15,15 +17,19 @@
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/BcManager.h"
+#include "world/CityManager.h"
+#include "world/EventManager.h"
 
 using CUT::EBHAVIORTYPE;
 using K = CUT::EBHAVIORTYPE;
@@ -72,8 +78,19 @@ void BattleManager::AwakeCutScene() {
     // The battle's panels give way to the cut.
     for (const auto& panel : {Encounter, Info, WaveInfo})
         if (auto g = ComponentOf<CanvasGroup>(panel)) g->alpha = 0;
-    for (const auto& panel : {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN, UiSOULABI_BUTTON})
+    for (const auto& panel :
+         {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN, CanvasUtsuwa, UiSOULABI_BUTTON})
         Show(panel, false);
+    // The battle's own buttons wait for the battle's stage.
+    Show(UiESCAPE, false);
+    if (UiINFO) Show(Ref<GameObject>(UiINFO->gameObject()), false);
+    // The message window takes the cut's look.
+    if (Ref<Image> window = ComponentOf<Image>(Window)) {
+        window->sprite = Sprite::Load("UI/CutWindow");
+        window->color = Color(0.094f, 0.072f, 0, 1);
+    }
+    if (auto g = ComponentOf<CanvasGroup>(Cuttext)) g->alpha = 1;
+    if (Ref<Image> base = ComponentOf<Image>(WindowBase)) base->color = Color(1, 1, 1, 0);
 
     BehaviorIndex = BehaviorIndexBK;
     Show(UiNEXTCUT, true);
@@ -92,11 +109,15 @@ void BattleManager::AwakeCutScene() {
         CUTDATA->CID = record ? record->eCUTID : CUT::ECUTID::NONE;
     }
 
-    // The town's event panel names the event; until it does, the cut's own title stands in. Both and the place
-    // are area words, shown in the player's language.
+    // The town's event panel names the event; a cut no town event started (the opening) shows its own title.
+    // Both and the place are area words, shown in the player's language.
     Ref<CutInfoManager> info = ComponentOf<CutInfoManager>(CUTINFO);
     if (info && info->gameObject()->activeInHierarchy()) {
         std::string name = CUTDATA->NAME, place = CUTDATA->PLACE;
+        if (Ref<::CityManager> town = LongLived::Town())
+            if (Ref<EventManager> panel = ComponentOf<EventManager>(town->EventData);
+                panel && panel->EVdata && !panel->EVdata->NAME.empty())
+                name = panel->EVdata->NAME;
         if (Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager)) {
             name = gm->ConvT_EVENT(name);
             place = gm->ConvT_EVENT(place);
@@ -111,6 +132,8 @@ void BattleManager::AwakeCutScene() {
     for (auto& sh : C_SHADOWs) Show(sh, true);
     // What a battle inside the cut left behind goes (the main character's actor stays after the chase).
     Destroy(BATTLEUTSUWA);
+    for (auto& sh : B_SHADOWs) Destroy(sh);
+    B_SHADOWs.clear();
     for (auto& card : BcUiEnmeyPrefabs) Destroy(card);
     BcUiEnmeyPrefabs.clear();
     for (auto& card : BcUiPrefabs) Show(card, false);
@@ -149,6 +172,16 @@ void BattleManager::AwakeCutScene() {
     }
 }
 
+namespace {
+// The party member in party position 0: the one shown on the stage after exploration or the chase.
+bool IsPartyLead(int charaId) {
+    Ref<SoulData> record = LongLived::Record();
+    if (!record) return false;
+    return std::ranges::any_of(
+        record->CDats, [charaId](const auto& c) { return c && c->ID == charaId && c->PARTYinFLG && c->PARTYSEQ == 0; });
+}
+}  // namespace
+
 void BattleManager::ShowCutObjectsAgain() {
     bool afterChase = MobileShootingFLG;
     for (auto& e : OBJLISTs) {
@@ -157,6 +190,13 @@ void BattleManager::ShowCutObjectsAgain() {
             e.OBJ->SetActive(true);
             if (OpeningFLG_8 && e.OBJID == 8) {
                 SetAnimation(e.OBJ, false, false, "", false);
+                // The opening battle moved the lead: it stands where it is, idle, with its shadow set again.
+                if (Ref<ActionManager> runner = e.OBJ->GetComponent<ActionManager>()) {
+                    runner->ActionFlg = false;
+                    runner->cY = e.OBJ->transform()->localPosition.y;
+                }
+                if (Ref<ShadowManager> shadow = ComponentOf<ShadowManager>(e.SHADOW))
+                    shadow->Init(false, false, 100, 25);
                 if (Ref<BcManager> bc = GetComponentInParent<BcManager>(true)) bc->ChangeMaterial(true);
             }
             if (e.OBJTYPE == CUT::EOBJTYPE::PARTICLE) PlayParticles(e.OBJ);
@@ -166,6 +206,7 @@ void BattleManager::ShowCutObjectsAgain() {
             PlayParticles(e.OBJ);
             continue;
         }
+        if (IsPartyLead(e.OBJID)) e.OBJ->SetActive(true);
         if (CUTSUB_FLG) {
             e.OBJ->SetActive(true);
             Show(e.SHADOW, true);
