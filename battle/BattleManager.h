@@ -736,6 +736,39 @@ public:
     void ReciveHandItem(int seq, int itemcount);
     Routine InitItemSoulPanelOne(int seq, int itemcount);
 
+    // ---- the soul flow: the vessel's ability fired from the soul-ability button (items/BattleManagerSoulFlow.cpp;
+    // the button itself: items/SoulAbilityButton.cpp) ----
+    bool SoulabiConFLG = false;           // an attempt runs (a refusal or a firing): further presses do nothing
+    Ref<GameObject> UiSOULABI_BUTTON_FX;  // the button's particle burst
+    AudioClipPtr SOULABISE;               // the firing, on the button's audio source
+    Template SF_USE{"SF_USE"};            // the firing's burst on the vessel's soul
+    AudioClipPtr SF_USE_SE, LoadMemorySE;
+    // The button: refused with a word in the chase; the first press in a play-through shows the page first.
+    void TouchSoulAbi();
+    // Tries to fire the ability worn in the vessel's soul-flow slot; `conf` hides the dialog at the end.
+    Routine AwakeSoulAbi(bool conf);
+    // The ability's effect on the party, by its kind.
+    void OpenMemory(const ITEM::ItemData& Item);
+    // The matching cards of every member's hand powered up as the ability says.
+    void ChoiceSB(const ITEM::ItemData& Item);
+    // Every living member heals, one after another (see SoulFlowHeal for valueflg and otherflg).
+    Routine SF_Heal_HP(ITEM::ItemData Item, bool valueflg, bool otherflg);
+    // Every living member gets one action point (up to 5), then the 10 % heal.
+    Routine SF_AP(ITEM::ItemData Item);
+    // Every living member gets the ability's buffs, then the 10 % heal.
+    Routine SF_STATUSUP(ITEM::ItemData Item);
+    // 0.25 per unlocked and filled vessel option slot.
+    float CountMemory() const;
+    // The load sound one frame after it starts (for authored animations).
+    Routine PlayLoadMemory();
+
+private:
+    Routine SoulFlowRefusal(std::string word, float hold);
+    void ShakeSoulButton();
+    // The living party members with a character: their index in BCHARs.
+    std::vector<int> SoulFlowReceivers() const;
+
+public:
     // ---- battle items used from the storage window (items/BattleManagerItemUse.cpp) ----
     // The effects and sounds of items used in battle; an effect shows only while OP_FXFLG is on, its sound
     // always plays.

@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "items/SoulAbilityButton.h"
 #include "shell/Palette.h"
 #include "world/BcManager.h"
 #include "world/DungeonScreen.h"
@@ -223,7 +224,6 @@ Ref<GameObject> BuildEventCopy() {
         {"UiMISSIONBUTTON", &BattleManager::UiMISSIONBUTTON, {-300, 880, 0}, "MISSION"},
         {"UiMAPALLBUTTON_DUMMYLINE", &BattleManager::UiMAPALLBUTTON_DUMMYLINE, {-440, 840, 0}, ""},
         {"EventButton", &BattleManager::EventButton, {0, 0, 0}, ""},
-        {"UiSOULABI_BUTTON", &BattleManager::UiSOULABI_BUTTON, {-440, -560, 0}, "SOUL"},
         {"SuperDrop", &BattleManager::SuperDrop, {-380, 760, 0}, "SUPER DROP"},
         {"NoEncountMode", &BattleManager::NoEncountMode, {-380, 720, 0}, "NO ENCOUNT"},
         {"MutekiMode", &BattleManager::MutekiMode, {-380, 680, 0}, "MUTEKI"},
@@ -236,8 +236,7 @@ Ref<GameObject> BuildEventCopy() {
         (*bm).*p.field = b.object();
     }
     bm->UiBIKE = MakeBikeUIManager(canvas.transform());
-    bm->UiSOULABI_BUTTON->SetActive(false);
-    bm->UiSOULABI_BUTTON->AddComponent<AudioSource>();
+    MakeSoulAbilityButton(bm, canvas);
     // The soul-ability button's toast, and the escape button.
     Ref<Text> toast = Label(canvas, "UiSOULABI_ER", "", {0, -480, 0}, {900, 60}, 30, Palette::COLROR_ALERT);
     toast->raycastTarget = false;

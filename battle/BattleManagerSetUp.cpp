@@ -229,7 +229,8 @@ void BattleManager::ShowBattleHud(const SoulData& record) {
         Ref<::ItemManager> factory = ComponentOf<::ItemManager>(ItemManager);
         if (factory && factory->IOBJ)
             if (const ITEM::Item* item = factory->IOBJ->FindItem(fifth.ITEMID))
-                if (auto icon = ComponentOf<Image>(UiSOULABI_ICON)) icon->sprite = Sprite::Load(item->SPRITE);
+                if (auto icon = ComponentOf<Image>(UiSOULABI_ICON); icon && !item->SPRITE.empty())
+                    icon->sprite = Sprite::Load(item->SPRITE);
     }
     if (auto w = ComponentOf<Image>(Window)) {
         w->sprite = Sprite::Placeholder("BattleWindow");
@@ -301,6 +302,7 @@ void BattleManager::OpenFirstWave(const ::CharaManager& chara) {
     if (menu && menu->CanvasButton) menu->CanvasButton->gameObject()->SetActive(true);
     Show(BCUI_BACK_A, true);
     Show(BCUI_BACK_B, true);
+    Show(UiSOULABI_BUTTON, true);
     Interactable(UiSOULABI_BUTTON, true);
 }
 

@@ -250,6 +250,7 @@ void BattleManager::ResumeCutScene(const BattleExit& x) {
 }
 
 void BattleManager::ResumeDungeonAfterBattle(const BattleExit& x) {
+    Show(UiSOULABI_BUTTON, false);
     const bool dark = x.record && IsDarkTime(x.record->TIMECATEGORY);
     for (const auto* list : {&ROOMOBJs, &ROOMOBJDUMMYs})
         for (const Ref<GameObject>& obj : *list) {

@@ -137,7 +137,8 @@ Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
 void BattleManager::SetShootChase() {
     Ref<SoulData> record = ComponentOf<SoulData>(ItemManager);
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    // 1.
+    // 1. The soul-ability button is shown, and refuses in the chase.
+    Show(UiSOULABI_BUTTON, true);
     if (UiSOULABI_NAME) UiSOULABI_NAME->text.clear();
     if (record && record->SOULBIT5.UID != 0) {
         if (UiSOULABI_NAME && gm) UiSOULABI_NAME->text = gm->ConvT_ItemName(record->SOULBIT5.ITEMID);

@@ -78,7 +78,8 @@ void BattleManager::AwakeCutScene() {
     // The battle's panels give way to the cut.
     for (const auto& panel : {Encounter, Info, WaveInfo})
         if (auto g = ComponentOf<CanvasGroup>(panel)) g->alpha = 0;
-    for (const auto& panel : {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN, CanvasUtsuwa})
+    for (const auto& panel :
+         {BCUI_BACK_A, BCUI_BACK_B, UiSLCOUNTDOWNBASE, UiSLCOUNTDOWN, CanvasUtsuwa, UiSOULABI_BUTTON})
         Show(panel, false);
     // The battle's own buttons wait for the battle's stage.
     Show(UiESCAPE, false);

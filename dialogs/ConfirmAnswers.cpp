@@ -6,6 +6,7 @@
 
 #include "dialogs/ConfirmDungeonAnswers.h"
 #include "dialogs/ConfirmShopAnswers.h"
+#include "dialogs/ConfirmSyncBonusAnswer.h"
 #include "dialogs/ConfirmWideViewAnswers.h"
 #include "dialogs/SaveSlotManager.h"
 #include "engine/core/NotBuilt.h"
@@ -215,7 +216,6 @@ O OkQuickHeal(M& d) {
 }
 
 constexpr char kSkillBook[] = "the skill book's learning";
-constexpr char kSyncBonus[] = "the sync bonus's arts";
 
 // ---- CANCEL ----
 
@@ -293,7 +293,7 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::ENHANCE, OkEnhance);
     set(E::ENHANCE_DETAIL, OkEnhanceClear);
     set(E::ENHANCE_CLEAR, OkEnhanceClear);
-    set(E::SYNCBONUS, OkNotBuilt<kSyncBonus>);
+    set(E::SYNCBONUS, OkSyncBonus);
     set(E::GATE, DungeonAnswers::OkGate);
     set(E::BOSS, DungeonAnswers::OkGate);
     set(E::BREAKTIME, OkRest);

@@ -502,7 +502,20 @@ void ConfirmManager::PushClose() {
         if (Ref<BattleManager> bm = LongLived::Director()) bm->OpenStorage(Seq, false);
         FirstItem = false;
     }
-    if (FirstFlow) NotBuilt::Log("the soul-flow page's follow-up", "the dialog only closes");
+    if (FirstFlow) {
+        // The soul flow's page of the button's first press: the firing follows. The dialog stays up,
+        // transparent and deaf, until the firing hides it; the firing runs on the director, so that nothing
+        // done to the dialog meanwhile can stop it halfway with the battle's input locked.
+        FirstFlow = false;
+        if (Ref<BattleManager> bm = LongLived::Director()) {
+            if (Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) {
+                group->alpha = 0;
+                group->interactable = false;
+            }
+            bm->StartCoroutine(bm->AwakeSoulAbi(true));
+            return;
+        }
+    }
     if (Backop) {
         Open(ECONFIRM::OPTION);
         return;

@@ -339,11 +339,6 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
     }
 }
 
-void StatusWideViewManager::OpenSyncBonus(const ITEM::ItemData& driver) {
-    RefleshPanel();
-    NotBuilt::Log("StatusWideViewManager.OpenSyncBonus", "driver " + std::to_string(driver.ITEMID));
-}
-
 // ---- captions ----
 
 std::string StatusWideViewManager::EmenuString(EquipMenu menu) const {

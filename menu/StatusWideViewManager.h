@@ -6,6 +6,7 @@
 //   StatusWideViewManager.cpp          opening, closing, clearing, the details, categories, sort buttons, captions
 //   StatusWideViewManagerList.cpp      the list build and the soul-bit previews
 //   StatusWideViewManagerEnhance.cpp   enhancement mode, the arts/ability conversion, ability slots
+//   StatusWideViewManagerSyncBonus.cpp a soul driver's rate and sync-bonus list
 //   StatusWideViewTemplate.cpp         the template
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,7 @@ class AudioSource;
 class GameManager;
 class MainManager;
 class ScrollRect;
+class Slider;
 class SoulData;
 namespace ITEM {
 class ItemObjects;
@@ -74,7 +76,11 @@ public:
     Ref<GameObject> UiENHANCE;  // the shown gear's enhancement cores
     Template ENHANCECOREprefab{"EnhanceCore"};
     Ref<Text> SBDiscription;
-    Ref<GameObject> UiSOULDRIVER;
+    Ref<GameObject> UiSOULDRIVER;  // the driver's rate and its sync-bonus list
+    Ref<Slider> SSRSlider;
+    Ref<Text> UiSSRData;
+    Ref<GameObject> UiSyncRateBonusContent, UiSyncRateScroll;
+    Template UiSyncRateBonusPrefab{"SyncRateBonus"};
     std::shared_ptr<const ITEM::ItemObjects> IOBJ;
     Ref<GameObject> ICON;
     Ref<GameObject> StatusLabelPanel;
@@ -124,8 +130,9 @@ public:
     void OpenPanel2(std::vector<SPOWData> deck);
     void OpenPanel3(std::vector<SoulChainInIDs> chain);
     void RefleshPanel();
-    // The soul driver's sync-rate panel and bonus list; logged until that list is built.
+    // The soul driver's sync-rate bar and its bonus list for the shown character.
     void OpenSyncBonus(const ITEM::ItemData& driver);
+    Routine CoOpenSyncBonus(ITEM::ItemData driver);
     Routine CoCreatePanel(ITEM::SPItemData d);
     Routine CoCreatePanel2(SPOWData d);
     void CreatePanel3(SoulChainInIDs c);

@@ -16,9 +16,11 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiKit.h"
 #include "menu/StatusManager.h"
 #include "menu/StatusWideViewManager.h"
+#include "menu/SyncBonusManager.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -65,6 +67,11 @@ Ref<GameObject> Group(ObjectBuilder& b) {
 }  // namespace
 
 Ref<GameObject> MakeStatusWideView(Transform* parent) {
+    static const bool rowsRegistered = [] {
+        Templates::Register(SyncBonusManager::kTemplateName, MakeSyncBonusRow);
+        return true;
+    }();
+    (void)rowsRegistered;
     auto root = ObjectBuilder::With<RectTransform>(StatusWideViewManager::kTemplateName, parent);
     UiKit::SetSize(root, kSize);
     root.At({StatusWideViewManager::kClosedX, -60, 0});
@@ -170,8 +177,38 @@ Ref<GameObject> MakeStatusWideView(Transform* parent) {
     bitRow->spacing = 6;
     bitRow->childAlignment = TextAnchor::MiddleLeft;
     v->SBContent = bits.object();
-    auto driver = UiKit::Box(details, "UiSOULDRIVER", {0, -170, 0}, {740, 130}).Active(false);
-    Words(driver, "UiSSRData", "", {0, 0, 0}, {720, 120}, 24, TextAnchor::UpperLeft);
+    // A soul driver's rate with the shown character, and its bonuses in a list under it.
+    auto driver = UiKit::Box(details, "UiSOULDRIVER", {0, -205, 0}, {760, 240}).Active(false);
+    auto bar = UiKit::Box(driver, "SSRSlider", {-70, 96, 0}, {560, 14});
+    bar.Add<Image>()->color = Color(0, 0, 0, 0.5f);
+    auto fill = bar.Child<RectTransform>("SSRFill");
+    UiKit::Stretch(fill);
+    Ref<Image> fillImage = fill.Add<Image>();
+    fillImage->color = Palette::COLROR_BLUE;
+    fillImage->raycastTarget = false;
+    Ref<Slider> rate = bar.Add<Slider>();
+    rate->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));
+    rate->interactable = false;
+    v->SSRSlider = rate;
+    v->UiSSRData = Words(driver, "UiSSRData", "", {310, 96, 0}, {140, 40}, 26, TextAnchor::MiddleRight, Color::white());
+    constexpr Vector2 kBonusListSize{760, 186};
+    auto bonusScroll = UiKit::Box(driver, "UiSyncRateScroll", {0, -24, 0}, kBonusListSize);
+    bonusScroll.Add<Image>()->color = Palette::COLROR_WDB;
+    Ref<ScrollRect> bonusList = bonusScroll.Add<ScrollRect>();
+    bonusScroll.Add<Mask>();
+    auto bonusContent = bonusScroll.Child<RectTransform>("UiSyncRateBonusContent").At({0, kBonusListSize.y / 2, 0});
+    RectTransform* bonusRect = RectTransform::Of(bonusContent.object().get());
+    bonusRect->SetSize({kBonusListSize.x, 0});
+    bonusRect->SetPivot({0.5f, 1});
+    auto bonusColumn = bonusContent.Add<VerticalLayoutGroup>();
+    bonusColumn->spacing = 4;
+    bonusColumn->padding.top = 6;
+    bonusColumn->padding.bottom = 6;
+    bonusColumn->childAlignment = TextAnchor::UpperCenter;
+    bonusContent.Add<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    bonusList->content = Ref<RectTransform>(bonusRect);
+    v->UiSyncRateScroll = bonusScroll.object();
+    v->UiSyncRateBonusContent = bonusContent.object();
     v->UiSOULDRIVER = driver.object();
     // The bottom row: slot gauge or level-up at the left, conversion at the right.
     auto slot = UiKit::Box(details, "UiSLOT", {-250, -280, 0}, {260, 56});
@@ -182,7 +219,9 @@ Ref<GameObject> MakeStatusWideView(Transform* parent) {
     v->UiSLOT = slot.object();
     auto lvup = UiKit::Box(details, "UiLVUP", {-250, -280, 0}, {260, 56});
     v->UiLVUP = lvup.object();
+    // No operation answers the arts level-up button's touch: it stays hidden rather than shown and dead.
     v->UiLVUP_BUTTON = TextButton(lvup, "UiLVUP_BUTTON", "LV UP", {0, 0, 0}, {260, 56}, [] {});
+    v->UiLVUP_BUTTON->SetActive(false);
     v->UiARTSTOABI = TextButton(details, "UiARTSTOABI", "CONVERT", {250, -280, 0}, {260, 56},
                                 call(&StatusWideViewManager::TouchChangeArtsToAbi));
     v->UiSBBONUS = UiKit::Box(details, "UiSBBONUS", {0, -230, 0}, {740, 40}).object();
