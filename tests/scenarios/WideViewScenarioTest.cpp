@@ -28,7 +28,7 @@ using M = MAIN::EquipMenu;
 
 constexpr int kLongSword = 1002;  // ATK 14, DEF 2; SLASH x4 and CHARGE
 constexpr int kSoulBit = 7101;
-constexpr int kAttackCore = 6801;  // an enhance item: ATK +3
+constexpr int kAttackCore = 6802;  // an enhance item: ATK +1
 
 class WideView : public Scenario {
 protected:
@@ -252,7 +252,7 @@ TEST_F(WideView, AnEnhancementFillsTheWornWeaponsCoreThroughTheDialog) {
     ASSERT_FALSE(owned->STATUSUPs.empty());
     EXPECT_EQ(owned->STATUSUPs.back().ENHANCE_SEQ, 1);
     EXPECT_EQ(lead->WEAPON_M.STATUSUPs.size(), owned->STATUSUPs.size()) << "the worn copy too";
-    EXPECT_EQ(lead->ATK + lead->ATKX, atk + 3);
+    EXPECT_EQ(lead->ATK + lead->ATKX, atk + 1);
     EXPECT_EQ(ITEM::FindByITEMID(record->itemDatas, kAttackCore)->AMOUNT, 1);
     EXPECT_EQ(view->SELECTUID, sword) << "back on the enhanced weapon";
     Ref<EnhanceManager> core =
