@@ -85,7 +85,8 @@ void ItemButtonUseManager::TouchItem() {
             OpenUiseItem();
         }
         if (UID < 1) return;
-        Storage->SetDetails(Item_, false, gameObject());
+        // In the enhancement chooser the gear stays in the details; the tap only chooses the item.
+        Storage->SetDetails(Item_, ENHANCEFLG, gameObject());
         return;
     }
     if (!BFLG || !ABIFLG) return;
