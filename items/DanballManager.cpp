@@ -1,6 +1,10 @@
 #include "items/DanballManager.h"
 
-#include "engine/core/Debug.h"
+#include "battle/BattleManager.h"
+#include "battle/CSBonus.h"
+#include "battle/OverrideSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -12,8 +16,11 @@ void DanballManager::Initialize(int rare, bool shadowflg) {
     ShadowFLG = shadowflg;
     if (Shadow) Shadow->SetActive(false);
     // The box's skin is the texture "Animations/d<rare>" over the shared box animation.
-    Debug::Log("DanballManager.Initialize: the texture override (Animations/d" + std::to_string(rare) +
-               ") is not built yet");
+    Ref<OverrideSprite> skin = GetComponent<OverrideSprite>();
+    if (!skin) skin = gameObject()->AddComponent<OverrideSprite>();
+    skin->overrideTexture = Texture::Load("Animations/d" + std::to_string(rare));
+    skin->set();
+    skin->SetEnabled(true);
 }
 
 void DanballManager::Drop() {
@@ -70,10 +77,19 @@ void DanballManager::Open(const std::string& msg) {
 }
 
 void DanballManager::PopItem(const std::string& msg, const Color& c) {
-    Vector3 at = DanballCaptionPosition(transform()->position(), msg);
-    (void)c;
-    Debug::Log("DanballManager.PopItem: the floating caption (CSBonus) is not built yet: \"" + msg + "\" at (" +
-               std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
+    if (!BattleManager) BattleManager = GameObject::Find("BattleManager");
+    Ref<::BattleManager> bm = ComponentOf<::BattleManager>(BattleManager);
+    if (!bm || !bm->CSBStatsuCanvas) return;
+    Ref<GameObject> holder = GameObject::Create("PopItem", bm->transform());
+    Ref<CSBonus> pop = holder->AddComponent<CSBonus>();
+    pop->TargetCanvas = bm->CSBStatsuCanvas;
+    pop->PopupString = msg;
+    pop->PopupTextObject = bm->CSBStatusText;
+    pop->PopupTextColor = c;
+    pop->PopupTextWidth = 15;
+    pop->wait = 0.05f;
+    pop->PopupPosition = DanballCaptionPosition(transform()->position(), msg);
+    pop->Popup(36);
 }
 
 void DanballManager::FadeDanball() { StartCoroutine(CoFadeDanball()); }
@@ -88,6 +104,7 @@ Routine DanballManager::CoFadeDanball() {
 
 Ref<GameObject> MakeDanball(Transform* parent) {
     ObjectBuilder root("Danball", parent);
+    root.Add<SpriteRenderer>()->sprite = Sprite::Placeholder("Danball", {120, 120});
     Ref<DanballManager> box = root.Add<DanballManager>();
     box->audioSource = root.Add<AudioSource>();
     box->animator = root.Add<Animator>();

@@ -1,5 +1,6 @@
 #include "items/ItemButtonUseManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "actions/ActionManager.h"
@@ -89,6 +90,11 @@ void ItemButtonUseManager::TouchItem() {
         Storage->SetDetails(Item_, ENHANCEFLG, gameObject());
         return;
     }
+    // A second tap on the chooser's selected enhance item asks to apply it.
+    if (ENHANCEFLG) {
+        Storage->TouchEnhanceOK();
+        return;
+    }
     if (!BFLG || !ABIFLG) return;
     ClearError();
     if (gm) gm->PlaySE(ESE::SELECT, 1, true);
@@ -116,21 +122,27 @@ void ItemButtonUseManager::TouchItem() {
     user.debug = gm && gm->DEBUG_MODE;
     user.alternationStage2 = bm->TR_ALTANATION2_FLG;
     if (auto no = AbilityRefusal(Item_, user, Item_.NAME)) {
+        if (no->message == "いまはしようできない！[トリガー:HP<40%]")
+            Debug::Log("HP%:" + std::to_string(static_cast<double>(user.HP) / std::max(1, user.MAXHP)));
         ShowError(LongLived::Word(gm, no->message, no->A, no->B));
         return;
     }
     OpenAbi(Storage->SEQ);
 }
 
+// The enhance-item choosers draw their entries in blue.
 void ItemButtonUseManager::SelectOn() {
-    if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_Y;
-    if (UiNAME) UiNAME->color = Palette::COLROR_Y;
+    const bool chooser = ENHANCEFLG || ENHANCEFLG_STATUS;
+    const Color on = chooser ? Palette::COLROR_BLUE : Palette::COLROR_Y;
+    if (auto image = GetComponent<Image>()) image->color = on;
+    if (UiNAME) UiNAME->color = on;
     LongLived::SetGroupAlpha(ButtonBase, 0.9f);
 }
 
 void ItemButtonUseManager::SelectOff() {
-    if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_B;
-    if (UiNAME) UiNAME->color = Palette::COLROR_Y;
+    const bool chooser = ENHANCEFLG || ENHANCEFLG_STATUS;
+    if (auto image = GetComponent<Image>()) image->color = chooser ? Palette::COLROR_BLUEDARK : Palette::COLROR_B;
+    if (UiNAME) UiNAME->color = chooser ? Palette::COLROR_BLUE : Palette::COLROR_Y;
     LongLived::SetGroupAlpha(ButtonBase, 0.1f);
 }
 
