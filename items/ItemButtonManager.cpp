@@ -233,10 +233,27 @@ void ItemButtonManager::SetData(ITEM::ItemMonoRef im, CSO::ESORTKEY, bool, bool 
     }
 }
 
-void ItemButtonUseManager::SetData(ITEM::ItemMonoRef im, bool over, bool) {
+void ItemButtonUseManager::ShowPictures(int itemId, bool book) {
+    Show(SubIcon, false);
+    if (book) {
+        Ref<GameManager> gm = LongLived::Shell();
+        if (Icon && gm) Icon->sprite = gm->IMG_BOOK;
+        Show(Icon, true);
+        return;
+    }
+    const ITEM::Item* entry = CatalogueEntry(itemId);
+    Put(Icon, entry ? entry->SPRITE : std::string());
+    Put(SubIcon, entry ? entry->SUBSPRITE : std::string());
+    Put(IconRight, entry ? entry->ICONRIGHT : std::string());
+    Put(IconLeft, entry ? entry->ICONLEFT : std::string());
+}
+
+void ItemButtonUseManager::SetData(ITEM::ItemMonoRef im, bool over, bool result) {
     IM = im;
     Fill(im, over, UiNAME, UiOVER);
     if (UiOVER) UiOVER->text = LongLived::Word("これいじょうもてません");
+    // An arts item on the result list shows the book.
+    if (im) ShowPictures(im->item.ITEMID, result && im->item.TYPE == T::UNION);
 }
 
 void ItemButtonManager::SetData(std::int64_t uid, MAIN::EquipMenu menu, int type, CSO::ESORTKEY sortkey, bool,
@@ -336,6 +353,17 @@ void RegisterItemButtonTemplates() {
             UiKit::Label(entry, "Ammount", "", {96, 0, 0}, {100, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
         p.name->rectTransform()->SetSize({180, 60});
         p.name->gameObject()->transform()->localPosition = {-40, 0, 0};
+        auto picture = [&entry](const char* name, Vector3 at, Vector2 size) {
+            auto pic = UiKit::Box(entry, name, at, size);
+            pic.Add<CanvasGroup>()->alpha = 0;
+            Ref<Image> image = pic.Add<Image>();
+            image->raycastTarget = false;
+            return image;
+        };
+        m->Icon = picture("Icon", {-110, 0, 0}, {44, 44});
+        m->SubIcon = picture("SubIcon", {-96, -14, 0}, {20, 20});
+        m->IconLeft = picture("IconLeft", {-126, 18, 0}, {16, 16});
+        m->IconRight = picture("IconRight", {-94, 18, 0}, {16, 16});
         auto frame = UiKit::Box(entry, "UiSELECT", {-156, 0, 0}, {8, 64}).Active(false);
         frame.Add<Image>()->color = Palette::COLROR_Y;
         m->UiSELECT = frame.object();

@@ -35,6 +35,8 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
     for (const auto& t : {UiNAME, Ammount})
         if (t) t->text.clear();
     LongLived::SetGroupAlpha(gameObject(), 1);
+    for (const Ref<Image>& image : {Icon, SubIcon})
+        if (image) LongLived::SetGroupAlpha(Ref<GameObject>(image->gameObject()), 0);
     if (uid < 1) return;
     auto gm = Shell();
     SoulData* record = gm ? gm->Record() : nullptr;
@@ -42,6 +44,7 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
     if (!owned) return;
     Item_ = *owned;
     if (UiNAME) UiNAME->text = gm->ConvT_ItemName(Item_.ITEMID);
+    ShowPictures(Item_.ITEMID);
     using T = ITEM::EITEMTYPE;
     if ((Item_.TYPE == T::USE || Item_.TYPE == T::USE_BATTLE || Item_.TYPE == T::OTHER || Item_.TYPE == T::ENHANCE) &&
         Ammount)
