@@ -5,6 +5,7 @@
 
 #include "battle/authoring/EnemySheetAuthorTool.h"
 #include "cards/authoring/CardAuthorTool.h"
+#include "items/authoring/ItemAuthorTool.h"
 #include "shell/authoring/TranslationAuthorTool.h"
 
 namespace {
@@ -15,6 +16,7 @@ void Usage(std::ostream& out) {
     CardAuthorUsage(out);
     TranslationAuthorUsage(out);
     EnemySheetAuthorUsage(out);
+    ItemAuthorUsage(out);
 }
 }  // namespace
 
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     if (IsCardAuthorCommand(args[0])) return CardAuthorTool(args);
     if (IsTranslationAuthorCommand(args[0])) return TranslationAuthorTool(args);
     if (IsEnemySheetAuthorCommand(args[0])) return EnemySheetAuthorTool(args);
+    if (IsItemAuthorCommand(args[0])) return ItemAuthorTool(args);
     std::cerr << "unknown command " << args[0] << "\n";
     Usage(std::cerr);
     return 2;

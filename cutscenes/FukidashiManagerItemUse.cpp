@@ -30,8 +30,8 @@ namespace {
 using K = CUT::ETALKFUKIDASHITYPE;
 using O = ITEM::FieldUseOutcome;
 
-// Where the use effect plays on the card: over its face.
-const Vector3 kEffectAt{0, 100, 0};
+// Where the use effect plays, in the card's own space.
+const Vector3 kEffectAt{0, 680, 0};
 
 void LoadClip(std::shared_ptr<AudioClip>& clip, const char* name) {
     if (!clip) clip = AudioClip::Load(name);
@@ -215,10 +215,10 @@ Routine FukidashiManager::UseItem(std::string msg, ITEM::ItemData item, Ref<Game
                 break;
         }
     }
-    if (!used.consumed || !record) co_return;
+    if (used.units == 0 || !record) co_return;
     ITEM::ItemData* stack = ITEM::FindByUID(record->itemDatas, item.UID);
     if (!stack) co_return;
-    stack->AMOUNT = std::max(0, stack->AMOUNT - 1);
+    stack->AMOUNT = std::max(0, stack->AMOUNT - used.units);
     Ref<ItemStorageManager> storage =
         menu ? ComponentOf<ItemStorageManager>(menu->ItemStroage) : Ref<ItemStorageManager>();
     if (storage && storage->SELECTITEM && storage->SELECTITEM->UID == item.UID)

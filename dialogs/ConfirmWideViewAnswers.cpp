@@ -4,6 +4,7 @@
 #include "engine/core/NotBuilt.h"
 #include "engine/ui/CanvasGroup.h"
 #include "items/EnhanceManager.h"
+#include "items/ItemStorageManager.h"
 #include "menu/MainManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"
@@ -56,17 +57,24 @@ O BackToTheView(ConfirmManager& d) {
 
 Ref<EnhanceManager> CoreOf(ConfirmManager& d) { return ComponentOf<EnhanceManager>(d.Ecore); }
 
-// The storage screen's enhancement answers itself once that screen's chooser is built.
-O StorageEnhancement(ConfirmManager& d) {
-    NotBuilt::Log("ItemStorageManager.TouchEnhanceCANCEL", "the dialog closes");
-    d.gameObject()->SetActive(false);
+// The storage screen puts the dialog away itself once its gear list is rebuilt.
+O BackToTheStorage(ConfirmManager& d) {
+    Ref<ItemStorageManager> storage = ComponentOf<ItemStorageManager>(d.Storage);
+    if (!storage) {
+        d.gameObject()->SetActive(false);
+        return O::Closed;
+    }
+    if (Ref<CanvasGroup> group = d.GetComponent<CanvasGroup>()) {
+        group->interactable = false;
+        group->alpha = 0;
+    }
+    storage->StartCoroutine(storage->TouchEnhanceCANCEL(0.5f, Ref<GameObject>(d.gameObject())));
     return O::Closed;
 }
 }  // namespace
 
 ConfirmOutcome OkEnhance(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (d.StorageFLG) return StorageEnhancement(d);
     Ref<EnhanceManager> core = CoreOf(d);
     if (core) {
         if (d.En_Sb)
@@ -76,14 +84,13 @@ ConfirmOutcome OkEnhance(ConfirmManager& d) {
     }
     if (SoulData* record = d.Record())
         if (ITEM::ItemData* used = d.Item ? ITEM::FindByUID(record->itemDatas, d.Item->UID) : nullptr) --used->AMOUNT;
-    return BackToTheView(d);
+    return d.StorageFLG ? BackToTheStorage(d) : BackToTheView(d);
 }
 
 ConfirmOutcome OkEnhanceClear(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (d.StorageFLG) return StorageEnhancement(d);
     if (Ref<EnhanceManager> core = CoreOf(d)) core->ClearEnhance();
-    return BackToTheView(d);
+    return d.StorageFLG ? BackToTheStorage(d) : BackToTheView(d);
 }
 
 ConfirmOutcome OkArtsToAwake(ConfirmManager& d) { return Convert(d, true); }

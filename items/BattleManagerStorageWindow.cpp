@@ -145,6 +145,11 @@ Routine BattleManager::StorageDescription() {
     auto storage = ComponentOf<ItemStorageManager>(ItemStorage);
     if (!storage || !storage->SELECTEDBUTTON || !storage->UiBATTLE_DESCRIPTION) co_return;
     FadeGroup(GroupOf(storage->UiBATTLE_DESCRIPTION), 1, 0.1f);
+    // Placed from the selected entry, then kept in the window where it landed.
+    Transform* panel = storage->UiBATTLE_DESCRIPTION->transform();
+    panel->SetParent(storage->SELECTEDBUTTON->transform());
+    panel->SetPosition({0, -50, 0});
+    panel->SetParent(storage->transform());
 }
 
 void BattleManager::CloseStorage(bool use, float wait) {

@@ -2,6 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/NotBuilt.h"
+#include "battle/BattleManager.h"
+#include "battle/CSBonus.h"
+#include "battle/OverrideSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -13,7 +18,11 @@ void DanballManager::Initialize(int rare, bool shadowflg) {
     ShadowFLG = shadowflg;
     if (Shadow) Shadow->SetActive(false);
     // The box's skin is the texture "Animations/d<rare>" over the shared box animation.
-    NotBuilt::Log("the box's texture override", "Animations/d" + std::to_string(rare));
+    Ref<OverrideSprite> skin = GetComponent<OverrideSprite>();
+    if (!skin) skin = gameObject()->AddComponent<OverrideSprite>();
+    skin->overrideTexture = Texture::Load("Animations/d" + std::to_string(rare));
+    skin->set();
+    skin->SetEnabled(true);
 }
 
 void DanballManager::Drop() {
@@ -70,10 +79,19 @@ void DanballManager::Open(const std::string& msg) {
 }
 
 void DanballManager::PopItem(const std::string& msg, const Color& c) {
-    Vector3 at = DanballCaptionPosition(transform()->position(), msg);
-    (void)c;
-    NotBuilt::Log("the box's floating caption", "\"" + msg + "\" at (" + std::to_string(at.x) + ", " +
-                                                    std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
+    if (!BattleManager) BattleManager = GameObject::Find("BattleManager");
+    Ref<::BattleManager> bm = ComponentOf<::BattleManager>(BattleManager);
+    if (!bm || !bm->CSBStatsuCanvas) return;
+    Ref<GameObject> holder = GameObject::Create("PopItem", bm->transform());
+    Ref<CSBonus> pop = holder->AddComponent<CSBonus>();
+    pop->TargetCanvas = bm->CSBStatsuCanvas;
+    pop->PopupString = msg;
+    pop->PopupTextObject = bm->CSBStatusText;
+    pop->PopupTextColor = c;
+    pop->PopupTextWidth = 15;
+    pop->wait = 0.05f;
+    pop->PopupPosition = DanballCaptionPosition(transform()->position(), msg);
+    pop->Popup(36);
 }
 
 void DanballManager::FadeDanball() { StartCoroutine(CoFadeDanball()); }
@@ -88,6 +106,7 @@ Routine DanballManager::CoFadeDanball() {
 
 Ref<GameObject> MakeDanball(Transform* parent) {
     ObjectBuilder root("Danball", parent);
+    root.Add<SpriteRenderer>()->sprite = Sprite::Placeholder("Danball", {120, 120});
     Ref<DanballManager> box = root.Add<DanballManager>();
     box->audioSource = root.Add<AudioSource>();
     box->animator = root.Add<Animator>();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "items/ItemManager.h"
+#include "items/ItemStorageManager.h"
 #include "items/records/ItemObjects.h"
 #include "items/rules/EnhancementSlots.h"
 #include "items/rules/EquipChange.h"
@@ -72,30 +73,40 @@ void EnhanceManager::SetData(int seq, const ITEM::ItemData& item, bool statuswid
 }
 
 void EnhanceManager::TouchCore() {
-    if (!StatusWideView_Flg) {
-        NotBuilt::Log("the storage screen's enhancement", "the core tap does nothing");
-        return;
-    }
     ::MainManager* mm = Menu().get();
     Ref<StatusWideViewManager> view = View();
+    Ref<ItemStorageManager> storage = ComponentOf<ItemStorageManager>(Storage);
     ::GameManager* gm = Shell().get();
     SoulData* record = Record().get();
-    if (!mm || !view || !gm || !record || view->EnhanceViewFlg) return;
-    if (mm->STATE != MENU::ESTATE::STORY_EQUIP && mm->STATE != MENU::ESTATE::DUNGEON_EQUIP) return;
+    if (!gm || !record) return;
+    if (StatusWideView_Flg) {
+        if (!mm || !view || view->EnhanceViewFlg) return;
+        if (mm->STATE != MENU::ESTATE::STORY_EQUIP && mm->STATE != MENU::ESTATE::DUNGEON_EQUIP) return;
+    } else if (!storage || storage->EnhanceViewFlg || storage->SHOP_FLG || storage->BOX_FLG) {
+        return;
+    }
     gm->PlaySELECT_SE();
     Ref<ConfirmManager> dialog = ComponentOf<ConfirmManager>(gm->UiCONFIRM);
     if (Enhance_Flg) {
-        view->ActiveECore = Ref<GameObject>(gameObject());
-        view->ENHANCE_BKUID = Item.UID;
-        view->ENHANCE_BKMENU = view->MENU;
+        ConfirmManager::Context c;
+        if (storage) {
+            storage->ActiveECore = Ref<GameObject>(gameObject());
+            storage->ENHANCE_BKUID = Item.UID;
+            storage->ENHANCE_BKITEMTYPE = Item.TYPE;
+            c.storage = Storage;
+            c.storageflg = true;
+        } else {
+            view->ActiveECore = Ref<GameObject>(gameObject());
+            view->ENHANCE_BKUID = Item.UID;
+            view->ENHANCE_BKMENU = view->MENU;
+            c.storage = view->gameObject() ? Ref<GameObject>(view->gameObject()) : Ref<GameObject>();
+            c.storageflg = false;
+        }
         if (!dialog) return;
         gm->UiCONFIRM->SetActive(true);
-        ConfirmManager::Context c;
         c.item = &Item;
         c.enhance = EnhanceDiscription;
         c.ecore = Ref<GameObject>(gameObject());
-        c.storage = view->gameObject() ? Ref<GameObject>(view->gameObject()) : Ref<GameObject>();
-        c.storageflg = false;
         dialog->Open(ECONFIRM::ENHANCE_DETAIL, c);
         return;
     }
@@ -111,25 +122,33 @@ void EnhanceManager::TouchCore() {
         return;
     }
     // The first empty core of the gear takes the enhancement, whichever empty core was touched.
-    if (view->UiENHANCE) {
-        Transform* t = view->UiENHANCE->transform();
-        for (int i = 0; i < t->childCount(); ++i)
-            if (Ref<EnhanceManager> core = t->GetChild(i)->gameObject()->GetComponent<EnhanceManager>();
-                core && !core->Enhance_Flg) {
-                core->Enhance();
-                return;
-            }
-    }
+    const Ref<GameObject> cores = storage ? storage->UiENHANCE : view->UiENHANCE;
+    if (!cores) return;
+    Transform* t = cores->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (Ref<EnhanceManager> core = t->GetChild(i)->gameObject()->GetComponent<EnhanceManager>();
+            core && !core->Enhance_Flg) {
+            core->Enhance();
+            return;
+        }
 }
 
 void EnhanceManager::Enhance() {
-    Ref<StatusWideViewManager> view = View();
-    if (!view) return;
-    view->ActiveECore = Ref<GameObject>(gameObject());
-    view->ENHANCE_BKMENU = view->MENU;
-    view->ENHANCE_BKUID = Item.UID;
-    view->SwitchEnhanceView(true);
-    view->StartCoroutine(view->AddItem(Seq));
+    if (Ref<ItemStorageManager> storage = ComponentOf<ItemStorageManager>(Storage)) {
+        storage->ActiveECore = Ref<GameObject>(gameObject());
+        storage->ENHANCE_BKITEMTYPE = Item.TYPE;
+        storage->ENHANCE_BKUID = Item.UID;
+        storage->AddItem(ITEM::EITEMTYPE::ENHANCE, Seq);
+        storage->SwitchEnhanceView(true);
+    } else {
+        Ref<StatusWideViewManager> view = View();
+        if (!view) return;
+        view->ActiveECore = Ref<GameObject>(gameObject());
+        view->ENHANCE_BKMENU = view->MENU;
+        view->ENHANCE_BKUID = Item.UID;
+        view->SwitchEnhanceView(true);
+        view->StartCoroutine(view->AddItem(Seq));
+    }
     if (::MainManager* mm = Menu().get())
         if (mm->UiTITLE_SUB3_TEXT) mm->UiTITLE_SUB3_TEXT->text = "/ENHANCE";
 }

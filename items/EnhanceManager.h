@@ -1,7 +1,7 @@
 #pragma once
-// One enhancement slot ("core") of a gear shown in the equipment wide view: its frame and centre tell
-// whether the slot is filled; a tap on a filled core asks to empty it, on an empty one it opens the chooser
-// of enhancement items for the first empty slot. The dialog's OK fills or empties it.
+// One enhancement slot ("core") of a gear shown in the storage screen or the equipment wide view: its frame and centre
+// tell whether the slot is filled; a tap on a filled core asks to empty it, on an empty one it opens the chooser of
+// enhancement items for the first empty slot. The dialog's OK fills or empties it.
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -22,10 +22,12 @@ public:
     bool StatusWideView_Flg = false;
     Ref<Image> Flame, Core;
     Ref<GameObject> addicon;
+    Ref<GameObject> Storage;     // the storage screen that made the slot; empty for the wide view's
+    Ref<GameObject> ItemButton;  // the storage list's entry of the gear
 
     void SetData(int seq, const ITEM::ItemData& item, bool statuswideview_flg);
     void TouchCore();
-    // Opens the wide view's chooser for this slot.
+    // Opens the owning screen's chooser for this slot.
     void Enhance();
     void SetEnhance(ITEM::StatusUP uP);
     void SetEnhance(ITEM::SPItemData sb);

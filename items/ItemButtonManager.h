@@ -1,12 +1,14 @@
 #pragma once
 // One entry of an equipment-kind list: the gear lists, the party and vessel cards' slot buttons, shop, box,
-// sync-bonus and result lists. So far it shows the item's name (with a driver's sync rate on a card's slot) and
-// the limit mark; the rest of the entry's look and its touches come with the item lists.
+// sync-bonus and result lists. It shows the item's picture and corner marks, its name, its caption (slot,
+// wearer, list kind or the limit warning), its count, level or SP cost, its ability slots and a driver's sync
+// rate; a card's slot button carries only the parts its card gave it.
 #include <cstdint>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "items/records/EBUTTONTYPE.h"
 #include "items/records/ItemData.h"
@@ -15,6 +17,7 @@
 #include "shell/records/ESORTKEY.h"
 
 class GameManager;
+struct CData;
 class ItemStorageManager;
 class StatusWideViewManager;
 
@@ -23,7 +26,14 @@ public:
     static constexpr const char* kTemplateName = "ItemEquipButton";
 
     Ref<Image> UiLAMP;
-    Ref<Text> UiNAME, UiOVER;  // the caption: the item's name, or the slot's when empty; the limit mark
+    Ref<Text> UiNAME, UiOVER;  // the item's name; the limit warning
+    // The item's picture and its three corner marks; each is shown by the alpha of its canvas group.
+    Ref<Image> Icon, SubIcon, IconRight, IconLeft;
+    Ref<Text> Ammountx, Slot;  // a second count text; the ability's slots as a row of "■"
+    Ref<Slider> SoulSyncRateBar;
+    Ref<Text> SoulSyncRate;
+    bool SRBonusFLG = false, SRBonus_OVER_FLG = false;  // a row of the sync-bonus list / over 100 %
+    int SORTDATASUB = 0, EQUIPID = 0;
     ITEM::ItemMonoRef IM;
     std::int64_t UID = 0;  // the owned item it shows; 0 an empty slot
     MAIN::EquipMenu EQUIPMENU = MAIN::EquipMenu::MW;
@@ -56,8 +66,6 @@ public:
     // Gear between the carried gear and the box.
     void InBox();
     void OutBox();
-    // The storage's texts of the entry's owned item: count on a shop list, the wearer.
-    void FillStorageTexts(bool countShown);
     // The storage lists' parts of the entry template: caption, price, count, selection marks and the tap.
     static void AddStorageParts(const Ref<GameObject>& root, const Ref<ItemButtonManager>& m);
     // The item's kind caption into TEXTA, its status text into TEXTB, and one label per status row under the
@@ -66,6 +74,13 @@ public:
                             Ref<GameObject> StatusLabelPanel = {});
 
 private:
+    // The item's picture: an arts item's book (in the storage) or union picture, else the catalogue's
+    // pictures; `convertedToo` treats an ability made from arts as arts.
+    void ShowPicture(const ITEM::ItemData& item, bool storage, bool convertedToo);
+    // An ability's SP cost and slot row.
+    void ShowAbilityParts(const ITEM::ItemData& item);
+    // The member the wide view shows (its cool-down is an alternation ability's).
+    std::shared_ptr<CData> WideViewMember() const;
     void TouchStorageEntry(Ref<GameManager> gm);
     void TouchShopBuy(Ref<GameManager> gm);
     void TouchShopSell(Ref<GameManager> gm);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/CharaManager.h"
+#include "cards/records/SoulPanelObject.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UiKit.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
+#include "items/rules/ArtsBonusLine.h"
 #include "items/rules/EntrySortValue.h"
 #include "items/rules/EquipChange.h"
 #include "menu/MainManager.h"
@@ -81,12 +83,30 @@ void ItemButtonManager::SetWideViewData(std::int64_t uid, M menu, CSO::ESORTKEY 
     // The list's look: an entry across the list with its selection mark at its left (the entry template
     // brings the mark and the tap, laid out for the storage's narrower lists).
     if (RectTransform* rt = RectTransform::Of(gameObject())) rt->SetSize({kWideWidth, 64});
-    if (UiLAMP) UiLAMP->gameObject()->transform()->localPosition = {-kWideWidth / 2 + 24, 0, 0};
+    const float left = -kWideWidth / 2, right = kWideWidth / 2;
+    auto place = [](const auto& part, Vector3 at) {
+        if (part) part->gameObject()->transform()->localPosition = at;
+    };
+    place(UiLAMP, {left + 24, 0, 0});
+    place(Icon, {left + 66, 0, 0});
+    place(SubIcon, {left + 80, -14, 0});
+    place(IconLeft, {left + 50, 18, 0});
+    place(IconRight, {left + 82, 18, 0});
     if (UiNAME) {
-        UiNAME->rectTransform()->SetSize({kWideWidth - 120, 60});
-        UiNAME->gameObject()->transform()->localPosition = {10, 0, 0};
+        UiNAME->rectTransform()->SetSize({kWideWidth - 380, 60});
+        UiNAME->gameObject()->transform()->localPosition = {left + 110 + (kWideWidth - 380) / 2, -4, 0};
     }
-    if (UiOVER) UiOVER->gameObject()->transform()->localPosition = {kWideWidth / 2 - 40, 16, 0};
+    if (Category) {
+        Category->rectTransform()->SetSize({240, 22});
+        place(Category, {left + 230, 20, 0});
+    }
+    place(UiOVER, {right - 40, 16, 0});
+    place(Ammount, {right - 190, -2, 0});
+    place(Ammountx, {right - 190, 20, 0});
+    place(SORTKEYtext, {right - 60, -2, 0});
+    place(Slot, {right - 60, 20, 0});
+    place(SoulSyncRate, {right - 60, -22, 0});
+    if (SoulSyncRateBar) SoulSyncRateBar->gameObject()->transform()->localPosition = {right - 250, -24, 0};
     if (UiSELECT) UiSELECT->transform()->localPosition = {-kWideWidth / 2 + 6, 0, 0};
     if (ButtonBase)
         if (RectTransform* rt = RectTransform::Of(ButtonBase.get())) rt->SetSize({kWideWidth, 64});
@@ -101,8 +121,6 @@ void ItemButtonManager::SetWideViewData(std::int64_t uid, M menu, CSO::ESORTKEY 
         if (const ITEM::ItemData* owned = ITEM::FindByUID(record->itemDatas, uid)) Item = *owned;
     EQUIPSEQ = ITEM::EntryWearerOrder(Item);
     SORTDATA = ITEM::EntrySortValue(Item, sortkey);
-    const bool learned = Item.TYPE == T::UNION || Item.TYPE == T::SOULFUL;
-    if (UiNAME && learned && Item.UNIONSWITCH) UiNAME->text = "E:" + UiNAME->text;
 }
 
 // ---- taps ----
@@ -140,7 +158,14 @@ void ItemButtonManager::TouchWideViewItem() {
         if (Item.TYPE == T::UNION) {
             view->OpenPanel3(Item.SOULUNION.FromSPIDs);
             if (view->txtStatus1) view->txtStatus1->text = descA;
-            if (view->txtStatus2) view->txtStatus2->text = descB;
+            if (view->txtStatus2) {
+                view->txtStatus2->text = descB;
+                const SoulPanel* card = gm && gm->SBOBJ ? gm->SBOBJ->Find(Item.SOULUNION.ToSPID) : nullptr;
+                if (card)
+                    view->txtStatus2->text +=
+                        ITEM::ArtsBonusLine([](std::string_view t) { return Word(t); }, card->KIND, card->SPID,
+                                            card->VALUE, Item.TOTALMAG, Item.LV);
+            }
             if (view->txtLVLabel) {
                 view->txtLVLabel->text = Word("Lv") + " " + std::to_string(Item.LV) + (Item.LV >= 10 ? " ★" : "");
             }

@@ -6,8 +6,12 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiKit.h"
+#include "items/Click.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
@@ -71,24 +75,48 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
     base.Add<CanvasGroup>()->alpha = 0.1f;
     base.object()->transform()->SetAsFirstSibling();
     m->ButtonBase = base.object();
+    // The picture at the left with its marks: the sub picture at its lower right, one mark over each top corner.
+    auto picture = [&entry](const char* name, Vector3 at, Vector2 size) {
+        auto p = UiKit::Box(entry, name, at, size);
+        p.Add<CanvasGroup>()->alpha = 0;
+        Ref<Image> image = p.Add<Image>();
+        image->raycastTarget = false;
+        return image;
+    };
+    m->Icon = picture("Icon", {-110, 0, 0}, {44, 44});
+    m->SubIcon = picture("SubIcon", {-96, -14, 0}, {20, 20});
+    m->IconLeft = picture("IconLeft", {-126, 18, 0}, {16, 16});
+    m->IconRight = picture("IconRight", {-94, 18, 0}, {16, 16});
     m->Category =
-        UiKit::Label(entry, "Category", "", {-40, 20, 0}, {180, 22}, 16, TextAnchor::MiddleLeft, Palette::COLROR_WY);
+        UiKit::Label(entry, "Category", "", {-22, 20, 0}, {150, 22}, 16, TextAnchor::MiddleLeft, Palette::COLROR_WY);
     // The count sits left of the price: a shop's sell list shows both.
     m->SORTKEYtext =
         UiKit::Label(entry, "SORTKEYtext", "", {108, -2, 0}, {76, 56}, 22, TextAnchor::MiddleRight, Palette::COLROR_Y);
     m->Ammount =
-        UiKit::Label(entry, "Ammount", "", {42, -2, 0}, {52, 56}, 20, TextAnchor::MiddleRight, Palette::COLROR_WY);
+        UiKit::Label(entry, "Ammount", "", {42, -2, 0}, {60, 56}, 20, TextAnchor::MiddleRight, Palette::COLROR_WY);
+    m->Ammountx =
+        UiKit::Label(entry, "Ammountx", "", {42, 20, 0}, {60, 18}, 14, TextAnchor::MiddleRight, Palette::COLROR_WY);
+    m->Slot = UiKit::Label(entry, "Slot", "", {108, 20, 0}, {76, 18}, 12, TextAnchor::MiddleRight, Palette::COLROR_Y);
+    auto bar = UiKit::Box(entry, "SoulSyncRateBar", {4, -24, 0}, {150, 6}).Active(false);
+    bar.Add<Image>()->color = Palette::COLROR_DBA;
+    auto fill = bar.Child<RectTransform>("Fill");
+    UiKit::Stretch(fill);
+    fill.Add<Image>()->color = Palette::COLROR_BLUE;
+    m->SoulSyncRateBar = bar.Add<Slider>();
+    m->SoulSyncRateBar->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));
+    m->SoulSyncRateBar->interactable = false;
+    m->SoulSyncRate = UiKit::Label(entry, "SoulSyncRate", "", {108, -22, 0}, {76, 18}, 14, TextAnchor::MiddleRight,
+                                   Palette::COLROR_BLUE);
+    m->SoulSyncRate->gameObject()->SetActive(false);
     if (m->UiNAME) {
-        m->UiNAME->rectTransform()->SetSize({160, 56});
-        m->UiNAME->gameObject()->transform()->localPosition = {-54, -4, 0};
+        m->UiNAME->rectTransform()->SetSize({140, 56});
+        m->UiNAME->gameObject()->transform()->localPosition = {-14, -4, 0};
     }
     auto frame = UiKit::Box(entry, "UiSELECT", {-156, 0, 0}, {8, 64}).Active(false);
     frame.Add<Image>()->color = Palette::COLROR_Y;
     m->UiSELECT = frame.object();
-    if (Ref<Button> b = root->GetComponent<Button>())
-        b->onClick.AddListener([m] {
-            if (m) m->TouchItem();
-        });
+    // A finger down is the tap and a long one equips (the press handler); the button only shows the press.
+    root->AddComponent<Click>();
 }
 
 namespace {
@@ -112,22 +140,6 @@ void ItemButtonManager::SelectOff() { ShowSelected(*this, false); }
 
 void ItemButtonManager::PlayFX() {
     if (Ref<ParticleSystem> fx = GetComponent<ParticleSystem>()) fx->Play();
-}
-
-void ItemButtonManager::FillStorageTexts(bool countShown) {
-    SoulData* record = Record().get();
-    const ITEM::ItemData* owned = record && UID > 0 ? ITEM::FindByUID(record->itemDatas, UID) : nullptr;
-    if (!owned) return;
-    Item = *owned;
-    SetText(Ammount, countShown ? "x" + std::to_string(Item.AMOUNT) : std::string());
-    std::string caption;
-    if (Item.EQUIPID >= 1) {
-        caption = "E:";
-        if (Item.TYPE != T::SOULBIT && Item.TYPE != T::SOULABI)
-            if (std::shared_ptr<CData> wearer = record->FindChara(Item.EQUIPID)) caption += Word(wearer->NAME);
-    }
-    if ((Item.TYPE == T::UNION || Item.TYPE == T::SOULFUL) && Item.UNIONSWITCH && Item.LEARNINGID != 0) caption = "E:";
-    SetText(Category, caption);
 }
 
 void ItemButtonManager::TouchItem() {

@@ -1,6 +1,7 @@
 // The description an equipment-kind entry writes for its item: the kind caption and the status rows.
 #include <string>
 
+#include "battle/records/CData.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemManager.h"
 #include "items/StorageKit.h"
@@ -87,9 +88,12 @@ void ItemButtonManager::SetGearDescription(Ref<Text> TEXTA, Ref<Text> TEXTB, Ref
             st.VALUE = static_cast<int>(d.VALUE);
             base.push_back(st);
         }
+        // The rate of the character the wide view shows, whoever wears the driver.
         float sync = 0;
         Ref<MainManager> mm = Menu();
-        if (mm && CHARAID != 0) sync = mm->GetSyncRate(Item.UID, CHARAID) / 100.0f;
+        const std::shared_ptr<CData> shown = WideViewMember();
+        const int id = shown ? shown->ID : CHARAID;
+        if (mm && id != 0) sync = mm->GetSyncRate(Item.UID, id) / 100.0f;
         line = ITEM::GetStatusUPString(word,
                                        {.SU = &base,
                                         .WC = StatusLabelPanel ? &Item.WEAKCRUSHs : nullptr,

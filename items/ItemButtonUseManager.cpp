@@ -1,5 +1,6 @@
 #include "items/ItemButtonUseManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "actions/ActionManager.h"
@@ -34,6 +35,8 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
     for (const auto& t : {UiNAME, Ammount})
         if (t) t->text.clear();
     LongLived::SetGroupAlpha(gameObject(), 1);
+    for (const Ref<Image>& image : {Icon, SubIcon})
+        if (image) LongLived::SetGroupAlpha(Ref<GameObject>(image->gameObject()), 0);
     if (uid < 1) return;
     auto gm = Shell();
     SoulData* record = gm ? gm->Record() : nullptr;
@@ -41,6 +44,7 @@ void ItemButtonUseManager::SetData(std::int64_t uid) {
     if (!owned) return;
     Item_ = *owned;
     if (UiNAME) UiNAME->text = gm->ConvT_ItemName(Item_.ITEMID);
+    ShowPictures(Item_.ITEMID);
     using T = ITEM::EITEMTYPE;
     if ((Item_.TYPE == T::USE || Item_.TYPE == T::USE_BATTLE || Item_.TYPE == T::OTHER || Item_.TYPE == T::ENHANCE) &&
         Ammount)
@@ -85,7 +89,13 @@ void ItemButtonUseManager::TouchItem() {
             OpenUiseItem();
         }
         if (UID < 1) return;
-        Storage->SetDetails(Item_, false, gameObject());
+        // In the enhancement chooser the gear stays in the details; the tap only chooses the item.
+        Storage->SetDetails(Item_, ENHANCEFLG, gameObject());
+        return;
+    }
+    // A second tap on the chooser's selected enhance item asks to apply it.
+    if (ENHANCEFLG) {
+        Storage->TouchEnhanceOK();
         return;
     }
     if (!BFLG || !ABIFLG) return;
@@ -115,21 +125,27 @@ void ItemButtonUseManager::TouchItem() {
     user.debug = gm && gm->DEBUG_MODE;
     user.alternationStage2 = bm->TR_ALTANATION2_FLG;
     if (auto no = AbilityRefusal(Item_, user, Item_.NAME)) {
+        if (no->message == "いまはしようできない！[トリガー:HP<40%]")
+            Debug::Log("HP%:" + std::to_string(static_cast<double>(user.HP) / std::max(1, user.MAXHP)));
         ShowError(LongLived::Word(gm, no->message, no->A, no->B));
         return;
     }
     OpenAbi(Storage->SEQ);
 }
 
+// The enhance-item choosers draw their entries in blue.
 void ItemButtonUseManager::SelectOn() {
-    if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_Y;
-    if (UiNAME) UiNAME->color = Palette::COLROR_Y;
+    const bool chooser = ENHANCEFLG || ENHANCEFLG_STATUS;
+    const Color on = chooser ? Palette::COLROR_BLUE : Palette::COLROR_Y;
+    if (auto image = GetComponent<Image>()) image->color = on;
+    if (UiNAME) UiNAME->color = on;
     LongLived::SetGroupAlpha(ButtonBase, 0.9f);
 }
 
 void ItemButtonUseManager::SelectOff() {
-    if (auto image = GetComponent<Image>()) image->color = Palette::COLROR_B;
-    if (UiNAME) UiNAME->color = Palette::COLROR_Y;
+    const bool chooser = ENHANCEFLG || ENHANCEFLG_STATUS;
+    if (auto image = GetComponent<Image>()) image->color = chooser ? Palette::COLROR_BLUEDARK : Palette::COLROR_B;
+    if (UiNAME) UiNAME->color = chooser ? Palette::COLROR_BLUE : Palette::COLROR_Y;
     LongLived::SetGroupAlpha(ButtonBase, 0.1f);
 }
 

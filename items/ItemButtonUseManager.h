@@ -25,6 +25,8 @@ public:
 
     Ref<Image> UiLAMP;
     Ref<Text> UiNAME, UiOVER;
+    // The item's picture and its three corner marks; each is shown by the alpha of its canvas group.
+    Ref<Image> Icon, SubIcon, IconRight, IconLeft;
     Ref<Text> Ammount;           // count, or the ability's SP cost
     Ref<GameObject> UiSELECT;    // selection frame, hidden until the entry is selected
     Ref<GameObject> ButtonBase;  // the plate inside the frame (a canvas group)
@@ -44,6 +46,8 @@ public:
     void SetData(ITEM::ItemMonoRef im, bool over, bool result);
     // An owned item: its name, and for an ability its cost (dimmed when the window's member can't pay).
     void SetData(std::int64_t uid);
+    // The catalogue's pictures of the item, or with `book` the shell's arts book alone.
+    void ShowPictures(int itemId, bool book = false);
 
     // A tap: the first selects the entry, a second one on a battle ability uses it.
     void TouchItem();

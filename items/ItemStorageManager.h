@@ -173,7 +173,27 @@ private:
     void BindLock(const ITEM::ItemData& I);
     void ShowEnhanceSlots(const ITEM::ItemData& gear);
     void CheckSkill(const ITEM::ItemData& item);
+    // The learning requirements of an arts item, one skill row each.
+    void SetSkillDatas(const ITEM::ItemData& item);
     int GearLimit() const;
+    // The enhancement chooser: the slot being filled stands out, the others dim.
+    void RecolourCores(int seq);
+    // The gear list the chooser was opened from, with that gear selected again.
+    void RebuildEnhancedGearList();
+
+public:
+    // ---- the enhancement slots of the shown gear ----
+    Ref<GameObject> ActiveECore;                // the slot being worked on
+    Template ENHANCECOREprefab{"EnhanceCore"};  // one slot widget
+    ITEM::StatusUP EnhanceStatus;               // the effect the open question offers (the dialog
+    ITEM::SPItemData EnhanceBit;                // holds a pointer to it)
+    // The chooser's OK: asks whether the chosen enhance item goes into the slot.
+    void TouchEnhanceOK();
+    // The chooser's CANCEL: back to the gear list.
+    void TouchEnhanceCANCEL();
+    // After the dialog filled or emptied a slot: the list is rebuilt after `wait` seconds and the dialog
+    // object `Confirm` is put away.
+    Routine TouchEnhanceCANCEL(float wait, Ref<GameObject> Confirm);
 
 public:
     // ---- the equipment and status wide view ----

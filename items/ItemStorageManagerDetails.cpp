@@ -19,6 +19,9 @@
 #include "items/rules/ConsumableLines.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
+#include "menu/SkillManager.h"
+#include "menu/StatusManager.h"
+#include "menu/StatusWideViewManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
@@ -301,6 +304,7 @@ void ItemStorageManager::SetDetailsOwned(const ITEM::ItemData& I, bool EnhanceFl
             SetShown(LOCK, true);
             if (Ref<LockManager> lock = ComponentOf<LockManager>(LOCK)) lock->STORAGE_FLG = true;
             BindLock(I);
+            SetSkillDatas(I);
             SetShown(UiSKILLNEC, false);
             SetText(EFFECT, Word("アーツ[@A]をしゅうとくできるアイテム", ItemName(I.ITEMID)));
             if (!(SHOP_FLG && !SHOPMODE)) SetText(DESCRIPTION, Word("(タップしてしょうさいをひょうじ)"));
@@ -397,15 +401,30 @@ void ItemStorageManager::SetDetails(const ITEM::ItemMonoRef& I, Ref<GameObject> 
     }
 }
 
-void ItemStorageManager::ShowEnhanceSlots(const ITEM::ItemData& gear) {
-    if (!UiENHANCE) return;
-    DestroyChildren(UiENHANCE);
-    for (int slot = 1; slot <= gear.ENHANCEMAX; ++slot) {
-        auto b = ObjectBuilder::With<RectTransform>("EnhanceSlot" + std::to_string(slot), UiENHANCE->transform());
-        UiKit::SetSize(b, {64, 64});
-        b.Add<Image>()->color = Palette::COLROR_BLUEDARK;
-        UiKit::Label(b, "Seq", std::to_string(slot), {0, 0, 0}, {64, 64}, 26, TextAnchor::MiddleCenter,
-                     Palette::COLROR_BLUE);
+void ItemStorageManager::SetSkillDatas(const ITEM::ItemData& item) {
+    DestroyChildren(UiSKILL);
+    DestroyChildren(StatusLabelPanel);
+    if (!UiSKILL) return;
+    Ref<MainManager> mm = Menu();
+    Ref<StatusWideViewManager> view =
+        mm ? ComponentOf<StatusWideViewManager>(mm->StatusWideView) : Ref<StatusWideViewManager>();
+    Ref<StatusManager> sheet = view ? ComponentOf<StatusManager>(view->PanelStatus) : Ref<StatusManager>();
+    const ITEM::Item* entry = IOBJ ? IOBJ->FindItem(item.ITEMID) : nullptr;
+    if (!entry)
+        if (Ref<ItemManager> factory = Factory(); factory && factory->IOBJ)
+            entry = factory->IOBJ->FindItem(item.ITEMID);
+    if (!entry) return;
+    for (const ITEM::SkillNec& need : entry->SKILLNECs) {
+        Ref<GameObject> go = Instantiate(sheet ? sheet->UiSkillPrefab : Template("SkillRow"), UiSKILL->transform());
+        Ref<SkillManager> row = ComponentOf<SkillManager>(go);
+        if (!row) continue;
+        row->eSKILLTYPE = need.ESKILLTYPE;
+        SetShown(row->UiBASE_NEC, false);
+        if (row->UiPOINT_NEC) row->UiPOINT_NEC->gameObject()->SetActive(false);
+        SetText(row->UiPOINT, std::to_string(need.POINT));
+        row->SkilNecPoint = need.POINT;
+        SetText(row->UiRANK, "");
+        if (sheet) sheet->SetSkillImage(go, need.ESKILLTYPE);
     }
 }
 

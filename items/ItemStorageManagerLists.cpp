@@ -169,7 +169,9 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
         for (const Ref<GameObject>& b : {BUSE, BSKILL, BIMP}) SetShown(b, false);
         SetShown(BGEAR, true);
     }
-    if (UiENHANCE && !chooser)
+    if (chooser)
+        RecolourCores(EnhanceSEQ);
+    else if (UiENHANCE)
         for (Transform* child : UiENHANCE->transform()->children()) Destroy(child->gameObject());
     SetShown(ENHANCE, false);
     SetShown(UiSKILLNEC, false);
@@ -231,7 +233,6 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
         e->SHOPBUY = false;
         e->SHOPFLG = sell;
         e->SetData(item.UID, menu, false, CSO::ESORTKEY::GRADE, false, static_cast<int>(category), 0, storage);
-        e->FillStorageTexts(sell && category == CSO::ECATEGORY::USE);
         Items.push_back(go);
     };
 

@@ -164,9 +164,11 @@ Ref<GameObject> MakeItemStorage() {
     // ---- buttons ----
     s->UiDUST = Tab(root, "UiDUST", "DISCARD", {kPaneX + 250, -495, 0}, {170, 70}, s, &M::TouchDust).object();
     s->BSHOPCLOSE = Tab(root, "BSHOPCLOSE", "CLOSE", {kPaneX + 60, -495, 0}, {170, 70}, s, &M::TouchCloseShop).object();
-    // The enhancement chooser's buttons; the chooser itself comes later.
-    s->BENHANCE_OK = Tab(root, "BENHANCE_OK", "OK", {kPaneX - 120, -495, 0}, {170, 70}, s, nullptr).object();
-    s->BENHANCE_CANCEL = Tab(root, "BENHANCE_CANCEL", "CANCEL", {kPaneX + 60, -495, 0}, {170, 70}, s, nullptr).object();
+    // The enhancement chooser's buttons.
+    s->BENHANCE_OK = Tab(root, "BENHANCE_OK", "OK", {kPaneX - 120, -495, 0}, {170, 70}, s, &M::TouchEnhanceOK).object();
+    s->BENHANCE_CANCEL = Tab(root, "BENHANCE_CANCEL", "CANCEL", {kPaneX + 60, -495, 0}, {170, 70}, s,
+                             static_cast<void (M::*)()>(&M::TouchEnhanceCANCEL))
+                             .object();
     for (const Ref<GameObject>& b : {s->BENHANCE_OK, s->BENHANCE_CANCEL}) b->SetActive(false);
     return root.object();
 }

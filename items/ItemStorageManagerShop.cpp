@@ -16,6 +16,7 @@
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
+#include "shell/SoulData.h"
 
 using namespace LongLived;
 using namespace StorageKit;
@@ -186,7 +187,10 @@ void ItemStorageManager::TouchDust() {
     if (Ref<ItemButtonUseManager> e = ComponentOf<ItemButtonUseManager>(SELECTEDBUTTON)) item = &e->Item_;
     if (Ref<ItemButtonManager> e = ComponentOf<ItemButtonManager>(SELECTEDBUTTON)) item = &e->Item;
     if (!item) return;
-    const ITEM::DiscardVerdict v = ITEM::CheckDiscard(*item);
+    // The entry's copy is as old as the list: the lock and the wearer are the owned record's.
+    const ITEM::ItemData* owned = nullptr;
+    if (SoulData* record = Record().get()) owned = ITEM::FindByUID(record->itemDatas, item->UID);
+    const ITEM::DiscardVerdict v = ITEM::CheckDiscard(owned ? *owned : *item);
     ConfirmManager::Context c;
     if (!v.ask) {
         c.msg = Word(v.refusal);

@@ -20,8 +20,8 @@ void ForEachCopy(std::int64_t uid, F&& f) {
         if (d.UID == uid) f(d);
     for (const auto& c : record->CDats) {
         if (!c) continue;
-        for (ITEM::ItemData* slot :
-             {&c->WEAPON_M, &c->WEAPON_S, &c->ARMOR_A, &c->ARMOR_B, &c->ACCE_1, &c->ACCE_2, &c->SOUL_1, &c->UNION_1})
+        for (ITEM::ItemData* slot : {&c->WEAPON_M, &c->WEAPON_S, &c->ARMOR_A, &c->ARMOR_B, &c->ACCE_1, &c->ACCE_2,
+                                     &c->ACCE_3, &c->ACCE_4, &c->SOUL_1, &c->SOUL_2, &c->UNION_1, &c->UNION_2})
             if (slot->UID == uid) f(*slot);
     }
 }
@@ -54,6 +54,12 @@ void LockManager::SwitchUnion(bool flag) {
 void LockManager::Change() {
     PlaySE(GameManager::ESE::SELECT);
     const bool lock = itemData.TYPE != ITEM::EITEMTYPE::UNION || STORAGE_FLG;
+    // The bound copy may be stale (the wide view or a use changed the record since): flip the owned state.
+    if (SoulData* record = Record().get())
+        if (const ITEM::ItemData* owned = ITEM::FindByUID(record->itemDatas, itemData.UID)) {
+            itemData.LOCK = owned->LOCK;
+            itemData.UNIONSWITCH = owned->UNIONSWITCH;
+        }
     bool& flag = lock ? itemData.LOCK : itemData.UNIONSWITCH;
     flag = !flag;
     const bool now = flag;

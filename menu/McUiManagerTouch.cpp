@@ -155,6 +155,10 @@ void McUiManager::TouchItemUse() {
     // The guard belongs to the menu, so it also ends when this card is rebuilt meanwhile.
     mm->StartCoroutine(WaitTouchItemUse(Ref<::MainManager>(mm), 0.3f));
     const ITEM::ItemData item = *storage->SELECTITEM;
+    // The selection is a copy made when it was chosen; the lock may have changed since on the owned record.
+    bool locked = item.LOCK;
+    if (::SoulData* record = LongLived::Record().get())
+        if (const ITEM::ItemData* owned = ITEM::FindByUID(record->itemDatas, item.UID)) locked = owned->LOCK;
     // The storage's catalogue, else the item factory's: both are the one catalogue.
     std::shared_ptr<const ITEM::ItemObjects> catalogue = storage->IOBJ;
     if (!catalogue)
@@ -174,7 +178,7 @@ void McUiManager::TouchItemUse() {
         case T::USE:
         case T::USE_BATTLE:
             select();
-            if (item.LOCK)
+            if (locked)
                 lockAlert();
             else
                 OpenBalloon(Word("ふぅ"), item, false);
@@ -183,7 +187,7 @@ void McUiManager::TouchItemUse() {
             const ITEM::Item* entry = catalogue ? catalogue->FindItem(item.ITEMID) : nullptr;
             if (!entry || !entry->CORE_FLG) break;
             select();
-            if (item.LOCK)
+            if (locked)
                 lockAlert();
             else
                 OpenBalloon("SYNC RATE\nUP!", item, false);
@@ -193,7 +197,7 @@ void McUiManager::TouchItemUse() {
             select();
             Ref<ConfirmManager> dialog = Dialog(gm);
             if (!dialog) break;
-            if (item.LOCK) {
+            if (locked) {
                 ConfirmManager::Context c;
                 c.msg = Word("このアイテムはロックされています");
                 dialog->Open(ECONFIRM::ALERT_CLOSE, c);

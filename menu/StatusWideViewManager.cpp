@@ -1,4 +1,5 @@
 #include "menu/StatusWideViewManager.h"
+#include "items/LockManager.h"
 
 #include <string>
 
@@ -313,6 +314,13 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
         case T::UNION: {
             const int result = static_cast<int>(item.SOULUNION.ToSPID);
             Show(UiUNIQUE, result == 532 || (result >= 171 && result <= 181));
+            // Arts of the member switch on and off from the toggle.
+            if (item.LEARNINGID != 0)
+                if (Ref<LockManager> lock = ComponentOf<LockManager>(LOCK)) {
+                    SetGroup(LOCK, 1, true);
+                    lock->SetUnion(item);
+                    ShowLockMark(item);
+                }
             break;
         }
         case T::SOULFUL:
@@ -325,8 +333,8 @@ void StatusWideViewManager::SetDetails(const ITEM::ItemData& item) {
             if (item.UID >= 1000) {
                 Show(LOCK_BICON, true);
                 SetGroup(LOCK, 1, true);
-                if (Ref<Text> mark = LOCK ? LOCK->GetComponentInChildren<Text>(true) : Ref<Text>())
-                    mark->text = item.LOCK ? "LOCK" : "UNLOCK";
+                if (Ref<LockManager> lock = ComponentOf<LockManager>(LOCK)) lock->Set(item);
+                ShowLockMark(item);
             }
             break;
     }
@@ -502,4 +510,35 @@ void StatusWideViewManager::TouchOrder() {
     record->EQUIPASC = !record->EQUIPASC;
     Caption(B_ORDER, Word(OrderCaption(record->EQUIPASC)));
     ResetList();
+}
+
+void StatusWideViewManager::ShowLockMark(const ITEM::ItemData& item) {
+    Ref<Text> mark = LOCK ? LOCK->GetComponentInChildren<Text>(true) : Ref<Text>();
+    if (!mark) return;
+    if (item.TYPE == T::UNION)
+        mark->text = item.UNIONSWITCH ? "E:" : "";
+    else
+        mark->text = item.LOCK ? "LOCK" : "UNLOCK";
+}
+
+void StatusWideViewManager::TouchLock() {
+    Ref<LockManager> lock = ComponentOf<LockManager>(LOCK);
+    ::SoulData* record = Record();
+    if (!lock || !record || !SELECTITEM) return;
+    lock->Change();
+    const ITEM::ItemData* owned = ITEM::FindByUID(record->itemDatas, SELECTITEM->UID);
+    if (!owned) return;
+    SELECTITEM = *owned;
+    ShowLockMark(*owned);
+    // The list shows the item's new state: an arts switched on wears "E:" and lights up.
+    for (const Ref<GameObject>& g : Items) {
+        Ref<ItemButtonManager> entry = ComponentOf<ItemButtonManager>(g);
+        if (!entry || entry->UID != owned->UID) continue;
+        entry->Item = *owned;
+        if (owned->TYPE == T::UNION || owned->TYPE == T::SOULFUL) {
+            if (entry->Category) entry->Category->text = owned->UNIONSWITCH ? "E:" : "";
+            owned->UNIONSWITCH ? entry->SelectOn() : entry->SelectOff();
+        }
+    }
+    if (owned->TYPE == T::UNION && UiSLOTDATA) UiSLOTDATA->text = GetSlotData();
 }

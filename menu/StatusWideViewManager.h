@@ -112,6 +112,8 @@ public:
     std::string ChangeStatusString(ITEM::VALUTYPE kind) const;
 
     // ---- buttons ----
+    // The lock toggle: locks or unlocks the shown item; for arts it switches them on or off.
+    void TouchLock();
     void TouchSortKey();
     void TouchOrder();
     void SetCategoryAll();
@@ -174,6 +176,8 @@ private:
     std::string Word(const std::string& s) const;
     // The character record of the card the view was opened from (entry SEQ of the menu's characters).
     std::shared_ptr<CData> MemberAtSeq() const;
+    // The toggle's caption: LOCK or UNLOCK, or for arts "E:" while switched on.
+    void ShowLockMark(const ITEM::ItemData& item);
 };
 
 // The template "StatusWideView": list, details, status sheet and the mode panels, parked at x 1200.

@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiKit.h"
+#include "items/LockManager.h"
 #include "menu/StatusManager.h"
 #include "menu/StatusWideViewManager.h"
 #include "menu/SyncBonusManager.h"
@@ -158,8 +159,10 @@ Ref<GameObject> MakeStatusWideView(Transform* parent) {
     auto lockIcon = UiKit::Box(details, "LOCK_BICON", {250, 246, 0}, {28, 28}).Active(false);
     lockIcon.Add<Image>()->color = Palette::COLROR_Y;
     v->LOCK_BICON = lockIcon.object();
-    v->LOCK = TextButton(
-        details, "LOCK", "UNLOCK", {330, 246, 0}, {110, 44}, [] {}, 20);
+    v->LOCK =
+        TextButton(details, "LOCK", "UNLOCK", {330, 246, 0}, {110, 44}, call(&StatusWideViewManager::TouchLock), 20);
+    v->LOCK->AddComponent<AudioSource>();
+    v->LOCK->AddComponent<LockManager>();
     auto unique = UiKit::Box(details, "UiUNIQUE", {330, 200, 0}, {110, 32});
     Words(unique, "UiUNIQUE_TEXT", "UNIQUE", {0, 0, 0}, {110, 32}, 20, TextAnchor::MiddleCenter, Palette::COLROR_ALERT);
     v->UiUNIQUE = unique.object();

@@ -716,6 +716,22 @@ Ref<GameObject> MakeGameManager(std::shared_ptr<SaveFile> store) {
     else
         Debug::LogError("GameManager: the word tables (assets/shell/WordTables.json) can't be loaded");
 
+    // The item screens' shared pictures: the arts book, the union pictures by element, the money mark.
+    const std::pair<std::shared_ptr<Sprite>*, const char*> pictures[] = {
+        {&gm->IMG_BOOK, "ui/IMG_BOOK"},
+        {&gm->IMG_YEN, "ui/IMG_YEN"},
+        {&gm->UNIONICON_NO, "ui/UNIONICON_NO"},
+        {&gm->UNIONICON_HEAT, "ui/UNIONICON_HEAT"},
+        {&gm->UNIONICON_ICE, "ui/UNIONICON_ICE"},
+        {&gm->UNIONICON_VOLT, "ui/UNIONICON_VOLT"},
+        {&gm->UNIONICON_GALE, "ui/UNIONICON_GALE"},
+        {&gm->UNIONICON_ROCK, "ui/UNIONICON_ROCK"},
+        {&gm->UNIONICON_HEAL, "ui/UNIONICON_HEAL"},
+        {&gm->UNIONICON_ALTANATE, "ui/UNIONICON_ALTANATE"},
+    };
+    for (const auto& [field, path] : pictures)
+        if (!*field) *field = Sprite::Load(path);
+
     gm->saveFile = std::move(store);
     if (gm->saveFile) gm->autoSaveMgr = std::make_shared<SceneSnapshot>(*gm->saveFile);
     return root.object();

@@ -62,7 +62,7 @@ FieldUseResult ApplyFieldItem(const ItemData& item, CData& c, FieldUseTarget sho
                 e.outcome = O::NotNeeded;
             }
         }
-        if (e.outcome != O::NotNeeded && e.outcome != O::Ignored) out.consumed = true;
+        if (e.outcome != O::NotNeeded && e.outcome != O::Ignored) ++out.units;
         out.entries.push_back(e);
     }
     out.shown = shown;

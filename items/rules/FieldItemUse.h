@@ -1,8 +1,7 @@
 #pragma once
 // Using an item on a party member outside battle: each of the item's effects in order, on the member's
-// record, judged against what the member's card shows. One use takes one unit from the stack when any
-// effect applied, however many did (a potion that heals HP and SP costs one, not two); a use where none
-// applied takes nothing.
+// record, judged against what the member's card shows. Each effect that applied takes one unit from the
+// stack (a potion that heals both HP and SP costs two); a refused or idle effect takes nothing.
 //
 //   FieldUseResult r = ApplyFieldItem(item, chara, {card.HP, card.MAXHP, card.SP, card.MAXSP, rate});
 #include <vector>
@@ -36,7 +35,7 @@ struct FieldUseEntry {
 
 struct FieldUseResult {
     std::vector<FieldUseEntry> entries;  // one per status-up, in order
-    bool consumed = false;               // one unit is to be taken from the stack
+    int units = 0;                       // units to take from the stack: one per applied effect
     FieldUseTarget shown;                // what the card shows afterwards
 };
 

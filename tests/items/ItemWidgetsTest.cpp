@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/OverrideSprite.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "items/DanballManager.h"
 #include "items/DropItemManager.h"
 #include "items/YenManager.h"
@@ -95,6 +97,9 @@ TEST_F(WidgetTest, ItemBoxShowsItsShadowAfterTheDropOnlyWhenAsked) {
         Ref<DanballManager> box = MakeDanball(nullptr)->GetComponent<DanballManager>();
         box->Initialize(2, shadow);
         EXPECT_FALSE(box->Shadow->activeSelf());
+        Ref<OverrideSprite> skin = box->GetComponent<OverrideSprite>();
+        ASSERT_TRUE(skin) << "the box wears its rarity's skin";
+        EXPECT_EQ(skin->texture, Texture::Load("Animations/d2"));
         box->Drop();
         engine.RunFrames(10);
         EXPECT_FALSE(box->Shadow->activeSelf());

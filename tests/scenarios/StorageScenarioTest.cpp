@@ -7,7 +7,9 @@
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "items/EnhanceManager.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemManager.h"
@@ -79,6 +81,24 @@ protected:
         std::filesystem::create_directories(dir);
         std::string why;
         EXPECT_TRUE(play().Screenshot((dir / name).string(), why)) << why;
+    }
+
+    // A tap on the object itself, where another screen has a part of the same name (the wide view's LOCK).
+    void TapOn(const Ref<GameObject>& g) {
+        ASSERT_TRUE(g && g->activeInHierarchy());
+        game().events().TapObject(*g);
+        play().RunFrames(2);
+    }
+
+    // Everything the open dialog shows, one text after the other.
+    std::string DialogTexts() const {
+        std::string all;
+        for (const Ref<Text>& t : gm->UiCONFIRM->GetComponentsInChildren<Text>()) all += t->text + "\n";
+        return all;
+    }
+
+    Ref<EnhanceManager> SlotWidget(int seq) const {
+        return ComponentOf<EnhanceManager>(GameObject::Find("EnhanceSlot" + std::to_string(seq)));
     }
 
     // Answers the dialog with the named button and lets it close.
@@ -157,6 +177,121 @@ TEST_F(StorageScreens, TheItemScreenListsDescribesUsesAndDiscards) {
     ASSERT_TRUE(play().Tap("BSTORAGE"));
     play().RunSeconds(1);
     EXPECT_FALSE(mm->ItemStroage);
+}
+
+TEST_F(StorageScreens, ALockedStackRefusesTheDiscardUntilUnlocked) {
+    EnterNewGame();
+    ASSERT_TRUE(play().Tap("BSTORAGE"));
+    play().RunSeconds(1);
+    const std::string entry = EntryOf(6002);
+    const int held = Amount(*record, 6002);
+    ASSERT_GT(held, 0);
+    ASSERT_TRUE(play().Tap(entry));
+    play().RunSeconds(0.3f);
+    TapOn(Screen()->LOCK);
+    ASSERT_TRUE(Stack(*record, 6002)->LOCK) << "the owned stack is locked";
+
+    // The list entry was built before the lock: the discard still asks the owned record and refuses.
+    ASSERT_TRUE(play().Tap("UiDUST"));
+    play().RunSeconds(0.3f);
+    Ref<ConfirmManager> dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::ALERT_CLOSE);
+    Answer("UiCLOSE");
+    EXPECT_EQ(Amount(*record, 6002), held);
+    EXPECT_TRUE(GameObject::Find(entry));
+
+    // Unlocked again, the same entry is thrown away after the question.
+    TapOn(Screen()->LOCK);
+    ASSERT_TRUE(play().Tap("UiDUST"));
+    play().RunSeconds(0.3f);
+    EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::DUST);
+    Answer("UiOK");
+    EXPECT_EQ(Amount(*record, 6002), 0);
+}
+
+TEST_F(StorageScreens, AGearSlotIsFilledAndEmptiedFromTheItemScreen) {
+    EnterNewGame();
+    Ref<ItemManager> factory = LongLived::Factory();
+    factory->MakeItem(*factory->IOBJ->FindItem(6802));  // a power chip: ATK +1
+    std::shared_ptr<CData> yakumo =
+        ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->charaDatas[0];
+    ASSERT_TRUE(play().Tap("BSTORAGE"));
+    play().RunSeconds(1);
+    ASSERT_TRUE(play().Tap("BGEAR"));
+    play().RunSeconds(0.5f);
+    Answer("UiCLOSE");
+    Ref<ItemStorageManager> s = Screen();
+    ASSERT_TRUE(s->ENHANCEGEAR);
+    const std::int64_t sword = s->ENHANCEGEAR->UID;
+    ASSERT_EQ(sword, yakumo->WEAPON_M.UID) << "the worn main weapon comes first";
+    ASSERT_TRUE(SlotWidget(1)) << "one slot widget per enhancement slot";
+    EXPECT_FALSE(SlotWidget(1)->Enhance_Flg);
+    const int atk = yakumo->ATK + yakumo->ATKX;
+
+    // The empty slot opens the chooser with the chip selected; OK asks, and the dialog's OK fills the slot.
+    ASSERT_TRUE(play().Tap("EnhanceSlot1"));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(s->EnhanceViewFlg);
+    ASSERT_TRUE(s->SELECTITEM);
+    EXPECT_EQ(s->SELECTITEM->ITEMID, 6802);
+    EXPECT_EQ(s->NAME->text, ItemName(yakumo->WEAPON_M.ITEMID)) << "the gear stays in the details";
+    Shot("storage-enhance-chooser.png");
+    ASSERT_TRUE(play().Tap("BENHANCE_OK"));
+    play().RunSeconds(0.3f);
+    Answer("UiOK");
+    play().RunSeconds(0.8f);
+    EXPECT_FALSE(s->EnhanceViewFlg);
+    EXPECT_FALSE(gm->UiCONFIRM->activeSelf());
+    const ITEM::ItemData* gear = ITEM::FindByUID(record->itemDatas, sword);
+    ASSERT_TRUE(gear);
+    ASSERT_FALSE(gear->STATUSUPs.empty());
+    EXPECT_EQ(gear->STATUSUPs.back().ENHANCE_SEQ, 1);
+    EXPECT_EQ(Amount(*record, 6802), 0) << "the chip is spent";
+    EXPECT_EQ(yakumo->ATK + yakumo->ATKX, atk + 1) << "the wearer is rebuilt";
+    EXPECT_EQ(s->SELECTUID, sword) << "back on the enhanced weapon";
+    ASSERT_TRUE(SlotWidget(1));
+    EXPECT_TRUE(SlotWidget(1)->Enhance_Flg);
+    Shot("storage-enhanced.png");
+
+    // The filled slot shows its effect and, emptied, gives the chip back.
+    ASSERT_TRUE(play().Tap("EnhanceSlot1"));
+    play().RunSeconds(0.3f);
+    EXPECT_NE(DialogTexts().find(ItemName(6802)), std::string::npos) << "the chip that comes back is named";
+    Answer("UiOK");
+    play().RunSeconds(0.8f);
+    gear = ITEM::FindByUID(record->itemDatas, sword);
+    for (const auto& up : gear->STATUSUPs) EXPECT_EQ(up.ENHANCE_SEQ, 0);
+    EXPECT_EQ(Amount(*record, 6802), 1) << "the emptied chip is returned";
+    EXPECT_EQ(yakumo->ATK + yakumo->ATKX, atk);
+    ASSERT_TRUE(SlotWidget(1));
+    EXPECT_FALSE(SlotWidget(1)->Enhance_Flg);
+}
+
+TEST_F(StorageScreens, AnArtsItemShowsItsRequirementsAndItsDescription) {
+    EnterNewGame();
+    Ref<ItemManager> factory = LongLived::Factory();
+    factory->MakeItem(*factory->IOBJ->FindItem(5001));
+    ASSERT_TRUE(play().Tap("BSTORAGE"));
+    play().RunSeconds(1);
+    ASSERT_TRUE(play().Tap("BSKILL"));
+    play().RunSeconds(0.5f);
+    if (play().IsActive("UiCONFIRM")) Answer("UiCLOSE");  // the arts tab's first visit explains it
+    Ref<ItemStorageManager> s = Screen();
+    ASSERT_TRUE(s->SELECTITEM);
+    ASSERT_EQ(s->SELECTITEM->ITEMID, 5001);
+    const ITEM::Item* arts = factory->IOBJ->FindItem(5001);
+    EXPECT_EQ(s->UiSKILL->transform()->childCount(), static_cast<int>(arts->SKILLNECs.size()));
+    EXPECT_NE(s->EFFECT->text.find(ItemName(5001)), std::string::npos);
+    Shot("storage-arts-item.png");
+
+    // A second tap reads the arts' kind and effect lines.
+    const std::string entry = "Item" + std::to_string(s->SELECTITEM->UID);
+    ASSERT_TRUE(play().Tap(entry));
+    play().RunSeconds(0.3f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_FALSE(gm->ConvT_ItemDescB(5001).empty());
+    EXPECT_NE(DialogTexts().find(gm->ConvT_ItemDescB(5001)), std::string::npos);
+    Shot("storage-arts-description.png");
 }
 
 TEST_F(StorageScreens, ATownShopSellsForMoneyAndBuysWithIt) {

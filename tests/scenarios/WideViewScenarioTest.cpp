@@ -28,7 +28,7 @@ using M = MAIN::EquipMenu;
 
 constexpr int kLongSword = 1002;  // ATK 14, DEF 2; SLASH x4 and CHARGE
 constexpr int kSoulBit = 7101;
-constexpr int kAttackCore = 6801;  // an enhance item: ATK +3
+constexpr int kAttackCore = 6802;  // an enhance item: ATK +1
 
 class WideView : public Scenario {
 protected:
@@ -252,12 +252,95 @@ TEST_F(WideView, AnEnhancementFillsTheWornWeaponsCoreThroughTheDialog) {
     ASSERT_FALSE(owned->STATUSUPs.empty());
     EXPECT_EQ(owned->STATUSUPs.back().ENHANCE_SEQ, 1);
     EXPECT_EQ(lead->WEAPON_M.STATUSUPs.size(), owned->STATUSUPs.size()) << "the worn copy too";
-    EXPECT_EQ(lead->ATK + lead->ATKX, atk + 3);
+    EXPECT_EQ(lead->ATK + lead->ATKX, atk + 1);
     EXPECT_EQ(ITEM::FindByITEMID(record->itemDatas, kAttackCore)->AMOUNT, 1);
     EXPECT_EQ(view->SELECTUID, sword) << "back on the enhanced weapon";
     Ref<EnhanceManager> core =
         ComponentOf<EnhanceManager>(Ref<GameObject>(view->UiENHANCE->transform()->GetChild(0)->gameObject()));
     ASSERT_TRUE(core);
     EXPECT_TRUE(core->Enhance_Flg);
+}
+
+TEST_F(WideView, ALongPressEquipsAtOnceAndAShortOneOnlySelects) {
+    options.width = 540;
+    options.height = 1000;
+    EnterPlay();
+    auto lead = record->FindChara(8);
+    const std::int64_t sword = OwnedUid(kLongSword, false), worn = lead->WEAPON_M.UID;
+    ASSERT_TRUE(play().Tap("BEQUIPMENTSTORY"));
+    play().RunSeconds(0.6f);
+    ASSERT_TRUE(play().Tap("B_WEAPON_M"));
+    play().RunSeconds(0.3f);
+    Ref<ItemButtonManager> longSword = EntryOf(sword);
+    ASSERT_TRUE(longSword);
+    Screenshot("wideview-entries.png");
+
+    // Lifted after 0.2 s: the entry is selected, nothing is worn.
+    game().events().PressObject(*longSword->gameObject());
+    play().RunSeconds(0.2f);
+    game().events().ReleaseObject(*longSword->gameObject());
+    play().RunSeconds(0.5f);
+    EXPECT_TRUE(longSword->Select);
+    EXPECT_EQ(lead->WEAPON_M.UID, worn);
+
+    // Held past the long-press time on another entry: it is worn at once, without a second tap.
+    Ref<ItemButtonManager> remove = EntryOf(-1);
+    ASSERT_TRUE(remove);
+    Tap(remove->gameObject());  // the long sword's selection moves away
+    longSword = EntryOf(sword);
+    ASSERT_TRUE(longSword);
+    EXPECT_FALSE(longSword->Select);
+    game().events().PressObject(*longSword->gameObject());
+    play().RunSeconds(0.7f);
+    EXPECT_EQ(lead->WEAPON_M.UID, sword) << "worn by the long press";
+    EXPECT_EQ(ITEM::FindByUID(record->itemDatas, worn)->EQUIPID, 0);
+    play().RunSeconds(0.3f);
+}
+
+TEST_F(WideView, TheToggleLocksGearAndSwitchesTheMembersArts) {
+    options.width = 540;
+    options.height = 1000;
+    EnterPlay();
+    auto factory = LongLived::Factory();
+    MakeItemArgs learned;
+    learned.learningid = 8;
+    factory->MakeItem(*factory->IOBJ->FindItem(5001), learned);
+    std::int64_t arts = 0;
+    for (const auto& d : record->itemDatas)
+        if (d.ITEMID == 5001 && d.LEARNINGID == 8) arts = d.UID;
+    ASSERT_NE(arts, 0);
+    ASSERT_TRUE(play().Tap("BEQUIPMENTSTORY"));
+    play().RunSeconds(0.6f);
+
+    // Gear: the shown long sword locks and unlocks.
+    ASSERT_TRUE(play().Tap("B_WEAPON_M"));
+    play().RunSeconds(0.3f);
+    const std::int64_t sword = OwnedUid(kLongSword, false);
+    Tap(EntryOf(sword)->gameObject());
+    play().RunFrames(2);
+    Tap(view->LOCK);
+    EXPECT_TRUE(ITEM::FindByUID(record->itemDatas, sword)->LOCK);
+    Tap(view->LOCK);
+    EXPECT_FALSE(ITEM::FindByUID(record->itemDatas, sword)->LOCK);
+
+    // Arts: the same toggle switches them on and off for the member.
+    ASSERT_TRUE(play().Tap("B_UNION"));
+    play().RunSeconds(0.3f);
+    if (!mm->EquipOpen) {
+        ASSERT_TRUE(play().Tap("B_UNION"));
+        play().RunSeconds(0.3f);
+    }
+    ASSERT_EQ(view->MENU, M::UN);
+    Ref<ItemButtonManager> entry = EntryOf(arts);
+    ASSERT_TRUE(entry);
+    if (!entry->Select) Tap(entry->gameObject());
+    play().RunFrames(2);
+    const bool before = ITEM::FindByUID(record->itemDatas, arts)->UNIONSWITCH;
+    Tap(view->LOCK);
+    EXPECT_EQ(ITEM::FindByUID(record->itemDatas, arts)->UNIONSWITCH, !before);
+    EXPECT_EQ(EntryOf(arts)->Category->text, before ? "" : "E:");
+    Screenshot("wideview-arts-toggle.png");
+    Tap(view->LOCK);
+    EXPECT_EQ(ITEM::FindByUID(record->itemDatas, arts)->UNIONSWITCH, before);
 }
 }  // namespace

@@ -39,33 +39,26 @@ std::vector<O> Outcomes(const FieldUseResult& r) {
 }
 }  // namespace
 
-TEST(FieldItemUse, EachEffectAppliesOrIsRefusedAndOneUseCostsAtMostOneUnit) {
+TEST(FieldItemUse, EachEffectAppliesOrIsRefusedAndEachAppliedOneCostsAUnit) {
     struct Case {
         const char* what;
         CData member;
         ItemData item;
         float rate;
         std::vector<O> outcomes;
-        bool consumed;
+        int units;
         int hp, sp;
     };
     const std::vector<Case> cases = {
-        {"a potion below full heals", Member(40, 100), Potion({{VALUTYPE::HP, 30}}), 0, {O::HealedHP}, true, 70, 10},
-        {"the heal stops at the maximum",
-         Member(95, 100),
-         Potion({{VALUTYPE::HP, 50}}),
-         0,
-         {O::HealedHP},
-         true,
-         100,
-         10},
-        {"at full HP it is refused", Member(100, 100), Potion({{VALUTYPE::HP, 50}}), 0, {O::NotNeeded}, false, 100, 10},
-        {"HP and SP both low: both heal, one unit",
+        {"a potion below full heals", Member(40, 100), Potion({{VALUTYPE::HP, 30}}), 0, {O::HealedHP}, 1, 70, 10},
+        {"the heal stops at the maximum", Member(95, 100), Potion({{VALUTYPE::HP, 50}}), 0, {O::HealedHP}, 1, 100, 10},
+        {"at full HP it is refused", Member(100, 100), Potion({{VALUTYPE::HP, 50}}), 0, {O::NotNeeded}, 0, 100, 10},
+        {"HP and SP both low: both heal, two units",
          Member(10, 100, 2, 10),
          Potion({{VALUTYPE::HP, 30}, {VALUTYPE::SP, 5}}),
          0,
          {O::HealedHP, O::HealedSP},
-         true,
+         2,
          40,
          7},
         {"only SP low: one heals, one unit",
@@ -73,7 +66,7 @@ TEST(FieldItemUse, EachEffectAppliesOrIsRefusedAndOneUseCostsAtMostOneUnit) {
          Potion({{VALUTYPE::HP, 30}, {VALUTYPE::SP, 5}}),
          0,
          {O::NotNeeded, O::HealedSP},
-         true,
+         1,
          100,
          7},
         {"a sync-rate core below 100",
@@ -81,7 +74,7 @@ TEST(FieldItemUse, EachEffectAppliesOrIsRefusedAndOneUseCostsAtMostOneUnit) {
          Potion({{VALUTYPE::SYNCRATE, 25}}, EITEMTYPE::OTHER),
          60,
          {O::SyncUp},
-         true,
+         1,
          1,
          10},
         {"a sync-rate core at 100",
@@ -89,7 +82,7 @@ TEST(FieldItemUse, EachEffectAppliesOrIsRefusedAndOneUseCostsAtMostOneUnit) {
          Potion({{VALUTYPE::SYNCRATE, 25}}, EITEMTYPE::OTHER),
          100,
          {O::NotNeeded},
-         false,
+         0,
          1,
          10},
         {"a raise on a battle item does nothing",
@@ -97,22 +90,15 @@ TEST(FieldItemUse, EachEffectAppliesOrIsRefusedAndOneUseCostsAtMostOneUnit) {
          Potion({{VALUTYPE::ATK, 2}}, EITEMTYPE::USE_BATTLE),
          0,
          {O::Ignored},
-         false,
-         1,
-         10},
-        {"an effect the menu has no use for",
-         Member(1, 1),
-         Potion({{VALUTYPE::EXP, 5}}),
          0,
-         {O::Ignored},
-         false,
          1,
          10},
+        {"an effect the menu has no use for", Member(1, 1), Potion({{VALUTYPE::EXP, 5}}), 0, {O::Ignored}, 0, 1, 10},
     };
     for (Case c : cases) {
         const FieldUseResult r = ApplyFieldItem(c.item, c.member, Shown(c.member, c.rate));
         EXPECT_EQ(Outcomes(r), c.outcomes) << c.what;
-        EXPECT_EQ(r.consumed, c.consumed) << c.what;
+        EXPECT_EQ(r.units, c.units) << c.what;
         EXPECT_EQ(c.member.HP, c.hp) << c.what;
         EXPECT_EQ(c.member.SP, c.sp) << c.what;
     }
@@ -139,12 +125,12 @@ TEST(FieldItemUse, PermanentRaisesKeepTheirCapsAndTheCoolDownResetNeedsACoolDown
     EXPECT_EQ(Outcomes(r), (std::vector<O>{O::Raised, O::Raised}));
     EXPECT_EQ(c.ATK, 255);
     EXPECT_EQ(c.DEF, 3);
-    EXPECT_TRUE(r.consumed);
+    EXPECT_EQ(r.units, 2);
 
     CData idle = Member(1, 1);
     r = ApplyFieldItem(Potion({{VALUTYPE::ALTANATE, 1}}), idle, Shown(idle));
     EXPECT_EQ(Outcomes(r), std::vector<O>{O::NotNeeded});
-    EXPECT_FALSE(r.consumed);
+    EXPECT_EQ(r.units, 0);
     CData cooling = Member(1, 1);
     cooling.ALT_COOLTIME_MINUTE = 30;
     r = ApplyFieldItem(Potion({{VALUTYPE::ALTANATE, 1}}), cooling, Shown(cooling));
