@@ -57,9 +57,9 @@ void ADD_PARTY(BattleManager& bm, Behavior& b) {
         charas->SetPOS();
         if (Ref<ItemManager> im = Factory(bm)) im->MakeDefaultEquip(charas->charaDatas);
         charas->ADDPartyMakeDeck(*c);
-        NotBuilt("MainManager.CharaInit");
+        if (Ref<MainManager> menu = LongLived::Menu()) menu->CharaInit(c->ID);
     }
-    NotBuilt("MainManager.BattleHide");
+    if (Ref<MainManager> menu = LongLived::Menu()) menu->BattleHide();
 }
 
 void DEL_PARTY(BattleManager& bm, Behavior& b) {
@@ -72,9 +72,10 @@ void DEL_PARTY(BattleManager& bm, Behavior& b) {
     for (const auto& c : left) Announce(bm, "@Aとわかれた！", c->NAME);
     charas->SetPOS();
     if (Ref<ItemManager> im = Factory(bm)) im->MakeDefaultEquip(charas->charaDatas);
-    NotBuilt("BattleManager.SetDungeonStatusUI");
-    NotBuilt("MainManager.CharaInit");
-    NotBuilt("MainManager.BattleHide");
+    Ref<MainManager> menu = LongLived::Menu();
+    if (menu) menu->CharaInit(true);
+    bm.SetDungeonStatusUI();
+    if (menu) menu->BattleHide();
 }
 
 void HPSPHEAL(BattleManager& bm, Behavior&) {

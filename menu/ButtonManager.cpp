@@ -183,7 +183,7 @@ bool ButtonManager::LockBattleButtons() {
 
 void ButtonManager::TouchTurnProgress() {
     LockBattleButtons();
-    Debug::Log("BattleManager.TurnProgress is not built yet (0.3)");
+    if (Ref<BattleManager> bm = Director()) bm->StartCoroutine(bm->TurnProgress(0.3f));
 }
 
 void ButtonManager::TouchAction() {

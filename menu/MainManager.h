@@ -128,6 +128,8 @@ public:
     Routine SEPlayMove();
     Routine SEPlaySelected();
     void BattleHide();
+    // Gives a menu character its own menu skin ("Animations/" + ID + "M") over the shared clips.
+    void SetAnimation(Ref<GameObject> chara);
     Routine DownDungeonStorage();
     void DownDungeonUI();
     Routine DungeonBattleHide();

@@ -64,7 +64,9 @@ void MainManager::SetDungeonAside(bool moveScene) {
         Debug::LogError("MainManager: no dungeon director to set aside");
         return;
     }
-    Debug::Log("BattleManager.SwitchDTORIChase(false) and ResetDungeonStatusUI are not built yet");
+    Debug::Log("BattleManager.SwitchDTORIChase(false) is not built yet");
+    // The cards lent their names and HP bars to the dungeon's status strip: they take them back.
+    d.bm->ResetDungeonStatusUI();
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(false);
     SetTownAlpha(City);
     if (moveScene && d.scene) d.scene->transform()->localPosition = {-1200, 0, 0};
@@ -76,8 +78,10 @@ void MainManager::BringDungeonBack() {
         Debug::LogError("MainManager: no dungeon director to bring back");
         return;
     }
-    Debug::Log("BattleManager.SwitchDTORIChase(true), PlayRoomSelect and SetDungeonStatusUI are not built yet");
+    Debug::Log("BattleManager.SwitchDTORIChase(true) is not built yet");
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(true);
+    d.bm->PlayRoomSelect();
+    d.bm->SetDungeonStatusUI();
     SetText(MenuTitle, "");
     SetTownAlpha(City);
     if (d.scene) d.scene->transform()->localPosition = {0, 0, 0};
@@ -237,7 +241,8 @@ void MainManager::CloseStorage() {
         if (UcUi) UcUi->SetActive(true);
         for (const Ref<GameObject>& c : McUiPrefabs)
             if (c) c->SetActive(true);
-        if (STATE == S::DUNGEON_SHOP) Debug::Log("BattleManager.NextBehavior is not built yet: the room's talk stays");
+        if (STATE == S::DUNGEON_SHOP)
+            if (Director d = FindDirector(City); d.bm) d.bm->NextBehavior();
     }
     const S from = STATE;  // read again: the talk may have moved on
     if (from == S::STORY_ITEM || from == S::STORY_SHOP) {
@@ -269,7 +274,10 @@ void MainManager::CloseShop() {
     if (from == S::DUNGEON_SHOP) {
         Director d = FindDirector(City);
         if (d.bm && d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(true);
-        Debug::Log("BattleManager.PlayRoomSelect and SetDungeonStatusUI are not built yet");
+        if (d.bm) {
+            d.bm->PlayRoomSelect();
+            d.bm->SetDungeonStatusUI();
+        }
         SetText(MenuTitle, "");
         SetTownAlpha(City);
         if (d.scene) d.scene->transform()->localPosition = {0, 0, 0};
