@@ -241,8 +241,9 @@ void MainManager::CloseStorage() {
         if (UcUi) UcUi->SetActive(true);
         for (const Ref<GameObject>& c : McUiPrefabs)
             if (c) c->SetActive(true);
+        // The room object's talk that opened the shop or box goes on to its next line.
         if (STATE == S::DUNGEON_SHOP)
-            if (Director d = FindDirector(City); d.bm) d.bm->NextBehavior();
+            if (Director d = FindDirector(City); d.bm && d.bm->DUNGEONTALK) d.bm->NextBehavior();
     }
     const S from = STATE;  // read again: the talk may have moved on
     if (from == S::STORY_ITEM || from == S::STORY_SHOP) {

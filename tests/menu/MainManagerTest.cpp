@@ -387,11 +387,13 @@ TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
     EXPECT_TRUE(bm->UiDUNGEON->activeSelf());
     EXPECT_EQ(mm->MenuTitle->text, "");
     EXPECT_FLOAT_EQ(mm->McUiPrefabs[0]->transform()->localPosition.x, 1200) << "the cards leave with the dungeon";
-    EXPECT_FALSE(play().LogContains("NextBehavior")) << "the item storage does not move the room's talk on";
+    EXPECT_EQ(bm->TALKINDEX, 0) << "the item storage does not move the room's talk on";
     play().RunSeconds(0.3f);
     EXPECT_EQ(CardYs(), mapYs) << "and are raised back for the next time";
 
-    // The gear box opens over the dungeon from any state and hides the cards; its close moves the talk on.
+    // The gear box opens over the dungeon from any state and hides the cards; its close moves the room
+    // object's talk on to its next line.
+    bm->DUNGEONTALK = true;
     mm->STATE = S::CUT;
     mm->ShowBox();
     EXPECT_EQ(mm->STATE, S::DUNGEON_SHOP);
@@ -401,6 +403,6 @@ TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
     mm->CloseStorage();
     EXPECT_EQ(mm->STATE, S::DUNGEON);
     EXPECT_TRUE(mm->McUiPrefabs[0]->activeSelf());
-    EXPECT_TRUE(play().LogContains("NextBehavior"));
+    EXPECT_EQ(bm->TALKINDEX, 1);
 }
 }  // namespace
