@@ -212,6 +212,9 @@ private:
     void OpenShopScreen(const std::function<void(ItemStorageManager&)>& fill);
     void BringDungeonBack();
     bool ReserveScan();
+    // The backdrop layers hidden while the dungeon's scene steps aside for the item screen or the equipment
+    // view (they sit beside the scene, not in it), shown again when it comes back.
+    std::vector<Ref<GameObject>> backdropAside_;
 };
 
 // The controller with the set-up it runs at creation; the scene wires the pieces it moves (see MakeMainMenu).

@@ -70,6 +70,15 @@ void MainManager::SetDungeonAside(bool moveScene) {
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(false);
     SetTownAlpha(City);
     if (moveScene && d.scene) d.scene->transform()->localPosition = {-1200, 0, 0};
+    if (!moveScene) return;
+    Ref<CityManager> c = ComponentOf<CityManager>(City);
+    if (Ref<BcManager> bc = c ? ComponentOf<BcManager>(c->BPrefab) : Ref<BcManager>())
+        for (const Ref<GameObject>& layer : {bc->BGB, bc->BGB_1, bc->BGB_2, bc->BGB_3_01, bc->BGB_3_02, bc->BGB_3_03,
+                                             bc->BGB_3_04, bc->BGB_4, bc->BGB_5, bc->BGF})
+            if (layer && layer->activeSelf()) {
+                layer->SetActive(false);
+                backdropAside_.push_back(layer);
+            }
 }
 
 void MainManager::BringDungeonBack() {
@@ -85,6 +94,9 @@ void MainManager::BringDungeonBack() {
     SetText(MenuTitle, "");
     SetTownAlpha(City);
     if (d.scene) d.scene->transform()->localPosition = {0, 0, 0};
+    for (const Ref<GameObject>& layer : backdropAside_)
+        if (layer) layer->SetActive(true);
+    backdropAside_.clear();
 }
 
 // The dungeon's screen set aside under a storage screen, with the party's cards and counters brought up to date.

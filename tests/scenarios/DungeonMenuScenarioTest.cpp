@@ -1,6 +1,7 @@
 // The main menu over the first dungeon, by taps: the medic's paid quick heal (and its money error, shown again
 // after an earlier one), and the equipment view and the item screen, over which the party cards keep their
 // names and HP bars and the dungeon's backdrop stays out of sight.
+#include <filesystem>
 #include <string>
 
 #include "battle/BattleManager.h"
@@ -15,6 +16,7 @@
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/TownEvent.h"
+#include "world/BcManager.h"
 #include "world/CityManager.h"
 
 using LongLived::Director;
@@ -134,10 +136,18 @@ TEST_F(DungeonMenu, TheCardsKeepTheirNamesAndBarsOverTheEquipmentViewAndTheItemS
     ASSERT_EQ(mm->STATE, MENU::ESTATE::DUNGEON_ITEM);
     EXPECT_TRUE(onCard()) << "the item screen's card shows its name and HP bar";
     EXPECT_FALSE(bm->UiDUNGEON->activeInHierarchy());
+    Ref<BcManager> bc = ComponentOf<BcManager>(LongLived::Town()->BPrefab);
+    for (const Ref<GameObject>& layer : {bc->BGB, bc->BGB_1, bc->BGB_2, bc->BGB_4, bc->BGF})
+        EXPECT_FALSE(layer->activeInHierarchy()) << layer->name << ": no backdrop over the item screen";
+    std::string why;
+    ASSERT_TRUE(play().Screenshot((saveDir() / "dungeon-item.png").string(), why)) << why;
+    std::filesystem::copy_file(saveDir() / "dungeon-item.png", "/tmp/dungeon-item.png",
+                               std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(play().Tap("BSTORAGE"));
     play().RunSeconds(1.0f);
     ASSERT_EQ(mm->STATE, MENU::ESTATE::DUNGEON);
     EXPECT_TRUE(inStrip());
+    EXPECT_TRUE(bc->BGB->activeInHierarchy() && bc->BGF->activeInHierarchy()) << "the backdrop comes back";
 }
 
 }  // namespace
