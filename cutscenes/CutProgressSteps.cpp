@@ -72,11 +72,10 @@ void DEL_PARTY(BattleManager& bm, Behavior& b) {
     for (const auto& c : left) Announce(bm, "@Aとわかれた！", c->NAME);
     charas->SetPOS();
     if (Ref<ItemManager> im = Factory(bm)) im->MakeDefaultEquip(charas->charaDatas);
+    Ref<MainManager> menu = LongLived::Menu();
+    if (menu) menu->CharaInit(true);
     bm.SetDungeonStatusUI();
-    if (Ref<MainManager> menu = LongLived::Menu()) {
-        menu->CharaInit(false);
-        menu->BattleHide();
-    }
+    if (menu) menu->BattleHide();
 }
 
 void HPSPHEAL(BattleManager& bm, Behavior&) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/BattleManager.h"
 #include "dialogs/ConfirmDungeonAnswers.h"
 #include "dialogs/ConfirmShopAnswers.h"
 #include "dialogs/ConfirmSyncBonusAnswer.h"
@@ -11,10 +12,15 @@
 #include "dialogs/SaveSlotManager.h"
 #include "engine/core/NotBuilt.h"
 #include "engine/io/EnumTraits.h"
+#include "items/ItemStorageManager.h"
 #include "items/YenManager.h"
+#include "menu/ButtonEffectManager.h"
 #include "menu/MainManager.h"
+#include "menu/McUiManager.h"
+#include "menu/StatusWideViewManager.h"
 #include "shell/BackManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
@@ -74,9 +80,20 @@ O OkTitle(M& d) {
     d.GameManager->OK_SE();
     if (SoulData* record = d.Record()) record->STOP_PLAYTIME_FLG = true;
     if (d.MainManager && d.MainManager->UiMISSION_BUTTON) d.MainManager->UiMISSION_BUTTON->SetActive(false);
-    if (Ref<GameObject> city = d.CityManager)
-        if (Ref<CityManager> c = city->GetComponent<CityManager>(); c && c->BPrefab) Destroy(c->BPrefab);
+    Ref<CityManager> town = ComponentOf<CityManager>(d.CityManager);
+    if (town && town->BPrefab) {
+        // The log lives on with the director's object until it goes.
+        if (Ref<BattleManager> bm = LongLived::Director()) {
+            for (const Ref<GameObject>* part : {&bm->UiLOGWINDOW, &bm->UiLOGBUTTON})
+                if (*part) (*part)->transform()->SetParent(bm->transform(), false);
+        }
+        Destroy(town->BPrefab);
+    }
+    // The menu's ACTION button was the battle's: its focus ring must not come back on the title.
+    if (Ref<BattleManager> bm = LongLived::Director())
+        if (Ref<ButtonEffectManager> fx = ComponentOf<ButtonEffectManager>(bm->BACTION)) fx->FOCUS(false);
     d.GameManager->GoToTitle(false);
+    if (town) town->StartCoroutine(town->StartFade(EFADETYPE::EVENTOUT, false, false, 0.2f, false));
     return Hidden(d);
 }
 O OkSave(M& d) {
@@ -202,7 +219,7 @@ O OkQuickHeal(M& d) {
     const std::optional<int> left = QuickHealCharge(record->YEN, d.Yen);
     if (!left) {
         d.GameManager->CANCEL_SE();
-        if (d.UiERRORMSG) d.UiERRORMSG->text = d.Word("おかねがたりません");
+        d.StartCoroutine(d.ShowERROR(d.Word("おかねがたりません"), 1.0f));
         if (d.UiBUYSEL_TOTALYEN) d.UiBUYSEL_TOTALYEN->color = d.GameManager->COLROR_ALERT;
         return O::StaysOpen;
     }
@@ -215,7 +232,27 @@ O OkQuickHeal(M& d) {
     return O::Closed;
 }
 
-constexpr char kSkillBook[] = "the skill book's learning";
+// A skill book read by a party member: the member learns its arts (switched on while the member has room for
+// more), the card says so, and the storage list of arts is rebuilt without the book's lock marks.
+O OkSkillBook(M& d) {
+    d.GameManager->OK_SE();
+    SoulData* record = d.Record();
+    ITEM::ItemData* owned = record && d.Item ? ITEM::FindByUID(record->itemDatas, d.Item->UID) : nullptr;
+    if (!owned || !d.C) return Hidden(d);
+    owned->LEARNINGID = d.C->ID;
+    Ref<StatusWideViewManager> view = d.MainManager ? ComponentOf<StatusWideViewManager>(d.MainManager->StatusWideView)
+                                                    : Ref<StatusWideViewManager>{};
+    if (view && view->CheckUNMax(d.C->ID)) owned->UNIONSWITCH = true;
+    d.Item = *owned;
+    if (Ref<McUiManager> card = ComponentOf<McUiManager>(d.Mcui)) card->UseSkillBook(*owned, "しゅうとく！");
+    if (d.MainManager)
+        if (Ref<ItemStorageManager> storage = ComponentOf<ItemStorageManager>(d.MainManager->ItemStroage)) {
+            for (const Ref<GameObject>* lock : {&storage->LOCK_BICON, &storage->LOCK})
+                if (*lock) (*lock)->SetActive(false);
+            storage->AddItem(ITEM::EITEMTYPE::UNION, 0);
+        }
+    return Hidden(d);
+}
 
 // ---- CANCEL ----
 
@@ -289,7 +326,7 @@ std::array<ConfirmAnswer, kKinds> OkTable() {
     set(E::SOULSAVE, OkSoulSave);
     set(E::ROOM_EXIT, DungeonAnswers::OkExit);
     set(E::EVENT, OkEvent);
-    set(E::SKILLBOOK, OkNotBuilt<kSkillBook>);
+    set(E::SKILLBOOK, OkSkillBook);
     set(E::ENHANCE, OkEnhance);
     set(E::ENHANCE_DETAIL, OkEnhanceClear);
     set(E::ENHANCE_CLEAR, OkEnhanceClear);

@@ -84,10 +84,9 @@ O OkSwitch(ConfirmManager& d) {
 
 O OkCheckCut(ConfirmManager& d) {
     d.GameManager->OK_SE();
-    if (Ref<BattleManager> bm = LongLived::Director()) {
-        LongLived::SetGroupAlpha(bm->UiDATETIME, 0);
-        bm->AwakeCutSubEvent(d.CID);
-    }
+    Ref<BattleManager> bm = LongLived::Director();
+    if (bm) LongLived::SetGroupAlpha(bm->UiDATETIME, 0);  // the sub cut scene plays without the clock
+    if (bm) bm->AwakeCutSubEvent(d.CID);
     return Hidden(d);
 }
 
@@ -139,8 +138,11 @@ O CancelRoomTouch(ConfirmManager& d) {
 }
 
 O CancelCheck(ConfirmManager& d) {
+    Ref<BattleManager> bm = LongLived::Director();
+    // A strange gate turned down is no longer pending: the next gate asks afresh.
+    if (bm && (d.eCONFIRM == ECONFIRM::GATE || d.eCONFIRM == ECONFIRM::BOSS)) bm->SGATE_FLG = false;
     d.GameManager->CANCEL_SE();
-    if (Ref<BattleManager> bm = LongLived::Director()) bm->TerminateCheck();
+    if (bm) bm->TerminateCheck();
     return Hidden(d);
 }
 

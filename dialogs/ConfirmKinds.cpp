@@ -250,14 +250,7 @@ void BreakTime(M& d, const Ctx& c) {
         hours = d.UiBREAKSlider->value();
     }
     d.healvalue = hours * 10;
-    auto shortest = [](float v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        return s;
-    };
-    d.UiCONFIRM_TEXT->text = d.Word("きゅうそくするジカンをセッテイしてください\n@Aジカン(+HP@B% +SP@C%)\n",
-                                    shortest(hours), shortest(d.healvalue), shortest(d.healvalue));
+    d.ShowRestHours(hours);
     if (d.UiBREAKTIME) d.UiBREAKTIME->text = "";
 }
 void PricePanel(M& d, bool counts) {
@@ -280,7 +273,7 @@ void QuickHeal(M& d, const Ctx& c) {
     PricePanel(d, false);
     SoulData* record = d.Record();
     if (record && d.Yen > record->YEN) {
-        d.UiERRORMSG->text = d.Word("おかねがたりません");
+        d.StartCoroutine(d.ShowERROR(d.Word("おかねがたりません"), 1.0f));
         d.UiBUYSEL_TOTALYEN->color = d.GameManager->COLROR_ALERT;
     }
 }

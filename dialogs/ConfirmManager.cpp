@@ -11,6 +11,7 @@
 #include "dialogs/SaveSlotManager.h"
 #include "dialogs/TutorialManager.h"
 #include "engine/core/NotBuilt.h"
+#include "dialogs/TutorialPictures.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
@@ -291,6 +292,7 @@ void ConfirmManager::SetTRView(Ref<GameObject>) {
     if (UiTutorialTitle) UiTutorialTitle->text = GameManager->ConvT_TrTitle(eCONFIRM);
     for (auto& [text, base] : TutorialPartTexts)
         if (text) text->text = Word(base);
+    for (Ref<GameObject>* part : TutorialParts()) RefreshTutorialCards(*part);
 }
 
 void ConfirmManager::UpdeteTutorial(ECONFIRM econ) {
@@ -358,8 +360,14 @@ Ref<BackManager> StackOf(const Ref<::GameManager>& gm) {
 }  // namespace
 
 void ConfirmManager::HideMissionButton() {
-    // The reference window's button belongs to the main menu's states, which come with the menu.
-    if (MainManager && MainManager->SAVE_FLG) SetShown(MainManager->UiMISSION_BUTTON, false);
+    // The reference window's button belongs to the map and the dungeon: not over the equipment view, the
+    // storage, a shop or the slot screen.
+    if (!MainManager) return;
+    using S = MENU::ESTATE;
+    const S state = MainManager->STATE;
+    const bool overScreen = state == S::STORY_EQUIP || state == S::STORY_ITEM || state == S::DUNGEON_EQUIP ||
+                            state == S::DUNGEON_ITEM || state == S::STORY_SHOP || state == S::DUNGEON_SHOP;
+    if (overScreen || MainManager->SAVE_FLG) SetShown(MainManager->UiMISSION_BUTTON, false);
 }
 
 void ConfirmManager::PushOK() {
@@ -472,6 +480,9 @@ void ConfirmManager::PushClose() {
             if (Ref<BattleManager> bm = LongLived::Director()) bm->TerminateBattle(true, false);
             break;
         }
+        case ECONFIRM::TR_MAIN:
+            if (MainTR && MainManager) SetShown(MainManager->UiMISSION_BUTTON, true);
+            break;
         case ECONFIRM::LIBRARY:
             DestroyChildren(UiSTATUS_B);
             DestroyChildren(UiELEMENT);
@@ -529,6 +540,18 @@ void ConfirmManager::PushClose() {
         StartCoroutine(WaitDeactive(0.3f));
     else
         Hide();
+}
+
+void ConfirmManager::TouchLiblaryInfo() {
+    GameManager->PlaySE(ESE::SELECT, 1, true);
+    gameObject()->SetActive(true);
+    Context c;
+    c.msg = Word(
+        "すべてのエネミーはストーリーしんこうによって\nさいせんがかのうとなり\nふたたびドロップアイテムをかくとくするチ"
+        "ャンスがあり"
+        "ます");
+    c.missionwindowflg_library = true;
+    Open(ECONFIRM::ALERT_CLOSE, c);
 }
 
 void ConfirmManager::TouchTitle() {

@@ -242,10 +242,16 @@ public:
     void PushOK();
     void PushCANCEL();
     void PushClose();
+    // The enemy library's information button: how defeated enemies come back; CLOSE returns to the library.
+    void TouchLiblaryInfo();
     // The options screen's return-to-title button.
     void TouchTitle();
     // Hides the dialog after `wait` seconds.
     Routine WaitDeactive(float wait);
+    // The rest slider's value-changed handler: the body follows the hours chosen.
+    void ChangeBreakTime();
+    // The rest body for `hours` and the current healvalue.
+    void ShowRestHours(float hours);
     // The rest after OK: the dialog fades while the town rests the slider's hours, then hides.
     Routine BreakExe();
     // The heal after a paid quick heal: the town's full heal, then the talk goes on.

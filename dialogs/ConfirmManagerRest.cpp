@@ -4,6 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "dialogs/ConfirmManager.h"
+#include "dialogs/rules/RestHours.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Wait.h"
@@ -12,6 +13,18 @@
 #include "world/CityManager.h"
 
 using LongLived::Town;
+
+void ConfirmManager::ChangeBreakTime() {
+    const float h = UiBREAKSlider ? UiBREAKSlider->value() : 0.0f;
+    healvalue = RestHealPercent(h);
+    ShowRestHours(h);
+}
+
+void ConfirmManager::ShowRestHours(float hours) {
+    if (!UiCONFIRM_TEXT) return;
+    UiCONFIRM_TEXT->text = Word("きゅうそくするジカンをセッテイしてください\n@Aジカン(+HP@B% +SP@C%)\n",
+                                ShortestNumber(hours), ShortestNumber(healvalue), ShortestNumber(healvalue));
+}
 
 Routine ConfirmManager::BreakExe() {
     const float h = UiBREAKSlider ? UiBREAKSlider->value() : 0.0f;

@@ -4,6 +4,7 @@
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/EnemyLibraryManager.h"
 #include "dialogs/SBVirewMangaer.h"
+#include "dialogs/TutorialPictures.h"
 #include "dialogs/rules/OptionValues.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
@@ -262,6 +263,7 @@ Ref<GameObject> MakeConfirmManager() {
     auto partsAt = [&](const char* name) -> Ref<GameObject> {
         Ref<GameObject> part = Panel(tutorial, name, {0, 450, 0}, {980, 640});
         ObjectBuilder pb(part);
+        DrawTutorialPicture(pb, name);
         Ref<Text> body = Words(pb, "Text", {0, -220, 0}, {940, 180}, 30);
         for (const auto& [n, base] : kPartTexts)
             if (std::string_view(n) == name) d->TutorialPartTexts.emplace_back(body, base);
@@ -437,9 +439,23 @@ Ref<GameObject> MakeConfirmManager() {
     auto slider = rest.Child<RectTransform>("UiBREAKSlider");
     UiKit::SetSize(slider, {700, 30});
     slider.Add<Image>()->color = Palette::COLROR_B;
+    // The hours read as a gold fill up to a round handle; the bar takes the press and the drag.
+    auto restFill = slider.Child<RectTransform>("Fill");
+    UiKit::Stretch(restFill);
+    restFill.Add<Image>()->color = Palette::COLROR_Y;
+    auto handle = slider.Child<RectTransform>("Handle");
+    UiKit::SetSize(handle, {44, 56});
+    auto knob = handle.Add<Image>();
+    knob->color = Color::white();
+    knob->raycastTarget = false;
     d->UiBREAKSlider = slider.Add<Slider>();
+    d->UiBREAKSlider->fillRect = restFill.object()->GetComponent<RectTransform>();
+    d->UiBREAKSlider->handleRect = handle.object()->GetComponent<RectTransform>();
     d->UiBREAKSlider->SetWholeNumbers(true);
     d->UiBREAKSlider->SetMinValue(0);
+    d->UiBREAKSlider->onValueChanged.AddListener([self](float) {
+        if (self) self->ChangeBreakTime();
+    });
     d->UiBREAKTIME = Words(rest, "UiBREAKTIME", {0, -50, 0}, {700, 40}, 26);
 
     auto buy = root.Child<RectTransform>("UiBUYSELPANEL").At({0, -40, 0}).Active(false);
@@ -447,8 +463,9 @@ Ref<GameObject> MakeConfirmManager() {
     d->UiBUYSELPANEL = buy.object();
     d->UiBUYSEL_YENICON = Panel(buy, "UiBUYSEL_YENICON", {-117, -11, 0}, {50, 50});
     d->UiBUYSEL_TOTALYEN = Words(buy, "UiBUYSEL_TOTALYEN", {0, -19, 0}, {300, 60}, 36);
-    d->UiBUYSEL_AMMOUNT = Words(buy, "UiBUYSEL_AMMOUNT", {0, 60, 0}, {200, 60}, 36);
+    // The count's plate first, so the count draws over it.
     d->UiBUYSEL_AMMOUNTBACK = Panel(buy, "UiBUYSEL_AMMOUNTBACK", {0, 60, 0}, {200, 60});
+    d->UiBUYSEL_AMMOUNT = Words(buy, "UiBUYSEL_AMMOUNT", {0, 60, 0}, {200, 60}, 36);
     d->UiBUYSEL_STORAGEAMMOUNT = Words(buy, "UiBUYSEL_STORAGEAMMOUNT", {300, 60, 0}, {200, 60}, 28);
     auto count = [&buy, self](const char* name, const char* label, Vector3 at, void (ConfirmManager::*touch)()) {
         Ref<GameObject> b = Panel(buy, name, at, {90, 60});

@@ -1,5 +1,8 @@
 #include "dialogs/SBVirewMangaer.h"
 
+#include "cards/SPManager.h"
+#include "engine/ui/CanvasGroup.h"
+
 #include "dialogs/rules/SoulBitGuide.h"
 #include "engine/io/EnumTraits.h"
 #include "engine/render/Sprite.h"
@@ -14,8 +17,7 @@
 #include "shell/Palette.h"
 
 namespace {
-constexpr Vector2 kCardSize{100, 120};
-constexpr float kCardPitch = 106;
+constexpr float kCardPitch = 100;
 
 Ref<Text> TextOf(const Ref<GameObject>& go) { return ComponentOf<Text>(go); }
 }  // namespace
@@ -79,44 +81,55 @@ void SBVirewMangaer::OpenGEAR(const std::string& name, const std::string& descri
     for (const auto& d : soulbits) CreateSB_GEAR(d);
 }
 
-void SBVirewMangaer::CreateSB_SINGLE(ESPID id) { CreateCard(id); }
-
-void SBVirewMangaer::CreateSB_UNION(const SoulChainInIDs& c) {
-    for (int i = 0; i < c.Count; ++i) CreateCard(c.eSPID);
+void SBVirewMangaer::CreateSB_SINGLE(ESPID id) {
+    Ref<SPManager> card = CreateCard(id);
+    if (!card) return;
+    card->UnionFromIDFLG = true;
+    ShowCard(*card, false);
 }
 
+void SBVirewMangaer::CreateSB_UNION(const SoulChainInIDs& c) {
+    for (int i = 0; i < c.Count; ++i) CreateSB_SINGLE(c.eSPID);
+}
+
+// A gear's soul bits carry the item's overrides: level, speed type and reach, and its enhancement mark.
 void SBVirewMangaer::CreateSB_GEAR(const ITEM::SPItemData& d) {
     for (int i = 0; i < d.COUNT; ++i) {
-        Ref<GameObject> card = CreateCard(d.ESPID);
-        if (Transform* en = card ? card->transform()->Find("UiEN") : nullptr)
-            en->gameObject()->SetActive(d.ENHANCE_SEQ != 0);
+        Ref<SPManager> card = CreateCard(d.ESPID);
+        if (!card) continue;
+        card->OwLv = d.LV;
+        card->OwSPTYPE = d.ESPTYPE;
+        card->OWWise = d.ETARGETTYPE == ETARGETTYPE::WISE;
+        card->OWRange = d.ETARGETTYPE == ETARGETTYPE::RANGE;
+        card->OWSelf = d.ETARGETTYPE == ETARGETTYPE::SELF;
+        ShowCard(*card, d.ENHANCE_SEQ != 0);
     }
 }
 
-// The battle hand's card is not built yet: a card picture stands in, named after its kind, with its
-// looked-up name; it takes no touches.
-Ref<GameObject> SBVirewMangaer::CreateCard(ESPID id) {
+// The hand's own card, named after its kind, in the next place of the strip; it takes no touches.
+Ref<SPManager> SBVirewMangaer::CreateCard(ESPID id) {
     if (!UiSBPANEL) return {};
     std::string kind(EnumName(id));
     if (kind.empty()) kind = std::to_string(static_cast<int>(id));
     const int index = static_cast<int>(Cards().size());
-    auto card = ObjectBuilder::With<RectTransform>(kind, UiSBPANEL->transform())
-                    .At({-(kCardPitch * 4) + kCardPitch * static_cast<float>(index), 0, 0});
-    UiKit::SetSize(card, kCardSize);
-    auto image = card.Add<Image>();
-    image->sprite = Sprite::Placeholder("Soulbit/" + kind, kCardSize);
-    image->raycastTarget = false;
-    auto label = card.Child<RectTransform>("Name").At({0, 0, 0});
-    UiKit::SetSize(label, {kCardSize.x, kCardSize.y});
-    auto t = label.Add<Text>();
-    t->color = Color::white();
-    t->text = GameManager ? GameManager->ConvT_SBName(id) : std::string();
-    if (t->text.empty()) t->text = kind;
-    t->fontSize = 22;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    card.Child<RectTransform>("UiEN").Active(false);
-    return card.object();
+    Ref<GameObject> go = MakeSPManager(UiSBPANEL->transform());
+    go->name = kind;
+    go->transform()->localPosition = {-(kCardPitch * 4) + kCardPitch * static_cast<float>(index), 0, 0};
+    Ref<SPManager> card = go->GetComponent<SPManager>();
+    card->eSPID = id;
+    card->BcharaFLG = true;
+    card->StatusMenuFlg = true;
+    card->TouchOKflg = false;
+    return card;
+}
+
+void SBVirewMangaer::ShowCard(SPManager& card, bool enhanced) {
+    card.SetSoulPanel(false, false, false);
+    if (Ref<CanvasGroup> group = card.GetComponent<CanvasGroup>()) {
+        group->alpha = 1;
+        group->blocksRaycasts = false;
+    }
+    if (card.UiEN) card.UiEN->SetActive(enhanced);
 }
 
 void RegisterSBVirewMangaerTemplate() {

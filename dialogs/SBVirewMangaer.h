@@ -1,6 +1,6 @@
 #pragma once
 // One row of a tutorial page's soul-bit list: a kind's bracketed name and description, or an arts item with
-// its name, description, unique mark and the cards it unites, above a strip of card pictures.
+// its name, description, unique mark and the cards it unites, above a strip of the battle's own cards.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "items/records/SPItemData.h"
 
 class GameManager;
+class SPManager;
 
 class SBVirewMangaer : public Behaviour {
 public:
@@ -39,7 +40,8 @@ private:
     void CreateSB_SINGLE(ESPID id);
     void CreateSB_UNION(const SoulChainInIDs& c);
     void CreateSB_GEAR(const ITEM::SPItemData& d);
-    Ref<GameObject> CreateCard(ESPID id);
+    Ref<SPManager> CreateCard(ESPID id);
+    void ShowCard(SPManager& card, bool enhanced);
     void ClearCards();
     void SetTexts(const std::string& name, const std::string& description);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
 #include "menu/MainManager.h"
@@ -44,6 +45,8 @@ Ref<GameObject> MakeSaveSlotFaceAndDriverManager(Transform* parent) {
     auto mask = card.Child<RectTransform>("UiFACE_MASK").At({-65, 0, 0});
     UiKit::SetSize(mask, {60, 60});
     mask.Add<Image>()->color = Palette::COLROR_BLUEDARK;
+    // Each face shows only inside its own mask, so neighbouring cards never show through each other.
+    mask.Add<Mask>();
     view->UiFACE_MASK = mask.object();
     auto face = mask.Child<RectTransform>("UiFACE");
     UiKit::SetSize(face, {56, 56});

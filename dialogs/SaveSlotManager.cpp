@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/Blinker.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotFaceAndDriverManager.h"
 #include "dialogs/SlotManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiKit.h"
+#include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "shell/BackManager.h"
 #include "shell/CanvasScaleManager.h"
@@ -22,6 +25,8 @@
 #include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
+#include "world/CityManager.h"
+#include "world/MapManager.h"
 
 namespace {
 const Color kSoulSaveBlue(0.1f, 0.6f, 1, 1);  // the soul-save header
@@ -142,6 +147,10 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
     Say(slot.UiYEN, std::to_string(r->YEN));
     Say(slot.UiRF, "");
     for (const Ref<GameObject>* g : {&slot.UiSFICON, &slot.UiRFICON, &slot.UiYENICON}) SetShown(*g, true);
+    const Ref<GameObject>* pictures[] = {&slot.UiEVENT_IMAGEA, &slot.UiEVENT_IMAGEB, &slot.UiEVENT_IMAGEC,
+                                         &slot.UiEVENT_IMAGED};
+    for (int n = 1; n <= 4; ++n) SetDungeonImage(ComponentOf<Image>(*pictures[n - 1]), r->CURRENT_EVENTID, n);
+    if (slot.UiEVENT_NAME) slot.UiEVENT_NAME->gameObject()->SetActive(true);
     Say(slot.UiEVENT_NAME, GetDungeonName(r->CURRENT_EVENTID));
     // One face card per party member, in party order.
     std::vector<const CData*> party;
@@ -165,15 +174,79 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
     Say(slot.UiCHARA, "");
 }
 
-// The town's event list comes with the town screen.
-std::string SaveSlotManager::GetDungeonName(int) { return ""; }
-
-void SaveSlotManager::SetFrames() {
-    for (const Ref<GameObject>& s : SLOTs) {
-        Ref<SlotManager> slot = ComponentOf<SlotManager>(s);
-        if (!slot || !slot->UiSELECTED) continue;
-        slot->UiSELECTED->color = slot->SLOT == CURRENT_SLOT ? Palette::COLROR_ALERT : Palette::COLROR_Y;
+namespace {
+const std::string* PictureOf(const EV::Event& e, int Number) {
+    switch (Number) {
+        case 1:
+            return &e.EVENT_IMAGE_A;
+        case 2:
+            return &e.EVENT_IMAGE_B;
+        case 3:
+            return &e.EVENT_IMAGE_C;
+        case 4:
+            return &e.EVENT_IMAGE_D;
+        default:
+            return nullptr;
     }
+}
+}  // namespace
+
+// The last event with this id: in the town's list as it stands, else in the saved district's map (on the
+// title the town has shown no district yet, and ids are unique only within a district).
+const EV::Event* SaveSlotManager::FindEvent(int eventid) const {
+    Ref<::CityManager> town = ComponentOf<::CityManager>(CityManager);
+    if (!town) return nullptr;
+    const EV::Event* found = nullptr;
+    for (const EV::Event& e : town->Events)
+        if (e.EVENTID == eventid) found = &e;
+    if (found) return found;
+    SoulData* r = GameManager ? GameManager->Record() : nullptr;
+    if (!r) return nullptr;
+    for (const Ref<GameObject>& m : town->MAPs)
+        if (Ref<MapManager> map = ComponentOf<MapManager>(m); map && map->aDRESS == r->aDRESS)
+            for (const EV::Event& e : map->Events)
+                if (e.EVENTID == eventid) found = &e;
+    return found;
+}
+
+std::string SaveSlotManager::GetDungeonName(int eventid) {
+    Link();
+    const EV::Event* e = FindEvent(eventid);
+    return e && GameManager ? GameManager->ConvT_EVENT(e->NAME) : "";
+}
+
+std::string SaveSlotManager::GetDungeonImage(int eventid, int Number) {
+    Link();
+    const EV::Event* e = FindEvent(eventid);
+    const std::string* picture = e ? PictureOf(*e, Number) : nullptr;
+    return picture ? *picture : "";
+}
+
+void SaveSlotManager::SetDungeonImage(Ref<Image> img, int eventid, int Number) {
+    Link();
+    if (!img) return;
+    Ref<::CityManager> town = ComponentOf<::CityManager>(CityManager);
+    SoulData* r = GameManager ? GameManager->Record() : nullptr;
+    if (!town || !r) {
+        Debug::Log("画像読み込みエラー");
+        return;
+    }
+    for (const Ref<GameObject>& m : town->MAPs) {
+        Ref<MapManager> map = ComponentOf<MapManager>(m);
+        if (!map || map->aDRESS != r->aDRESS) continue;
+        std::string remembered;
+        for (const EV::Event& e : map->Events)
+            if (const std::string* picture = PictureOf(e, Number); picture && e.EVENTID == eventid)
+                remembered = *picture;
+        img->sprite = remembered.empty() ? nullptr : Sprite::Load(remembered);
+        img->gameObject()->SetActive(!remembered.empty());
+    }
+}
+
+// The current slot's frame blinks; the others hold steady.
+void SaveSlotManager::SetFrames() {
+    for (const Ref<GameObject>& s : SLOTs)
+        if (Ref<SlotManager> slot = ComponentOf<SlotManager>(s)) slot->SetFrame(slot->SLOT == CURRENT_SLOT);
 }
 
 bool SaveSlotManager::SaveConfirm(int SLOT) {
@@ -398,6 +471,21 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     frame.object()->transform()->localPosition = {0, -162, 0};
     slot->UiSELECTED = frame.Add<Image>();
     slot->UiSELECTED->raycastTarget = false;
+    slot->UiSELECTED->color = Palette::COLROR_ALERT;
+    Ref<Blinker> blink = frame.Add<Blinker>();
+    blink->speed = 1.5f;
+    blink->SetEnabled(false);
+    auto burst = b.Child("TOUCHFX");
+    slot->TOUCHFX = burst.Add<ParticleSystem>();
+    slot->TOUCHFX->main.loop = false;
+    slot->TOUCHFX->main.playOnAwake = false;
+    slot->TOUCHFX->main.duration = 0.2f;
+    slot->TOUCHFX->main.startColor = Palette::COLROR_Y;
+    slot->TOUCHFX->main.startLifetime = 0.4f;
+    slot->TOUCHFX->main.startSpeed = 160;
+    slot->TOUCHFX->main.startSize = 10;
+    slot->TOUCHFX->emission.rateOverTime = 120;
+    slot->TOUCHFX->shape.radius = 120;
     slot->UiSLOT = Words(b, "UiSLOT", {-330, 130, 0}, {300, 50}, 34);
     slot->UiSLOT->resizeTextForBestFit = true;  // "SPEICHERSTAND 1" and its kin
     slot->UiSLOT->resizeTextMinSize = 22;
@@ -446,6 +534,12 @@ Ref<GameObject> MakeSaveSlotManager() {
     root.Add<CanvasGroup>();
     Ref<SaveSlotManager> screen = root.Add<SaveSlotManager>();
     screen->UiSAVE_TEXT = Words(root, "UiSAVE_TEXT", {0, 820, 0}, {1000, 90}, 60, TextAnchor::MiddleCenter);
+    // The header is the recovery point's hidden switch: touched often enough, a slot touch loads slot 7.
+    screen->UiSAVE_TEXT->raycastTarget = true;
+    screen->UiSAVE_TEXT->gameObject()->AddComponent<Button>()->onClick.AddListener([] {
+        if (Ref<ButtonManager> hub = ComponentOf<ButtonManager>(GameObject::Find("ButtonManager")))
+            hub->SwichDebugMode();
+    });
     screen->UiDELETE_ALERT = Words(root, "UiDELETE_ALERT", {0, 740, 0}, {1000, 50}, 30, TextAnchor::MiddleCenter);
     for (int n = 1; n <= SaveSlotManager::kSlots; ++n) {
         Ref<GameObject> entry = Entry(root, n, 530 - 360 * static_cast<float>(n - 1));

@@ -17,6 +17,9 @@
 class GameManager;
 class MainManager;
 class SlotManager;
+namespace EV {
+struct Event;
+}
 
 class SaveSlotManager : public Behaviour {
 public:
@@ -58,13 +61,17 @@ public:
     void TouchContinue();
     Routine ShowSlot(Ref<GameObject> s, float wait, bool continueflg);
     Routine CloseSlot(Ref<GameObject> s, float wait);
+    // The current event of the live record, for a summary: its name (looked up) and pictures A to D.
     std::string GetDungeonName(int eventid);
+    void SetDungeonImage(Ref<Image> img, int eventid, int Number);
+    std::string GetDungeonImage(int eventid, int Number);
 
     Ref<SlotManager> Slot(int SLOT) const;
     // Fills one entry's summary from the live record.
     void FillSummary(SlotManager& slot);
 
 private:
+    const EV::Event* FindEvent(int eventid) const;
     // A saved slot's entry: its summary from the live record, and the frame on it.
     void ShowSaved(int SLOT);
     void Link();

@@ -1,5 +1,6 @@
 #include "dialogs/SlotManager.h"
 
+#include "battle/Blinker.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
 #include "dialogs/rules/SlotTouchDecision.h"
@@ -14,9 +15,17 @@ void SlotManager::Touch() {
     Ref<GameManager> gm = Shell();
     Ref<SaveSlotManager> screen = ComponentOf<SaveSlotManager>(UiSAVESLOT);
     if (!gm || !screen) return;
+    if (TOUCHFX) TOUCHFX->Play();
     gm->PlaySE(ESE::SELECT, 1, true);
     screen->TouchLockSwitch(false);
     StartCoroutine(Decide());
+}
+
+void SlotManager::SetFrame(bool current) {
+    if (!UiSELECTED) return;
+    Ref<Blinker> blink = UiSELECTED->GetComponent<Blinker>();
+    if (blink) blink->SetEnabled(current);
+    if (!current) UiSELECTED->color.a = 1;
 }
 
 Routine SlotManager::Decide() {

@@ -19,7 +19,8 @@ public:
     Ref<GameObject> LogPanel;       // carries LogManager
     Ref<GameObject> BACTION;
     Ref<GameObject> BSORT;
-    Ref<GameObject> DEBUGWINDOW;  // a canvas group
+    Ref<GameObject> DEBUGWINDOW;    // a canvas group
+    Ref<GameObject> DebugControls;  // the debug window and its toggle; shown only while DEBUG_MODE is on
     Ref<GameObject> mainManager;
     bool LogWindowflg = false;
     bool DebugWindowflg = false;

@@ -62,7 +62,10 @@ void MainManager::StartMain() {
 
     if (Ref<::Canvas> canvas = ComponentOf<::Canvas>(SceneCanvas)) canvas->sortingOrder = 0;
     ButtonManager = GameObject::Find("ButtonManager");
-    if (Ref<::ButtonManager> buttons = ComponentOf<::ButtonManager>(ButtonManager)) buttons->Storyflg = true;
+    if (Ref<::ButtonManager> buttons = ComponentOf<::ButtonManager>(ButtonManager)) {
+        buttons->Storyflg = true;
+        if (buttons->DebugControls) buttons->DebugControls->SetActive(gm->DEBUG_MODE);
+    }
     if (MenuTitle) MenuTitle->text = Word("STORY");
     // A battle lent the bar its target and action labels: the town's come back with the town.
     if (BEQUIPMENTSTORYtext) BEQUIPMENTSTORYtext->text = Word("EQUIP");

@@ -128,6 +128,8 @@ public:
     Routine SEPlayMove();
     Routine SEPlaySelected();
     void BattleHide();
+    // Gives a menu character its own menu skin ("Animations/" + ID + "M") over the shared clips.
+    void SetAnimation(Ref<GameObject> chara);
     Routine DownDungeonStorage();
     void DownDungeonUI();
     Routine DungeonBattleHide();
@@ -210,6 +212,9 @@ private:
     void OpenShopScreen(const std::function<void(ItemStorageManager&)>& fill);
     void BringDungeonBack();
     bool ReserveScan();
+    // The backdrop layers hidden while the dungeon's scene steps aside for the item screen or the equipment
+    // view (they sit beside the scene, not in it), shown again when it comes back.
+    std::vector<Ref<GameObject>> backdropAside_;
 };
 
 // The controller with the set-up it runs at creation; the scene wires the pieces it moves (see MakeMainMenu).

@@ -2,10 +2,14 @@
 // view and the storage screen.
 #include <string>
 
+#include "battle/OverrideSprite.h"
+#include "battle/Status.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemStorageManager.h"
@@ -28,6 +32,19 @@ constexpr float kVesselX = -395;
 constexpr float kTitleInX = -325, kTitleOutX = -1000, kTitleY = 900;
 
 float CardX(int seq) { return static_cast<float>(seq) * 262 - 133; }
+
+// The menu's pieces sort on their own inside the scene canvas: the storage screen and the wide view under the
+// cards, so that a card the storage asks to be tapped (item use) or the wide view opens beside stays on top.
+constexpr int kUnderCardsOrder = 1;
+constexpr int kCardsOrder = 2;
+
+void OwnSorting(const Ref<GameObject>& piece, int order) {
+    if (!piece) return;
+    Ref<::Canvas> canvas = piece->GetComponent<::Canvas>();
+    if (!canvas) canvas = piece->AddComponent<::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order;
+}
 
 }  // namespace
 
@@ -184,7 +201,21 @@ Routine MainManager::DungeonBattleHide() {
     }
 }
 
+void MainManager::SetAnimation(Ref<GameObject> chara) {
+    if (!chara) return;
+    Ref<OverrideSprite> skin = chara->GetComponent<OverrideSprite>();
+    if (!skin) skin = chara->AddComponent<OverrideSprite>();
+    skin->SetEnabled(false);
+    Ref<Status> status = chara->GetComponent<Status>();
+    const int id = status && status->charaData ? status->charaData->ID : 0;
+    Debug::Log("メインメニュー用キャラクターアニメーションスプライト差し替え：" + std::to_string(id));
+    skin->overrideTexture = Texture::Load("Animations/" + std::to_string(id) + "M");
+    skin->set();
+    skin->SetEnabled(true);
+}
+
 void MainManager::OkStorage() {
+    OwnSorting(ItemStroage, kUnderCardsOrder);
     if (Ref<CanvasGroup> group = ComponentOf<CanvasGroup>(ItemStroage)) group->interactable = true;
     if (Ref<BackManager> back = ComponentOf<BackManager>(GameObject::Find(BackManager::kObjectName)))
         back->SetClose(BackManager::ECLOSE::STORAGE);
@@ -220,7 +251,7 @@ void MainManager::InitMcUiCanvas(int i) {
     if (!card) return;
     McUiPrefabs.push_back(card);
     card->transform()->localPosition = {static_cast<float>(i) * 262 - 1200, -60, 0};
-    if (Ref<::Canvas> canvas = card->GetComponent<::Canvas>()) canvas->overrideSorting = true;
+    OwnSorting(card, kCardsOrder);
 }
 
 void MainManager::InitUcUiCanvas() {
@@ -233,6 +264,7 @@ void MainManager::InitUcUiCanvas() {
     UcUi->transform()->localPosition = {-1400, -60, z};
     if (::SoulData* record = Record()) vessel->ID = record->ID;
     SetVesselSlots();
+    OwnSorting(UcUi, kCardsOrder);
 }
 
 void MainManager::InitSWVCanvas() {
@@ -241,6 +273,7 @@ void MainManager::InitSWVCanvas() {
     if (!StatusWideView) return;
     const float z = StatusWideView->transform()->localPosition.z;
     StatusWideView->transform()->localPosition = {1200, -60, z};
+    OwnSorting(StatusWideView, kUnderCardsOrder);
 }
 
 void MainManager::TouchStatus(int seq, EquipMenu menu, int ID) {

@@ -66,10 +66,20 @@ void MainManager::SetDungeonAside(bool moveScene) {
         return;
     }
     d.bm->SwitchDTORIChase(false);
-    Debug::Log("BattleManager.ResetDungeonStatusUI is not built yet");
+    // The cards lent their names and HP bars to the dungeon's status strip: they take them back.
+    d.bm->ResetDungeonStatusUI();
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(false);
     SetTownAlpha(City);
     if (moveScene && d.scene) d.scene->transform()->localPosition = {-1200, 0, 0};
+    if (!moveScene) return;
+    Ref<CityManager> c = ComponentOf<CityManager>(City);
+    if (Ref<BcManager> bc = c ? ComponentOf<BcManager>(c->BPrefab) : Ref<BcManager>())
+        for (const Ref<GameObject>& layer : {bc->BGB, bc->BGB_1, bc->BGB_2, bc->BGB_3_01, bc->BGB_3_02, bc->BGB_3_03,
+                                             bc->BGB_3_04, bc->BGB_4, bc->BGB_5, bc->BGF})
+            if (layer && layer->activeSelf()) {
+                layer->SetActive(false);
+                backdropAside_.push_back(layer);
+            }
 }
 
 void MainManager::BringDungeonBack() {
@@ -79,13 +89,15 @@ void MainManager::BringDungeonBack() {
         return;
     }
     d.bm->SwitchDTORIChase(true);
-    Debug::Log("BattleManager.PlayRoomSelect and SetDungeonStatusUI are not built yet");
     if (d.bm->UiDUNGEON) d.bm->UiDUNGEON->SetActive(true);
     d.bm->PlayRoomSelect();
     d.bm->SetDungeonStatusUI();
     SetText(MenuTitle, "");
     SetTownAlpha(City);
     if (d.scene) d.scene->transform()->localPosition = {0, 0, 0};
+    for (const Ref<GameObject>& layer : backdropAside_)
+        if (layer) layer->SetActive(true);
+    backdropAside_.clear();
 }
 
 // The dungeon's screen set aside under a storage screen, with the party's cards and counters brought up to date.
@@ -242,8 +254,9 @@ void MainManager::CloseStorage() {
         if (UcUi) UcUi->SetActive(true);
         for (const Ref<GameObject>& c : McUiPrefabs)
             if (c) c->SetActive(true);
+        // The room object's talk that opened the shop or box goes on to its next line.
         if (STATE == S::DUNGEON_SHOP)
-            if (Ref<BattleManager> bm = FindDirector(City).bm) bm->NextBehavior();
+            if (Director d = FindDirector(City); d.bm && d.bm->DUNGEONTALK) d.bm->NextBehavior();
     }
     const S from = STATE;  // read again: the talk may have moved on
     if (from == S::STORY_ITEM || from == S::STORY_SHOP) {

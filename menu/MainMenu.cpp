@@ -4,6 +4,7 @@
 
 #include "battle/Blinker.h"
 #include "cutscenes/CutSceneStage.h"
+#include "dialogs/ConfirmManager.h"
 #include "dialogs/TutorialManager.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -27,6 +28,7 @@
 #include "menu/StatusWideViewManager.h"
 #include "menu/UcUiManager.h"
 #include "shell/CanvasScaleManager.h"
+#include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "shell/MainCanvas.h"
 #include "shell/Palette.h"
@@ -77,6 +79,51 @@ void RegisterMenuTemplates() {
     Templates::Register("MenuChara", MakeMenuChara);
     Templates::Register("SkillRow", MakeSkillRow);
 }
+
+namespace {
+// The authored debug switches: a toggle at the top left opens a window of the log, encounter and battle
+// handlers. None of it shows unless the game runs with DEBUG_MODE (the main menu's entry decides).
+void AddDebugControls(ObjectBuilder& bar, Ref<ButtonManager> hub) {
+    auto holder = bar.Child<RectTransform>("UiDEBUG").Active(false);
+    LabelledButton toggle = AddButton(holder, "BDEBUG", {-430, 800, 0}, {180, 80}, "DEBUG");
+    toggle.label->fontSize = 30;
+    toggle.button->onClick.AddListener([hub] {
+        if (hub) hub->TouchDebugOpen();
+    });
+    auto window = holder.Child<RectTransform>("DEBUGWINDOW").At({-300, 500, 0});
+    UiKit::SetSize(window, {440, 520});
+    window.Add<Image>()->color = Palette::COLROR_DBA;
+    window.Add<CanvasGroup>()->alpha = 0;
+    struct Control {
+        const char* name;
+        const char* label;
+        void (ButtonManager::*touch)();
+    };
+    const Control controls[] = {
+        {"BDEBUG_LOG", "LOG", &ButtonManager::TouchLogOpen},
+        {"BDEBUG_NOENCOUNT", "NO ENCOUNT", &ButtonManager::DebugMode},
+        {"BDEBUG_BATTLE", "BATTLE", &ButtonManager::TouchBattleBtn},
+        {"BDEBUG_TURN", "TURN", &ButtonManager::TouchTurnProgress},
+        {"BDEBUG_ACTION", "ACTION", &ButtonManager::TouchAction},
+        {"BDEBUG_RELOAD", "RELOAD", &ButtonManager::TouchDeckReload},
+        {"BDEBUG_SORT", "SORT", &ButtonManager::TouchSortHand},
+    };
+    float y = 210;
+    for (const Control& c : controls) {
+        LabelledButton b = AddButton(window, c.name, {0, y, 0}, {400, 56}, c.label);
+        b.label->fontSize = 28;
+        auto touch = c.touch;
+        b.button->onClick.AddListener([hub, touch] {
+            if (hub) ((*hub).*touch)();
+        });
+        y -= 70;
+    }
+    if (hub) {
+        hub->DEBUGWINDOW = window.object();
+        hub->DebugControls = holder.object();
+    }
+}
+}  // namespace
 
 void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     ObjectBuilder root(game.canvas);
@@ -142,6 +189,7 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     option.button->onClick.AddListener([hub] {
         if (hub) hub->TouchTitleBtn();
     });
+    AddDebugControls(bar, hub);
 
     // ---- the mission button and its lamp ----
     ObjectBuilder mission(game.missionButton);
@@ -173,7 +221,15 @@ void MakeMainMenu(Ref<MainManager> menu, const MainCanvas& game) {
     UiKit::SetSize(plate, {1000, 1500});
     plate.Add<Image>()->color = Palette::COLROR_DB;
     menu->MissionContent = plate.Child<RectTransform>("MissionContent").object();
-    menu->LibraryInfoButton = plate.Child<RectTransform>("LibraryInfoButton").object();
+    // The library tab's help: how defeated enemies come back. The dialog is the shell's, found at the touch.
+    LabelledButton info = AddButton(plate, "LibraryInfoButton", {380, -680, 0}, {120, 100}, "?");
+    info.object->SetActive(false);
+    info.button->onClick.AddListener([] {
+        Ref<::GameManager> gm = LongLived::Shell();
+        if (Ref<ConfirmManager> dialog = gm ? ComponentOf<ConfirmManager>(gm->UiCONFIRM) : Ref<ConfirmManager>{})
+            dialog->TouchLiblaryInfo();
+    });
+    menu->LibraryInfoButton = info.object;
     menu->textNODATA =
         Ref<GameObject>(UiKit::AddLabel(plate, "textNODATA", "NO DATA", 40, {0, 0, 0}, {600, 80})->gameObject());
     menu->UiTUTORIAL = MakeTutorialManager(plate.transform());

@@ -236,6 +236,7 @@ void CityManager::PlayHealSound() {
 Routine CityManager::HEAL(int hour, float healrate) {
     StartCoroutine(StartFade(EFADETYPE::EVENTIN, false, false, 0.2f, false));
     UpdateTime(hour, 0, 0.2f, 5, false);
+    UpdateInfo();
     Ref<AudioSource> music = ShellMusic();
     if (music) music->Stop();
     PlayHealSound();
@@ -249,6 +250,7 @@ Routine CityManager::HEAL(int hour, float healrate) {
 
 void CityManager::QuickHEAL() {
     StartCoroutine(UpdateTimeC(0, 3, 0.1f, 5, false));
+    UpdateInfo();
     PlayHealSound();
     if (SoulData* record = LoggedRecord("CityManager").get()) {
         for (const auto& m : ClockPartyMembers(*record)) QuickHealFull(*m);

@@ -394,7 +394,9 @@ TEST_F(Menu, AStorageOrAGearBoxOverADungeonSetsTheDungeonAsideAndBringsItBack) {
     play().RunSeconds(0.3f);
     EXPECT_EQ(CardYs(), mapYs) << "and are raised back for the next time";
 
-    // The gear box opens over the dungeon from any state and hides the cards; its close moves the talk on.
+    // The gear box opens over the dungeon from any state and hides the cards; its close moves the room
+    // object's talk on to its next line.
+    bm->DUNGEONTALK = true;
     mm->STATE = S::CUT;
     mm->ShowBox();
     EXPECT_EQ(mm->STATE, S::DUNGEON_SHOP);

@@ -7,8 +7,11 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "cards/SPManager.h"
 #include "dialogs/ConfirmManager.h"
+#include "dialogs/SBVirewMangaer.h"
 #include "dialogs/TutorialManager.h"
+#include "dialogs/rules/TutorialSoulBits.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
@@ -106,6 +109,55 @@ TEST_F(OptionsAndReference, EverySwitchAppliesAtOnceAndComesBackWithTheSlot) {
         EXPECT_FALSE(Checked(box)) << box->name;
     EXPECT_TRUE(Checked(dialog->UiOPT_CRT));
     EXPECT_TRUE(Checked(dialog->UiOPT_SOUND_MUTE));
+}
+
+TEST_F(OptionsAndReference, TheSoulBitPageListsTheBattlesOwnCardsUnderADrawnPicture) {
+    EnterTown();
+    record->LV = 1;
+    ASSERT_TRUE(play().Tap("UiMISSION_BUTTON"));
+    play().RunSeconds(0.2f);
+    ASSERT_TRUE(play().Tap("TRCon(Clone)"));  // the soul-bit page, read in the opening battle
+    play().RunSeconds(0.3f);
+    ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::TR_SB_1);
+    ASSERT_TRUE(dialog->UiTR_SB->activeInHierarchy());
+    EXPECT_FALSE(dialog->UiTR_SB->GetComponent<Image>()->sprite) << "no asset name printed on the picture";
+    std::vector<Ref<SPManager>> drawn = dialog->UiTR_SB->GetComponentsInChildren<SPManager>();
+    EXPECT_GE(drawn.size(), 3u) << "the picture shows cards";
+    for (const Ref<SPManager>& card : drawn) EXPECT_FALSE(card->Data.NAME.empty());
+
+    const auto& rows = dialog->SBVIEWContent->transform()->children();
+    ASSERT_EQ(rows.size(), TutorialSoulBitKinds(false).size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Ref<SBVirewMangaer> row = rows[i]->gameObject()->GetComponent<SBVirewMangaer>();
+        ASSERT_TRUE(row);
+        const auto cards = row->Cards();
+        ASSERT_EQ(cards.size(), 1u);
+        Ref<SPManager> card = cards[0]->GetComponent<SPManager>();
+        ASSERT_TRUE(card) << "a real card, not a picture";
+        EXPECT_EQ(card->eSPID, TutorialSoulBitKinds(false)[i]);
+        EXPECT_EQ(card->Data.NAME, gm->ConvT_SBName(card->eSPID)) << "drawn from the card table";
+        EXPECT_FALSE(card->TouchOKflg);
+    }
+    Shot("soulbit-page");
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    play().RunSeconds(0.2f);
+
+    // The library tab's help button explains the enemies' return and closes back to the library.
+    ASSERT_TRUE(play().Tap("UiLIBRARY_BUTON"));
+    play().RunSeconds(0.2f);
+    ASSERT_TRUE(play().IsActive("LibraryInfoButton"));
+    ASSERT_TRUE(play().Tap("LibraryInfoButton"));
+    play().RunSeconds(0.2f);
+    ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::ALERT_CLOSE);
+    EXPECT_NE(
+        dialog->UiCONFIRM_TEXT->text.find(gm->ConvT_WORD(
+            "すべてのエネミーはストーリーしんこうによって\nさいせんがかのうとなり\nふたたびドロップアイテムをかくとくす"
+            "るチャンスがあります")),
+        std::string::npos);
+    ASSERT_TRUE(play().Tap("UiCLOSE"));
+    play().RunSeconds(0.2f);
+    EXPECT_EQ(record->LV, 3) << "back on the library tab";
+    EXPECT_TRUE(play().IsActive("LICon(Clone)"));
 }
 
 TEST_F(OptionsAndReference, TheNaviButtonOpensTheLastTabAndEachTabShowsTheShippedContent) {

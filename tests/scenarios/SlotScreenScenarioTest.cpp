@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ScriptHooks.h"
+#include "battle/Blinker.h"
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "dialogs/SaveSlotManager.h"
@@ -418,3 +419,52 @@ TEST_F(SlotRoad, AfterASoulLimitLossEveryQuestionLeadsOnToTheTitle) {
 }
 
 }  // namespace
+
+TEST_F(SlotRoad, TheSummaryShowsTheCurrentEventAndTheSavedSlotsFrameBlinks) {
+    BootToTitle();
+    OpenSlots();
+    NewGame(1);
+    SoulData* record = gm->Record();
+    record->CURRENT_EVENTID = 2;  // the station's event, the last the party set out on
+    gm->OpenSAVESLOT(true, false);
+    play().RunSeconds(0.6f);
+    TouchSlot(2);
+    ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::SAVE);
+    Press("UiOK");
+    play().RunSeconds(0.5f);
+    ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::SAVEDE);
+    const auto blinks = [this](int n) { return Entry(n)->UiSELECTED->GetComponent<Blinker>()->enabled(); };
+    const auto shows = [this](int n) {
+        Ref<SlotManager> s = Entry(n);
+        SCOPED_TRACE("slot " + std::to_string(n));
+        EXPECT_EQ(s->UiEVENT_NAME->text, gm->ConvT_EVENT("廃駅へ"));
+        EXPECT_TRUE(s->UiEVENT_NAME->gameObject()->activeSelf());
+        ASSERT_TRUE(s->UiEVENT_IMAGEA->activeSelf());
+        EXPECT_EQ(s->UiEVENT_IMAGEA->GetComponent<Image>()->sprite->path, "Event/station_a");
+        for (const Ref<GameObject>* other : {&s->UiEVENT_IMAGEB, &s->UiEVENT_IMAGEC, &s->UiEVENT_IMAGED})
+            EXPECT_FALSE((*other)->activeSelf()) << "the station's event has one picture";
+    };
+    shows(2);
+    EXPECT_TRUE(blinks(2));
+    EXPECT_FALSE(blinks(1));
+    EXPECT_FALSE(blinks(3));
+    EXPECT_FLOAT_EQ(Entry(3)->UiSELECTED->color.a, 1) << "a steady frame";
+    play().RunSeconds(0.5f);
+    EXPECT_LT(Entry(2)->UiSELECTED->color.a, 1) << "the saved slot's frame blinks";
+    play().Back();
+    play().RunFrames(1);
+    play().Back();
+    play().RunFrames(1);
+
+    // On the title, with no district shown yet, the summary is read from the saved district's map.
+    gm->GoToTitle(false);
+    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
+    OpenSlots();
+    shows(2);
+    EXPECT_EQ(Entry(1)->UiEVENT_NAME->text, "") << "an empty slot names no event";
+    EXPECT_TRUE(blinks(2)) << "the slot saved last";
+
+    // A touch bursts on the entry it touched.
+    ASSERT_TRUE(play().Tap("SLOT3"));
+    EXPECT_TRUE(Entry(3)->TOUCHFX->isPlaying());
+}

@@ -340,6 +340,44 @@ TEST_F(StorageScreens, ATownShopSellsForMoneyAndBuysWithIt) {
     EXPECT_FALSE(mm->ItemStroage);
 }
 
+TEST_F(StorageScreens, TheShopsCountShowsOverItsPlateAndFollowsItsButtons) {
+    EnterNewGame();
+    ASSERT_TRUE(RunTownEvent(play(), 5));
+    play().RunSeconds(3);
+    ASSERT_TRUE(RunTownEvent(play(), kShopEvent));
+    play().RunSeconds(1);
+    record->YEN = 100000;
+    ASSERT_TRUE(play().Tap("Goods6001"));
+    play().RunSeconds(0.3f);
+    Ref<ConfirmManager> dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::SHOP_BUY_COUNT);
+    // The count draws after its plate, so it reads on top of it.
+    Transform* count = dialog->UiBUYSEL_AMMOUNT->transform();
+    Transform* plate = dialog->UiBUYSEL_AMMOUNTBACK->transform();
+    ASSERT_EQ(count->parent(), plate->parent());
+    EXPECT_GT(count->GetSiblingIndex(), plate->GetSiblingIndex());
+    EXPECT_TRUE(dialog->UiBUYSEL_AMMOUNT->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(dialog->UiBUYSEL_AMMOUNTBACK->activeInHierarchy());
+    const struct {
+        const char* button;
+        const char* shown;
+    } steps[] = {{nullptr, "1"},
+                 {"UiBUYSEL_PLS_BUTTON", "2"},
+                 {"UiBUYSEL_PLS10_BUTTON", "12"},
+                 {"UiBUYSEL_MIN_BUTTON", "11"},
+                 {"UiBUYSEL_MIN10_BUTTON", "1"}};
+    for (const auto& step : steps) {
+        if (step.button) {
+            ASSERT_TRUE(play().Tap(step.button)) << step.button;
+        }
+        play().RunFrames(1);
+        EXPECT_EQ(dialog->UiBUYSEL_AMMOUNT->text, step.shown) << (step.button ? step.button : "on opening");
+        EXPECT_EQ(dialog->UiBUYSEL_TOTALYEN->text, std::to_string(dialog->BUYSELYEN * std::stoi(step.shown)));
+    }
+    Shot("storage-shop-count.png");
+    Answer("UiCANCEL");
+}
+
 TEST_F(StorageScreens, TheGearBoxTakesGearInAndGivesItBack) {
     EnterNewGame();
     Ref<ItemManager> factory = LongLived::Factory();

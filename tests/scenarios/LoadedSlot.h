@@ -1,0 +1,86 @@
+#pragma once
+// A play-through saved in slot 1 and loaded again by taps, as a player comes back to it: a new game is started
+// from the title (NEW, difficulty, notice), the record is moved on to the point a scenario needs and saved, and a
+// fresh boot loads the slot through the slot screen.
+//
+//   class Rest : public LoadedSlot {};
+//   TEST_F(Rest, ...) {
+//       ASSERT_NO_FATAL_FAILURE(BootIntoSlot([](SoulData& r) { r.CLEAREVENTs.push_back(CUT::ECUTID::IZUNA); }));
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "dialogs/ConfirmManager.h"
+#include "engine/io/SaveFile.h"
+#include "menu/MainManager.h"
+#include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
+#include "shell/SoulData.h"
+#include "tests/scenarios/ScenarioFixture.h"
+#include "world/CityManager.h"
+
+class LoadedSlot : public Scenario {
+protected:
+    void BootIntoSlot(const std::function<void(SoulData&)>& played) {
+        const std::filesystem::path file = saveDir() / (GameManager::SlotKey(1) + SaveFile::kExtension);
+        std::string saved;
+        {
+            ASSERT_NO_FATAL_FAILURE(BootToTitle());
+            ASSERT_NO_FATAL_FAILURE(OpenSlot1());
+            Answer(ECONFIRM::NEW, "UiOK");
+            Answer(ECONFIRM::GAMEMODE, "UiOK");
+            Answer(ECONFIRM::NOAUTOSAVE, "UiCLOSE");
+            play().RunSeconds(1.0f);
+            SoulData* record = gm->Record();
+            ASSERT_TRUE(record);
+            played(*record);
+            ASSERT_TRUE(gm->Save(1));
+            std::ifstream in(file);
+            saved.assign(std::istreambuf_iterator<char>(in), {});
+            ASSERT_FALSE(saved.empty());
+        }
+        ShutDown();
+        std::filesystem::create_directories(saveDir());
+        std::ofstream(file) << saved;
+        ASSERT_NO_FATAL_FAILURE(BootToTitle());
+        ASSERT_NO_FATAL_FAILURE(OpenSlot1());
+        Answer(ECONFIRM::LOAD, "UiOK");
+        ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 5)) << "the town never came";
+        play().RunSeconds(1.2f);  // the menu's buttons come back after their second
+    }
+
+    bool InTown() const { return city && !city->BPrefab && mm && mm->STATE == MENU::ESTATE::STORY && !gm->TITLE_FLG; }
+
+    // A dialog of this kind is up; its button is tapped.
+    void Answer(ECONFIRM kind, const char* button) {
+        ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "no dialog for " << button;
+        ASSERT_EQ(dialog->eCONFIRM, kind);
+        ASSERT_TRUE(play().Tap(button)) << button;
+        play().RunSeconds(0.3f);
+    }
+
+    Ref<GameManager> gm;
+    Ref<MainManager> mm;
+    Ref<CityManager> city;
+    Ref<ConfirmManager> dialog;
+
+private:
+    void BootToTitle() {
+        Boot();
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+        gm = LongLived::Shell();
+        mm = LongLived::Menu();
+        city = LongLived::Town();
+        dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    }
+    void OpenSlot1() {
+        ASSERT_TRUE(play().Tap("UiStartButton"));
+        play().RunSeconds(0.8f);
+        ASSERT_TRUE(play().IsActive("UiSAVESLOT"));
+        ASSERT_TRUE(play().Tap("SLOT1"));
+        play().RunSeconds(0.3f);
+    }
+};
