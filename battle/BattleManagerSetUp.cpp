@@ -152,12 +152,15 @@ void BattleManager::ResetForBattle(const CData& mainChara, const SoulData& recor
 
 void BattleManager::ShowBattleStage() {
     CutSceneFLG = false;
-    if (auto title = ComponentOf<Text>(MainTitle))
+    // The title's text is on its label.
+    if (Ref<Text> title = MainTitle ? MainTitle->GetComponentInChildren<Text>() : Ref<Text>())
         title->text = Word(ComponentOf<::GameManager>(GameManager), "ENCOUNTER");
     Show(CanvasUtsuwa, true);
     LongLived::SetGroupAlpha(CanvasUtsuwa, 1);
     for (const auto& g : {Encounter, Info, WaveInfo}) LongLived::SetGroupAlpha(g, 1);
     Show(UiSLCOUNTDOWN, false);
+    // Exploration put the escape button away; every battle offers it (the battles that refuse say so).
+    Show(UiESCAPE, true);
     for (const auto& g : BCHARs) Show(g, true);
     for (const auto& g : BcUiPrefabs) Show(g, true);
     for (const auto& g : B_SHADOWs) Show(g, true);
