@@ -2,6 +2,7 @@
 // that silence the alternate soul. Each affected member gets an effect, a sound and a floating word, 0.2 s apart.
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/PDamage.h"
 #include "battle/Status.h"
@@ -26,6 +27,11 @@ bool AwakesAtBattleStart(ITEM::ESOULABITYPE k) {
 
 void BattleManager::SetBuffDebuff(CharaData::EBUFFCATEGORY catecory, Ref<GameObject> actor, ITEM::VALUTYPE type,
                                   int turn, float rate) {
+    // The actor's own record keeping: it also raises the marks a record sets (the soul error's ANTI_ALT).
+    if (Ref<ActionManager> own = ComponentOf<ActionManager>(actor)) {
+        own->SetBuffDebuff(catecory, actor, type, turn, rate);
+        return;
+    }
     Ref<Status> s = ComponentOf<Status>(actor);
     if (!s) return;
     CharaData::BUFFDEBUFF b;
