@@ -138,9 +138,13 @@ void AddWaveInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     plate->color = Color(0, 0, 0, 0.6f);
     plate->raycastTarget = false;
     const std::string turn = LongLived::Word("TURN"), total = LongLived::Word("TOTAL");
-    Label(turns, "TURN", turn.c_str(), {-70, 0, 0}, {80, 36}, 20, Palette::COLROR_Y);
+    for (Ref<Text> word : {Label(turns, "TURN", turn.c_str(), {-70, 0, 0}, {80, 36}, 20, Palette::COLROR_Y),
+                           Label(turns, "TOTAL", total.c_str(), {40, 0, 0}, {80, 36}, 20, Palette::COLROR_Y)}) {
+        word->resizeTextForBestFit = true;  // longer words in some languages
+        word->resizeTextMinSize = 10;
+        word->resizeTextMaxSize = 20;
+    }
     bm->WaveinfoTurn = Label(turns, "WaveinfoTurn", "", {-20, 0, 0}, {40, 36}, 24, Color::white());
-    Label(turns, "TOTAL", total.c_str(), {40, 0, 0}, {80, 36}, 20, Palette::COLROR_Y);
     bm->WaveinfoTotalTurn = Label(turns, "WaveinfoTotalTurn", "", {92, 0, 0}, {40, 36}, 24, Color::white());
     bm->WaveInfo = panel.object();
 }

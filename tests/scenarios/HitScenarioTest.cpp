@@ -52,6 +52,7 @@ TEST_F(TownBattle, ASideWideHitPopsOnEveryEnemyAndTheOneItFellsDropsItsItem) {
     card->Data.TotalHit = 1;
     card->Data.SE = "SE_NO";
     hero->SPact = card->gameObject();
+    hero->SetActing(true);  // the member's action has begun
     hero->coshit = hero->hit = 0;
     hero->FxFLG = false;
     hero->FxSEQ = 0;

@@ -108,7 +108,7 @@ TEST_F(UnionScenario, TheFirstMembersAbilitiesChangeItsStanding) {
     const int hp = member->charaData->HP;
     // The lead's soul driver teaches both: overclock first, then the decoy.
     ASSERT_TRUE(UseAbility(4622));
-    play().RunSeconds(0.6f);
+    play().RunSeconds(1.2f);  // its window closes a second after the use
     ASSERT_TRUE(UseAbility(4620));
     play().RunSeconds(0.4f);
     EXPECT_TRUE(member->OVERCLOCK);
