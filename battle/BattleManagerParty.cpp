@@ -62,6 +62,13 @@ void BattleManager::CharaInit(bool rider) {
             // The chase's driver acts on the cut scene's own figure.
             BCHARs.push_back(DCHARA);
             SetChara(DCHARA, c, i, true);
+            // A rider neither draws nor plays cards: its card keeps its face, name and bars.
+            Ref<Status> driver = DCHARA->GetComponent<Status>();
+            if (auto card = ComponentOf<BcUiManager>(driver ? driver->BCUI : Ref<GameObject>()))
+                for (const Ref<GameObject>& part :
+                     {card->UiSPDECKBASE, card->UiDECK, card->UiABI, card->UiSTORAGE, card->UiSTORAGEBASE, card->UiAP,
+                      card->UiBCUILINE, card->ITEM_LABEL ? card->ITEM_LABEL->gameObject() : Ref<GameObject>()})
+                    if (part) part->SetActive(false);
             if (auto am = DCHARA->GetComponent<ActionManager>()) {
                 am->BattleManager = Ref<BattleManager>(this);
                 am->StandByTime = ActionManager::StandBySentinel();

@@ -121,6 +121,7 @@ Ref<GameObject> BuildEventCopy() {
     bm->FukidashiPrefab = BattleActorTemplates::kBalloon;
     bm->ADVSE = AudioClip::Load("SE_ADVENT");
     bm->AwakeSE = AudioClip::Load("SE_AWAKE");
+    bm->NoBS = AudioClip::Load("SE_NOBS");  // every refusal's buzz
 
     // The enemies' cards along the top, laid out by their container.
     auto enemies = Box(canvas, "UiENEMYDATAS", {0, 740, 0}, {1040, 100});  // below the menu's title row

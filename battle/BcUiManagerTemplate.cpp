@@ -68,10 +68,14 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     auto card = ObjectBuilder::With<RectTransform>("BcUi", parent);
     card.Active(false);  // its creation runs once every part is wired, inside a template build or not
     RectTransform::Of(card.object().get())->SetSize(kBand);
-    card.Add<Image>()->color = kPlate;
+    // The band's plate, its own part so that a rider's card (its left end alone) can go without it.
+    auto plate = card.Child<RectTransform>("UiBCUILINE");
+    UiKit::Stretch(plate);
+    plate.Add<Image>()->color = kPlate;
     card.Add<CanvasGroup>();  // a soul drive makes the other members' cards let taps through
     card.Add<AudioSource>();
     auto ui = card.Add<BcUiManager>();
+    ui->UiBCUILINE = plate.object();
     ui->FLG = true;
     ui->STARTFXSE = AudioClip::Load("SE_AP_LIT");
     ui->ADDFXSE = AudioClip::Load("SE_AP_ADD");
@@ -100,6 +104,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     auto area = Box(card, "UiSELECT", {kRight - 68, 52, 0}, {146, 32});
     area.Add<CanvasGroup>();
     ui->UiSELECT = area.object();
+    ui->UiAP = area.object();
     Ref<GameObject>* marks[] = {&ui->S1, &ui->S2, &ui->S3, &ui->S4, &ui->S5};
     Ref<GameObject>* lit[] = {&ui->S1fx, &ui->S2fx, &ui->S3fx, &ui->S4fx, &ui->S5fx};
     Ref<GameObject>* added[] = {&ui->SADD1fx, &ui->SADD2fx, &ui->SADD3fx, &ui->SADD4fx, &ui->SADD5fx};

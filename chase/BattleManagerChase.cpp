@@ -152,7 +152,7 @@ void BattleManager::SetShootChase() {
             circle->radius = 40;
         }
         Ref<ShootingPlayerManager> steer = Ensure<ShootingPlayerManager>(DCHARA);
-        Ensure<BikeShotManager>(DCHARA);
+        if (Ref<BikeShotManager> bike = Ensure<BikeShotManager>(DCHARA)) MakeRiderParts(*bike);
         Show(UiBIKE, true);
         if (auto am = ComponentOf<ActionManager>(DCHARA); am && am->Sh) {
             am->Sh->transform()->SetParent(DCHARA->transform(), false);
@@ -348,8 +348,10 @@ Routine BattleManager::MobileError() {
 
 Routine BattleManager::CoEscapeErrorMobile() {
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    if (auto source = ComponentOf<AudioSource>(UiSOULABI_BUTTON); source && NoBS)
-        source->PlayOneShot(NoBS, gm ? gm->GetVolume(1) : 1);
+    // The buzz comes from the soul-ability button; while the chase keeps that button hidden, from the director.
+    Ref<AudioSource> source = ComponentOf<AudioSource>(UiSOULABI_BUTTON);
+    if (!source || !source->isActiveAndEnabled()) source = GetComponent<AudioSource>();
+    if (source && NoBS) source->PlayOneShot(NoBS, gm ? gm->GetVolume(1) : 1);
     SetText(UiSOULABI_ER, LongLived::Word(gm, kRefusal));
     LongLived::FadeGroupOf(UiSOULABI_ER, 1, 0.2f);
     co_await Wait(0.2f + 1);

@@ -121,5 +121,9 @@ private:
 // The cinematic bars leave over wait / 2 s (both MobileFade routines end with it).
 void ChaseBarsOut(BattleManager& bm, float wait);
 
+// The driver's hand gun and psy flame (hidden until chosen) and the four tail lamps, made on the driver's figure
+// where it lacks them.
+void MakeRiderParts(BikeShotManager& bike);
+
 // The hit effects, muzzle flashes and shot objects the chase makes, registered by name once.
 void RegisterChaseTemplates();

@@ -20,6 +20,8 @@ struct ShotLook {
     Color color;
     float size;
     float lifetime;
+    bool noDeflect = false;
+    float delay = 0;  // the particle (what touches) comes this long after the object (what is seen)
 };
 
 Ref<GameObject> MakeShot(const ShotLook& look) {
@@ -36,6 +38,7 @@ Ref<GameObject> MakeShot(const ShotLook& look) {
     ps->main.startSpeed = 0;
     ps->main.startSize = look.size;
     ps->main.startColor = look.color;
+    ps->main.startDelay = look.delay;
     ps->main.stopAction = ParticleStopAction::Destroy;
     ps->emission.rateOverTime = 0;
     ps->emission.bursts = {{0, 1}};
@@ -45,6 +48,7 @@ Ref<GameObject> MakeShot(const ShotLook& look) {
     auto sd = root.Add<ShotDestruct>();
     sd->type = look.type;
     sd->Shoter = look.party;
+    sd->NoDeflect = look.noDeflect;
     root.Add<EffectManager>();  // a reversal mirrors it for the other side
     return root.object();
 }
@@ -79,7 +83,9 @@ void RegisterChaseTemplates() {
         {"PsyFlameFX", ESHOTTYPE::PSYKICK_FLAME, true, psy, 40, 3},
         {"EShotBeamFX", ESHOTTYPE::E_BEAM, false, beam, 34, 4},
         {"EShotFlameFX", ESHOTTYPE::E_PSYFLAME, false, beam, 34, 4},
-        {"EShotVolcanFX", ESHOTTYPE::E_VOLCAN, false, volcan, 80, 1.6f},
+        // An eruption bursts from the road: its mark shows where while the warning beeps (1.15 s), then the blast
+        // stands there for half a second. A slash cannot turn it.
+        {"EShotVolcanFX", ESHOTTYPE::E_VOLCAN, false, volcan, 80, 0.5f, true, 1.15f},
     };
     for (const ShotLook& s : shots) Templates::Register(s.name, [s] { return MakeShot(s); });
     // The slash stays where it was made, long enough for a parry's slow motion to play out on it; its circle

@@ -1,7 +1,7 @@
 #pragma once
 // The driver's steering in the chase: every frame the bike moves toward the steering target (a road position,
-// ChaseRoad.h), clamped to the road's bounds, by a share of the remaining distance (so its speed follows the frame
-// rate, as authored).
+// ChaseRoad.h), clamped to the road's bounds and kept behind the wave (BehindTheWave.h), by a share of the remaining
+// distance (so its speed follows the frame rate, as authored).
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 

@@ -2,6 +2,7 @@
 // buttons' rules and the steering.
 #include <gtest/gtest.h>
 
+#include "chase/rules/BehindTheWave.h"
 #include "tests/chase/ChaseFixture.h"
 
 namespace {
@@ -146,6 +147,19 @@ TEST_F(BikeWeapons, HeldSteeringButtonsMoveTheTargetAndTheBikeSettlesInsideTheRo
     EXPECT_GT(steer->pos.y, at.y);
     panel->TapBreakUp();
     panel->TapOverUp();
+}
+
+TEST_F(BikeWeapons, AcceleratingStopsBehindTheRearmostLivingEnemySoBothSidesStillReachEachOther) {
+    auto rear = AddEnemy(ChaseRoad::InFrame({50, 20, 0}), 30);
+    AddEnemy(ChaseRoad::InFrame({120, 20, 0}), 30);
+    panel->TapAxelDown();
+    Run(3);
+    EXPECT_NEAR(ChaseRoad::PositionOf(driver->transform()).x, 50 + kBehindTheWave, 1);
+    // With the rear one fallen the bike may ride on, up to the next.
+    rear->GetComponent<Status>()->charaData->DEATH = true;
+    Run(3);
+    EXPECT_NEAR(ChaseRoad::PositionOf(driver->transform()).x, 120 + kBehindTheWave, 1);
+    panel->TapAxelUp();
 }
 
 }  // namespace

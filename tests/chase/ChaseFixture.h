@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "battle/EnemyManager.h"
 #include "chase/BikeShotManager.h"
 #include "chase/BikeUIManager.h"
 #include "chase/ChaseRoad.h"
@@ -58,6 +59,7 @@ protected:
         s->charaData->ENEMYBEHAVIORs = std::move(script);
         auto circle = e->AddComponent<CircleCollider2D>();
         circle->radius = 70;
+        if (auto idle = e->GetComponent<EnemyManager>()) idle->moveflg = false;  // as the wave's start leaves it
         bm->BCHARENEMYs.push_back(e);
         return e;
     }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "chase/rules/BehindTheWave.h"
 #include "chase/rules/FlightTimes.h"
 #include "chase/rules/ShotBox.h"
 #include "chase/rules/ShotDamage.h"
@@ -132,6 +133,20 @@ TEST(ShotBox, ShotsLiveInsideTheBoxEdgesIncluded) {
         {{0, 139, 0}, false},  {{0, 850, 0}, true},       {{0, 851, 0}, false},   {{100, 400, -2}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(InsideShotBox(c.at), c.inside) << c.at.x << "," << c.at.y;
+}
+
+TEST(BehindTheWave, TheBikeMayRideNoFurtherThanJustBehindTheRearmostLivingEnemy) {
+    struct Case {
+        std::vector<float> enemies;
+        float xMin, lowest;
+    };
+    const std::vector<Case> cases = {
+        {{}, -400, -400},            // no enemy: the road's own end
+        {{100}, -400, 160},          // one enemy: 60 behind it
+        {{125, -25, 50}, -400, 35},  // the rearmost of several counts
+        {{-500}, -400, -400},        // an enemy past the road's end leaves the road's end
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(LowestBikeX(c.enemies, c.xMin), c.lowest);
 }
 
 TEST(WeaponCooldown, EachWeaponFiresAgainAfterItsOwnPause) {

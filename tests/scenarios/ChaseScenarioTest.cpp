@@ -1,27 +1,34 @@
-// The motorbike chase in the real game: the highway ramp's story scene starts it from the town, a simple
-// player holds the shot button and steers the bike level with the nearest enemy by the rise and sink buttons,
-// both waves fall, the result pays the drops, and its close hands back to the scene, which goes on after the
-// chase step and ends in the town.
+// The motorbike chase in the real game: the highway ramp's story scene starts it from the town, the careful chase
+// player wins both waves with the driver the story gives, the result pays the drops, and its close hands back to
+// the scene, which goes on after the chase step and ends in the town.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "app/ChasePlayer.h"
 #include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "chase/BikeShotManager.h"
-#include "chase/BikeUIManager.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/CutTaps.h"
+#include "tests/scenarios/HighwayRamp.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownEvent.h"
 
 using LongLived::Director;
@@ -34,88 +41,139 @@ std::filesystem::path ShotsDir() {
     return dir;
 }
 
-// The first living enemy's height in the director, if any.
-bool NearestEnemyY(const BattleManager& bm, float& y) {
-    for (const auto& e : bm.BCHARENEMYs) {
-        auto s = ComponentOf<Status>(e);
-        if (s && s->charaData && !s->charaData->DEATH) {
-            y = e->transform()->localPosition.y;
-            return true;
-        }
-    }
-    return false;
-}
+class Chase : public highway_ramp::HighwayRamp {};
 
-class Chase : public Scenario {
-protected:
-    // A play-through past the park's scene arrives in the first district, its driver tough and sure enough of
-    // hand for the chase to end within a few seconds.
-    void EnterTown() {
-        Boot();
-        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 3));
-        gm = LongLived::Shell();
-        ASSERT_TRUE(gm);
-        record = gm->Record();
-        ASSERT_TRUE(record);
-        record->ITEM_INIT = true;
-        for (auto id : {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::IZUNA})
-            record->CLEAREVENTs.push_back(id);
-        for (auto& c : record->CDats)
-            if (c && c->ID == 8) {
-                c->HP = 5000;
-                c->TEC = 300;
+// A screenshot read back at canvas points (y up, origin at the centre).
+class Picture {
+public:
+    explicit Picture(const std::string& png) {
+        if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+        if (surface_) vp_.pixelWidth = surface_->w, vp_.pixelHeight = surface_->h;
+    }
+    ~Picture() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool ok() const { return surface_ != nullptr; }
+    // Whether any pixel within `half` units of the point matches.
+    template <class Pred>
+    bool Near(Vector3 at, float half, Pred pred) const {
+        if (!surface_) return false;
+        for (float dx = -half; dx <= half; dx += 2)
+            for (float dy = -half; dy <= half; dy += 2) {
+                const Vector2 p = vp_.ToPixels({at.x + dx, at.y + dy});
+                const int x = std::clamp(int(p.x), 0, surface_->w - 1), y = std::clamp(int(p.y), 0, surface_->h - 1);
+                const auto* px = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+                if (pred(int(px[0]), int(px[1]), int(px[2]))) return true;
             }
-        ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
-        gm->StartCoroutine(gm->WaitMain());
-        play().RunSeconds(2.5f);
-        // The pages the town opens on arrival are read and closed.
-        for (int i = 0; i < 5 && play().IsActive("UiCONFIRM"); ++i) {
-            play().Tap("UiCLOSE");
-            play().RunSeconds(0.5f);
-        }
+        return false;
     }
 
-    // Holds the shot button down (a finger) and keeps the bike level with the nearest enemy by the rise and sink
-    // keys (W and S) until `done`.
-    bool PlayTheChase(const std::function<bool()>& done, float seconds) {
-        bool holding = false;
-        std::string steering;
-        return play().RunUntil(
-            [&] {
-                if (done()) return true;
-                Ref<BattleManager> bm = Director();
-                if (!bm || !bm->DCHARA) return false;
-                if (!holding) holding = play().Press("BUTTON_SHOT");
-                float y = 0;
-                std::string want;
-                if (NearestEnemyY(*bm, y)) {
-                    const float mine = bm->DCHARA->transform()->localPosition.y;
-                    if (y > mine + 15) want = "w";
-                    if (y < mine - 15) want = "s";
-                }
-                if (want != steering) {
-                    if (!steering.empty()) play().Key(steering, false);
-                    if (!want.empty()) play().Key(want, true);
-                    steering = want;
-                }
-                play().RunFrames(6);
-                return done();
-            },
-            seconds);
-    }
-
-    Ref<GameManager> gm;
-    Ref<SoulData> record;
+private:
+    SDL_Surface* surface_ = nullptr;
+    Viewport vp_;
 };
 
+bool Playing(const Ref<GameObject>& o) {
+    auto ps = ComponentOf<ParticleSystem>(o);
+    return ps && o->activeInHierarchy() && ps->isPlaying();
+}
+
+TEST_F(Chase, TheBikeHoldsOutItsGunOrItsFlameWithItsTailLampLitAndTheRidersCardKeepsOnlyItsBars) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheChase());
+    auto bike = bm->DCHARA->GetComponent<BikeShotManager>();
+    ASSERT_TRUE(bike && bike->HandGun && bike->PsyFlame && bike->Talelamp && bike->TalelampBack &&
+                bike->Talellampover && bike->Talelampdown);
+    play().RunSeconds(1);
+    EXPECT_TRUE(bike->HandGun->activeInHierarchy());  // the panel chose the gun
+    EXPECT_FALSE(bike->PsyFlame->activeInHierarchy());
+    EXPECT_TRUE(Playing(bike->Talelamp));
+
+    // The shot's frame turns the gun by its recoil; the picture shows it so.
+    ASSERT_TRUE(play().Press("BUTTON_SHOT"));
+    play().RunFrames(1);
+    EXPECT_NEAR(std::remainder(bike->HandGun->transform()->localEulerAngles().z, 360.0f), -10, 0.5f);
+    std::string why;
+    const std::string gunShot = (ShotsDir() / "chase-gun.png").string();
+    ASSERT_TRUE(play().Screenshot(gunShot, why)) << why;
+    ASSERT_TRUE(play().Release("BUTTON_SHOT"));
+    {
+        Picture picture(gunShot);
+        ASSERT_TRUE(picture.ok());
+        EXPECT_TRUE(picture.Near(bike->HandGun->transform()->position(), 8, [](int r, int g, int b) {
+            return r > 150 && g > 150 && b > 170 && b > r;
+        })) << "the gun's steel";
+        EXPECT_TRUE(picture.Near(bike->Talelamp->transform()->position(), 24, [](int r, int g, int b) {
+            return r > 170 && r > g + 70 && r > b + 40;
+        })) << "the tail lamp's red";
+    }
+    play().RunSeconds(0.5f);
+    EXPECT_NEAR(std::remainder(bike->HandGun->transform()->localEulerAngles().z, 360.0f), 0, 0.5f);
+
+    // The psy flame chosen: the gun goes, the flame is held out.
+    ASSERT_TRUE(play().Tap("BUTTON_C"));
+    play().RunSeconds(0.3f);
+    EXPECT_TRUE(bike->PsyFlame_readyflg);
+    EXPECT_TRUE(bike->PsyFlame->activeInHierarchy());
+    EXPECT_FALSE(bike->HandGun->activeInHierarchy());
+    const std::string psyShot = (ShotsDir() / "chase-psy.png").string();
+    ASSERT_TRUE(play().Screenshot(psyShot, why)) << why;
+    {
+        Picture picture(psyShot);
+        ASSERT_TRUE(picture.ok());
+        EXPECT_TRUE(picture.Near(bike->PsyFlame->transform()->position(), 8, [](int r, int g, int b) {
+            return b > 180 && r > 120 && g < 150;
+        })) << "the flame's violet";
+        EXPECT_TRUE(picture.Near(bike->Talelamp->transform()->position(), 24, [](int r, int g, int b) {
+            return r > 170 && r > g + 70 && r > b + 40;
+        })) << "the tail lamp's red";
+    }
+
+    // Steering lights the lamp of its way: braking the brake lamp, rising the lamp under the tail.
+    play().Key("d", true);
+    play().RunFrames(3);
+    EXPECT_TRUE(Playing(bike->TalelampBack));
+    EXPECT_FALSE(Playing(bike->Talelamp));
+    play().Key("d", false);
+    play().Key("w", true);
+    play().RunFrames(3);
+    EXPECT_TRUE(Playing(bike->Talellampover));
+    play().Key("w", false);
+
+    // The rider's card: its face, name and bars, every one on the screen; its deck, ability, storage, action
+    // points and item label are gone.
+    auto status = bm->DCHARA->GetComponent<Status>();
+    auto card = ComponentOf<BcUiManager>(status->BCUI);
+    ASSERT_TRUE(card);
+    for (const Ref<GameObject>& part : {card->UiSPDECKBASE, card->UiDECK, card->UiABI, card->UiSTORAGE,
+                                        card->UiSTORAGEBASE, card->UiAP, card->UiBCUILINE}) {
+        if (!part) continue;
+        EXPECT_FALSE(part->activeInHierarchy()) << part->name;
+    }
+    EXPECT_FALSE(card->ITEM_LABEL->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(card->UiHP->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(card->UiNAME->gameObject()->activeInHierarchy());
+    const screen_texts::Box screen{-550, -1000, 550, 1000};
+    for (const Ref<Graphic>& g : card->gameObject()->GetComponentsInChildren<Graphic>(false)) {
+        if (!g->isActiveAndEnabled() || g->color.a < 0.05f || CanvasGroup::EffectiveAlpha(g->gameObject()) < 0.05f)
+            continue;
+        EXPECT_TRUE(screen_texts::WorldBox(g->gameObject()).Within(screen, 0))
+            << g->gameObject()->name << " is off the screen";
+    }
+}
+
 TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
-    EnterTown();
+    ASSERT_NO_FATAL_FAILURE(EnterTown());
     const int yen = record->YEN;
     ASSERT_TRUE(RunTownEvent(play(), 9));
     // The scene talks, then its chase step brings up the bike panel.
     ASSERT_TRUE(TapThroughCut(
         play(), [&] { return play().IsActive("UiBIKE"); }, 30));
-    Ref<BattleManager> bm = Director();
+    bm = Director();
     ASSERT_TRUE(bm && bm->MobileShootingFLG);
     ASSERT_TRUE(play().RunUntil([&] { return !bm->BCHARENEMYs.empty(); }, 3));
     auto chara = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
@@ -125,20 +183,24 @@ TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     ASSERT_TRUE(bike);
     EXPECT_TRUE(bike->HandGun_readyflg);  // the panel chooses the gun
 
-    play().RunSeconds(1.5f);
+    play().RunSeconds(0.5f);
     std::string why;
     ASSERT_TRUE(play().Screenshot((ShotsDir() / "chase.png").string(), why)) << why;
 
-    // Escape is refused with a word, and the chase goes on.
+    // Escape is refused with a word and its buzz, and the chase goes on.
+    game().soundRecord().Clear();
     ASSERT_TRUE(play().Tap("UiESCAPE"));
     play().RunSeconds(0.5f);
     auto toast = bm->UiSOULABI_ER->GetComponent<Text>();
     EXPECT_EQ(toast->text, gm->ConvT_WORD("シューティングバトルではつかえません"));
+    EXPECT_EQ(game().soundRecord().PlaysOf("SE_NOBS").size(), 1u);
     EXPECT_TRUE(bm->MobileShootingFLG);
 
-    // Wave 1, then wave 2 of 2.
-    ASSERT_TRUE(PlayTheChase([&] { return chara->Wave == 2; }, 40)) << "the first wave never fell";
-    ASSERT_TRUE(PlayTheChase([&] { return bm->WINFLG; }, 60)) << "the second wave never fell";
+    // Wave 1, then wave 2 of 2, played carefully by the driver as the story has it.
+    ChasePlayer player(play(), {ChasePlayer::Style::Careful, 600});
+    ASSERT_EQ(player.Play(), ChasePlayer::Outcome::Won) << player.why();
+    EXPECT_GT(player.parries(), 0);  // the beams along its row are cut
+    EXPECT_EQ(chara->Wave, 2);
     EXPECT_FALSE(bm->DCHARA->GetComponent<Status>()->charaData->DEATH);
     ASSERT_TRUE(play().RunUntilActive("ResulButton", 3));
     ASSERT_TRUE(play().Screenshot((ShotsDir() / "chase-result.png").string(), why)) << why;
