@@ -310,6 +310,10 @@ private:
     bool acting_ = false;
 
 public:
+    // Between the start of an action and its return (the start of an action sets it, its return clears it).
+    bool Acting() const { return acting_; }
+    void SetActing(bool on) { acting_ = on; }
+
     // ---- readiness countdown, action points and soul points (actions/ActionManagerCountdown.cpp) ----
     // A card of the member selected (SW) or given back; in the countdown modes starts or cancels its countdown.
     void ChangeSELECT(bool SW, bool turn);

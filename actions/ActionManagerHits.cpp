@@ -162,6 +162,8 @@ void ActionManager::StrikeAndPop(bool flg, int seq, CharaData::EELEMNT element, 
 void ActionManager::Event_Effect() {
     auto bm = Director();
     if ((bm && bm->CUTNOW) || CutSceneFLG || !bm) return;
+    // A member struck at home replays its guard clip, whose hit event would strike with its last card again.
+    if (!acting_) return;
     auto card = CardOf(SPact);
     if (!card) return;
     SoulPanel& data = card->Data;

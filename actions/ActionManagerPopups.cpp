@@ -149,6 +149,8 @@ Routine ActionManager::CoEndReaction(float wait) {
 Routine ActionManager::HitStop(Ref<GameObject> C, float wait) {
     if (auto e = ComponentOf<EnemyManager>(C)) e->blnAction = true;
     co_await Wait(wait);
+    auto s = ComponentOf<Status>(C);
+    if (s && s->charaData && s->charaData->DEATH) co_return;  // struck down: it keeps still
     if (auto e = ComponentOf<EnemyManager>(C)) e->blnAction = false;
 }
 

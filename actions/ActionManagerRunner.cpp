@@ -11,6 +11,7 @@
 #include "battle/ActorParts.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "battle/EnemyManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cards/SPManager.h"
@@ -466,6 +467,8 @@ void ActionManager::EnemyActionEvent() {
     }
     SettleTarget(false);
     auto target = TargetObject(PrevFLG, PrevSEQ);
+    // Its idle motion would pull it home in the middle of the attack.
+    if (auto idle = GetComponent<EnemyManager>()) idle->blnAction = true;
     bm->ShowMessageE(sp->Data.NAME, sp->Data.UNIONFLG, sp->Data.ENEMYEFFECTWAIT, false, false, cur);
     auto body = Body();
     cY = body->localPosition.y;
@@ -666,6 +669,11 @@ void ActionManager::Return() {
     if (!acting_) return;  // every END animation calls it once; a second call would count the actor twice
     acting_ = false;
     auto bm = Director();
+    if (auto idle = GetComponent<EnemyManager>(); idle) {
+        auto self = GetComponent<Status>();
+        // A fallen enemy keeps still for good.
+        if (!(self && self->charaData && self->charaData->DEATH)) idle->blnAction = false;
+    }
     if (bm) bm->UPDLiveSEQ();
     ActionFlg = false;
     if (!PartyActor()) {

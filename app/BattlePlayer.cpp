@@ -19,6 +19,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "items/ItemButtonUseManager.h"
+#include "items/ItemStorageManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 
@@ -30,6 +32,7 @@ constexpr int kSettleFrames = 12;
 // Frames after a card's tap (its sound and shine) and after ACTION before the lock is looked at.
 constexpr int kTapFrames = 3;
 constexpr int kCommitFrames = 20;
+constexpr int kPotionBelowPercent = 45;  // the careful player's mark for a potion
 
 bool Living(const Ref<Status>& s) { return s && s->charaData && !s->charaData->DEATH; }
 
@@ -164,6 +167,7 @@ void BattlePlayer::Frame() {
     driver_.RunFrames(1);
     ++frames_;
     if (options_.recordNumbers) WatchNumbers();
+    if (options_.everyFrame) options_.everyFrame();
 }
 
 void BattlePlayer::WatchNumbers() {
@@ -313,6 +317,51 @@ bool BattlePlayer::Reload(BcUiManager& ui, Status& s, std::string& line) {
     return WaitForChoice(options_.maxFramesPerTurn);
 }
 
+bool BattlePlayer::DrinkPotion(BattleManager& bm, BcUiManager& ui, Status& s, std::string& line) {
+    if (!ui.UiSTORAGE || !ui.UiSTORAGE->activeInHierarchy()) return true;
+    GameObject* got = driver_.game().events().TapObject(*ui.UiSTORAGE);
+    if (!Within(got, *ui.UiSTORAGE)) return true;  // covered for now: the cards instead
+    auto window = [&bm] {
+        return bm.ItemStorage ? ComponentOf<ItemStorageManager>(bm.ItemStorage) : Ref<ItemStorageManager>();
+    };
+    auto open = [&] {
+        auto group = bm.ItemStorage ? ComponentOf<CanvasGroup>(bm.ItemStorage) : Ref<CanvasGroup>();
+        return bm.StorageOpenFLG && group && group->interactable;
+    };
+    auto gm = LongLived::Shell();
+    for (int f = 0; f < 60 * 3 && !open(); ++f) {
+        Frame();
+        // The first battle item of a play-through explains itself first.
+        if (gm && gm->UiCONFIRM && gm->UiCONFIRM->activeInHierarchy())
+            if (Ref<GameObject> close = GameObject::Find("UiCLOSE")) driver_.game().events().TapObject(*close);
+    }
+    if (!open()) return true;
+    for (int f = 0; f < 20; ++f) Frame();
+    Ref<ItemButtonUseManager> potion;
+    for (const auto& go : window()->Items)
+        if (auto e = ComponentOf<ItemButtonUseManager>(go))
+            for (const auto& up : e->Item_.STATUSUPs)
+                if (up.vALUTYPE == ITEM::VALUTYPE::HP && !potion) potion = e;
+    if (!potion || !ui.UITAPTOUSE_TOUCHPANEL) {
+        driver_.Back();  // nothing that heals: the window closes again
+        for (int f = 0; f < 60 && bm.StorageOpenFLG; ++f) Frame();
+        return WaitForChoice(options_.maxFramesPerTurn);
+    }
+    if (!potion->Select) {
+        driver_.game().events().TapObject(*potion->gameObject());
+        for (int f = 0; f < 10; ++f) Frame();
+    }
+    if (ui.UITAPTOUSE_TOUCHPANEL->activeInHierarchy()) {
+        driver_.game().events().TapObject(*ui.UITAPTOUSE_TOUCHPANEL);
+        line += " POTION";
+    }
+    for (int f = 0; f < 60 && bm.StorageOpenFLG; ++f) Frame();
+    if (bm.StorageOpenFLG) driver_.Back();
+    for (int f = 0; f < 60 * 2; ++f) Frame();
+    (void)s;
+    return WaitForChoice(options_.maxFramesPerTurn);
+}
+
 bool BattlePlayer::ChooseAndCommit() {
     auto bm = Director();
     if (!bm) {
@@ -336,6 +385,12 @@ bool BattlePlayer::ChooseAndCommit() {
         line += std::string(first ? " " : " | ") + s->charaData->NAME;
         first = false;
         auto ui = ComponentOf<BcUiManager>(s->BCUI);
+        // The careful player drinks a battle potion when HP runs low and the pockets still hold one.
+        const int full = s->charaData->MAXHP + s->charaData->HPX;
+        if (options_.cards == Cards::Careful && ui && s->charaData->BS > 0 && full > 0 &&
+            s->charaData->HP * 100 < full * kPotionBelowPercent && !DrinkPotion(*bm, *ui, *s, line))
+            return false;
+        if (!(bm = Director())) break;
         if (Candidates(*s, options_.cards).empty() && ui && ui->RELOADFLG && !Reload(*ui, *s, line)) return false;
         int tapped = 0;
         for (const auto& sp : Candidates(*s, options_.cards, aim)) {

@@ -7,6 +7,7 @@
 //
 //   BattlePlayer player(driver);
 //   if (player.Play() != BattlePlayer::Outcome::Won) FAIL() << player.why();
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -28,8 +29,8 @@ public:
         Stalled,  // a cap was reached, or a tap did not land: why() says what was waiting
     };
     // Which of a member's cards it taps and where it aims them:
-    // - Careful: the party strikes the weakest enemy together, and a member low on HP heals and guards
-    //   before it strikes;
+    // - Careful: the party strikes the weakest enemy together, and a member low on HP drinks a battle potion
+    //   from its pockets, or heals and guards, before it strikes;
     // - DamagingFirst: the damaging cards first at whatever the cursor stands on, HP never minded (careless);
     // - NeverDamaging: never a damaging card (the party only guards, heals and waits, so the enemies win).
     enum class Cards { Careful, DamagingFirst, NeverDamaging };
@@ -40,6 +41,8 @@ public:
         int maxFramesPerTurn = 60 * 90;
         // Watching for the numbers costs a look at every object each frame; a benchmark may turn it off.
         bool recordNumbers = true;
+        // Called after every frame the player runs (a test's watch on the battle).
+        std::function<void()> everyFrame;
     };
 
     explicit BattlePlayer(Driver& driver);
@@ -79,6 +82,9 @@ private:
     bool AimAtTheWeakest(BattleManager& bm, std::string& line);
     // A member whose pile and hand are spent taps its reload prompt (closing the first reload's page).
     bool Reload(BcUiManager& ui, Status& s, std::string& line);
+    // A careful member low on HP: its ITEM button, the first item of the window that heals HP, and the tap on
+    // the member's card that uses it (nothing when the window holds none).
+    bool DrinkPotion(BattleManager& bm, BcUiManager& ui, Status& s, std::string& line);
 
     Driver& driver_;
     Options options_;

@@ -111,71 +111,12 @@ bool EnterPlay(std::string& why) {
     return true;
 }
 
-// The catalogue has no ability of these kinds, so no window lists one: the first member's ability window opens
-// as its button opens it (its first-time page aside), and once the window is open, one more of its entries,
-// holding a level-1 ability of the kind, takes the player's two taps: the first selects it, the second runs
-// the window's refusals and then its use.
-Routine UseOnceOpen(Ref<BattleManager> bm, ITEM::ItemData ability) {
-    auto window = [&bm] { return bm ? ComponentOf<ItemStorageManager>(bm->ItemStorage) : Ref<ItemStorageManager>(); };
-    auto open = [&] {
-        auto group = ComponentOf<CanvasGroup>(window());
-        return group && group->interactable;
-    };
-    while (window() && bm->StorageOpenFLG && !open()) co_await NextFrame();
-    auto storage = window();
-    if (!storage || !bm->StorageOpenFLG) co_return;
-    auto go = Instantiate(Template(ItemButtonUseManager::kTemplateName),
-                          storage->ItemContent ? storage->ItemContent->transform() : storage->transform());
-    auto entry = ComponentOf<ItemButtonUseManager>(go);
-    if (!entry) co_return;
-    entry->Storage = storage;
-    entry->BFLG = true;
-    entry->ABIFLG = true;
-    entry->Item_ = ability;
-    storage->Items.push_back(go);
-    storage->SetDetails(ability, false, go);
-    entry->TouchItem();
-}
-
-bool UseAbility(ITEM::ESOULABITYPE kind, std::string& why) {
-    auto bm = Director();
-    if (!bm || bm->BCHARs.empty() || !bm->BCHARs[0]) {
-        why = "no battle is running";
-        return false;
-    }
-    if (bm->SOULDRIVEflg) {  // the ability button takes no tap during a drive
-        why = "a soul drive runs already";
-        return false;
-    }
-    if (bm->StorageOpenFLG) {
-        why = "a storage window is open";
-        return false;
-    }
-    auto status = bm->BCHARs[0]->GetComponent<Status>();
-    if (!status || !status->charaData || status->charaData->DEATH) {
-        why = "the first member can't use an ability";
-        return false;
-    }
-    ITEM::ItemData ability;
-    ability.NAME = std::string(EnumName(kind));
-    ability.TYPE = ITEM::EITEMTYPE::SOULFUL;
-    ability.LV = 1;
-    ability.SOULDRIVEFLG = kind == ITEM::ESOULABITYPE::SOULDRIVE;
-    ability.SOULABILITY.ESOULABITYPE = kind;
-    bm->OpenStorage(0, true);
-    bm->StartCoroutine(UseOnceOpen(bm, ability));
-    return true;
-}
-
 const std::map<std::string, std::function<bool(std::string&)>>& Table() {
     static const std::map<std::string, std::function<bool(std::string&)>> hooks = {
         {"battle-end", BattleEnd},
         {"battle-win", BattleWin},
         {"battle-lose", BattleLose},
         {"enter-play", EnterPlay},
-        {"ability-soul-drive", [](std::string& w) { return UseAbility(ITEM::ESOULABITYPE::SOULDRIVE, w); }},
-        {"ability-decoy", [](std::string& w) { return UseAbility(ITEM::ESOULABITYPE::DECOY, w); }},
-        {"ability-overclock", [](std::string& w) { return UseAbility(ITEM::ESOULABITYPE::OVERCLOCK, w); }},
     };
     return hooks;
 }

@@ -7,9 +7,6 @@
 //   battle-win      what the turn loop does when the last wave falls: every enemy falls and the win starts
 //   battle-lose     what the death handling does when the last member falls: the battle is lost
 //   battle-end      the running director's event ends (Terminate) and hands back to the town
-//   ability-soul-drive, ability-decoy, ability-overclock
-//                   the first member uses a level-1 ability of that kind from its battle storage window, opened
-//                   as its button opens it: the catalogue has no item of these kinds for the window to list
 #include <string>
 
 class ScriptHooks {

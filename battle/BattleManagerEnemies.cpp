@@ -11,6 +11,7 @@
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "battle/rules/CharaDP.h"
+#include "battle/rules/EnemyHome.h"
 #include "battle/rules/EnemyStillSizes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -87,7 +88,7 @@ void BattleManager::CharaInitEnemy() {
         LE::ListExtension::Shuffle(status->TMPDECKs);
         RectTransform* rt = RectTransform::Of(actor.get());
         float h = rt ? rt->height() : 0;
-        status->BATTLEPOS_LIVE = {c->BATTLEPOS.x, c->BATTLEPOS.y - h * c->POSADJUSTY, c->BATTLEPOS.z};
+        status->BATTLEPOS_LIVE = EnemyHome(c->BATTLEPOS, h, c->POSADJUSTY);
         bodies.push_back({{status->BATTLEPOS_LIVE.x, status->BATTLEPOS_LIVE.y}, c->SIZE});
         bodyActors.push_back(actor);
         if (!CUTSUB_FLG || CUTDATASUB) {

@@ -27,6 +27,11 @@ bool AwakesAtBattleStart(ITEM::ESOULABITYPE k) {
 
 void BattleManager::SetBuffDebuff(CharaData::EBUFFCATEGORY catecory, Ref<GameObject> actor, ITEM::VALUTYPE type,
                                   int turn, float rate) {
+    // The actor's own record keeping: it also raises the marks a record sets (the soul error's ANTI_ALT).
+    if (Ref<ActionManager> own = ComponentOf<ActionManager>(actor)) {
+        own->SetBuffDebuff(catecory, actor, type, turn, rate);
+        return;
+    }
     Ref<Status> s = ComponentOf<Status>(actor);
     if (!s) return;
     CharaData::BUFFDEBUFF b;

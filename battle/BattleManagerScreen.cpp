@@ -235,6 +235,35 @@ Ref<GameObject> BuildEventCopy() {
         if (*p.text) Label(b, "Text", p.text, {0, 0, 0}, {200, 50}, 24, kGold);
         (*bm).*p.field = b.object();
     }
+    // The developers' panel: its labels are its buttons, and a hidden tap area over the top edge opens it
+    // (only with the shell's press mode).
+    struct DebugButton {
+        Ref<GameObject> BattleManager::*label;
+        void (BattleManager::*touch)();
+    };
+    const DebugButton debugButtons[] = {
+        {&BattleManager::SuperDrop, &BattleManager::TouchSuperDrop},
+        {&BattleManager::NoEncountMode, &BattleManager::TouchDebugMode},
+        {&BattleManager::MutekiMode, &BattleManager::TouchMutekiMode},
+        {&BattleManager::AllBattleMode, &BattleManager::TouchALLEncount},
+        {&BattleManager::NowEncount, &BattleManager::TouchNowEncount},
+    };
+    for (const DebugButton& d : debugButtons) {
+        Ref<GameObject> label = (*bm).*d.label;
+        label->AddComponent<Image>()->color = kPlate;
+        auto touch = d.touch;
+        label->AddComponent<Button>()->onClick.AddListener([director_, touch] {
+            if (director_) ((*director_).*touch)();
+        });
+        label->SetActive(false);
+    }
+    auto seven = Box(canvas, "UiOPSEVEN", {0, 975, 0}, {160, 40});
+    seven.Add<Image>()->color = Color(0, 0, 0, 0);
+    seven.Add<Button>()->onClick.AddListener([director_] {
+        if (director_) director_->TouchOPSeven();
+    });
+    bm->DEBUGTEXT = Label(canvas, "DEBUGTEXT", "", {380, 960, 0}, {300, 40}, 22, kGold);
+    bm->DEBUGTEXT->raycastTarget = false;
     bm->UiBIKE = MakeBikeUIManager(canvas.transform());
     MakeSoulAbilityButton(bm, canvas);
     // The soul-ability button's toast, and the escape button.

@@ -151,7 +151,8 @@ void BattleManager::ResetForBattle(const CData& mainChara, const SoulData& recor
 
 void BattleManager::ShowBattleStage() {
     CutSceneFLG = false;
-    if (auto title = ComponentOf<Text>(MainTitle))
+    // The title's text is on its label.
+    if (Ref<Text> title = MainTitle ? MainTitle->GetComponentInChildren<Text>() : Ref<Text>())
         title->text = Word(ComponentOf<::GameManager>(GameManager), "ENCOUNTER");
     Show(CanvasUtsuwa, true);
     LongLived::SetGroupAlpha(CanvasUtsuwa, 1);

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -131,6 +132,20 @@ void AddWaveInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     wave->Wave = Label(texts, "Wave", "", {22, 0, 0}, {40, 50}, 30, Color::white());
     Label(texts, "Slash", "/", {50, 0, 0}, {20, 50}, 26, Color::white());
     wave->WaveAll = Label(texts, "WaveAll", "", {78, 0, 0}, {40, 50}, 30, Color::white());
+    // The turn counters over it: this wave's turn and the battle's.
+    auto turns = Box(panel, "TurnInfo", {0, 52, 0}, {220, 40});
+    Ref<Image> plate = turns.Add<Image>();
+    plate->color = Color(0, 0, 0, 0.6f);
+    plate->raycastTarget = false;
+    const std::string turn = LongLived::Word("TURN"), total = LongLived::Word("TOTAL");
+    for (Ref<Text> word : {Label(turns, "TURN", turn.c_str(), {-70, 0, 0}, {80, 36}, 20, Palette::COLROR_Y),
+                           Label(turns, "TOTAL", total.c_str(), {40, 0, 0}, {80, 36}, 20, Palette::COLROR_Y)}) {
+        word->resizeTextForBestFit = true;  // longer words in some languages
+        word->resizeTextMinSize = 10;
+        word->resizeTextMaxSize = 20;
+    }
+    bm->WaveinfoTurn = Label(turns, "WaveinfoTurn", "", {-20, 0, 0}, {40, 36}, 24, Color::white());
+    bm->WaveinfoTotalTurn = Label(turns, "WaveinfoTotalTurn", "", {92, 0, 0}, {40, 36}, 24, Color::white());
     bm->WaveInfo = panel.object();
 }
 

@@ -17,6 +17,7 @@
 #include "battle/rules/CountdownText.h"
 #include "battle/rules/EarnedPointSoul.h"
 #include "battle/rules/SelectAddCaption.h"
+#include "cards/rules/TutorialGuide.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/NotBuilt.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "items/BattleStorageManager.h"
 #include "menu/MainManager.h"
+#include "menu/SliderManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 
@@ -112,7 +114,8 @@ Routine BcUiManager::HPTween() {
         SetText(UiHP, std::to_string(v));
         co_await Wait(0.005f);
     }
-    // The bar's alert colouring belongs to the main menu's bar helper, refreshed here once it exists.
+    if (UiHPSLIDER)
+        if (Ref<SliderManager> alert = UiHPSLIDER->gameObject()->GetComponent<SliderManager>()) alert->OnChange();
     HPflg = false;
 }
 
@@ -218,8 +221,8 @@ void BcUiManager::ShowBUFFDEBUFF() {
     if (!status || !status->charaData) return;
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     auto word = [&gm](std::string_view s) { return LongLived::Word(gm, s); };
-    // The alternate form is the action runner's state; until it exists nobody is in it.
-    BuffPanel panel = BuffPanelText(status->charaData->HP > 0, false, status->BUFFDEBUFFs, word);
+    Ref<ActionManager> actor = bm->BCHARs[static_cast<size_t>(SEQ)]->GetComponent<ActionManager>();
+    BuffPanel panel = BuffPanelText(status->charaData->HP > 0, actor && actor->ALT_FLG, status->BUFFDEBUFFs, word);
     SetText(UiBUFFDEBUFFPANEL_TEXT, panel.text);
     if (UiBUFFDEBUFFPANEL && panel.shown) UiBUFFDEBUFFPANEL->SetActive(true);
 }
@@ -374,17 +377,19 @@ void BcUiManager::PlayRELOADING() {
         Transform* t = UiDECK->transform();
         Tween::ShakeScale(Ref<Transform>(t), 0.1f, 0.05f, 10, 90, true);
     }
-    if (Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager))
-        if (SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()))
-            if (Ref<ActionManager> am = ComponentOf<ActionManager>(bm->BCHARs[static_cast<size_t>(SEQ)]))
-                am->PlayRELOAD();
+    Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
+    if (bm && SEQ >= 0 && SEQ < static_cast<int>(bm->BCHARs.size()))
+        if (Ref<ActionManager> actor = ComponentOf<ActionManager>(bm->BCHARs[static_cast<size_t>(SEQ)]))
+            actor->PlayRELOAD();
 }
 
 void BcUiManager::StopRELOADING() { StopFx(RELOADFX); }
 
 void BcUiManager::PlayTOUCHRELOAD() {
     Ref<BattleManager> bm = ComponentOf<BattleManager>(battleManager);
-    if (bm && bm->OpeningFLG_8) return;
+    // The guided steps keep the prompt away; past them a spent pile must be reloadable, or the game's first
+    // battle could never be finished.
+    if (bm && bm->OpeningFLG_8 && bm->TurnCount <= kGuidedTurns) return;
     if (TOUCHRELOADFX) {
         TOUCHRELOADFX->SetActive(true);
         if (auto g = TOUCHRELOADFX->GetComponent<CanvasGroup>()) g->alpha = 1;

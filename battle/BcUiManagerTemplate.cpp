@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/BcUiManager.h"
+#include "battle/Blinker.h"
 #include "cards/DeckManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UiKit.h"
 #include "items/BattleStorageManager.h"
 #include "items/UseItemManager.h"
+#include "menu/SliderManager.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -29,17 +31,26 @@ constexpr Color kShade{0, 0, 0, 0.5f};  // under a button's label
 using UiKit::Box;
 using UiKit::Label;
 
-Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor) {
+Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor,
+                bool alert = false) {
     auto bar = Box(parent, std::move(name), at, size);
     bar.Add<Image>()->color = kShade;
     auto fill = bar.Child<RectTransform>("Fill");
     UiKit::Stretch(fill);
     RectTransform* rt = RectTransform::Of(fill.object().get());
-    fill.Add<Image>()->color = fillColor;
+    Ref<Image> fillImage = fill.Add<Image>();
+    fillImage->color = fillColor;
     auto slider = bar.Add<Slider>();
     slider->fillRect = Ref<RectTransform>(rt);
     slider->interactable = false;
     slider->SetWholeNumbers(true);
+    if (alert) {
+        fill.Add<Blinker>()->SetEnabled(false);
+        auto colouring = bar.Add<SliderManager>();
+        colouring->slider = slider;
+        colouring->sliderFill = fillImage;
+        colouring->ALERTFLG = true;
+    }
     return slider;
 }
 }  // namespace
@@ -83,7 +94,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     Label(card, "HPLabel", "HP", {kLeft - 112, -18, 0}, {40, 26}, 20, TextAnchor::MiddleLeft, kGold);
     ui->UiHP = Label(card, "UiHP", "0", {kLeft, -18, 0}, {110, 34}, 24, TextAnchor::MiddleRight, kWhite);
     ui->UiMAXHP = Label(card, "UiMAXHP", "/0", {kLeft + 92, -20, 0}, {74, 26}, 18, TextAnchor::MiddleLeft, kWhite);
-    ui->UiHPSLIDER = Bar(card, "UiHPSLIDER", {kLeft, -38, 0}, {264, 10}, kGold);
+    ui->UiHPSLIDER = Bar(card, "UiHPSLIDER", {kLeft, -38, 0}, {264, 10}, kGold, true);
     Label(card, "SPLabel", "SP", {kLeft - 112, -56, 0}, {40, 26}, 20, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
     ui->UiSP = Label(card, "UiSP", "0", {kLeft, -56, 0}, {110, 34}, 24, TextAnchor::MiddleRight, kWhite);
     ui->UiMAXSP = Label(card, "UiMAXSP", "/0", {kLeft + 92, -58, 0}, {74, 26}, 18, TextAnchor::MiddleLeft, kWhite);

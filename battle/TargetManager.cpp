@@ -30,6 +30,7 @@ void TargetManager::Target() {
     if (No || (bm && bm->CutSceneFLG && !bm->MobileShootingFLG)) return;
     Ref<Status> s = GetComponent<Status>();
     if (!s || !s->charaData) return;
+    if (!s->charaData->TARGETFLG && s->charaData->DEATH) return;  // a fallen enemy no longer reacts to taps
     if (!s->charaData->TARGETFLG) {
         SetTarget(false);
         return;

@@ -19,6 +19,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 
 namespace {
@@ -279,6 +280,8 @@ void BattleManager::EnlistMember(const Ref<GameObject>& go) {
     ctx.spdx = s->charaData->SPDX;
     ctx.alternateForm = a->ALT_FLG;
     ctx.opening = OpeningFLG_8;
+    ctx.coldBridge = DUNGEONDATA && ColdBridge(DUNGEONDATA->DUNGEONID, LongLived::IsCleared(CUT::ECUTID::C_BRIDGE_01),
+                                               s->charaData->ARMOR_A.ITEMID);
     e.StandByTime = a->StandByTime;
     bool hasEnd = false;
     int selected = 0;

@@ -417,6 +417,7 @@ void BattleManager::DeckReload() {
         auto status = PartyStatus(i);
         if (!status || !status->charaData || !status->SPPREFABs.empty()) continue;
         ReloadAndShufflePile(status->charaData->DECKs, status->TMPDECKs);
+        if (auto card = ComponentOf<BcUiManager>(status->BCUI)) card->PlayRELOADING();
         StartCoroutine(SoulPanelInfoWrite(i));
     }
 }
@@ -425,6 +426,7 @@ void BattleManager::DeckReload(int SEQ) {
     auto status = PartyStatus(SEQ);
     if (!status || !status->charaData) return;
     ReloadUnderPile(status->charaData->DECKs, status->TMPDECKs);
+    if (auto card = ComponentOf<BcUiManager>(status->BCUI)) card->PlayRELOADING();
     StartCoroutine(SoulPanelInfoWrite(SEQ));
 }
 

@@ -85,8 +85,12 @@ Routine BattleManager::HealSoulFX(Vector3 POS) {
 Routine BattleManager::InitTarget() {
     co_await Wait(0.3f);
     std::vector<float> xs;
-    for (const auto& go : BCHARENEMYs) xs.push_back(go ? go->transform()->localPosition.x : -1e9f);
-    const int best = RightmostEnemy(xs);
+    std::vector<bool> dead;
+    for (const auto& go : BCHARENEMYs) {
+        xs.push_back(go ? go->transform()->localPosition.x : -1e9f);
+        dead.push_back(Dead(StatusOf(go)));
+    }
+    const int best = RightmostLivingEnemy(xs, dead);
     if (best < 0 || CutSceneFLG) co_return;
     if (const Ref<GameObject>& enemy = BCHARENEMYs[static_cast<size_t>(best)])
         if (auto target = enemy->GetComponent<TargetManager>()) {

@@ -109,7 +109,7 @@ Routine BattleManager::ShowTutorial(float wait) {
             ++number;
             // Past the last step the guide lets go of the hand: a hand held dimmed and locked could never
             // finish the battle.
-            if (TurnCount > 4) {
+            if (TurnCount > kGuidedTurns) {
                 sp->StopTutorialFocus();
                 continue;
             }

@@ -143,6 +143,7 @@ void DUNGEON(BattleManager& bm, Behavior&) {
         if (auto anim = bm.DCHARA->GetComponent<Animator>()) anim->SetTrigger(bm.ReadyMotion);
     }
     bm.DEBUGMODE = false;
+    bm.SetDEBUG();
     HideTapArea(bm);  // exploration takes the taps now
     if (bm.EventButton) bm.EventButton->SetActive(false);
     if (bm.SkipButton) bm.SkipButton->SetActive(false);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "items/ItemStorageManager.h"
 #include "items/YenManager.h"
+#include "menu/ButtonManager.h"
 #include "menu/MainManager.h"
 #include "menu/McUiManager.h"
 #include "menu/SoulFragmentManager.h"
@@ -88,8 +89,29 @@ Routine MainManager::WaitLockStorage() {
     if (MenuStates::In(STATE, MenuStates::kItemButtonActs)) SetInteractable(BSTORAGE, true);
 }
 
+namespace {
+// The latest forced fade owns the panel's hold on touches.
+unsigned forceFades = 0;
+
+void LetTouchesThrough(const Ref<CanvasGroup>& group) {
+    if (Ref<Image> image = group->gameObject()->GetComponent<Image>()) image->raycastTarget = false;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+}
+
+// Clear and letting touches through at once; a forced fade still running lets go of nothing afterwards.
+void ClearFade(const Ref<CanvasGroup>& group) {
+    ++forceFades;
+    if (!group) return;
+    Tween::Kill(Ref<Object>(group));
+    group->alpha = 0;
+    LetTouchesThrough(group);
+}
+}  // namespace
+
 Routine MainManager::ForceFade(float fadein, float fadeout) {
     Debug::Log("MainManager.ForceFade(" + std::to_string(fadein) + ", " + std::to_string(fadeout) + ")");
+    const unsigned mine = ++forceFades;
     Ref<CanvasGroup> group = UiFADE;
     if (!group) {
         Debug::LogError("MainManager.ForceFade: no fade panel");
@@ -105,11 +127,11 @@ Routine MainManager::ForceFade(float fadein, float fadeout) {
     LongLived::FadeGroup(group, 0, 1);
     co_await Wait(1.0f);
     group = UiFADE;
-    // A cleared panel lets touches through to the map; a newer fade still running keeps it catching them.
-    if (!group || Tween::IsTweening(Ref<Object>(group)) || group->alpha > 0) co_return;
-    if (Ref<Image> image = group->gameObject()->GetComponent<Image>()) image->raycastTarget = false;
-    group->interactable = false;
-    group->blocksRaycasts = false;
+    // The panel lets touches through to the map again, whether its fade has quite ended this frame or not (with
+    // frames of uneven length it may end a frame after the wait): left catching them, it would lock the whole
+    // screen under a clear panel. Only a newer forced fade, which lets go at its own end, keeps it.
+    if (!group || forceFades != mine) co_return;
+    LetTouchesThrough(group);
 }
 
 void MainManager::ShowTitle(bool flg, const std::string& msg, const std::string& subA, const std::string& subB) {
@@ -228,6 +250,15 @@ void MainManager::DestroyStorage() {
 }
 
 Routine MainManager::GoTitle() {
+    // Nothing of the play-through stays in the way of the next one: the fade's hold on touches, the menu
+    // bar's screen flags.
+    ClearFade(UiFADE);
+    if (Ref<::ButtonManager> buttons = ComponentOf<::ButtonManager>(GameObject::Find("ButtonManager"))) {
+        buttons->Storyflg = true;
+        buttons->Equipflg = false;
+        buttons->StorageFlg = false;
+    }
+    EquipOpen = false;
     ShowCounters(false);
     if (CanvasButton) CanvasButton->overrideSorting = false;
     while (!McUiPrefabs.empty()) {

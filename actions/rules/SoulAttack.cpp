@@ -1,5 +1,6 @@
 #include "actions/rules/SoulAttack.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SoulAttack {
@@ -19,7 +20,8 @@ Strike Of(ESPID card, int lv, int soul, int maxhp) {
             s.damage = soul / 2;
             break;
         case ESPID::SOULBANISH:
-            s.damage = soul - 1;
+            // Leaves one soul; an empty gauge stays empty rather than taking a negative hit.
+            s.damage = std::max(soul - 1, 0);
             break;
         case ESPID::SOULSNATCH:
             s.damage = lv;

@@ -2,6 +2,10 @@
 
 #include "engine/core/Debug.h"
 
+bool ColdBridge(DUN::EDUNGEONID dungeon, bool bridgeSceneCleared, int armourId) {
+    return dungeon == DUN::EDUNGEONID::D5_5_BRIDGE && !bridgeSceneCleared && armourId != 2006;
+}
+
 double PartySpeed(const PartySpeedContext& c, RandomSource& random) {
     double spd = c.spd + c.spdx;
     if (c.alternateForm) spd *= 1.25;

@@ -25,6 +25,8 @@ struct TutorialStep {
 // The step of turns 1 to 4, or of the alternate-form step (turn 0); nothing for any other turn.
 std::optional<TutorialStep> TutorialStepOf(int turn);
 inline constexpr int kAlternateFormStep = 0;
+// The opening battle guides its first four turns; after them the hand is the player's.
+inline constexpr int kGuidedTurns = 4;
 
 // Whether the hand's card `number` (counted from 1 in hand order) is focused at `turn`; `recordType` is
 // the speed type of the card's kind record.

@@ -77,6 +77,7 @@ protected:
         card->Data = data;
         card->eSPID = data.SPID;
         actor.SPact = card->gameObject();
+        actor.SetActing(true);  // as the start of the action sets it
         actor.coshit = 0;
         actor.hit = 0;
         actor.FxFLG = partySide;
@@ -188,6 +189,20 @@ TEST_F(HitScene, SpPaidHealsCostSpAtEveryHitAndAnEmptyPurseShowsEmpty) {
     auto labels = Popups("PopOther");
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0]->PopupString, "EMPTY");
+}
+
+// A member struck at home plays its guard clip, whose hit event finds the card it played last still loaded:
+// outside an action the event strikes nobody.
+TEST_F(HitScene, AHitEventOutsideAnActionStrikesNobody) {
+    auto bm = Battle(1);
+    auto am = Actor(bm->BCHARs[0]);
+    Play(*am, Punch(), false, 0);
+    am->SetActing(false);  // back home: the action has returned
+    const int hp = Record(bm->BCHARENEMYs[0]).HP;
+    am->Event_Effect();
+    EXPECT_EQ(Record(bm->BCHARENEMYs[0]).HP, hp);
+    EXPECT_EQ(am->coshit, 0);
+    EXPECT_TRUE(Popups("PopDamge").empty());
 }
 
 TEST_F(HitScene, WithEffectsOffAnEnemyHitSoundsButShowsNoParticlesWhileAPartyHitStillShows) {

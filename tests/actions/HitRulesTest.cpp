@@ -309,10 +309,10 @@ TEST(SoulAttack, EachSoulCardTakesItsShareOfTheGauge) {
         bool emptied;
     };
     const Case cases[] = {
-        {ESPID::SOULDIVIDE, 1, 7, 3, 4, false},     {ESPID::SOULDIVIDE, 1, 1, 0, 1, false},
-        {ESPID::SOULBANISH, 1, 1, 0, 1, false},     {ESPID::SOULBANISH, 1, 60, 59, 1, false},
-        {ESPID::SOULBITE, 30, 20, 30, 0, true},     {ESPID::SOULEND, 5, 45, 45, 0, true},
-        {ESPID::SOULSNATCH, 10, 50, 10, 40, false},
+        {ESPID::SOULDIVIDE, 1, 7, 3, 4, false}, {ESPID::SOULDIVIDE, 1, 1, 0, 1, false},
+        {ESPID::SOULBANISH, 1, 1, 0, 1, false}, {ESPID::SOULBANISH, 1, 60, 59, 1, false},
+        {ESPID::SOULBANISH, 1, 0, 0, 0, true},  {ESPID::SOULBITE, 30, 20, 30, 0, true},
+        {ESPID::SOULEND, 5, 45, 45, 0, true},   {ESPID::SOULSNATCH, 10, 50, 10, 40, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.card));

@@ -1,6 +1,6 @@
 // What the shipped story, town and battles name beyond what start-up already checks: the figures a cut scene
 // talks through are on its stage and have character records, every shown line and name has its English
-// word, every wave's enemies stand on slots of their own on the enemy side, a district's icons don't
+// word, every wave's enemies stand on slots of their own on the enemy side and on the stage, a district's icons don't
 // cover each other, and the cards aim where they act: an attack at the other side, a support card at its own.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 #include "app/GameData.h"
 #include "battle/records/Pos.h"
+#include "battle/rules/EnemyHome.h"
+#include "battle/rules/EnemyRectSize.h"
 #include "cards/records/SoulPanelObject.h"
 #include "cards/rules/TutorialGuide.h"
 #include "cutscenes/records/CutSceneObject.h"
@@ -186,6 +188,39 @@ TEST_F(ShippedContent, EveryWavePutsEachEnemyOnASlotOfItsOwnOnTheEnemySide) {
         for (const Behavior& b : cs.BEHAVIORs)
             check(b.ENMEYGROUPs, std::string("cut scene ") + std::string(EnumName(cs.CID)),
                   b.TYPE == EBHAVIORTYPE::MOBILESHOOTING);
+    for (const auto& d : data->dungeons->DGs) {
+        check(d.BASEENEMYGROUPs, std::string("dungeon ") + std::string(EnumName(d.DUNGEONID)));
+        for (const auto& r : d.ROOMs)
+            check(r.OW_ENMEYGROUPs, std::string("a room of ") + std::string(EnumName(d.DUNGEONID)));
+    }
+}
+
+TEST_F(ShippedContent, EveryEnemyOfEveryWaveStandsOnTheStage) {
+    // The stage: the screen's width, from the top of the party's cards up to the battle's top buttons.
+    constexpr float kLeft = -540, kRight = 540, kBottom = -225, kTop = 775;
+    const Pos pos;
+    const Vector2 actor{150, 150};  // the battle actor's rectangle before its size class
+    auto check = [&](const std::vector<EV::ENEMYIDPOSGROUP>& waves, const std::string& where) {
+        for (size_t w = 0; w < waves.size(); ++w)
+            for (const auto& e : waves[w].ENEMYs) {
+                const Enemy* row = data->records->enemies.Find(e.ENEMYID);
+                ASSERT_TRUE(row) << where;
+                const Vector2 body = EnemyRectSize(row->SIZE, actor);
+                for (bool compact : {false, true}) {
+                    const Vector3 home = EnemyHome(pos.GetPOS(e.ePOS, compact), body.y, row->POSADJUSTY);
+                    EXPECT_TRUE(home.x - body.x / 2 >= kLeft && home.x + body.x / 2 <= kRight &&
+                                home.y - body.y / 2 >= kBottom && home.y + body.y / 2 <= kTop)
+                        << where << " wave " << w << ": " << EnumName(e.ENEMYID) << " on " << EnumName(e.ePOS)
+                        << " stands at (" << home.x << ", " << home.y << "), " << body.x << " x " << body.y;
+                }
+            }
+    };
+    for (const auto& m : data->town->MAPs)
+        for (const auto& e : m.Events) check(e.ENMEYGROUPs, "town event " + std::to_string(e.EVENTID));
+    for (const auto& cs : data->cuts->CSs)
+        for (const Behavior& b : cs.BEHAVIORs)
+            if (b.TYPE != EBHAVIORTYPE::MOBILESHOOTING)  // the chase's riders fly on rows of their own
+                check(b.ENMEYGROUPs, std::string("cut scene ") + std::string(EnumName(cs.CID)));
     for (const auto& d : data->dungeons->DGs) {
         check(d.BASEENEMYGROUPs, std::string("dungeon ") + std::string(EnumName(d.DUNGEONID)));
         for (const auto& r : d.ROOMs)

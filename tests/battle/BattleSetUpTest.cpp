@@ -1,5 +1,6 @@
 // The battle set-up on a small director scene: the first wave from the sheet, the party and enemy actors
 // entering, the first hands asked for, and the battle-start passives' pop-ups.
+#include <cstdint>
 #include <set>
 
 #include "battle/records/ENEMYIDPOSGROUP.h"
@@ -214,14 +215,15 @@ TEST_F(SetUpScene, BattleStartPassivesPopUpOneAfterAnotherWithCyclingOffsets) {
     Ref<BattleManager> bm = Open();
 
     // Every frame, the pop-ups that came up since the last one.
-    std::set<const PDamage*> seen;
+    // Told apart by handle: a freed pop-up's memory may come back as the next one.
+    std::set<uint64_t> seen;
     std::vector<std::pair<float, float>> pops;  // time, height above the member
     float t = 0;
     while (t < 3) {
         engine.RunFrames(1);
         t += 1.0f / 60;
         for (const auto& p : GameObject::FindObjectsOfType<PDamage>())
-            if (seen.insert(p.get()).second && p->gameObject()->name == "PopOther")
+            if (seen.insert(p->id().Packed()).second && p->gameObject()->name == "PopOther")
                 pops.emplace_back(t, p->PopupPosition.y);
     }
     ASSERT_EQ(pops.size(), 6u);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleManager.h"
@@ -15,6 +16,7 @@
 #include "dialogs/TutorialManager.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
@@ -336,6 +338,38 @@ TEST_F(Menu, TheFadePanelCatchesTouchesOnlyWhileItIsUp) {
     EXPECT_FLOAT_EQ(fade->alpha, 0);
     EXPECT_FALSE(fade->blocksRaycasts);
     EXPECT_FALSE(panel->raycastTarget);
+}
+
+// In a window frames come unevenly: a short frame where the fade began and a long one where its wait ends
+// leave the fade a hair short of its end on the frame the wait ends. The panel lets touches through all the same.
+TEST_F(Menu, TheFadePanelLetsTouchesThroughAfterUnevenFrames) {
+    for (const auto& [first, last] : {std::pair{1.0f / 240, 1.0f / 20}, std::pair{1.0f / 20, 1.0f / 240}}) {
+        SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(last));
+        EnterPlay([](SoulData& r) { r.ITEM_INIT = true; });
+        Ref<CanvasGroup> fade = mm->UiFADE;
+        for (int i = 0; i < 600 && fade->blocksRaycasts; ++i) game().engine().Frame(i % 2 ? last : first);
+        EXPECT_FALSE(fade->blocksRaycasts);
+        EXPECT_FALSE(fade->gameObject()->GetComponent<Image>()->raycastTarget);
+        ShutDown();
+    }
+}
+
+// The return to the title takes the menu bar's screen flags and the fade's hold on touches with it.
+TEST_F(Menu, TheReturnToTheTitleLeavesNoScreenFlagNorFadeBehind) {
+    EnterPlay([](SoulData& r) { r.ITEM_INIT = true; });
+    play().RunSeconds(2.0f);
+    auto buttons = ComponentOf<ButtonManager>(GameObject::Find("ButtonManager"));
+    buttons->TouchEquip_Story();  // the equipment screen
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(buttons->Equipflg);
+    mm->StartCoroutine(mm->ForceFade(0.2f, 0.5f));  // a fade caught half way
+    play().RunSeconds(0.3f);
+    mm->StartCoroutine(mm->GoTitle());
+    play().RunSeconds(0.2f);
+    EXPECT_FALSE(buttons->Equipflg);
+    EXPECT_TRUE(buttons->Storyflg);
+    EXPECT_FALSE(mm->UiFADE->blocksRaycasts);
+    EXPECT_FLOAT_EQ(mm->UiFADE->alpha, 0);
 }
 
 TEST_F(Menu, TheReturnToTheTitleTakesTheCardsAwayAndTheNextEntryBuildsThemAgain) {

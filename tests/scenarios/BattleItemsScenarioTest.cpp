@@ -5,6 +5,9 @@
 // (the back key leaves the pick); and ACTION still commits the turn.
 #include <string>
 
+#include <algorithm>
+
+#include "app/BattlePlayer.h"
 #include "battle/BcUiManager.h"
 #include "cards/SPManager.h"
 #include "engine/ui/EventSystem.h"
@@ -84,6 +87,29 @@ protected:
 
     std::shared_ptr<CData> lead;
 };
+
+TEST_F(BattleItems, ANewGamesJacketCarriesTheBagsBattlePotionIntoTheBattleAndITEMUsesIt) {
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    FinishSetUp();
+    if (HasFatalFailure()) return;
+    // The starting jacket's pockets: two battle items, and ITEM lit.
+    EXPECT_EQ(member->charaData->BS, 2);
+    EXPECT_EQ(Card()->UiSTORAGECOUNT->text, "2/2");
+    const int full = member->charaData->MAXHP + member->charaData->HPX;
+    const int hp = member->charaData->HP, potions = Amount(6101);
+    ASSERT_GT(potions, 0) << "a new game's bag holds battle potions";
+
+    OpenThroughPage(Card()->UiSTORAGE, "ITEM");
+    ASSERT_TRUE(EntryOf(6101)) << "the battle potion is listed";
+    if (!EntryOf(6101)->GetComponent<ItemButtonUseManager>()->Select) TapOn(EntryOf(6101), "the battle potion");
+    TapOn(Card()->UITAPTOUSE_TOUCHPANEL, "the lead's tap-to-use panel");
+    play().RunSeconds(1.5f);
+    EXPECT_EQ(member->charaData->HP, std::min(full, hp + 60)) << "the potion heals up to 60";
+    EXPECT_EQ(Amount(6101), potions - 1);
+    EXPECT_EQ(member->charaData->BS, 1);
+    EXPECT_EQ(Card()->UiSTORAGECOUNT->text, "1/2");
+}
 
 TEST_F(BattleItems, ItemsAndCardAbilitiesAreUsedByTaps) {
     EnterTownAsNewGame();

@@ -2,13 +2,21 @@
 // orb, the party sliding in, the town's first wave of three enemies fading in, the lock held until the hands.
 #include <filesystem>
 
+#include <string>
+
+#include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "menu/MainManager.h"
+#include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "tests/scenarios/TownBattleFixture.h"
 
@@ -52,6 +60,45 @@ TEST_F(TownBattle, ATownBattleSetsUpItsFirstWaveAndOpensAfterTheFirstHands) {
     EXPECT_GT(bm->DP_SYNCRATE, 0);
     ASSERT_TRUE(play().Screenshot((saveDir() / "setup.png").string(), why)) << why;
     EXPECT_TRUE(std::filesystem::exists(saveDir() / "setup.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the battle's screen tells a player as it goes: the set-up's title, the turn counters, and the HP bar
+// turning to its alert colour (and blinking) as the lead's HP runs low.
+TEST_F(TownBattle, TheScreenShowsEncounterTheTurnCountersAndTheHpAlert) {
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(bm->MainTitle->GetComponentInChildren<Text>()->text, LongLived::Word("ENCOUNTER"));
+    EXPECT_EQ(bm->WaveinfoTurn->text, "1");
+    EXPECT_EQ(bm->WaveinfoTotalTurn->text, "1");
+    EXPECT_TRUE(bm->WaveinfoTurn->gameObject()->activeInHierarchy());
+    Shot("battle-counters.png");
+
+    auto card = member->BCUI->GetComponent<BcUiManager>();
+    auto fill = card->UiHPSLIDER->fillRect->gameObject()->GetComponent<Image>();
+    auto gm = LongLived::Shell();
+    EXPECT_EQ(fill->color, gm->COLROR_Y) << "full HP: the usual colour";
+    BattlePlayer::Options passive;
+    passive.cards = BattlePlayer::Cards::NeverDamaging;
+    BattlePlayer player(play(), passive);
+    const int full = member->charaData->MAXHP + member->charaData->HPX;
+    int turns = 0;
+    while (member->charaData->HP * 10 >= full * 4 && player.Result() == BattlePlayer::Outcome::Stalled && turns < 20) {
+        ASSERT_TRUE(player.ChooseAndCommit()) << player.why();
+        ASSERT_TRUE(player.WaitForChoice(60 * 60)) << player.why();
+        ++turns;
+    }
+    ASSERT_FALSE(member->charaData->DEATH) << "the lead fell before its HP ran low";
+    EXPECT_EQ(bm->WaveinfoTotalTurn->text, std::to_string(bm->TotalTurnCount)) << "the counters follow the turns";
+    EXPECT_GT(bm->TotalTurnCount, 1);
+    play().RunSeconds(1);  // the bar's steps end
+    EXPECT_EQ(Color(fill->color.r, fill->color.g, fill->color.b, 1),
+              Color(gm->COLROR_ALERT.r, gm->COLROR_ALERT.g, gm->COLROR_ALERT.b, 1))
+        << "below 40 % of its HP the bar takes the alert colour";
+    Shot("battle-hp-alert.png");
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 // A dungeon played by taps from a new game: the town's station event plays its scene and enters the first
 // dungeon; the first room shows its node, neighbours and objects over the backdrop; a tap on a neighbour
 // moves the party there; the floor map shows the rooms visited; a chest pays out; walking on meets a random
-// battle that, won, returns to the same room; and the exit node leads back to the town.
+// battle that, won, returns to the same room (and, escaped, too); and the exit node leads back to the town.
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 
+#include "app/BattlePlayer.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
@@ -192,4 +194,34 @@ TEST_F(Dungeon, ARecordSavedInsideResumesInTheSameRoom) {
     ASSERT_TRUE(Node("ROOM_1_B"));
     EXPECT_TRUE(Node("ROOM_1_B")->Current);
     EXPECT_EQ(bm->PREV_ROOMID, EROOMID::A) << "the way back is the saved one";
+}
+
+TEST_F(Dungeon, ARandomBattleOffersTheEscapeButtonAndAnEscapeReturnsToTheRoom) {
+    EnterTown();
+    EnterDungeon();
+    Ref<BattleManager> bm = Director();
+    ASSERT_TRUE(bm);
+    Move("ROOM_1_B");
+    bm->STEPCOUNT = 25;  // far enough from the last battle: the next room meets one
+    Move("ROOM_1_A");
+    ASSERT_TRUE(play().RunUntil([&bm] { return bm && !bm->BCHARENEMYs.empty(); }, 10)) << "no battle";
+    const EROOMID battleRoom = bm->CURRENT_ROOMID;
+    BattlePlayer player(play());
+    ASSERT_TRUE(player.WaitForChoice(60 * 10)) << player.why();
+    ASSERT_TRUE(play().IsActive("UiESCAPE")) << "the battle offers its escape";
+    Shot("dungeon-battle-escape.png");
+    // 71 tries in 100 succeed; a failed one costs the turn.
+    bool escaped = false;
+    for (int tries = 0; tries < 8 && !escaped; ++tries) {
+        ASSERT_TRUE(player.WaitForChoice(60 * 90)) << player.why();
+        GameObject* got = game().events().TapObject(*bm->UiESCAPE);
+        ASSERT_TRUE(got && got->transform()->IsChildOf(bm->UiESCAPE->transform())) << "the tap missed ESCAPE";
+        escaped = play().RunUntil([&bm] { return bm && bm->BCHARENEMYs.empty(); }, 6);
+    }
+    ASSERT_TRUE(escaped) << "no escape in eight tries";
+    play().RunSeconds(2);
+    EXPECT_TRUE(bm->DUNGEONFLG);
+    EXPECT_EQ(bm->CURRENT_ROOMID, battleRoom) << "the party stands in the same room";
+    EXPECT_TRUE(play().IsActive("UiDUNGEON"));
+    EXPECT_FALSE(play().IsActive("UiESCAPE")) << "exploration puts the button away";
 }

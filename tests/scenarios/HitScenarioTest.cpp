@@ -1,8 +1,13 @@
 // A side-wide hit in a real town battle: every enemy takes its number, and the one it brings down falls with its
 // drop flying out and the defeat log counting it.
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "actions/ActionManager.h"
+#include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/PDamage.h"
 #include "battle/Status.h"
@@ -47,6 +52,7 @@ TEST_F(TownBattle, ASideWideHitPopsOnEveryEnemyAndTheOneItFellsDropsItsItem) {
     card->Data.TotalHit = 1;
     card->Data.SE = "SE_NO";
     hero->SPact = card->gameObject();
+    hero->SetActing(true);  // the member's action has begun
     hero->coshit = hero->hit = 0;
     hero->FxFLG = false;
     hero->FxSEQ = 0;
@@ -80,6 +86,42 @@ TEST_F(TownBattle, ASideWideHitPopsOnEveryEnemyAndTheOneItFellsDropsItsItem) {
             for (const auto& line : c->TALK_ITEM_MEDIC)
                 if (line.rfind(std::to_string(status->SEQ) + ",", 0) == 0) logged = true;
     EXPECT_TRUE(logged);
+}
+
+}  // namespace
+
+namespace {
+
+// A careful town battle from a new game, watched frame by frame: an enemy's HP only falls while a party member
+// is away from home playing its card. A member struck at home (its guard's clip has a hit event of its own)
+// never strikes again with the card it played last.
+TEST_F(TownBattle, NoMemberStandingAtHomeDealsAHit) {
+    EnterTownBattle();
+    if (HasFatalFailure()) return;
+    std::map<std::uint64_t, int> last;  // each enemy's HP at the last frame, by its handle
+    std::vector<std::string> faults;
+    BattlePlayer::Options careful;
+    careful.cards = BattlePlayer::Cards::Careful;
+    careful.everyFrame = [&] {
+        if (!bm) return;
+        bool away = false;
+        for (const auto& m : bm->BCHARs)
+            if (auto a = m->GetComponent<ActionManager>(); a && !a->BACK_FLG) away = true;
+        for (const auto& e : bm->BCHARENEMYs) {
+            auto s = e->GetComponent<Status>();
+            if (!s || !s->charaData) continue;
+            const int hp = s->charaData->HP;
+            auto [at, fresh] = last.try_emplace(e->id().Packed(), hp);
+            if (!fresh && hp < at->second && !away)
+                faults.push_back(s->charaData->NAME + " fell from " + std::to_string(at->second) + " to " +
+                                 std::to_string(hp) + " at turn " + std::to_string(bm->TotalTurnCount));
+            at->second = hp;
+        }
+    };
+    BattlePlayer player(play(), careful);
+    EXPECT_EQ(player.Play(), BattlePlayer::Outcome::Won) << player.why();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " hits with everybody at home, the first: "
+                                << (faults.empty() ? "" : faults.front());
 }
 
 }  // namespace

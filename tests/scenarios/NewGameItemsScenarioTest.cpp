@@ -3,6 +3,7 @@
 // decks built from it.
 #include "tests/scenarios/ScenarioFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -86,7 +87,16 @@ TEST_F(Scenario, NewGameRecordHoldsTheStartingItemsAndEquipment) {
     EXPECT_EQ(yakumo->WEAPON_S.UID, 8);
     EXPECT_EQ(yakumo->ARMOR_A.ITEMID, 2001);
     EXPECT_EQ(yakumo->ACCE_2.ITEMID, 1594);
-    EXPECT_EQ(yakumo->GETSYNCBONUSs, std::vector<std::string>{"15940056005"}) << "the reward reached at 5 %";
+    // The rewards reached at 5 %: ATK+1, and the soul drive, the decoy and the overclock.
+    EXPECT_EQ(yakumo->GETSYNCBONUSs,
+              (std::vector<std::string>{"15940056005", "15940054600", "15940054620", "15940054622"}));
+    for (int ability : {4600, 4620, 4622}) {
+        const auto learned =
+            std::ranges::find_if(r.itemDatas, [&](const ITEM::ItemData& d) { return d.ITEMID == ability; });
+        ASSERT_NE(learned, r.itemDatas.end()) << ability;
+        EXPECT_EQ(learned->LEARNINGID, 8) << ability;
+        EXPECT_TRUE(learned->UNIONSWITCH) << ability << " is switched on";
+    }
     for (const ITEM::ItemData* worn :
          {&yakumo->WEAPON_M, &yakumo->WEAPON_S, &yakumo->ARMOR_A, &yakumo->ACCE_1, &yakumo->ACCE_2}) {
         const ITEM::ItemData* listed = ITEM::FindByUID(r.itemDatas, worn->UID);

@@ -3,11 +3,13 @@
 // the member's ability window), the battle is won by taps, the cut goes on at its next step and ends in the
 // town with the main menu. Everything is done by taps.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
@@ -259,6 +261,45 @@ TEST_F(OpeningRoad, EveryFirstPickReachesTheFourthStepWithItsTwoPointsAndIsWon) 
         ASSERT_GE(turns.size(), 5u);
         EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 5), (std::vector<int>{1, 2, 3, 4, 5}));
         EXPECT_EQ(abilityTurns, (std::vector<int>{4}));
+        ShutDown();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A player who taps ACTION before choosing anything at every step (the guide ignores those taps) and plays on
+// without the guide once its four steps are over, the spent pile reloaded from its prompt: over ten seeds the
+// game's first battle is always won, within 30 turns.
+TEST_F(OpeningRoad, IgnoredTapsAtEveryStepStillWinTheBattleWithinThirtyTurnsOverTenSeeds) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        options.seed = seed;
+        options.seedGiven = true;
+        NewGameFromTheTitle();
+        if (HasFatalFailure()) return;
+        auto bm = Director();
+        ASSERT_TRUE(TapCutUntil([&] { return !bm->BCHARs.empty() && !bm->BCHARENEMYs.empty(); }, 90));
+        play().RunSeconds(2.5f);
+        OpeningGuide guide(play());
+        int ignored = 0;
+        guide.onStep = [&](int turn) {
+            const int before = bm->TurnCount;
+            ASSERT_TRUE(play().Tap(bm->BACTION->name));
+            play().RunSeconds(0.5f);
+            EXPECT_EQ(bm->TurnCount, before) << "turn " << turn << ": ACTION with nothing chosen starts nothing";
+            ++ignored;
+        };
+        BattlePlayer player(play());
+        for (int turn = 1; turn <= 4 && player.Result() == BattlePlayer::Outcome::Stalled; ++turn)
+            ASSERT_TRUE(guide.PlayTurn()) << guide.why();
+        EXPECT_GE(ignored, 1);
+        BattlePlayer::Options rest;
+        rest.maxTurns = 30;
+        BattlePlayer after(play(), rest);
+        ASSERT_EQ(after.Play(), BattlePlayer::Outcome::Won) << after.why();
+        EXPECT_LE(bm->TotalTurnCount, 30);
         ShutDown();
     }
 }

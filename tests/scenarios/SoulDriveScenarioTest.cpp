@@ -8,13 +8,13 @@
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "app/ScriptHooks.h"
 #include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "battle/EnemyManager.h"
 #include "battle/Status.h"
+#include "battle/rules/CountdownText.h"
 #include "cards/SPManager.h"
 #include "cards/rules/SelectionAllowance.h"
 #include "dialogs/ConfirmManager.h"
@@ -32,6 +32,8 @@ namespace {
 
 class SoulDrive : public TownBattle {
 protected:
+    static constexpr int kSoulDrive = 4600;  // the first soul driver's drive
+
     // A new game's first town battle, dealt and open for input.
     void Battle() {
         EnterTownBattle();
@@ -58,19 +60,50 @@ protected:
     Ref<BcManager> backdrop;
 };
 
+TEST_F(SoulDrive, TheDriversAbilityStartsItsClockRunsOutAndTheSoulLimitThenEndsInSoulOver) {
+    ASSERT_NO_FATAL_FAILURE(Battle());
+    ASSERT_TRUE(bm->SLflg) << "a town battle arms the soul limit";
+    // The lead's soul driver teaches its drive: the ability window's entry, tapped twice.
+    ASSERT_TRUE(UseAbility(kSoulDrive));
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULDRIVEflg; }, 2)) << "the window's use starts the drive";
+    EXPECT_EQ(bm->SDC, driver);
+    auto clock = card->UiSDCOUNTDOWN->GetComponent<Text>();
+    ASSERT_TRUE(card->UiSDCOUNTDOWN->activeSelf());
+    const std::string first = clock->text;
+    play().RunSeconds(2);
+    EXPECT_LT(clock->text, first) << "the drive's clock runs down";
+    Shot("soul-drive-window.png");
+
+    // Nothing chosen: its time runs out, the drive ends, and the soul limit counts from there.
+    ASSERT_TRUE(play().RunUntil([&] { return !bm->SOULDRIVEflg; }, 15)) << "the drive never ended";
+    ASSERT_TRUE(bm->UiSLCOUNTDOWN->activeSelf()) << "the soul limit shows its count";
+    auto limit = bm->UiSLCOUNTDOWN->GetComponent<Text>();
+    const std::string start = limit->text;
+    play().RunSeconds(1);
+    EXPECT_LT(limit->text, start) << "and counts down";
+    Shot("soul-limit.png");
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULOVERFLG; }, 35)) << "the count never ran out";
+    ASSERT_TRUE(play().RunUntil([&] { return bm->LoseFLG; }, 5));
+    for (const auto& m : bm->BCHARs) EXPECT_TRUE(m->GetComponent<Status>()->charaData->DEATH);
+    ASSERT_EQ(Run("wait 1\nexpect-text UiGAMEOVER SOUL OVER\n"), "");
+}
+
 TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
     ASSERT_NO_FATAL_FAILURE(Battle());
     bm->SLflg = false;  // a drive without the soul limit
     const Vector3 home = driver->GetComponent<Status>()->charaData->BATTLEPOS;
 
-    ASSERT_EQ(Run("hook ability-soul-drive\n"), "");
+    ASSERT_TRUE(UseAbility(kSoulDrive));
     ASSERT_TRUE(play().RunUntil([&] { return bm->SOULDRIVEflg; }, 1)) << "the window's use starts the drive";
     EXPECT_EQ(bm->SDC, driver);
     const Vector3 slot = bm->pos.GetPOS(EPOS::PT_SOULDRIVE, false);
     EXPECT_EQ(driver->GetComponent<Status>()->charaData->BATTLEPOS, slot);
     EXPECT_EQ(card->SELECT, 5) << "five action points";
     EXPECT_TRUE(card->UiSDCOUNTDOWN->activeSelf());
-    EXPECT_EQ(card->UiSDCOUNTDOWN->GetComponent<Text>()->text, "10:00") << "a level-1 drive lasts 10 s";
+    // A level-1 drive lasts 10 s (1000 on its clock); the window's closing tap took a moment of it.
+    EXPECT_GT(card->SDCOUNT, 900);
+    EXPECT_LE(card->SDCOUNT, 1000);
+    const int clock = card->SDCOUNT;
     EXPECT_TRUE(card->UiSOULDRIVETEXT->activeSelf());
     EXPECT_FLOAT_EQ(Speed(driver), 1.05f);
     for (size_t i = 1; i < bm->BCHARs.size(); ++i) EXPECT_FLOAT_EQ(Speed(bm->BCHARs[i]), 0.2f) << "dimmed and slow";
@@ -78,15 +111,16 @@ TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
     EXPECT_EQ(Backdrop(), Color(0.1f, 0, 0.4f, 1));
 
     play().RunSeconds(1);
-    EXPECT_EQ(card->UiSDCOUNTDOWN->GetComponent<Text>()->text.substr(0, 3), "09:") << "the clock runs";
+    EXPECT_NEAR(clock - card->SDCOUNT, 100, 10) << "the clock runs 100 a second";
+    EXPECT_EQ(card->UiSDCOUNTDOWN->GetComponent<Text>()->text, CountdownText(card->SDCOUNT + 5));
     EXPECT_NEAR(bm->OUGI_UP->transform()->localPosition.y, 1026, 0.5f) << "the bars frame the screen";
     EXPECT_NEAR(bm->OUGI_DOWN->transform()->localPosition.y, -750, 0.5f);
     EXPECT_NEAR(driver->transform()->localPosition.x, slot.x, 0.5f) << "the driver stands at the drive slot";
 
     // A second drive does not start while one runs, so the driver keeps its home slot.
-    std::string why;
-    EXPECT_FALSE(ScriptHooks::Run("ability-soul-drive", why));
-    EXPECT_EQ(why, "a soul drive runs already");
+    game().events().TapObject(*card->UiABI);
+    play().RunSeconds(0.3f);
+    EXPECT_FALSE(bm->StorageOpenFLG) << "the ability button takes no tap during a drive";
     bm->SDFade(true, 0, 1, 1, false);  // the director refuses it too
     EXPECT_EQ(bm->SDBackUP_BATTLEPOS, home);
     EXPECT_EQ(driver->GetComponent<Status>()->charaData->BATTLEPOS, slot);
@@ -130,7 +164,8 @@ TEST_F(SoulDrive, TakesOverTheScreenPlaysItsTurnsAndEndsWhenItsTimeIsUp) {
 
 TEST_F(SoulDrive, ItsAutomaticTurnChoosesTheDriversWholeHandAndCommits) {
     ASSERT_NO_FATAL_FAILURE(Battle());
-    ASSERT_EQ(Run("hook ability-soul-drive\nwait 1\n"), "");
+    ASSERT_TRUE(UseAbility(kSoulDrive));
+    play().RunSeconds(0.5f);
     bm->StartCoroutine(bm->SDAuto());
     play().RunSeconds(0.55f);
     int counted = 0, selected = 0;
@@ -149,7 +184,8 @@ TEST_F(SoulDrive, ItsAutomaticTurnChoosesTheDriversWholeHandAndCommits) {
 
 TEST_F(SoulDrive, ALostBattleTakesOnlyTheDriverOutOfTheDrive) {
     ASSERT_NO_FATAL_FAILURE(Battle());
-    ASSERT_EQ(Run("hook ability-soul-drive\nwait 0.5\nhook battle-lose\nwait 0.5\n"), "");
+    ASSERT_TRUE(UseAbility(kSoulDrive));
+    ASSERT_EQ(Run("hook battle-lose\nwait 0.5\n"), "");
     EXPECT_FALSE(bm->SOULDRIVEflg);
     EXPECT_FALSE(driver->GetComponent<ActionManager>()->SDFLG);
     EXPECT_EQ(card->SDCOUNT, 0);
@@ -161,30 +197,31 @@ TEST_F(SoulDrive, ALostBattleTakesOnlyTheDriverOutOfTheDrive) {
 TEST_F(SoulDrive, TheArmedSoulLimitRunsBetweenDrivesAndConsumesThePartyAtZero) {
     ASSERT_NO_FATAL_FAILURE(Battle());
     bm->SLflg = true;
-    bm->SLCOUNT = 150;  // 1.5 s
+    bm->SLCOUNT = 300;  // 3 s: enough for the ability window's taps between the drives
 
-    ASSERT_EQ(Run("hook ability-soul-drive\nwait 1\n"), "");
-    EXPECT_EQ(bm->SLCOUNT, 150) << "nothing counts before the first drive ends";
+    ASSERT_TRUE(UseAbility(kSoulDrive));
+    play().RunSeconds(0.5f);
+    EXPECT_EQ(bm->SLCOUNT, 300) << "nothing counts before the first drive ends";
     // Its time runs out in its first turn with nothing chosen: the commit is refused and the drive ends.
     TimeUp();
     ASSERT_TRUE(play().RunUntil([&] { return !bm->SOULDRIVEflg; }, 2));
     EXPECT_FALSE(bm->ActionStartFLG) << "the refused commit leaves the next one free";
     ASSERT_TRUE(bm->UiSLCOUNTDOWN->activeSelf());
     auto label = bm->UiSLCOUNTDOWN->GetComponent<Text>();
-    EXPECT_EQ(label->text, "01:50");
+    EXPECT_EQ(label->text, "03:00");
     EXPECT_EQ(Backdrop(), Color(0.8f, 0, 0.4f, 1)) << "red-violet while the limit runs";
     play().RunSeconds(0.5f);
-    EXPECT_NEAR(bm->SLCOUNT, 100, 15) << "about 100 a second";
+    EXPECT_NEAR(bm->SLCOUNT, 250, 15) << "about 100 a second";
 
     // A second drive pauses the count; its end resumes it.
-    ASSERT_EQ(Run("wait 0.5\nhook ability-soul-drive\n"), "");
+    ASSERT_TRUE(UseAbility(kSoulDrive));
     ASSERT_TRUE(play().RunUntil([&] { return bm->SOULDRIVEflg; }, 1));
     const int paused = bm->SLCOUNT;
     play().RunSeconds(1);
     EXPECT_NEAR(bm->SLCOUNT, paused, 5);
     TimeUp();
     ASSERT_TRUE(play().RunUntil([&] { return !bm->SOULDRIVEflg; }, 2));
-    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULOVERFLG; }, 2)) << "the count runs out";
+    ASSERT_TRUE(play().RunUntil([&] { return bm->SOULOVERFLG; }, 3)) << "the count runs out";
     EXPECT_EQ(label->text, "00:00");
     EXPECT_FALSE(bm->SLflg);
 

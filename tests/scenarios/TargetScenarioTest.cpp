@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "actions/ActionManager.h"
+#include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/EnemyInfoManager.h"
+#include "battle/EnemyManager.h"
 #include "battle/Status.h"
 #include "battle/TargetManager.h"
 #include "engine/fx/ParticleSystem.h"
@@ -142,6 +144,54 @@ TEST_F(Targets, HoldingTheInfoLabelOpensTheBuffPanelsOfTheLivingAndLettingGoClos
     EXPECT_FALSE(living->UiBUFFDEBUFFPANEL->activeSelf());
     EXPECT_FALSE(dead->UiBUFFDEBUFFPANEL->activeSelf());
     EXPECT_FALSE(card->UiBUFFDEBUFFPANEL->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Careful turns until one enemy has fallen with another still standing: a tap on the fallen one changes
+// nothing, it keeps still, and neither the next turn nor the target buttons ever aim at it again.
+TEST_F(Targets, AFallenEnemyRefusesTapsAndIsNeverTheTargetAgain) {
+    StartBattle();
+    if (HasFatalFailure()) return;
+    BattlePlayer::Options careful;
+    careful.cards = BattlePlayer::Cards::Careful;
+    BattlePlayer player(play(), careful);
+    auto fallen = [this]() -> int {
+        int dead = -1, living = 0;
+        for (size_t i = 0; i < bm->BCHARENEMYs.size(); ++i) {
+            if (bm->BCHARENEMYs[i]->GetComponent<Status>()->charaData->DEATH)
+                dead = static_cast<int>(i);
+            else
+                ++living;
+        }
+        return living > 0 ? dead : -1;
+    };
+    int dead = -1;
+    for (int turn = 0; turn < 20 && dead < 0; ++turn) {
+        ASSERT_TRUE(player.WaitForChoice(60 * 90)) << player.why();
+        ASSERT_EQ(player.Result(), BattlePlayer::Outcome::Stalled) << "the battle ended before an enemy fell alone";
+        dead = fallen();
+        if (dead < 0) {
+            ASSERT_TRUE(player.ChooseAndCommit()) << player.why();
+        }
+    }
+    ASSERT_GE(dead, 0) << "no enemy fell while another stood";
+    const Ref<GameObject> body = bm->BCHARENEMYs[static_cast<size_t>(dead)];
+    EXPECT_NE(bm->CTEnemySEQ, dead) << "the new turn aims at a living enemy";
+    EXPECT_TRUE(body->GetComponent<EnemyManager>()->blnAction) << "it keeps still";
+
+    const int before = bm->CTEnemySEQ;
+    game().events().TapObject(*body);
+    play().RunSeconds(0.3f);
+    EXPECT_EQ(bm->CTEnemySEQ, before) << "a tap on the fallen enemy changes nothing";
+    // The target buttons (the bar's two left buttons in a battle) step over it both ways.
+    for (int step = 0; step < 2 * static_cast<int>(bm->BCHARENEMYs.size()); ++step) {
+        ASSERT_TRUE(play().Tap(step % 2 ? "BSTORAGE" : "BEQUIPMENTSTORY"));
+        play().RunSeconds(0.2f);
+        EXPECT_NE(bm->CTEnemySEQ, dead) << "step " << step;
+    }
 }
 
 }  // namespace

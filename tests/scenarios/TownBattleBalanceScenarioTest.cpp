@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "app/BattlePlayer.h"
-#include "app/ScriptHooks.h"
 #include "battle/CharaManager.h"
 #include "engine/scene/GameObject.h"
 #include "items/ItemManager.h"
@@ -127,8 +126,7 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(bm->SLflg) << "a town battle arms the soul limit";
         ASSERT_EQ(bm->SLCOUNT, record->SOULLIMIT);
-        std::string why;
-        ASSERT_TRUE(ScriptHooks::Run("ability-soul-drive", why)) << why;
+        ASSERT_TRUE(UseAbility(4600)) << "the lead's soul driver teaches its drive";
         ASSERT_TRUE(play().RunUntil([this] { return bm->SOULDRIVEflg; }, 1)) << "the window's use starts the drive";
     }
 };

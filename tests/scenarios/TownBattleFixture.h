@@ -9,12 +9,17 @@
 
 #include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
+#include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
 #include "battle/Status.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "items/ItemButtonUseManager.h"
 #include "items/ItemManager.h"
+#include "items/ItemStorageManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
@@ -140,6 +145,38 @@ protected:
                 c->ATK *= hardiness;
             }
         StartTownBattle();
+    }
+
+    // The member's ability button (its first-time page closed), then two taps on the window's entry for the
+    // ability `itemId`: the first selects it, the second uses it (or shows why not on the window's error line).
+    ::testing::AssertionResult UseAbility(int itemId, int member = 0) {
+        auto s = bm && member < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[member]->GetComponent<Status>()
+                                                                    : Ref<Status>();
+        auto card = s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>();
+        if (!card || !card->UiABI) return ::testing::AssertionFailure() << "no member " << member;
+        game().events().TapObject(*card->UiABI);
+        play().RunFrames(1);
+        const bool opened = play().RunUntil(
+            [&] {
+                if (play().IsActive("UiCONFIRM")) play().Tap("UiCLOSE");
+                auto window = bm->ItemStorage ? ComponentOf<CanvasGroup>(bm->ItemStorage) : Ref<CanvasGroup>();
+                return bm->StorageOpenFLG && window && window->interactable;
+            },
+            3);
+        if (!opened) return ::testing::AssertionFailure() << "the ability window never opened";
+        play().RunSeconds(0.3f);
+        auto window = bm->ItemStorage->GetComponent<ItemStorageManager>();
+        Ref<GameObject> entry;
+        for (const auto& go : window->Items)
+            if (auto e = ComponentOf<ItemButtonUseManager>(go); e && e->Item_.ITEMID == itemId) entry = go;
+        if (!entry) return ::testing::AssertionFailure() << "the window lists no ability " << itemId;
+        for (int tap = 0; tap < 2 && bm->StorageOpenFLG; ++tap) {
+            game().events().TapObject(*entry);
+            play().RunSeconds(0.3f);
+        }
+        if (bm->StorageOpenFLG && window->UiERROR && !window->UiERROR->text.empty())
+            return ::testing::AssertionFailure() << "refused: " << window->UiERROR->text;
+        return ::testing::AssertionSuccess();
     }
 
     // A picture at 540 x 1000 in the save folder; SV_KEEP_SCREENSHOTS names a folder that keeps a copy.

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "actions/ActionManager.h"
-#include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
@@ -106,12 +105,12 @@ TEST_F(UnionScenario, TheFirstMembersAbilitiesChangeItsStanding) {
     FinishSetUp();
     if (HasFatalFailure()) return;
 
-    std::ostringstream out, err;
     const int hp = member->charaData->HP;
-    ASSERT_EQ(ScriptRunner::RunText("hook ability-overclock\nwait 0.6\nhook ability-decoy\nwait 0.4\n", "abi.txt",
-                                    play(), out, err),
-              0)
-        << err.str();
+    // The lead's soul driver teaches both: overclock first, then the decoy.
+    ASSERT_TRUE(UseAbility(4622));
+    play().RunSeconds(1.2f);  // its window closes a second after the use
+    ASSERT_TRUE(UseAbility(4620));
+    play().RunSeconds(0.4f);
     EXPECT_TRUE(member->OVERCLOCK);
     EXPECT_EQ(member->charaData->HP, std::max(static_cast<int>(hp * 0.1), 1));
     EXPECT_GE(member->HATE, 500.0f);

@@ -29,6 +29,23 @@ TEST(ActionSpeed, PartyRollAndModifiers) {
     }
 }
 
+TEST(ActionSpeed, TheBridgesColdSlowsUntilItsSceneIsClearedOrTheCoatIsWorn) {
+    struct Case {
+        DUN::EDUNGEONID dungeon;
+        bool cleared;
+        int armour;
+        bool slowed;
+    };
+    const Case cases[] = {
+        {DUN::EDUNGEONID::D5_5_BRIDGE, false, 2001, true},
+        {DUN::EDUNGEONID::D5_5_BRIDGE, false, 2006, false},  // the warm coat
+        {DUN::EDUNGEONID::D5_5_BRIDGE, true, 2001, false},
+        {DUN::EDUNGEONID::D5_4_STATION, false, 2001, false},
+        {DUN::EDUNGEONID::NOTHING, false, 0, false},  // a town battle
+    };
+    for (const auto& c : cases) EXPECT_EQ(ColdBridge(c.dungeon, c.cleared, c.armour), c.slowed);
+}
+
 TEST(ActionSpeed, EnemyRollAndBrokenEnemies) {
     RandomSource random;
     random.Script({0.0, 1.0, 0.5});

@@ -12,6 +12,21 @@ TEST(TargetCycle, FirstTargetIsTheRightmostEnemy) {
     EXPECT_EQ(RightmostEnemy({}), -1);
 }
 
+TEST(TargetCycle, ANewTurnsTargetIsTheRightmostOfTheLiving) {
+    struct Case {
+        std::vector<float> x;
+        std::vector<bool> dead;
+        int want;
+    };
+    const Case cases[] = {
+        {{-100, 50, 20}, {false, true, false}, 2},  // the rightmost has fallen
+        {{-100, 50, 20}, {false, false, false}, 1},
+        {{-100, 50, 20}, {true, true, true}, 1},  // nobody lives: as before
+        {{}, {}, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RightmostLivingEnemy(c.x, c.dead), c.want);
+}
+
 TEST(TargetCycle, NextAndPreviousWrapAndSkipTheDead) {
     struct Case {
         int from;
