@@ -47,7 +47,9 @@ T* ComponentCast(const Component* c) {
             if (e.type == type) return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(self) + e.offset) : nullptr;
             if (!e.type && !free) free = &e;
         }
-        Entry& e = free ? *free : table<T>[(home + nextVictim<T> ++ % kWays) % kSlots];
+        std::size_t way = nextVictim<T>;
+        nextVictim<T> = way + 1;
+        Entry& e = free ? *free : table<T>[(home + way % kWays) % kSlots];
         T* p = dynamic_cast<T*>(self);
         e.type = type;
         e.is = p != nullptr;
