@@ -105,6 +105,8 @@ TEST_F(GameBinary, MonkeyPrintsItsSeedAndFramesAndPassesOnACleanRun) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("monkey: seed 9, 300 frames"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("monkey: no fault"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("monkey: screens reached: title"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("monkey: memory: peak "), std::string::npos) << r.output;
 }
 
 TEST_F(GameBinary, ScreenshotIsAPngOfTheRequestedSizeWithContent) {
