@@ -43,11 +43,16 @@ Ref<WRIIconManager> WeakIcon(ObjectBuilder& parent, const char* name, const char
     auto plate = b.Add<Image>();
     plate->color = Color(1, 1, 1, 0.5f);
     plate->raycastTarget = false;
-    Label(b, "Letter", letter, {0, 0, 0}, {44, 44}, 20, Palette::COLROR_DB);
+    Ref<Text> initial = Label(b, "Letter", letter, {0, 0, 0}, {44, 44}, 20, Palette::COLROR_DB);
+    initial->resizeTextForBestFit = true;  // three letters or a word in some languages
+    initial->resizeTextMinSize = 12;
+    initial->resizeTextMaxSize = 20;
     // Room for the mark's whole line at its size, so it is not cut.
     auto mark = Label(b, "VolumeIcon", "", {16, 14, 0}, {40, 40}, 28, Color(0.9f, 0.7f, 0, 1));
     auto wri = b.Add<WRIIconManager>();
     wri->VolumeIcon = Ref<GameObject>(mark->gameObject());
+    wri->Letter = Ref<GameObject>(initial->gameObject());
+    wri->letterWord = letter;
     return wri;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Utf16.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,11 @@ std::vector<std::string> PopupCharacters(const std::string& text) {
     return out;
 }
 
+namespace {
+constexpr float kScreenMargin =
+    28;  // canvas units kept clear at the screen's sides (a glyph is wider than its advance)
+}
+
 void PDamage::Popup() { StartCoroutine(Execute()); }
 
 Routine PDamage::Execute() {
@@ -35,6 +41,12 @@ Routine PDamage::Execute() {
     canvas->sortingOrder = SortingOrderDirect != 0 ? SortingOrderDirect : 80;
     Ref<CanvasGroup> group = root->AddComponent<CanvasGroup>();
     at.x = PopupStartX(at.x, PopupString, PopupTextWidth);
+    {
+        const Viewport& vp = SceneRenderer::viewport();
+        const float lo = vp.ToUnits({0, 0}).x + kScreenMargin,
+                    hi = vp.ToUnits({float(vp.pixelWidth), 0}).x - kScreenMargin;
+        at.x = PopupStartOnScreen(at.x, PopupString, PopupTextWidth, lo, hi);
+    }
 
     std::vector<Ref<NumberTextScript>> marks;
     for (const std::string& ch : PopupCharacters(PopupString)) {

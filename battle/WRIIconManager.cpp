@@ -11,12 +11,14 @@
 void WRIIconManager::Awake() { GameManager = GameObject::Find("GameManager"); }
 
 void WRIIconManager::SetIcon(CharaData::EWEAK weak) {
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    if (Ref<Text> letter = ComponentOf<Text>(Letter); letter && !letterWord.empty())
+        letter->text = LongLived::Word(gm, letterWord);
     auto style = WeakIconStyleFor(weak);
     if (!style) return;
     if (auto image = GetComponent<Image>()) image->color = Color(1, 1, 1, style->iconAlpha);
     Ref<Text> mark = ComponentOf<Text>(VolumeIcon);
     if (!mark) return;
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
     mark->text = style->mark.empty() ? "" : LongLived::Word(gm, style->mark);
     if (style->fontSize) mark->fontSize = *style->fontSize;
     if (style->markColor) mark->color = *style->markColor;

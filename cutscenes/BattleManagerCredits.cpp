@@ -30,13 +30,15 @@ Routine RollCredits(Ref<BattleManager> bm, CUT::Behavior b, Roll roll) {
         Vector3 at;
         bool inBattle = false;
         Ref<CreditManager> caption = NewCaption(*bm, b, at, inBattle);
+        // Captions read in the player's language; a name without a word row stands as written.
+        Ref<GameManager> gm = LongLived::Shell();
+        const std::string text = LongLived::Word(gm, s.text);
         if (roll == Roll::Opening) {
-            Ref<GameManager> gm = LongLived::Shell();
-            if (caption) caption->Show(LongLived::Word(gm, s.title), s.text, s.wait, true, {at.x + 40, at.y, 0});
+            if (caption) caption->Show(LongLived::Word(gm, s.title), text, s.wait, true, {at.x + 40, at.y, 0});
             co_await Wait(b.DURATION + 1);
         } else {
             const float drift = inBattle ? 40.0f : 90.0f;
-            if (caption) caption->ShowEnd(s.title, s.text, s.wait, true, {at.x + drift, at.y, 0});
+            if (caption) caption->ShowEnd(LongLived::Word(gm, s.title), text, s.wait, true, {at.x + drift, at.y, 0});
             co_await Wait(s.wait + 1);
         }
     }

@@ -100,12 +100,16 @@ void FukidashiManager::SetSprite(K type, bool FLIPFLG, bool) {
         if (auto blink = GetComponent<Blinker>()) blink->SetEnabled(true);
         if (NEXT) NEXT->gameObject()->SetActive(false);
     }
-    // Flipped balloons point the other way; their texts are turned back so they read the right way round.
+    // Flipped balloons point the other way.
     const Quaternion turn = FLIPFLG ? Quaternion::Euler({0, 180, 0}) : Quaternion::identity();
     if (LINE) LINE->transform()->localRotation = turn;
     if (UiNAME) UiNAME->transform()->localRotation = turn;
     if (Message) Message->transform()->localRotation = turn;
     if (FLIPFLG && PANELNEXT) PANELNEXT->transform()->localRotation = turn;
+    // Whatever way the speaker faces and the step flips, a line never reads backwards.
+    for (Transform* t : {UiNAME ? UiNAME->transform() : nullptr, Message ? Message->transform() : nullptr})
+        if (t && t->TransformDirection({1, 0, 0}).x < 0)
+            t->localRotation = t->localRotation * Quaternion::Euler({0, 180, 0});
     if (Message) Message->lineSpacing = lang == ELANG::JAPANESE ? 0.9f : 0.8f;
     KeepOnScreen(FLIPFLG);
 }

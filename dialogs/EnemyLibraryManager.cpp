@@ -47,9 +47,9 @@ Ref<GameObject> MakeEnemyLibraryManager(Transform* parent) {
     const Icon icons[] = {
         {"SLASH", "斬", &EnemyLibraryManager::SLASH},     {"STRIKE", "打", &EnemyLibraryManager::STRIKE},
         {"THRUST", "突", &EnemyLibraryManager::THRUST},   {"SHOT", "射", &EnemyLibraryManager::SHOT},
-        {"FLAME", "炎", &EnemyLibraryManager::FLAME},     {"FREEZ", "氷", &EnemyLibraryManager::FREEZ},
+        {"FLAME", "火", &EnemyLibraryManager::FLAME},     {"FREEZ", "氷", &EnemyLibraryManager::FREEZ},
         {"THUNDER", "雷", &EnemyLibraryManager::THUNDER}, {"STORM", "風", &EnemyLibraryManager::STORM},
-        {"GRAND", "地", &EnemyLibraryManager::GRAND},
+        {"GRAND", "土", &EnemyLibraryManager::GRAND},
     };
     float x = -400;
     for (const Icon& icon : icons) {
@@ -57,13 +57,19 @@ Ref<GameObject> MakeEnemyLibraryManager(Transform* parent) {
         auto plate = b.Add<Image>();
         plate->color = Color(1, 1, 1, 0.5f);
         plate->raycastTarget = false;
-        UiKit::Label(b, "Letter", icon.letter, {0, 0, 0}, {60, 60}, 28, TextAnchor::MiddleCenter, Palette::COLROR_DB)
-            ->raycastTarget = false;
+        Ref<Text> letter = UiKit::Label(b, "Letter", icon.letter, {0, 0, 0}, {60, 60}, 28, TextAnchor::MiddleCenter,
+                                        Palette::COLROR_DB);
+        letter->raycastTarget = false;
+        letter->resizeTextForBestFit = true;  // three letters or a word in some languages
+        letter->resizeTextMinSize = 14;
+        letter->resizeTextMaxSize = 28;
         Ref<Text> mark =
             UiKit::Label(b, "VolumeIcon", "", {22, 20, 0}, {50, 50}, 30, TextAnchor::MiddleCenter, Palette::COLROR_Y);
         mark->raycastTarget = false;
         Ref<WRIIconManager> wri = b.Add<WRIIconManager>();
         wri->VolumeIcon = Ref<GameObject>(mark->gameObject());
+        wri->Letter = Ref<GameObject>(letter->gameObject());
+        wri->letterWord = icon.letter;
         (*panel).*icon.field = wri;
         x += 100;
     }

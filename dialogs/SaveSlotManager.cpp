@@ -399,6 +399,9 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     slot->UiSELECTED = frame.Add<Image>();
     slot->UiSELECTED->raycastTarget = false;
     slot->UiSLOT = Words(b, "UiSLOT", {-330, 130, 0}, {300, 50}, 34);
+    slot->UiSLOT->resizeTextForBestFit = true;  // "SPEICHERSTAND 1" and its kin
+    slot->UiSLOT->resizeTextMinSize = 22;
+    slot->UiSLOT->resizeTextMaxSize = 34;
     slot->UiPLAYCOUNT = Words(b, "UiPLAYCOUNT", {-30, 130, 0}, {240, 50}, 26);
     slot->UiCLEARMARK = Icon(b, "UiCLEARMARK", {440, 130, 0});
     slot->UiEMPTY = Words(b, "UiEMPTY", {0, 0, 0}, {900, 80}, 52, TextAnchor::MiddleCenter);

@@ -14,3 +14,12 @@ float PopupStartX(float x, std::string_view text, float width) {
     if (text == "アクセル" || text == "ガード") x += 25;
     return x;
 }
+
+float PopupStartOnScreen(float startX, std::string_view text, float width, float lo, float hi) {
+    const auto length = static_cast<float>(PopupCharacterCount(text));
+    if (length < 1) return startX;
+    const float last = startX + (length - 1) * width + width / 2;
+    if (last > hi) startX -= last - hi;
+    if (startX - width / 2 < lo) startX = lo + width / 2;
+    return startX;
+}

@@ -7,3 +7,6 @@
 
 float PopupStartX(float x, std::string_view text, float width);
 size_t PopupCharacterCount(std::string_view text);
+// The start moved, when it must, so every character's advance lies between `lo` and `hi` (canvas x): words in
+// some languages are long enough to run off the screen from a member at its edge.
+float PopupStartOnScreen(float startX, std::string_view text, float width, float lo, float hi);

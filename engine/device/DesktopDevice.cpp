@@ -20,7 +20,8 @@ void DesktopDevice::DefaultVibrate() {
 }
 
 std::string DesktopDevice::ApplicationVersion() const { return SV_VERSION; }
-std::string DesktopDevice::BuildId() const { return SV_BUILD_ID; }
+// The title shows the version and the build id run together, so the id carries its own separator.
+std::string DesktopDevice::BuildId() const { return std::string("+") + SV_BUILD_ID; }
 
 void DesktopDevice::Quit() {
     quit_ = true;

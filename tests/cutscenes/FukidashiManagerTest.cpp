@@ -47,7 +47,7 @@ TEST_F(Balloon, MediumKindMovesAndWidensOutsideJapanese) {
     EXPECT_FLOAT_EQ(en->Message->transform()->localPosition.y, msg.y - 15);
     EXPECT_FLOAT_EQ(en->NEXT->transform()->localPosition.x, next.x + 30);
     EXPECT_FLOAT_EQ(en->Message->lineSpacing, 0.8f);
-    EXPECT_NEAR(en->Message->transform()->localEulerAngles().y, 180, 0.01);
+    EXPECT_GT(en->Message->transform()->TransformDirection({1, 0, 0}).x, 0) << "the line reads forwards";
 
     auto jp = Make(ELANG::JAPANESE);
     const float width = RectTransform::Of(jp.get())->width();
@@ -55,6 +55,21 @@ TEST_F(Balloon, MediumKindMovesAndWidensOutsideJapanese) {
     EXPECT_FLOAT_EQ(jp->transform()->localPosition.x, 100);
     EXPECT_FLOAT_EQ(RectTransform::Of(jp.get())->width(), width);
     EXPECT_FLOAT_EQ(jp->Message->lineSpacing, 0.9f);
+}
+
+// A balloon keeps the facing of the speaker it was placed by; its line and name read forwards whichever way the
+// speaker faces and whether the step flips the balloon.
+TEST_F(Balloon, ALineNeverReadsBackwards) {
+    for (bool speakerTurned : {false, true})
+        for (bool flip : {false, true}) {
+            auto b = Make(ELANG::ENGLISH);
+            if (speakerTurned) b->transform()->localRotation = Quaternion::Euler({0, 180, 0});
+            b->SetSprite(K::L, flip);
+            const std::string why = std::string(speakerTurned ? "turned" : "unturned") + " speaker, " +
+                                    (flip ? "flipped" : "unflipped") + " step";
+            EXPECT_GT(b->Message->transform()->TransformDirection({1, 0, 0}).x, 0) << why;
+            EXPECT_GT(b->UiNAME->transform()->TransformDirection({1, 0, 0}).x, 0) << why;
+        }
 }
 
 TEST_F(Balloon, TelepathyShowsItsLineInYellowAPlainOneInWhite) {

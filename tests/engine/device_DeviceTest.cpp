@@ -68,7 +68,8 @@ TEST(DeviceTest, DesktopRecordsVibrationsAndOffersNoStoreReview) {
     EXPECT_TRUE(Debug::CapturedContains("Vibrate 2 ms"));
     EXPECT_FALSE(d.RequestReviewFlow().ok);
     EXPECT_FALSE(d.ApplicationVersion().empty());
-    EXPECT_FALSE(d.BuildId().empty());
+    EXPECT_EQ(d.BuildId().substr(0, 1), "+");  // the title shows version and id run together
+    EXPECT_GT(d.BuildId().size(), 1u);
     EXPECT_FALSE(d.quitRequested());
     d.Quit();
     EXPECT_TRUE(d.quitRequested());

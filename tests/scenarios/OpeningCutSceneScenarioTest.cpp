@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/ScriptHooks.h"
 #include "battle/BattleManager.h"
@@ -80,14 +81,24 @@ protected:
                 if (bm->BehaviorIndex > index) return true;
                 play().Tap("UiNEXTCUT");
                 play().RunSeconds(0.4f);
+                NoteBackwardsLine();
                 return bm->BehaviorIndex > index;
             },
             seconds);
     }
 
+    // The line on show, if its text reads backwards on the screen.
+    void NoteBackwardsLine() {
+        Ref<FukidashiManager> balloon = ComponentOf<FukidashiManager>(bm->ActiveFukidashi);
+        if (!balloon || !balloon->Message || balloon->Message->text.empty()) return;
+        if (balloon->Message->transform()->TransformDirection({1, 0, 0}).x < 0)
+            backwards.push_back(balloon->Message->text);
+    }
+
     Ref<GameManager> gm;
     Ref<SoulData> record;
     Ref<BattleManager> bm;
+    std::vector<std::string> backwards;
 };
 
 TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
@@ -116,6 +127,7 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     const int coming = IndexOfTalk(*bm->CUTDATA, "なにか来る！");
     ASSERT_GE(coming, 0);
     ASSERT_TRUE(TapUntilPast(coming, 40));
+    EXPECT_TRUE(backwards.empty()) << "read backwards: " << (backwards.empty() ? "" : backwards.front());
     play().RunSeconds(0.5f);
     EXPECT_EQ(bm->OBJLISTs.back().OBJID, static_cast<int>(ENEMYID::Worm));
     Shot("opening-3-enemy.png");

@@ -1,6 +1,6 @@
-// Every built screen at the phone's size, in Japanese and in English: no text a player sees is cut short by its
-// plate, runs past the screen's edge or out of the view it is masked by, nor shows in Japanese when the word
-// tables have it in English. The title, the slot screen and the
+// Every built screen at the phone's size, in every language the game offers: no text a player sees is cut short by its
+// plate, runs past the screen's edge or out of the view it is masked by, nor shows Japanese to a player of another
+// language. The title, the slot screen and the
 // new game's questions, the opening, the town with each of its icons selected, a town battle, its result and
 // its loss.
 #include <optional>
@@ -21,6 +21,7 @@
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownBattleFixture.h"
+#include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
 #include "world/EventIconManager.h"
 
@@ -44,7 +45,21 @@ protected:
         Ref<GameManager> gm = ComponentOf<GameManager>(shell);
         if (gm && gm->LANG != ELANG::JAPANESE) {
             EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << screen;
+            EXPECT_EQ(screen_texts::Lines(screen_texts::ShownJapanese(gm->LANG)), "") << "on " << screen;
         }
+    }
+    // A saved play-through past the opening, in the town.
+    void EnterTown() {
+        Boot();
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+        ASSERT_TRUE(play().Tap("UiStartButton"));
+        auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
+        SoulData* record = gm->Record();
+        record->ITEM_INIT = true;
+        record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
+        GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->SetSoulDatas();
+        gm->StartCoroutine(gm->WaitMain());
+        play().RunSeconds(2.5f);
     }
     void Run(const std::string& script) {
         std::ostringstream out, err;
@@ -81,16 +96,8 @@ TEST_P(ScreenFit, TheTitleTheSlotsTheNewGamesQuestionsAndTheOpening) {
 }
 
 TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {
-    Boot();
-    ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
-    ASSERT_TRUE(play().Tap("UiStartButton"));
-    auto gm = GameObject::Find(GameManager::kObjectName)->GetComponent<GameManager>();
-    SoulData* record = gm->Record();
-    record->ITEM_INIT = true;  // a saved play-through past the opening
-    record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
-    GameObject::Find(CharaManager::kObjectName)->GetComponent<CharaManager>()->SetSoulDatas();
-    gm->StartCoroutine(gm->WaitMain());
-    play().RunSeconds(2.5f);
+    EnterTown();
+    if (HasFatalFailure()) return;
     ExpectFits("the town");
     auto city = GameObject::Find("CityManager")->GetComponent<CityManager>();
     std::vector<std::string> icons;
@@ -100,6 +107,38 @@ TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {
         play().RunSeconds(0.8f);
         ExpectFits(icon.c_str());
     }
+}
+
+TEST_P(ScreenFit, TheItemScreenItsTabsTheEquipmentAndTheOptions) {
+    EnterTown();
+    if (HasFatalFailure()) return;
+    Run("tap BSTORAGE\nwait 1\n");
+    ExpectFits("the item screen");
+    Run("tap BGEAR\nwait 0.5\n");
+    ExpectFits("the gear tab's first page");
+    Run("tap UiCLOSE\nwait 0.5\n");
+    ExpectFits("the gear tab");
+    for (const char* tab : {"BSUB_ARMOR", "BSKILL", "BIMP"}) {
+        Run(std::string("tap ") + tab + "\nwait 0.5\n");
+        if (play().IsActive("UiCONFIRM")) {
+            ExpectFits((std::string(tab) + "'s first page").c_str());
+            Run("tap UiCLOSE\nwait 0.5\n");
+        }
+        ExpectFits(tab);
+    }
+    Run("back\nwait 1\ntap BEQUIPMENTSTORY\nwait 0.6\n");
+    ExpectFits("the equipment");
+    Run("tap B_WEAPON_M\nwait 0.3\n");
+    ExpectFits("the weapons' wide view");
+    Run("back\nwait 0.5\nback\nwait 0.5\ntap BOPTION\nwait 0.5\n");
+    ExpectFits("the options");
+}
+
+TEST_P(ScreenFit, TheFirstDungeonsRoom) {
+    EnterTown();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(EnterFirstDungeon(play()));
+    ExpectFits("the dungeon's first room");
 }
 
 TEST_P(ScreenFit, ATownBattleItsResultAndItsLoss) {
@@ -129,9 +168,47 @@ TEST_P(ScreenFit, ALostTownBattle) {
     ExpectFits("the loss");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::Values("ja_JP.UTF-8", "en_US.UTF-8"),
+// The check itself: what each language's players can't read.
+TEST(ShownJapanese, KanaAndKanjiOutsideJapaneseKanaInChinese) {
+    const struct {
+        ELANG lang;
+        const char* text;
+        bool flagged;
+    } cases[] = {
+        {ELANG::ENGLISH, "Potion", false},
+        {ELANG::ENGLISH, "ポーション", true},
+        {ELANG::ENGLISH, "Got 500YEN！", false},  // a full-width mark alone is punctuation a font has
+        {ELANG::FRENCH, "ソウルがやどるen ferウェポンギア", true},
+        {ELANG::KOREAN, "1번만 「방어」 가능", false},  // corner brackets are Korean's too
+        {ELANG::KOREAN, "철제ウェポンギア", true},
+        {ELANG::HINDI, "斬", true},
+        {ELANG::CHINES_S, "斩", false},
+        {ELANG::CHINES_T, "灵魂驱动器・零", false},  // the middle dot of names
+        {ELANG::CHINES_T, "ポーション", true},
+        {ELANG::ENGLISH, "HP、SP", true},
+        {ELANG::JAPANESE, "ポーション", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screen_texts::ShowsJapaneseTo(c.lang, c.text), c.flagged) << c.text;
+}
+
+struct Locale {
+    const char* code;
+    const char* name;
+};
+constexpr Locale kLocales[] = {{"ja_JP.UTF-8", "Japanese"}, {"en_US.UTF-8", "English"},   {"fr_FR.UTF-8", "French"},
+                               {"zh_CN.UTF-8", "ChineseS"}, {"zh_TW.UTF-8", "ChineseT"},  {"ko_KR.UTF-8", "Korean"},
+                               {"de_DE.UTF-8", "German"},   {"pt_BR.UTF-8", "Brazilian"}, {"es_ES.UTF-8", "Spanish"},
+                               {"hi_IN.UTF-8", "Hindi"},    {"it_IT.UTF-8", "Italian"}};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn([] {
+                             std::vector<const char*> codes;
+                             for (const Locale& l : kLocales) codes.push_back(l.code);
+                             return codes;
+                         }()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, 2) == "ja" ? "Japanese" : "English";
+                             for (const Locale& l : kLocales)
+                                 if (std::string(l.code) == info.param) return std::string(l.name);
+                             return std::string("Other");
                          });
 
 }  // namespace

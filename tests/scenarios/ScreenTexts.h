@@ -2,7 +2,8 @@
 // The texts a player sees on the screen that don't fit: cut short by their own rectangle, or drawn past the
 // screen's edge or past the mask they sit in (scrolling lists excepted, which cut their entries on purpose).
 // Texts that are clear, hidden, or wholly off the screen (panels parked outside it) are not looked at. And the
-// texts shown in Japanese that the word tables translate into the player's language.
+// texts shown in Japanese that the word tables translate into the player's language, and every Japanese text a
+// player of another language sees.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -104,6 +105,40 @@ inline std::vector<std::string> Untranslated(const GameManager& gm, ELANG lang) 
                 out.push_back(Describe(t, "shown untranslated"));
                 break;
             }
+    }
+    return out;
+}
+
+// Whether a text holds Japanese a player of `lang` can't read: kana, kanji or Japanese punctuation in any language
+// but Japanese; in Chinese, which shares the kanji, only kana (the middle dot of names excepted); Chinese and
+// Korean share the corner brackets.
+inline bool ShowsJapaneseTo(ELANG lang, const std::string& s) {
+    if (lang == ELANG::JAPANESE) return false;
+    const bool chinese = lang == ELANG::CHINES_S || lang == ELANG::CHINES_T, korean = lang == ELANG::KOREAN;
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(s[i]), b1 = static_cast<unsigned char>(s[i + 1]),
+                   b2 = static_cast<unsigned char>(s[i + 2]);
+        const unsigned code = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+        if ((b0 & 0xF0u) != 0xE0u) continue;
+        const bool kana = (code >= 0x3040 && code <= 0x30FF && code != 0x30FB) || (code >= 0xFF66 && code <= 0xFF9F);
+        const bool kanji = code >= 0x4E00 && code <= 0x9FFF;
+        const bool punctuation = code >= 0x3001 && code <= 0x301F;
+        if (kana || (!chinese && kanji) || (!chinese && !korean && punctuation)) return true;
+    }
+    return false;
+}
+
+// Texts a player of `lang` sees in Japanese. The language choice names each language in its own script, for
+// the players who read it.
+inline std::vector<std::string> ShownJapanese(ELANG lang) {
+    static const std::vector<std::string> ownNames = {"日本語", "简体中文", "繁體中文"};
+    std::vector<std::string> out;
+    for (const Ref<Text>& ref : GameObject::FindObjectsOfType<Text>()) {
+        Text& t = *ref;
+        if (!t.isActiveAndEnabled() || t.color.a < 0.05f || !ShowsJapaneseTo(lang, t.text)) continue;
+        if (CanvasGroup::EffectiveAlpha(t.gameObject()) < 0.05f) continue;
+        if (std::find(ownNames.begin(), ownNames.end(), t.text) != ownNames.end()) continue;
+        out.push_back(Describe(t, "shown in Japanese"));
     }
     return out;
 }

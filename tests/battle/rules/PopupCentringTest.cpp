@@ -22,4 +22,21 @@ TEST(PopupCentring, TextsAreCentredOnTheirPosition) {
     for (const auto& c : cases) EXPECT_FLOAT_EQ(PopupStartX(100, c.text, c.width), c.startX) << c.text;
 }
 
+TEST(PopupCentring, LongTextsStayOnTheScreen) {
+    const struct {
+        const char* why;
+        const char* text;
+        float startX, startOnScreen;
+    } cases[] = {
+        {"well inside stays", "Guard", 0, 0},
+        {"past the right edge moves left", "Ausweichen", 400, 500 - 9 * 20 - 10},
+        {"past the left edge moves right", "Esquiva", -520, -500 + 10},
+        {"wider than the screen keeps its start on the left", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
+         -100, -500 + 10},
+        {"no characters", "", 700, 700},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(PopupStartOnScreen(c.startX, c.text, 20, -500, 500), c.startOnScreen) << c.why;
+}
+
 }  // namespace
