@@ -251,7 +251,7 @@ std::string MonkeyResult::Report() const {
     out << "monkey: FAILED at frame " << framesRun << ": " << failure << "\n";
     out << "monkey: the last " << lastActions.size() << " actions (frame: action):\n";
     for (const MonkeyAction& a : lastActions) out << "  " << a.frame << ": " << a.what << "\n";
-    out << "monkey: replay with  soulvessel --headless --monkey " << framesRun << " --seed " << seed << "\n";
+    out << "monkey: replay with  soulvessel --headless --monkey " << framesAsked << " --seed " << seed << "\n";
     return out.str();
 }
 
@@ -327,6 +327,7 @@ void Monkey::StopGame() { game_.reset(); }
 MonkeyResult Monkey::Run() {
     result_ = MonkeyResult{};
     result_.seed = options_.seed;
+    result_.framesAsked = options_.frames;
     history_.clear();
     tapCount_.clear();
     frame_ = 0;

@@ -58,6 +58,7 @@ struct MonkeyResult {
     bool ok = true;
     std::string failure;  // what went wrong, with the state of the screen
     int framesRun = 0;
+    int framesAsked = 0;  // the run's length, which sets its legs: the replay asks for the same
     int restarts = 0;
     std::vector<MonkeyAction> lastActions;
     std::set<std::string> tapped;  // every named object tapped or pressed
