@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 MONKEY_FRAMES ?= 100000
 MONKEY_SEED ?= $(shell date +%s)
-FUZZ_TARGETS := slot language soulpanel soulchain items chara enemy newgame dungeon town cutscenes gamemanager wordtables
+FUZZ_TARGETS := slot language soulpanel soulchain items chara enemy newgame dungeon town cutscenes gamemanager wordtables animations charamanager itemmanager
 
 .PHONY: play test bench fuzz monkey
 

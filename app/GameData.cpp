@@ -1,11 +1,16 @@
 #include "app/GameData.h"
 
+#include <set>
+
+#include "battle/BattleActorTemplates.h"
+
 #include "battle/records/CharaManagerSettings.h"
 #include "cards/records/SoulChainObject.h"
 #include "cards/records/SoulPanelAssets.h"
 #include "cards/records/SoulPanelObject.h"
 #include "cutscenes/CutStepTable.h"
 #include "cutscenes/records/CutSceneObject.h"
+#include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/io/Resources.h"
 #include "items/records/ItemManagerSettings.h"
 #include "items/records/ItemObjects.h"
@@ -19,6 +24,16 @@
 namespace {
 void Collect(std::vector<RecordError>& all, std::vector<RecordError> more) {
     all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+// The controllers the game plays (the battle actors', the cut figures' and the damage numbers'), so that a
+// deleted one stops the game too, and every other file of the folder.
+std::set<std::string> ControllerNames(const std::filesystem::path& assetsDir) {
+    std::set<std::string> names = {BattleActorTemplates::kController, "CutChara", "PopupText"};
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsDir / "animations", ec))
+        if (entry.path().extension() == ".json") names.insert(entry.path().stem().string());
+    return names;
 }
 }  // namespace
 
@@ -52,6 +67,12 @@ bool GameData::Read(const std::filesystem::path& assetsDir, GameData& out, std::
         Collect(errors, ITEM::LoadItemManagerSettings(assetsDir, *items, *itemSettings));
         Collect(errors, LoadCharaManagerSettings(assetsDir, *items, *charaSettings));
     }
+    decltype(out.controllers) controllers;
+    for (const auto& name : ControllerNames(assetsDir)) {
+        std::shared_ptr<const AnimatorController> controller;
+        Collect(errors, ReadAnimatorControllerAsset(assetsDir, name, controller));
+        controllers.emplace_back(name, std::move(controller));
+    }
     if (errors.empty()) {
         Collect(errors, ValidateWorldReferences(*dungeons, *town, *cuts, assetsDir));
         Collect(errors, ValidateWorldEnemies(*dungeons, *town, *cuts, records->enemies, assetsDir));
@@ -72,6 +93,7 @@ bool GameData::Read(const std::filesystem::path& assetsDir, GameData& out, std::
     out.itemSettings = itemSettings;
     out.charaSettings = charaSettings;
     out.shell = shell;
+    out.controllers = std::move(controllers);
     return true;
 }
 
@@ -93,5 +115,7 @@ bool GameData::Finish(const std::filesystem::path& assetsDir, std::string& error
     Resources::Preload<TownObject>(kTownResource, town);
     Resources::Preload<CutSceneObject>(kCutScenesResource, cuts);
     Resources::Preload<WordTables>(WordTables::kPath, std::shared_ptr<const WordTables>(shell, &shell->words));
+    for (const auto& [name, controller] : controllers)
+        Resources::Preload<AnimatorController>(AnimatorControllerPath(name), controller);
     return true;
 }

@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+class AnimatorController;
 class CutSceneObject;
 class DungeonObject;
 class TownObject;
@@ -30,6 +33,8 @@ struct GameData {
     std::shared_ptr<const ITEM::ItemManagerSettings> itemSettings;  // the factory's soul-flow ability and limits
     std::shared_ptr<const CharaManagerSettings> charaSettings;      // the new-game items
     std::shared_ptr<const ShellAssets> shell;                       // the shell's authored values and the word tables
+    // The animation controllers by name: those the game plays and any other file of assets/animations/.
+    std::vector<std::pair<std::string, std::shared_ptr<const AnimatorController>>> controllers;
 
     // False with every problem, one a line, in `error`.
     static bool Load(const std::filesystem::path& assetsDir, GameData& out, std::string& error);

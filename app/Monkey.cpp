@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "battle/BattleManager.h"
+#include "battle/CharaManager.h"
 #include "battle/TargetManager.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -24,6 +28,7 @@
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
+#include "shell/SoulData.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -116,6 +121,90 @@ const InputLock kInputLocks[] = {
      }},
 };
 
+// The screens a player can reach, each told by the state the game shows it in.
+bool Shown(const Ref<GameObject>& g) { return g && g->activeInHierarchy() && !g->destroyPending(); }
+struct Screen {
+    const char* name;
+    bool (*on)();
+};
+const Screen kScreens[] = {
+    {"title",
+     [] {
+         Ref<GameManager> gm = LongLived::Shell();
+         return gm && gm->TITLE_FLG;
+     }},
+    {"town",
+     [] {
+         Ref<GameManager> gm = LongLived::Shell();
+         Ref<BattleManager> bm = LongLived::Director();
+         return gm && gm->MAIN_FLG && !gm->BATTLE_FLG && !gm->STORY_FLG && !(bm && (bm->DUNGEONFLG || bm->CUTNOW));
+     }},
+    {"cut scene",
+     [] {
+         Ref<BattleManager> bm = LongLived::Director();
+         return bm && bm->CUTNOW;
+     }},
+    {"battle",
+     [] {
+         Ref<GameManager> gm = LongLived::Shell();
+         return gm && gm->BATTLE_FLG;
+     }},
+    {"dungeon",
+     [] {
+         Ref<BattleManager> bm = LongLived::Director();
+         Ref<GameManager> gm = LongLived::Shell();
+         return bm && bm->DUNGEONFLG && !(gm && gm->BATTLE_FLG);
+     }},
+    {"chase",
+     [] {
+         Ref<BattleManager> bm = LongLived::Director();
+         return bm && bm->MobileShootingFLG;
+     }},
+    {"item screen",
+     [] {
+         Ref<MainManager> mm = LongLived::Menu();
+         return mm && Shown(mm->ItemStroage);
+     }},
+    {"equipment",
+     [] {
+         Ref<MainManager> mm = LongLived::Menu();
+         return mm && Shown(mm->StatusWideView);
+     }},
+    {"options", [] { return Shown(Ref<GameObject>(GameObject::Find("UiOPTIONUI"))); }},
+};
+
+// Where each leg of a run starts: a play-through that has cleared these cut scenes, in its town, and the town
+// event it runs first (0: the title, and nothing run).
+struct Leg {
+    const char* name;
+    std::vector<CUT::ECUTID> cleared;
+    int event;
+    bool (*arrived)();  // where the event's scene, read through, leads
+};
+bool InDungeon() {
+    Ref<BattleManager> bm = LongLived::Director();
+    return bm && bm->DUNGEONFLG;
+}
+bool InChase() {
+    Ref<BattleManager> bm = LongLived::Director();
+    return bm && bm->MobileShootingFLG;
+}
+const Leg kLegs[] = {
+    {"from the title", {}, 0, nullptr},
+    {"into the dungeon", {CUT::ECUTID::OPENING}, 2, InDungeon},
+    {"into the chase", {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::IZUNA}, 9, InChase},
+};
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 where there is none.
+long StatusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
+    return 0;
+}
+
 // The screen's size in canvas units, from the first root canvas fixed to the screen.
 Vector2 ScreenSize() {
     for (GameObject* g : GameObject::AllObjects()) {
@@ -141,6 +230,16 @@ std::string MonkeyResult::Report() const {
         out << "\n  " << name << secs;
     }
     out << "\n";
+    out << "monkey: screens reached:";
+    for (const Screen& screen : kScreens)
+        if (screens.count(screen.name)) out << " " << screen.name;
+    out << "\n";
+    char memory[160];
+    std::snprintf(
+        memory, sizeof memory,
+        "monkey: memory: peak %.0f MB; resident %.0f MB after the first tenth of the run, %.0f MB at its end\n",
+        static_cast<double>(peakKb) / 1024, static_cast<double>(earlyKb) / 1024, static_cast<double>(lateKb) / 1024);
+    out << memory;
     if (!errors.empty()) {
         out << "monkey: " << errors.size() << " distinct error or warning lines in the log:\n";
         for (const std::string& e : errors) out << "  " << e << "\n";
@@ -152,7 +251,7 @@ std::string MonkeyResult::Report() const {
     out << "monkey: FAILED at frame " << framesRun << ": " << failure << "\n";
     out << "monkey: the last " << lastActions.size() << " actions (frame: action):\n";
     for (const MonkeyAction& a : lastActions) out << "  " << a.frame << ": " << a.what << "\n";
-    out << "monkey: replay with  soulvessel --headless --monkey " << framesRun << " --seed " << seed << "\n";
+    out << "monkey: replay with  soulvessel --headless --monkey " << framesAsked << " --seed " << seed << "\n";
     return out.str();
 }
 
@@ -228,6 +327,7 @@ void Monkey::StopGame() { game_.reset(); }
 MonkeyResult Monkey::Run() {
     result_ = MonkeyResult{};
     result_.seed = options_.seed;
+    result_.framesAsked = options_.frames;
     history_.clear();
     tapCount_.clear();
     frame_ = 0;
@@ -250,8 +350,16 @@ MonkeyResult Monkey::Run() {
         if (type == LogType::Log || result_.errors.size() >= 50) return;
         result_.errors.insert(message.substr(0, 300));
     });
+    const int legFrames = options_.legFrames > 0 ? options_.legFrames : std::clamp(options_.frames / 3, 1000, 10000);
+    legs_ = 0;
+    nextLegFrame_ = legFrames;
     if (StartGame()) {
         while (frame_ < options_.frames && result_.ok) {
+            if (frame_ >= nextLegFrame_) {
+                nextLegFrame_ = frame_ + legFrames;
+                StartLeg(++legs_ % static_cast<int>(std::size(kLegs)));
+                continue;
+            }
             if (game_->quitRequested()) {
                 Note("the game quit: start it again");
                 StopGame();
@@ -263,6 +371,8 @@ MonkeyResult Monkey::Run() {
     }
     result_.framesRun = frame_;
     if (!result_.ok) result_.failure += "\n" + DescribeScreen();
+    result_.lateKb = StatusKb("VmRSS");
+    result_.peakKb = StatusKb("VmHWM");
     StopGame();
 
     SetHandlerFaultHook(nullptr);
@@ -287,7 +397,63 @@ void Monkey::Step() {
     if (frame_ % 10 == 0) {
         CheckInput();
         CheckLocks();
+        NoteScreens();
     }
+    if (frame_ == std::max(1, options_.frames / 10)) result_.earlyKb = StatusKb("VmRSS");
+}
+
+void Monkey::Settle(int frames) {
+    for (int i = 0; i < frames && frame_ < options_.frames && result_.ok && !game_->quitRequested(); ++i) Step();
+}
+
+bool Monkey::TapNamed(const std::string& name) {
+    Ref<GameObject> g = GameObject::Find(name);
+    if (!g || !IsLive(*g)) return false;
+    Note("tap " + name);
+    result_.tapped.insert(name);
+    ++tapCount_[name];
+    game_->events().TapObject(*g);
+    return true;
+}
+
+void Monkey::StartLeg(int leg) {
+    const Leg& l = kLegs[leg];
+    Note(std::string("a new leg ") + l.name + ": start the game again");
+    StopGame();
+    ++result_.restarts;
+    if (!StartGame() || l.event == 0) return;
+    // The title comes up, and the play-through that has got this far goes to its town.
+    for (int i = 0;
+         i < Driver::FramesFor(5) && frame_ < options_.frames && result_.ok && !GameObject::Find("UiStartButton"); ++i)
+        Step();
+    Ref<GameManager> gm = LongLived::Shell();
+    SoulData* record = gm ? gm->Record() : nullptr;
+    auto charas = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
+    if (!result_.ok || !record || !charas) return;
+    record->ITEM_INIT = true;
+    record->CLEAREVENTs = l.cleared;
+    charas->SetSoulDatas();
+    gm->StartCoroutine(gm->WaitMain());
+    Settle(Driver::FramesFor(2.5f));
+    for (int i = 0; i < 5 && TapNamed("UiCLOSE"); ++i) Settle(Driver::FramesFor(0.5f));
+    // The event is chosen on the map and asked for, as a player does.
+    const std::string icon = "EventIcon" + std::to_string(l.event);
+    TapNamed(icon);
+    Settle(Driver::FramesFor(0.5f));
+    TapNamed(icon);
+    Settle(Driver::FramesFor(0.3f));
+    TapNamed("UiOK");
+    // Its scene is read through, its pages closed, until it leads on (or for at most 40 s of game time).
+    for (int i = 0; i < Driver::FramesFor(40) / 18 && frame_ < options_.frames && result_.ok && !l.arrived(); ++i) {
+        if (!TapNamed("UiCLOSE")) TapNamed("UiNEXTCUT");
+        Settle(18);
+    }
+}
+
+void Monkey::NoteScreens() {
+    if (game_->quitRequested()) return;
+    for (const Screen& screen : kScreens)
+        if (!result_.screens.count(screen.name) && screen.on()) result_.screens.insert(screen.name);
 }
 
 void Monkey::CheckLocks() {

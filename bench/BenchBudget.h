@@ -4,7 +4,15 @@
 // The frame budget of a 60 Hz display.
 inline constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
+// The writer thread's budget for putting a save on disk (the flush included): a save the player asked for is
+// there before they could quit the game on the next screen. The frame pays only for the text and the hand-off.
+inline constexpr double kSaveFlushBudgetSeconds = 0.25;
+
 // Marks a benchmark with the budget its time is judged against; the bench program prints the ratio.
 inline void ReportBudget(benchmark::State& state, double budgetSeconds = kFrameBudgetSeconds) {
     state.counters["budget_ms"] = budgetSeconds * 1000.0;
 }
+
+// The amount of work a run of a scaled benchmark does (objects, texts, items): the bench program prints, for each
+// pair of sizes of one benchmark, how much more time the larger took for how much more work.
+inline void ReportWork(benchmark::State& state, double units) { state.counters["work"] = units; }

@@ -62,18 +62,20 @@ public:
     void OnDestroy() override { ++*destroyed; }
 };
 
-// A big panel going away in one frame: a root with 40 rows of 50 cells (2,041 objects), each with a
-// behaviour, every tenth cell tweening. Timed: the frame that destroys it.
+// A big panel going away in one frame: a root with rows of 50 cells (40 rows: 2,041 objects; 400 rows:
+// 20,401), each with a behaviour, every tenth cell tweening. Timed: the frame that destroys it. The cost grows
+// in line with the objects: ten times the rows take about ten times as long.
 void BM_DestroyTree(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;
     int destroyed = 0;
+    const int rows = static_cast<int>(state.range(0));
     auto add = [&](GameObject* g) { g->AddComponent<Dies>()->destroyed = &destroyed; };
     for (auto _ : state) {
         state.PauseTiming();
         auto root = GameObject::Create("Panel");
         add(root.get());
-        for (int r = 0; r < 40; ++r) {
+        for (int r = 0; r < rows; ++r) {
             auto row = GameObject::Create("Row", root->transform());
             add(row.get());
             for (int c = 0; c < 50; ++c) {
@@ -88,10 +90,10 @@ void BM_DestroyTree(benchmark::State& state) {
         engine.Step();
     }
     ReportBudget(state);
-    state.counters["objects"] = 2041;
+    ReportWork(state, rows * 51 + 1);
     state.counters["left"] = static_cast<double>(engine.objectCount());
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_DestroyTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The save store on a plain record of slot size: 1,400 items of seven fields (about 200 KB of JSON), and ten
-// times as many, saved with the flush to disk and loaded, against the 16.7 ms frame budget. The real slot's
-// save and load are in bench_slot.cpp.
+// times as many, saved and loaded. What runs on the frame (a save's text and hand-off, a load) is judged against
+// the 16.7 ms frame budget, the save with its flush against the writer thread's. The real slot's save and load
+// are in bench_slot.cpp.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -62,12 +63,29 @@ std::string BenchDir() {
     return dir.string();
 }
 
+// What a save in play costs the frame: the record's text and the hand-off to the writer thread.
+void BM_ItemRecordSaveOnFrame(benchmark::State& state) {
+    SaveFile store(BenchDir());
+    BenchSlot slot = MakeSlot(int(state.range(0)));
+    for (auto _ : state) {
+        auto ticket = store.SaveInBackground("SoulData1", slot, "SoulData1");
+        state.PauseTiming();
+        store.WaitForWrites("SoulData1");
+        if (!ticket->result.ok()) state.SkipWithError("save failed");
+        state.ResumeTiming();
+    }
+    ReportBudget(state);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
+}
+BENCHMARK(BM_ItemRecordSaveOnFrame)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole save with its flush to disk, what the writer thread does, against the writer's own budget.
 void BM_ItemRecordSaveWithFlush(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot(int(state.range(0)));
     for (auto _ : state)
         if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
-    ReportBudget(state);
+    ReportBudget(state, kSaveFlushBudgetSeconds);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store.PathOf("SoulData1")));
 }
 BENCHMARK(BM_ItemRecordSaveWithFlush)
@@ -84,6 +102,7 @@ void BM_ItemRecordLoad(benchmark::State& state) {
     for (auto _ : state)
         if (!store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
     ReportBudget(state);
+    ReportWork(state, static_cast<double>(slot.itemDatas.size()));
 }
 BENCHMARK(BM_ItemRecordLoad)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 

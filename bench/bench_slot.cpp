@@ -127,7 +127,7 @@ void BM_SlotSaveToDisk(benchmark::State& state) {
     const SoulDataRecord slot = SlotWith(static_cast<int>(state.range(0)));
     for (auto _ : state)
         if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
-    ReportBudget(state);
+    ReportBudget(state, kSaveFlushBudgetSeconds);
 }
 BENCHMARK(BM_SlotSaveToDisk)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -156,6 +156,7 @@ void BM_SlotLoad(benchmark::State& state) {
         state.ResumeTiming();
     }
     ReportBudget(state);
+    ReportWork(state, static_cast<double>(live.itemDatas.size()));
 }
 BENCHMARK(BM_SlotLoad)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -137,18 +137,21 @@ void ChangeAll(std::vector<Ref<Text>>& texts, int frame) {
         texts[i]->text = "HP " + std::to_string(size_t(frame) * texts.size() + i) + " <color=#FF1010>弱点</color>";
 }
 
+// Every text asked for its layout with nothing changed: the cost grows in line with the texts.
 void BM_TextLayoutCacheHits(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;
     auto canvas = ScreenCanvas();
-    std::vector<Ref<Text>> texts = MakeTexts(canvas->transform(), 1000, 0);
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Ref<Text>> texts = MakeTexts(canvas->transform(), count, 0);
     for (auto& t : texts) t->layout();
     for (auto _ : state)
         for (auto& t : texts) benchmark::DoNotOptimize(t->layout().visibleCharacterCount);
     ReportBudget(state);
+    ReportWork(state, count);
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_TextLayoutCacheHits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextLayoutCacheHits)->ArgName("texts")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_TextLayoutEveryTextChanges(benchmark::State& state) {
     Debug::SetEcho(false);

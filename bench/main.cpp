@@ -15,6 +15,8 @@ public:
             if (auto speed = r.counters.find("game_over_wall");
                 speed != r.counters.end() && r.iterations > 0 && !r.error_occurred)
                 speeds_.push_back({r.benchmark_name(), speed->second.value});
+            if (auto work = r.counters.find("work"); work != r.counters.end() && r.iterations > 0 && !r.error_occurred)
+                scaled_.push_back({r.run_name.function_name, work->second.value, r.GetAdjustedRealTime()});
             auto it = r.counters.find("budget_ms");
             if (it == r.counters.end() || r.iterations == 0 || r.error_occurred) continue;
             double ms = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
@@ -27,12 +29,35 @@ public:
         for (const auto& r : results_)
             std::printf("  %-60s %10.3f ms of %9.1f ms = %7.2f %%\n", r.name.c_str(), r.ms, r.budget,
                         100.0 * r.ms / r.budget);
+        PrintScaling();
         if (speeds_.empty()) return;
         std::printf("\nGame time over wall time:\n");
         for (const auto& [name, ratio] : speeds_) std::printf("  %-60s %10.0f x\n", name.c_str(), ratio);
     }
 
 private:
+    // For each benchmark run at two or more sizes: the largest over the smallest, work against time.
+    void PrintScaling() const {
+        bool any = false;
+        for (size_t i = 0; i < scaled_.size(); ++i) {
+            const Scaled& small = scaled_[i];
+            if (i > 0 && scaled_[i - 1].name == small.name) continue;
+            const Scaled* large = &small;
+            for (size_t j = i + 1; j < scaled_.size() && scaled_[j].name == small.name; ++j) large = &scaled_[j];
+            if (large == &small || small.work <= 0 || small.time <= 0) continue;
+            if (!any)
+                std::printf(
+                    "\nScaling (largest size over smallest: work, time; linear or better when time <= work):\n");
+            any = true;
+            std::printf("  %-60s %7.1f x the work in %7.1f x the time\n", small.name.c_str(), large->work / small.work,
+                        large->time / small.time);
+        }
+    }
+    struct Scaled {
+        std::string name;
+        double work, time;
+    };
+    std::vector<Scaled> scaled_;
     struct Result {
         std::string name;
         double ms, budget;

@@ -3,9 +3,9 @@
 // tables (assets/shell/WordTables.json). They are shipped data like the rest: a broken file stops the game
 // before it shows anything (exit 3), naming the file and the entry.
 //
-// Keys that may be left out: every key of GameManager.json (the field keeps its default in GameManager); in the word
-// tables every key but each entry's BASEWORD, each word's LANG and each talk's ID and LANG (they say which text an
-// entry replaces and for whom).
+// Keys that may not be left out: every key of GameManager.json (the shell reads each one); in the word tables each
+// list, each entry's BASEWORD, each word's LANG and each talk's ID and LANG (they say which text an entry replaces
+// and for whom).
 #include <filesystem>
 #include <vector>
 

@@ -76,7 +76,8 @@ std::vector<RecordError> ValidateCutSceneObject(const CutSceneObject& asset, con
 }
 
 std::vector<RecordError> ReadCutSceneObject(const OrderedJson& doc, const std::string& file, CutSceneObject& out) {
-    static const char* const kRequired[] = {"CSs", "CSs[].CID", "CSs[].BEHAVIORs[].TYPE"};
+    static const char* const kRequired[] = {"CSs", "CSs[].CID", "CSs[].NAME", "CSs[].BEHAVIORs",
+                                            "CSs[].BEHAVIORs[].TYPE"};
     CutSceneObject read;
     if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     auto errors = ValidateCutSceneObject(read, file);

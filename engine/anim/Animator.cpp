@@ -64,12 +64,32 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     time_ = 0;
     sprite_.clear();
     clipOf_.clear();
+    links_.clear();
+    nameOf_.clear();
+    speedOf_.clear();
     if (!controller_) return;
     // Each state's clip, found once: the controller is shared and never changes.
     for (const auto& st : controller_->states) clipOf_.push_back(controller_->ClipOf(st));
     for (const auto& p : controller_->parameters)
         parameters_.push_back(
             {p.name, p.type, p.defaultFloat, p.defaultInt, p.type == AnimatorParameterType::Bool && p.defaultBool});
+    auto parameterOf = [&](const std::string& name, AnimatorParameterType type) {
+        const int p = controller_->ParameterIndex(name);
+        return p >= 0 && parameters_[static_cast<size_t>(p)].type == type ? p : -1;
+    };
+    for (const auto& st : controller_->states) {
+        nameOf_.push_back(controller_->StateIndex(st.name));
+        const int speed = st.speedParameter.empty() ? -1 : parameterOf(st.speedParameter, AnimatorParameterType::Float);
+        speedOf_.push_back(st.speedParameter.empty() ? -1 : speed >= 0 ? speed : kAny);
+    }
+    for (const auto& t : controller_->transitions) {
+        Link link;
+        link.from = t.from == AnimatorTransitionDef::kAnyState ? kAny : controller_->StateIndex(t.from);
+        link.to = controller_->StateIndex(t.to);
+        link.trigger = t.trigger.empty() ? -1 : parameterOf(t.trigger, AnimatorParameterType::Trigger);
+        link.atEnd = t.atEnd;
+        links_.push_back(link);
+    }
     int start = controller_->defaultState.empty() ? 0 : controller_->StateIndex(controller_->defaultState);
     if (start < 0 || controller_->states.empty()) return;
     Enter(start);
@@ -140,15 +160,6 @@ void Animator::Enter(int state) {
         if (const AnimationClipDef* clip = ClipOfState()) ShowFrame(*clip);
 }
 
-bool Animator::TakeTrigger(const std::string& trigger) {
-    for (auto& p : parameters_)
-        if (p.name == trigger && p.type == AnimatorParameterType::Trigger && p.boolValue) {
-            p.boolValue = false;
-            return true;
-        }
-    return false;
-}
-
 const AnimationClipDef* Animator::ClipOfState() const {
     return state_ >= 0 && static_cast<size_t>(state_) < clipOf_.size() ? clipOf_[static_cast<size_t>(state_)] : nullptr;
 }
@@ -161,12 +172,15 @@ bool Animator::TriggerTransition() {
     for (const auto& p : parameters_) armed = armed || (p.type == AnimatorParameterType::Trigger && p.boolValue);
     if (!armed) return false;
     // Transitions from any state come first, then the current state's, each in authored order.
+    const int here = nameOf_[static_cast<size_t>(state_)];
     for (int pass = 0; pass < 2; ++pass)
-        for (const auto& t : controller_->transitions) {
-            bool from = pass == 0 ? t.from == AnimatorTransitionDef::kAnyState : t.from == cur->name;
-            if (!from || t.trigger.empty()) continue;
-            if (TakeTrigger(t.trigger)) {
-                Enter(controller_->StateIndex(t.to));
+        for (const Link& t : links_) {
+            bool from = pass == 0 ? t.from == kAny : t.from == here;
+            if (!from || t.trigger < 0) continue;
+            bool& set = parameters_[static_cast<size_t>(t.trigger)].boolValue;
+            if (set) {
+                set = false;  // a trigger is used up by the transition it fires
+                Enter(t.to);
                 return true;
             }
         }
@@ -174,11 +188,11 @@ bool Animator::TriggerTransition() {
 }
 
 bool Animator::EndTransition() {
-    const AnimatorStateDef* cur = State();
-    if (!cur) return false;
-    for (const auto& t : controller_->transitions)
-        if (t.atEnd && t.from == cur->name) {
-            Enter(controller_->StateIndex(t.to));
+    if (!State()) return false;
+    const int here = nameOf_[static_cast<size_t>(state_)];
+    for (const Link& t : links_)
+        if (t.atEnd && t.from == here) {
+            Enter(t.to);
             return true;
         }
     return false;
@@ -192,7 +206,11 @@ void Animator::Advance(float dt) {
     if (!clip) return;
 
     float rate = s->speed;
-    if (!s->speedParameter.empty()) rate *= GetFloat(s->speedParameter);
+    const int speed = speedOf_[static_cast<size_t>(state_)];
+    if (speed >= 0)
+        rate *= parameters_[static_cast<size_t>(speed)].floatValue;
+    else if (speed == kAny)
+        rate *= GetFloat(s->speedParameter);  // not a float parameter: logged once, and no speed
     rate = std::max(rate, 0.0f);
     double from = time_;
     double to = from + static_cast<double>(dt) * rate;

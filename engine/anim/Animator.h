@@ -65,7 +65,6 @@ private:
     Parameter* Find(std::string_view name, AnimatorParameterType type, const char* what);
     const Parameter* Find(std::string_view name, AnimatorParameterType type, const char* what) const;
     void Enter(int state);
-    bool TakeTrigger(const std::string& trigger);
     bool TriggerTransition();
     bool EndTransition();
     void FireEvents(const AnimationClipDef& clip, double from, double to, bool includeStart);
@@ -78,6 +77,17 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Parameter> parameters_;
     std::vector<const AnimationClipDef*> clipOf_;  // by state index
+    // The controller's names turned into indices once, for the steps of every frame.
+    struct Link {
+        int from = -1;     // the state's index as StateIndex gives it; kAny from any state
+        int to = -1;       // the state entered
+        int trigger = -1;  // the trigger parameter that fires it, or -1
+        bool atEnd = false;
+    };
+    static constexpr int kAny = -2;
+    std::vector<Link> links_;
+    std::vector<int> nameOf_;   // by state index: the index StateIndex gives its name (the first of that name)
+    std::vector<int> speedOf_;  // by state index: its float speed parameter, -1 for none, kAny to look it up by name
     int state_ = -1;
     double time_ = 0;
     bool entered_ = false;  // the state's first step is still to come

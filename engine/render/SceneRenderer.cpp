@@ -220,7 +220,7 @@ Vector2 SceneRenderer::SceneViewSize() {
     if (!e) return {1100, 2000};
     for (const auto& up : e->objects()) {
         GameObject* g = up.get();
-        if (!g->activeInHierarchy() || g->destroyPending()) continue;
+        if (!g->activeInHierarchy() || g->destroyPending() || !g->HasComponentOfKind<CanvasScaler>()) continue;
         auto sc = g->GetComponent<CanvasScaler>();
         if (!sc || !sc->enabled()) continue;
         auto cv = g->GetComponent<Canvas>();

@@ -18,12 +18,16 @@ struct Entry {
     std::ptrdiff_t offset = 0;
     bool is = false;
 };
-inline constexpr std::size_t kSlots = 64;
+// A class is looked for in kWays neighbouring slots from its own, so that a few classes that hash alike (the
+// components of one object, asked of every frame) don't keep pushing each other out.
+inline constexpr std::size_t kSlots = 64, kWays = 4;
 inline std::size_t SlotOf(const std::type_info* type) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58);
 }
 template <class T>
 inline Entry table[kSlots];
+template <class T>
+inline std::size_t nextVictim = 0;  // which of the ways a class new to a full neighbourhood takes
 }  // namespace component_cast_detail
 
 template <class T>
@@ -36,14 +40,20 @@ T* ComponentCast(const Component* c) {
         return self;
     } else {
         const std::type_info* type = &typeid(*self);
-        Entry& e = table<T>[SlotOf(type)];
-        if (e.type != type) {
-            T* p = dynamic_cast<T*>(self);
-            e.type = type;
-            e.is = p != nullptr;
-            e.offset = p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(self) : 0;
-            return p;
+        const std::size_t home = SlotOf(type);
+        Entry* free = nullptr;
+        for (std::size_t w = 0; w < kWays; ++w) {
+            Entry& e = table<T>[(home + w) % kSlots];
+            if (e.type == type) return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(self) + e.offset) : nullptr;
+            if (!e.type && !free) free = &e;
         }
-        return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(self) + e.offset) : nullptr;
+        std::size_t way = nextVictim<T>;
+        nextVictim<T> = way + 1;
+        Entry& e = free ? *free : table<T>[(home + way % kWays) % kSlots];
+        T* p = dynamic_cast<T*>(self);
+        e.type = type;
+        e.is = p != nullptr;
+        e.offset = p ? reinterpret_cast<char*>(p) - reinterpret_cast<char*>(self) : 0;
+        return p;
     }
 }

@@ -287,7 +287,8 @@ void Engine::Disable(Behaviour* b) {
 }
 
 void Engine::SetEnabled(Behaviour* b, bool on) {
-    LayoutChanged();
+    if (b->enabled_ != on)
+        LayoutChanged();  // the same value again (game code often sets it every frame) changes nothing
     b->enabled_ = on;
     GameObject* g = b->owner_;
     if (!g || g->building_ || !g->activeInHierarchy_ || !b->awoken_) return;
@@ -411,7 +412,9 @@ void Engine::DestroyNow(GameObject* g) {
         for (auto& c : Snapshot(o))
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive()) Disable(b);
     }
-    std::unordered_set<uint64_t> hosts;
+    // The sets below are sized for the tree up front: growing them step by step rehashes a big tree's
+    // entries again and again.
+    std::unordered_set<uint64_t> hosts(refs.size() * 2);
     for (auto& r : refs) {
         GameObject* o = r.get();
         if (!o) continue;
@@ -426,7 +429,7 @@ void Engine::DestroyNow(GameObject* g) {
         }
     }
     // Whatever was put under the tree meanwhile goes with it.
-    std::unordered_set<const GameObject*> inTree(tree.begin(), tree.end());
+    std::unordered_set<const GameObject*> inTree(tree.begin(), tree.end(), tree.size() * 2);
     if (g->alive()) {
         std::vector<GameObject*> now;
         Collect(g, now);
@@ -440,14 +443,14 @@ void Engine::DestroyNow(GameObject* g) {
     routines.StopAllOnHosts(hosts);
     // One pass over the tweens for the whole tree; they die object by object, components before the
     // object itself, as if each were killed on its own.
-    std::unordered_map<uint64_t, size_t> killRank;
+    std::unordered_map<uint64_t, size_t> killRank(tree.size() * 4);
     for (GameObject* o : tree) {
         if (!o->alive()) continue;
         for (auto& c : o->components()) killRank.emplace(c->id().Packed(), killRank.size());
         killRank.emplace(o->id().Packed(), killRank.size());
     }
     tweens_->KillTargets(killRank);
-    std::unordered_set<const Behaviour*> dying;
+    std::unordered_set<const Behaviour*> dying(tree.size() * 2);
     for (GameObject* o : tree) {
         if (!o->alive()) continue;
         for (auto& c : o->components()) {

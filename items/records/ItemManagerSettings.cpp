@@ -1,6 +1,7 @@
 #include "items/records/ItemManagerSettings.h"
 
 #include "engine/io/AssetFile.h"
+#include "engine/io/RequiredKeys.h"
 #include "items/records/ItemMonoObject.h"
 #include "items/records/ItemObjects.h"
 
@@ -32,6 +33,9 @@ std::vector<RecordError> LoadItemManagerSettings(const std::filesystem::path& as
         if (auto err = ReadRecord(doc, read, EnumForm::Name, file)) return {*err};
     }
     auto errors = ValidateItemManagerSettings(read, file);
+    // The factory reads all five; checked last, so that a wrong value is reported as such rather than as missing.
+    static const char* const kRequired[] = {"SOULABI", "CMAXITEM", "CMAXGEAR", "CMAXIMP", "CMAXBOOK"};
+    if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
     if (errors.empty()) out = std::move(read);
     return errors;
 }

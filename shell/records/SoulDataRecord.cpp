@@ -265,7 +265,8 @@ std::vector<RecordError> ReadSoulData(const FlatJson::Value& doc, SoulDataRecord
 std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std::string& file,
                                               const ITEM::ItemObjects& items, const CharaObject& charas,
                                               SoulDataRecord& out) {
-    static const char* const kRequired[] = {"CDats", "CDats[].ID", "itemDatas[].ITEMID"};
+    static const char* const kRequired[] = {"CDats", "CDats[].ID", "itemDatas", "itemDatas[].UID",
+                                            "itemDatas[].ITEMID"};
     SoulDataRecord read;
     {
         ITEM::ItemCatalogueScope scope(items);
@@ -279,6 +280,16 @@ std::vector<RecordError> ReadSoulDataTemplate(const OrderedJson& doc, const std:
                                   ", which has no row in the character template asset"});
     // Checked last, so that a wrong value is reported as such rather than as missing.
     if (errors.empty()) errors = RequiredKeys(doc, file, kRequired);
+    // UID 0 marks an empty slot, so a template item without its own UID would not be there in play.
+    // Checked after the keys, so that a UID left out is reported as missing.
+    std::set<int> uids;
+    for (size_t i = 0; errors.empty() && i < read.itemDatas.size(); ++i) {
+        const int uid = read.itemDatas[i].UID;
+        if (uid == 0)
+            errors.push_back({file, At("itemDatas", i) + ".UID", "is 0, which marks an empty slot"});
+        else if (!uids.insert(uid).second)
+            errors.push_back({file, At("itemDatas", i) + ".UID", "repeats UID " + std::to_string(uid)});
+    }
     if (errors.empty()) out = std::move(read);
     return errors;
 }

@@ -105,6 +105,8 @@ TEST_F(GameBinary, MonkeyPrintsItsSeedAndFramesAndPassesOnACleanRun) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("monkey: seed 9, 300 frames"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("monkey: no fault"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("monkey: screens reached: title"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("monkey: memory: peak "), std::string::npos) << r.output;
 }
 
 TEST_F(GameBinary, ScreenshotIsAPngOfTheRequestedSizeWithContent) {
@@ -183,6 +185,17 @@ TEST_F(GameBinary, EveryBrokenShippedFileStopsTheGameWithExitThreeNamingFileAndE
         {"cards/SoulChainObject.json", nullptr, "/SCs/0/ToSPID", "SCs[0].ToSPID is missing"},
         {"cards/SoulChainObject.json", nullptr, "/SCs", "SCs is missing"},
         {"chara/Chara.json", nullptr, "/Charas/0/ID", "Charas[0].ID is missing"},
+        {"chara/CharaManager.json", nullptr, "/PartyItems_DEBUG", "PartyItems_DEBUG is missing"},
+        {"chara/CharaManager.json", "[6001,", "[\"6001\",", "PartyItems_DEBUG[0] expects an item id"},
+        // Town event 2 is where the opening's cut goes back to.
+        {"world/TownObject.json", nullptr, "/MAPs/0/Events/1", "goes back to town event 2"},
+        {"cutscenes/CutSceneObject.json", nullptr, "/CSs/0/NAME", "CSs[0].NAME is missing"},
+        {"soul/SoulData0.json", nullptr, "/itemDatas", "itemDatas is missing"},
+        {"soul/SoulData0.json", nullptr, "/itemDatas/0/UID", "itemDatas[0].UID is missing"},
+        {"soul/SoulData0.json", "\"UID\": 1000", "\"UID\": 0", "itemDatas[0].UID is 0"},
+        {"shell/GameManager.json", nullptr, "/SelectSE", "SelectSE is missing"},
+        {"shell/GameManager.json", nullptr, "/DAY_COLOR_FRONT", "DAY_COLOR_FRONT is missing"},
+        {"shell/WordTables.json", nullptr, "/CCHANGEs", "CCHANGEs is missing"},
     };
     Write("s.txt", "frames 1\n");
     for (const auto& c : cases) {
@@ -199,7 +212,11 @@ TEST_F(GameBinary, EveryBrokenShippedFileStopsTheGameWithExitThreeNamingFileAndE
         } else {
             auto doc = nlohmann::ordered_json::parse(text);
             auto pointer = nlohmann::ordered_json::json_pointer(c.with);
-            doc[pointer.parent_pointer()].erase(pointer.back());
+            auto& parent = doc[pointer.parent_pointer()];
+            if (parent.is_array())
+                parent.erase(std::stoul(pointer.back()));
+            else
+                parent.erase(pointer.back());
             text = doc.dump(2);
         }
         std::ofstream(file, std::ios::trunc) << text;
@@ -207,5 +224,72 @@ TEST_F(GameBinary, EveryBrokenShippedFileStopsTheGameWithExitThreeNamingFileAndE
         EXPECT_EQ(r.status, 3) << r.output;
         EXPECT_NE(r.output.find(file.filename().string()), std::string::npos) << r.output;
         EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(GameBinary, EveryBrokenAnimationFileStopsTheGameWithExitThreeNamingFileAndEntry) {
+    fs::path shipped = dir_ / "shipped";
+    fs::copy(fs::path(SV_SOURCE_DIR) / "assets", shipped, fs::copy_options::recursive);
+    enum class Break { Delete, Empty, Truncate, NotObject, Overflow, WrongType, DropStates, DropClipLength };
+    const struct {
+        Break how;
+        const char* expected;
+    } breaks[] = {
+        {Break::Delete, "is missing"},
+        {Break::Empty, "is not valid JSON"},
+        {Break::Truncate, "is not valid JSON"},
+        {Break::NotObject, "does not hold an object"},
+        {Break::Overflow, "1e400"},
+        {Break::WrongType, "clips[0].length expects a number"},
+        {Break::DropStates, "states is missing"},
+        {Break::DropClipLength, "clips[0].length is missing"},
+    };
+    Write("s.txt", "frames 1\n");
+    for (const char* name : {"BattleChara.json", "CutChara.json", "PopupText.json"}) {
+        for (const auto& b : breaks) {
+            SCOPED_TRACE(std::string(name) + " " + b.expected);
+            fs::path assets = dir_ / "assets";
+            fs::remove_all(assets);
+            fs::copy(shipped, assets, fs::copy_options::recursive);
+            const fs::path file = assets / "animations" / name;
+            std::ifstream in(file);
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            in.close();
+            auto doc = nlohmann::ordered_json::parse(text);
+            const std::string length = "\"length\": ";
+            switch (b.how) {
+                case Break::Delete:
+                    fs::remove(file);
+                    break;
+                case Break::Empty:
+                    text.clear();
+                    break;
+                case Break::Truncate:
+                    text.resize(text.size() / 2);
+                    break;
+                case Break::NotObject:
+                    text = "[" + text + "]";
+                    break;
+                case Break::Overflow:
+                    text.replace(text.find(length), length.size(), length + "1e400, \"x\": ");
+                    break;
+                case Break::WrongType:
+                    doc["clips"][0]["length"] = "long";
+                    break;
+                case Break::DropStates:
+                    doc.erase("states");
+                    break;
+                case Break::DropClipLength:
+                    doc["clips"][0].erase("length");
+                    break;
+            }
+            if (b.how == Break::WrongType || b.how == Break::DropStates || b.how == Break::DropClipLength)
+                text = doc.dump(2);
+            if (b.how != Break::Delete) std::ofstream(file, std::ios::trunc) << text;
+            RunResult r = Exec("--script s.txt", "SV_ASSETS_DIR='" + assets.string() + "'");
+            EXPECT_EQ(r.status, 3) << r.output;
+            EXPECT_NE(r.output.find(name), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find(b.expected), std::string::npos) << r.output;
+        }
     }
 }

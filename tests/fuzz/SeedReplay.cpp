@@ -11,7 +11,7 @@
 // clang-format off
 #define SV_FUZZ_TARGETS(X) \
     X(slot) X(language) X(soulpanel) X(soulchain) X(items) X(chara) X(enemy) X(newgame) X(dungeon) X(town) \
-    X(cutscenes) X(gamemanager) X(wordtables)
+    X(cutscenes) X(gamemanager) X(wordtables) X(animations) X(charamanager) X(itemmanager)
 // clang-format on
 
 #define SV_DECLARE(name) int Fuzz_##name(const uint8_t* data, size_t size);

@@ -42,9 +42,13 @@ TEST_F(MonkeyRun, PlaysTenThousandFramesFromTheTitleWithoutAFault) {
     MonkeyResult result = Monkey(options).Run();
     EXPECT_TRUE(result.ok) << result.Report();
     EXPECT_EQ(result.framesRun, options.frames);
-    // It got past the title and the slot screen into play.
+    // It got past the title and the slot screen into play, and its legs from further on in the story took it
+    // into the dungeon and the chase.
     EXPECT_TRUE(result.tapped.count("UiStartButton")) << result.Report();
     EXPECT_TRUE(result.tapped.count("EventButton")) << result.Report();
+    for (const char* screen : {"title", "town", "battle", "dungeon", "chase"})
+        EXPECT_TRUE(result.screens.count(screen)) << screen << "\n" << result.Report();
+    EXPECT_GT(result.peakKb, 0) << result.Report();
 }
 
 TEST_F(MonkeyRun, AFailedHandlerStopsTheRunWithTheTapThatRanIt) {
@@ -103,7 +107,8 @@ TEST_F(MonkeyRun, InputThatStaysLockedFailsAfterThirtySecondsOfGameTime) {
         options.frames = 4000;
         options.seed = 3;
         options.checkLeaks = false;
-        options.backKey = false;  // the back key on the title would quit and start a fresh game
+        options.backKey = false;             // the back key on the title would quit and start a fresh game
+        options.legFrames = options.frames;  // one leg: a fresh start would lift the lock
         options.onStart = [&c](Game& game) {
             // Planted again every frame, so nothing the game does lifts it.
             game.engine().AddSystem(FramePhase::AfterLateUpdate, "MonkeyTestLock", [&c] { c.plant(); });

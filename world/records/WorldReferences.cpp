@@ -38,8 +38,9 @@ struct Checker {
     }
     void Event(int id, const std::string& file, const std::string& at, const std::string& who) {
         if (id != 0 && !HasTownEvent(town, id))
-            errors.push_back(
-                {file, at, who + " goes back to town event " + std::to_string(id) + ", which no district has"});
+            errors.push_back({file, at,
+                              who + " goes back to town event " + std::to_string(id) + ", which no district of " +
+                                  kTownObjectFile + " has"});
     }
     void Objects(const std::vector<DUN::RoomObj>& objs, const std::string& file, const std::string& list) {
         for (size_t k = 0; k < objs.size(); ++k) {
