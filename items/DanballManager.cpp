@@ -1,10 +1,10 @@
 #include "items/DanballManager.h"
 
-#include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "battle/BattleManager.h"
 #include "battle/CSBonus.h"
 #include "battle/OverrideSprite.h"
+#include "engine/core/Debug.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ObjectBuilder.h"

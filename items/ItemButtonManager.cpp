@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cards/records/SoulPanelObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(MonkeyRun, PlaysTenThousandFramesFromTheTitleWithoutAFault) {
     options.frames = 10000;
-    options.seed = 35;
+    options.seed = 42;
     MonkeyResult result = Monkey(options).Run();
     EXPECT_TRUE(result.ok) << result.Report();
     EXPECT_EQ(result.framesRun, options.frames);

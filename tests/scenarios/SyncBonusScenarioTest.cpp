@@ -9,6 +9,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "items/ItemButtonManager.h"
 #include "items/records/ItemObjects.h"
@@ -60,6 +61,15 @@ protected:
         return out;
     }
 
+    // The list scrolled so the row sits in the middle of its view, as a finger's swipe leaves it.
+    void ScrollTo(const Ref<SyncBonusManager>& row) {
+        Transform* content = view->UiSyncRateBonusContent->transform();
+        Transform* list = content->parent();
+        Vector3 at = content->position();
+        at.y += list->position().y - row->transform()->position().y;
+        content->SetPosition(at);
+    }
+
     static bool Interactable(const Ref<GameObject>& g) {
         auto b = ComponentOf<Button>(g);
         return b && b->interactable;
@@ -96,23 +106,27 @@ TEST_F(SyncBonus, TheDriverSlotShowsTheRateAndOneRowPerBonus) {
     EXPECT_EQ(view->UiSSRData->text, NumberFormat::Custom(rate, "##0.00") + "%");
     EXPECT_FLOAT_EQ(view->SSRSlider->value(), rate / 100);
 
+    // The driver's bonuses in catalogue order: four at 5 %, then 10, 20, 30, 50 and 100 %.
     const auto rows = Rows();
-    ASSERT_EQ(rows.size(), 4u);
-    // The new game's bonus at 5 % was granted with the driver: it reads CLOSED and cannot be bought again.
-    EXPECT_EQ(rows[0]->UiGet->text, gm->ConvT_WORD("CLOSED"));
-    EXPECT_FALSE(Interactable(rows[0]->UiGetButton));
-    EXPECT_EQ(rows[0]->UiSF->text, "");
-    EXPECT_FLOAT_EQ(rows[0]->UiSFCheck->GetComponent<CanvasGroup>()->alpha, 1);
-    // The others are not reached: dimmed, with their rate and price, and no purchase.
-    for (size_t i = 1; i < rows.size(); ++i) {
+    ASSERT_EQ(rows.size(), 9u);
+    constexpr size_t kAt20 = 5;
+    // The new game's bonuses at 5 % were granted with the driver: they read CLOSED and cannot be bought again.
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i]->UiGet->text, gm->ConvT_WORD("CLOSED")) << i;
+        EXPECT_FALSE(Interactable(rows[i]->UiGetButton)) << i;
+        EXPECT_EQ(rows[i]->UiSF->text, "") << i;
+        EXPECT_FLOAT_EQ(rows[i]->UiSFCheck->GetComponent<CanvasGroup>()->alpha, 1) << i;
+    }
+    // From 20 % on they are not reached: dimmed, with their rate and price, and no purchase.
+    for (size_t i = kAt20; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->UiGet->text, gm->ConvT_WORD("GET")) << i;
         EXPECT_FALSE(Interactable(rows[i]->UiGetButton)) << i;
         EXPECT_FLOAT_EQ(rows[i]->GetComponent<CanvasGroup>()->alpha, 0.8f) << i;
     }
-    EXPECT_EQ(rows[1]->UiRate->text, "20.00%");
-    EXPECT_EQ(rows[1]->UiSF->text, "65");
+    EXPECT_EQ(rows[kAt20]->UiRate->text, "20.00%");
+    EXPECT_EQ(rows[kAt20]->UiSF->text, "65");
     EXPECT_EQ(ComponentOf<ItemButtonManager>(
-                  rows[1]->transform()->GetChild(rows[1]->transform()->childCount() - 1)->gameObject())
+                  rows[kAt20]->transform()->GetChild(rows[kAt20]->transform()->childCount() - 1)->gameObject())
                   ->UiNAME->text,
               gm->ConvT_ItemName(6006));
     EXPECT_FALSE(view->UiLVUP_BUTTON->activeInHierarchy());
@@ -138,11 +152,13 @@ TEST_F(SyncBonus, AReachedBonusIsBoughtWithFragmentsAndStaysClosed) {
     OpenDriverSlot();
     if (HasFatalFailure()) return;
     auto rows = Rows();
-    ASSERT_EQ(rows.size(), 4u);
-    ASSERT_TRUE(Interactable(rows[1]->UiGetButton)) << "the bonus at 20 % is reached";
+    ASSERT_EQ(rows.size(), 9u);
+    constexpr size_t kAt20 = 5;  // four bonuses at 5 % and one at 10 % come first
+    ASSERT_TRUE(Interactable(rows[kAt20]->UiGetButton)) << "the bonus at 20 % is reached";
 
     // Short of the 65 fragments: only the alert.
-    TapObject(rows[1]->UiGetButton);
+    ScrollTo(rows[kAt20]);
+    TapObject(rows[kAt20]->UiGetButton);
     auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     EXPECT_EQ(dialog->eCONFIRM, ECONFIRM::ALERT_CLOSE);
     EXPECT_EQ(record->SOULFRAGMENT, 60);
@@ -151,7 +167,8 @@ TEST_F(SyncBonus, AReachedBonusIsBoughtWithFragmentsAndStaysClosed) {
 
     record->SOULFRAGMENT = 100;
     const int maxhp = Lead()->MAXHP;
-    TapObject(rows[1]->UiGetButton);
+    ScrollTo(rows[kAt20]);
+    TapObject(rows[kAt20]->UiGetButton);
     ASSERT_EQ(dialog->eCONFIRM, ECONFIRM::SYNCBONUS);
     ASSERT_TRUE(play().Tap("UiOK"));
     play().RunSeconds(0.6f);
@@ -159,9 +176,9 @@ TEST_F(SyncBonus, AReachedBonusIsBoughtWithFragmentsAndStaysClosed) {
     EXPECT_EQ(Lead()->MAXHP, maxhp + 20) << "the status gain is the lead's";
     EXPECT_TRUE(std::ranges::count(Lead()->GETSYNCBONUSs, ITEM::SyncBonusKey(kDriver, 20, kHpUp)) == 1);
     rows = Rows();
-    ASSERT_EQ(rows.size(), 4u) << "the list opens again";
-    EXPECT_EQ(rows[1]->UiGet->text, gm->ConvT_WORD("CLOSED"));
-    EXPECT_FALSE(Interactable(rows[1]->UiGetButton));
+    ASSERT_EQ(rows.size(), 9u) << "the list opens again";
+    EXPECT_EQ(rows[kAt20]->UiGet->text, gm->ConvT_WORD("CLOSED"));
+    EXPECT_FALSE(Interactable(rows[kAt20]->UiGetButton));
 }
 
 }  // namespace
