@@ -10,7 +10,6 @@
 #include "dialogs/ConfirmSyncBonusAnswer.h"
 #include "dialogs/ConfirmWideViewAnswers.h"
 #include "dialogs/SaveSlotManager.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/io/EnumTraits.h"
 #include "items/ItemStorageManager.h"
 #include "items/YenManager.h"
@@ -50,12 +49,6 @@ O Reopen(M& d, E e, int slot = 0) {
     c.SLOT = slot;
     d.Open(e, c);
     return O::Reopened;
-}
-
-// An answer whose owner is not built yet: said in the log, and the dialog closes so play goes on.
-O AnswerNotBuilt(M& d, const char* answer) {
-    NotBuilt::Log(answer, std::string(EnumName(d.eCONFIRM)) + ": the dialog closes");
-    return Hidden(d);
 }
 
 void BackClear(M& d) {
@@ -199,11 +192,6 @@ O OkEvent(M& d) {
     if (Ref<CityManager> town = Town(d); town && d.eventdata) town->Exe(*d.eventdata, false);
     return Hidden(d);
 }
-template <const char* Target>
-O OkNotBuilt(M& d) {
-    d.GameManager->OK_SE();
-    return AnswerNotBuilt(d, Target);
-}
 
 O OkRest(M& d) {
     d.GameManager->OK_SE();
@@ -302,11 +290,6 @@ O CancelEvent(M& d) {
             if (Ref<EventIconManager> icon = ComponentOf<EventIconManager>(panel->SELECTEVENT)) icon->READY_FLG = true;
     d.GameManager->CANCEL_SE();
     return Hidden(d);
-}
-template <const char* Target>
-O CancelNotBuilt(M& d) {
-    d.GameManager->CANCEL_SE();
-    return AnswerNotBuilt(d, Target);
 }
 
 constexpr int kKinds = 200;
