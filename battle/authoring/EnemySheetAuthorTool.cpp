@@ -8,6 +8,7 @@
 
 #include "battle/authoring/EnemySheetTools.h"
 #include "cards/records/SoulPanelAssets.h"
+#include "engine/io/ToolArgs.h"
 #include "items/records/ItemObjects.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/records/SoulDataAssets.h"
@@ -60,14 +61,9 @@ bool IsEnemySheetAuthorCommand(const std::string& command) { return Lower(comman
 
 int EnemySheetAuthorTool(const std::vector<std::string>& args) {
     if (args.empty() || !IsEnemySheetAuthorCommand(args[0])) return Usage();
-    std::vector<std::string> words;
-    std::filesystem::path assets = std::filesystem::path(SV_SOURCE_DIR) / "assets";
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--assets" && i + 1 < args.size() && !args[i + 1].empty())
-            assets = args[++i];
-        else
-            words.push_back(args[i]);
-    }
+    const ToolArgs parsed = SplitToolArgs(args, 1, std::filesystem::path(SV_SOURCE_DIR) / "assets");
+    const std::filesystem::path& assets = parsed.assets;
+    const std::vector<std::string>& words = parsed.words;
     if (words.empty()) return Usage();
     const Tool* tool = nullptr;
     for (const auto& t : kTools)

@@ -11,6 +11,7 @@
 #include "cards/records/SoulPanelAssets.h"
 #include "engine/io/AssetFile.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/ToolArgs.h"
 #include "items/authoring/ItemCatalogueCsv.h"
 #include "items/authoring/ItemObjectsTools.h"
 #include "items/records/ItemObjectsAssets.h"
@@ -110,14 +111,10 @@ bool IsItemAuthorCommand(const std::string& command) { return Lower(command) == 
 
 int ItemAuthorTool(const std::vector<std::string>& args) {
     if (args.empty() || !IsItemAuthorCommand(args[0])) return Usage();
-    std::vector<std::string> words;
-    std::filesystem::path assets = std::filesystem::path(SV_SOURCE_DIR) / "assets";
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--assets" && i + 1 < args.size() && !args[i + 1].empty())
-            assets = args[++i];
-        else
-            words.push_back(Lower(args[i]));
-    }
+    ToolArgs parsed = SplitToolArgs(args, 1, std::filesystem::path(SV_SOURCE_DIR) / "assets");
+    const std::filesystem::path& assets = parsed.assets;
+    std::vector<std::string>& words = parsed.words;
+    for (auto& w : words) w = Lower(w);
     if (words.size() != 1) return Usage();
     const std::string tool = words[0];
     if (std::none_of(std::begin(kTools), std::end(kTools), [&](const Tool& t) { return tool == t.name; })) {

@@ -26,6 +26,30 @@ size_t Utf16Length(const std::string& s) {
     return n;
 }
 
+// The element an attack-element value raises, as the catalogue's texts name it.
+std::string ElementWord(VALUTYPE v) {
+    switch (v) {
+        case VALUTYPE::ELEMF_ATK:
+            return "ほのお";
+        case VALUTYPE::ELEMI_ATK:
+            return "こおり";
+        case VALUTYPE::ELEMV_ATK:
+            return "でんき";
+        case VALUTYPE::ELEMW_ATK:
+            return "かぜ";
+        case VALUTYPE::ELEMG_ATK:
+            return "だいち";
+        case VALUTYPE::ELEML_ATK:
+            return "ひかり";
+        case VALUTYPE::ELEMD_ATK:
+            return "やみ";
+        case VALUTYPE::ELEMH_ATK:
+            return "いやし";
+        default:
+            return "";
+    }
+}
+
 const FXEX* LastHitFx(const SoulPanel& sb) {
     const FXEX* last = nullptr;
     for (const FXEX& fx : sb.FXEXs)
@@ -137,15 +161,11 @@ std::string ItemObjectsTexts::GetWeakString(CharaData::EWEAK eWEAK) {
 std::string ItemObjectsTexts::GetValutypeString(VALUTYPE vALUTYPE) {
     switch (vALUTYPE) {
         case VALUTYPE::ELEMF_ATK:
-            return "ほのお";
         case VALUTYPE::ELEMI_ATK:
-            return "こおり";
         case VALUTYPE::ELEMV_ATK:
-            return "でんき";
         case VALUTYPE::ELEMW_ATK:
-            return "かぜ";
         case VALUTYPE::ELEMG_ATK:
-            return "だいち";
+            return ElementWord(vALUTYPE);
         case VALUTYPE::BATTLESTORAGE:
             return "ITEM";
         default:
@@ -167,21 +187,14 @@ std::string ItemObjectsTexts::GetStatusUpString(VALUTYPE vALUTYPE) {
         case VALUTYPE::HATE:
             return std::string(EnumName(vALUTYPE));
         case VALUTYPE::ELEMF_ATK:
-            return "ほのお";
         case VALUTYPE::ELEMI_ATK:
-            return "こおり";
         case VALUTYPE::ELEMV_ATK:
-            return "でんき";
         case VALUTYPE::ELEMW_ATK:
-            return "かぜ";
         case VALUTYPE::ELEMG_ATK:
-            return "だいち";
         case VALUTYPE::ELEML_ATK:
-            return "ひかり";
         case VALUTYPE::ELEMD_ATK:
-            return "やみ";
         case VALUTYPE::ELEMH_ATK:
-            return "いやし";
+            return ElementWord(vALUTYPE);
         case VALUTYPE::BATTLESTORAGE:
             return "ITEM";
         case VALUTYPE::ABISLOTMAX:

@@ -11,6 +11,7 @@
 #include "cutscenes/authoring/CutSceneExports.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "engine/io/AssetFile.h"
+#include "engine/io/ToolArgs.h"
 #include "items/records/ItemObjects.h"
 #include "items/records/ItemObjectsAssets.h"
 #include "shell/authoring/CutSceneTalkExport.h"
@@ -283,15 +284,9 @@ bool IsTranslationAuthorCommand(const std::string& command) {
 int TranslationAuthorTool(const std::vector<std::string>& args) {
     if (args.empty() || !IsTranslationAuthorCommand(args[0])) return Usage();
     const bool import = Lower(args[0]) == "import";
-    std::vector<std::string> words;
-    std::filesystem::path assets = std::filesystem::path(SV_SOURCE_DIR) / "assets";
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--assets" && i + 1 < args.size() && !args[i + 1].empty()) {
-            assets = args[++i];
-        } else {
-            words.push_back(args[i]);
-        }
-    }
+    const ToolArgs parsed = SplitToolArgs(args, 1, std::filesystem::path(SV_SOURCE_DIR) / "assets");
+    const std::filesystem::path& assets = parsed.assets;
+    const std::vector<std::string>& words = parsed.words;
     if (words.empty()) return Usage();
 
     // "import FRENCH": every per-language operation.

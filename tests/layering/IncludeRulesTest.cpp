@@ -1,33 +1,10 @@
 // The include directions between the layers, checked on the real tree and on small planted trees.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "tests/layering/IncludeRules.h"
+#include "tests/layering/PlantedTree.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class PlantedTree : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / (std::string("sv-layering-") + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void Write(const std::string& rel, const std::string& text) {
-        fs::create_directories((root_ / rel).parent_path());
-        std::ofstream(root_ / rel) << text;
-    }
-    fs::path root_;
-};
-
-}  // namespace
 
 TEST(IncludeRules, TheSourceTreeKeepsItsLayers) {
     const auto faults = FindLayeringFaults(SV_SOURCE_DIR);

@@ -1,35 +1,18 @@
 // The "not built yet" lines of the game, checked on the real tree and on small planted trees.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "tests/layering/NotBuiltCalls.h"
-
-namespace fs = std::filesystem;
+#include "tests/layering/PlantedTree.h"
 
 namespace {
 
-class PlantedStubs : public ::testing::Test {
+class PlantedStubs : public PlantedTree {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / (std::string("sv-notbuilt-") + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void Write(const std::string& rel, const std::string& text) {
-        fs::create_directories((root_ / rel).parent_path());
-        std::ofstream(root_ / rel) << text;
-    }
     std::string Faults() {
         std::string all;
         for (const auto& f : FindStaleNotBuilt(root_)) all += f + "\n";
         return all;
     }
-    fs::path root_;
 };
 
 }  // namespace

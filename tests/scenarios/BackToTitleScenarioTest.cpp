@@ -74,6 +74,19 @@ protected:
         play().RunSeconds(1.5f);
     }
 
+    // Back in the town: it answers, the options' way leads to the title, and slot 1 loads into a town that answers.
+    void ThroughTheOptionsToTheTitleAndBack() {
+        play().RunSeconds(1.5f);
+        ExpectTownAnswersEveryTap();
+        ASSERT_TRUE(play().Tap("BOPTION"));
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().Tap("UiOPT_TITLE"));
+        play().RunSeconds(0.3f);
+        Answer(ECONFIRM::TILTE, "UiOK");
+        ASSERT_NO_FATAL_FAILURE(LoadSlot1());
+        ExpectTownAnswersEveryTap();
+    }
+
     // The object a real tap on `name` reaches: itself or one of its parts, not something lying over it.
     ::testing::AssertionResult Reaches(const std::string& name) { return Reaches(GameObject::Find(name), name); }
     ::testing::AssertionResult Reaches(const Ref<GameObject>& target, const std::string& name) {
@@ -171,15 +184,7 @@ TEST_F(BackToTitle, AfterAWonBattleAndTheOptionsWayToTheTitleTheLoadedTownAnswer
     play().RunSeconds(2);
     ASSERT_TRUE(play().Tap("ResulButton"));
     ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 10)) << "the result tap never reached the town";
-    play().RunSeconds(1.5f);
-    ExpectTownAnswersEveryTap();
-    ASSERT_TRUE(play().Tap("BOPTION"));
-    play().RunSeconds(0.3f);
-    ASSERT_TRUE(play().Tap("UiOPT_TITLE"));
-    play().RunSeconds(0.3f);
-    Answer(ECONFIRM::TILTE, "UiOK");
-    ASSERT_NO_FATAL_FAILURE(LoadSlot1());
-    ExpectTownAnswersEveryTap();
+    ASSERT_NO_FATAL_FAILURE(ThroughTheOptionsToTheTitleAndBack());
 }
 
 TEST_F(BackToTitle, AfterAnEscapeAndTheOptionsWayToTheTitleTheLoadedTownAnswersEveryTap) {
@@ -193,15 +198,7 @@ TEST_F(BackToTitle, AfterAnEscapeAndTheOptionsWayToTheTitleTheLoadedTownAnswersE
     for (int tries = 0; tries < 8 && !left; ++tries) left = player.Escape();
     ASSERT_TRUE(left) << player.why();
     ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 10)) << "the escape never reached the town";
-    play().RunSeconds(1.5f);
-    ExpectTownAnswersEveryTap();
-    ASSERT_TRUE(play().Tap("BOPTION"));
-    play().RunSeconds(0.3f);
-    ASSERT_TRUE(play().Tap("UiOPT_TITLE"));
-    play().RunSeconds(0.3f);
-    Answer(ECONFIRM::TILTE, "UiOK");
-    ASSERT_NO_FATAL_FAILURE(LoadSlot1());
-    ExpectTownAnswersEveryTap();
+    ASSERT_NO_FATAL_FAILURE(ThroughTheOptionsToTheTitleAndBack());
 }
 
 TEST_F(BackToTitle, AfterASoulOverTheLoadedTownAnswersEveryTap) {
