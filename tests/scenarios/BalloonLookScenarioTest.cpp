@@ -2,6 +2,7 @@
 // and stays on the screen; the pictures are kept for a look.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,11 @@ TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
             EXPECT_GE(text.y, plate.y - 1) << what;
             EXPECT_LE(text.yMax(), plate.yMax() + 1) << what;
         }
+        // A shout, a thought or a voice in the head never looks like a plain line.
+        std::set<const Sprite*> outlines;
+        for (const auto& obj : shown) outlines.insert(obj->GetComponent<FukidashiManager>()->LINE->sprite.get());
+        EXPECT_EQ(outlines.size(), shown.size()) << language.name << ": each base shape has its own outline";
+        EXPECT_EQ(outlines.count(nullptr), 0u) << language.name;
         for (auto& obj : shown) Destroy(obj);
         play().RunSeconds(0.1f);
     }
