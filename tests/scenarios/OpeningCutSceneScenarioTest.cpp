@@ -9,6 +9,7 @@
 #include "app/ScriptHooks.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "battle/EnemyManager.h"
 #include "battle/ShadowManager.h"
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/records/CutSceneObject.h"
@@ -137,7 +138,14 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     ASSERT_GE(coming, 0);
     ASSERT_TRUE(TapUntilPast(coming, 40));
     play().RunSeconds(0.5f);
-    EXPECT_EQ(bm->OBJLISTs.back().OBJID, static_cast<int>(ENEMYID::Worm));
+    const CUT::ObjList& worm = bm->OBJLISTs.back();
+    EXPECT_EQ(worm.OBJID, static_cast<int>(ENEMYID::Worm));
+    // The worm stays where the cut put it, with its runner and a shadow that follows it.
+    ASSERT_TRUE(worm.OBJ->GetComponent<EnemyManager>());
+    EXPECT_FALSE(worm.OBJ->GetComponent<EnemyManager>()->moveflg);
+    EXPECT_TRUE(worm.OBJ->GetComponent<ActionManager>());
+    ASSERT_TRUE(ComponentOf<ShadowManager>(worm.SHADOW));
+    EXPECT_EQ(ComponentOf<ShadowManager>(worm.SHADOW)->Chara, worm.OBJ);
     Shot("opening-3-enemy.png");
 
     // The battle step hands over to the battle's set-up; won, the battle hands back at the step after it,
@@ -230,12 +238,14 @@ TEST_F(OpeningScenario, ItsFiguresStandOnAStageAndItReadsThroughToItsEnd) {
 
     // The credits: at most one caption at a time, never over the cut's caption.
     std::vector<std::string> credits;
-    auto watchCredits = [&credits, this] {
+    int creditFrames = 0;
+    auto watchCredits = [&credits, &creditFrames, this] {
         Ref<GameObject> caption = bm ? bm->CUTINFO : Ref<GameObject>();
         std::vector<Rect> shown;
         for (const auto& c : GameObject::FindGameObjectsWithTag("credit"))
             if (auto g = c->GetComponent<CanvasGroup>(); g && g->alpha > 0.05f)
                 shown.push_back(cut_taps::WorldRect(RectTransform::Of(c.get())));
+        if (!shown.empty()) ++creditFrames;
         if (shown.size() > 1) credits.push_back("two credit captions at once");
         Ref<CanvasGroup> captionGroup = ComponentOf<CanvasGroup>(caption);
         if (captionGroup && captionGroup->alpha > 0.05f && caption->activeInHierarchy())
@@ -278,6 +288,7 @@ TEST_F(OpeningScenario, ItsFiguresStandOnAStageAndItReadsThroughToItsEnd) {
         },
         90))
         << "the opening never ended";
+    EXPECT_GT(creditFrames, 0) << "the credits rolled";
     EXPECT_TRUE(credits.empty()) << credits.front();
     EXPECT_NE(std::ranges::find(record->CLEAREVENTs, CUT::ECUTID::OPENING), record->CLEAREVENTs.end());
 }
