@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/TownBattleFixture.h"
 #include "world/CityManager.h"
 
@@ -99,14 +100,6 @@ protected:
         bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
         play().RunSeconds(1.5f);
     }
-
-    static Rect WorldRect(const RectTransform* rt) {
-        Vector3 c[4];
-        rt->GetWorldCorners(c);
-        const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
-        const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
-        return Rect(x0, y0, x1 - x0, y1 - y0);
-    }
 };
 
 TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
@@ -140,8 +133,8 @@ TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
             EXPECT_EQ(b->Message->text, language.lines[i].text) << what;
             EXPECT_FALSE(b->Message->isTruncated()) << what << ": every line shows whole";
             EXPECT_LE(b->Message->preferredHeight(), b->Message->rectTransform()->height() + 0.5f) << what;
-            const Rect plate = WorldRect(RectTransform::Of(b.get()));
-            const Rect text = WorldRect(b->Message->rectTransform());
+            const Rect plate = cut_taps::WorldRect(RectTransform::Of(b.get()));
+            const Rect text = cut_taps::WorldRect(b->Message->rectTransform());
             EXPECT_GE(plate.x, screen.x) << what << ": on screen";
             EXPECT_LE(plate.xMax(), screen.xMax()) << what << ": on screen";
             // The words start at the text box's left edge and may be narrower than the box.
