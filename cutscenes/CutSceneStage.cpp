@@ -193,7 +193,7 @@ Ref<GameObject> Balloon() {
 void RegisterCutSceneTemplates() {
     Templates::Register("CutChara", [] { return Figure("CutChara", {150, 200}); });
     Templates::Register("CutEnemy", [] {
-        Ref<GameObject> enemy = Figure("CutEnemy", {220, 220});
+        Ref<GameObject> enemy = Figure("CutEnemy", {150, 150});  // as a battle actor, widened by its class
         enemy->AddComponent<EnemyManager>();  // its idle breathing; a cut leaves it where it is placed
         return enemy;
     });
