@@ -1,5 +1,6 @@
 #include "battle/ShadowManager.h"
 
+#include "actions/ActionManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "battle/rules/ShadowSize.h"
@@ -41,12 +42,17 @@ void ShadowManager::Update() {
     Vector3 at = Chara->transform()->localPosition;
     float half = HeightOf(*Chara) / 2;
     bool dead = c.HP <= 0;
+    // While its runner acts (or flies) the actor's shadow stays on its ground line cY.
+    Ref<ActionManager> runner = Chara->GetComponent<ActionManager>();
+    const bool acting = runner && runner->ActionFlg;
     Vector3 p;
     if (!c.TARGETFLG) {
-        // The acting height (ActionManager.cY) comes with the action runner; until then the actor's own.
-        p = {at.x, at.y - HeightOf(*Chara) / (c.SHADOWMATH != 0 ? c.SHADOWMATH : 1), 0};
+        const float ground = acting ? runner->cY : at.y;
+        p = {at.x, ground - HeightOf(*Chara) / (c.SHADOWMATH != 0 ? c.SHADOWMATH : 1), 0};
         if (dead)
             if (auto sr = GetComponent<SpriteRenderer>()) sr->SetEnabled(false);
+    } else if (acting || (runner && runner->ActionFlg_DODGE)) {
+        p = {at.x + 3, runner->cY - half + 4, 0};
     } else {
         p = {at.x, rider ? at.y - 90 : at.y - half + 4, 0};
         if (dead) p.y += 10;

@@ -1,6 +1,9 @@
 // The director's staging routines for cut steps: backdrop and lights, object lights, environment layers,
 // the talk step, the object lookups, item gifts, the black cover, the pan and the sub-cut placement.
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "battle/BattleManager.h"
 #include "cutscenes/FukidashiManager.h"
@@ -68,6 +71,41 @@ void ShowIcons(BattleManager::MessageOptions& banner, const ITEM::Item& item) {
 // The backdrop sits on the root of the event's copy.
 Ref<BcManager> Backdrop(const BattleManager& bm) { return bm.GetComponentInParent<BcManager>(true); }
 
+// A layer's picture. Until the backdrop art exists a layer is drawn as a band of the stage, unlabelled: the
+// sky over the upper stage, the far and back rows behind the figures, the wall and middle rows lower, and
+// the front layer as the dark ground the figures stand on. Each band is a little wider
+// than the scroll period, so a strip and its twin leave no gap.
+std::shared_ptr<Sprite> LayerPicture(int layer, const std::string& path) {
+    std::shared_ptr<Sprite> art = Sprite::Load(path);
+    if (!art->placeholder()) return art;
+    struct Band {
+        float bottom, top, shade;
+    };
+    static const Band kBands[] = {
+        {120, 800, 0.4f},     // 0 back
+        {120, 560, 0.5f},     // 1 wall
+        {120, 400, 0.55f},    // 2 middle
+        {250, 700, 0.42f},    // 3 far
+        {250, 660, 0.42f},    // 4
+        {250, 620, 0.42f},    // 5
+        {250, 580, 0.42f},    // 6
+        {120, 1000, 0.3f},    // 7 sky
+        {120, 1000, 0.25f},   // 8 still sky
+        {-1000, 130, 0.38f},  // 9 front: the ground under the figures' feet, down to the screen's foot
+    };
+    static std::map<std::pair<int, std::string>, std::shared_ptr<Sprite>> made;
+    auto& band = made[{layer, path}];
+    if (!band) {
+        const Band& b = kBands[std::clamp(layer, 0, 9)];
+        const float height = b.top - b.bottom;
+        band = Sprite::Placeholder("", {1100, height});
+        band->pivot = {0.5f, -b.bottom / height};
+        const Color hue = Sprite::ColorForName(path);
+        band->placeholderColor = Color(hue.r * b.shade, hue.g * b.shade, hue.b * b.shade, 1);
+    }
+    return band;
+}
+
 }  // namespace
 
 void BattleManager::UpdateEnvCut(Behavior b, bool firstflg, bool nochagebg) {
@@ -92,8 +130,8 @@ void BattleManager::UpdateEnvCut(Behavior b, bool firstflg, bool nochagebg) {
         }
         Color tint = l.color;
         if (l.tintLayer != 0 && town) tint = town->GetColor(b.BG.FIELDFLG, l.tintLayer, l.color, b.FORCRTIMECATEGORY);
-        bc->ChangeBG(l.layer, Sprite::Load(l.sprite), tint, l.automove, l.speed, firstflg, l.diffuseflg, l.bgbhideflg,
-                     nochagebg, false, true);
+        bc->ChangeBG(l.layer, LayerPicture(l.layer, l.sprite), tint, l.automove, l.speed, firstflg, l.diffuseflg,
+                     l.bgbhideflg, nochagebg, false, true);
     }
 }
 

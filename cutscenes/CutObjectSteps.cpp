@@ -1,11 +1,15 @@
 // Cut objects: INSTANTIATE (effect, character, prop, enemy) and the steps that act on one object.
 #include <algorithm>
 
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "battle/EnemyManager.h"
+#include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/records/EnemyObject.h"
 #include "battle/records/Pos.h"
+#include "chase/BikeShotManager.h"
 #include "cutscenes/CutStepTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -13,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
@@ -67,16 +72,38 @@ void MarkDeath(const Ref<GameObject>& obj, const std::string& trigger) {
     if (auto st = obj->GetComponent<Status>(); st && st->charaData) st->charaData->DEATH = trigger == "DEATH";
 }
 
-// Under a figure's feet.
-Vector3 Feet(const Ref<GameObject>& obj) {
-    auto sr = obj->GetComponent<SpriteRenderer>();
-    return {0, sr ? -sr->drawSize().y / 2 - 5 : -100, 1};
+bool IsFlying(const std::string& trigger) {
+    return trigger == "FLYING" || trigger == "FLYING_STAY" || trigger == "FLYING_SLOW";
 }
 
-Ref<GameObject> MakeShadow(BattleManager& bm, const Ref<GameObject>& owner, Vector3 at) {
-    Ref<GameObject> sh = Instantiate(bm.ShadowPrefab, owner->transform());
-    if (sh) sh->transform()->localPosition = at;
+// A figure gets a cut's action runner: it ignores action events and knows its director.
+Ref<ActionManager> WakeRunner(BattleManager& bm, const Ref<GameObject>& obj) {
+    Ref<ActionManager> runner = obj->GetComponent<ActionManager>();
+    if (!runner) return runner;
+    runner->AwakeCut();
+    runner->BattleManager = Ref<BattleManager>(bm);
+    return runner;
+}
+
+// A figure's drop shadow: beside it under the director, following it, sized by its size class.
+Ref<GameObject> FollowingShadow(BattleManager& bm, const Ref<GameObject>& figure, bool rider) {
+    Ref<GameObject> sh = Instantiate(bm.ShadowPrefab, bm.transform());
+    if (!sh) return sh;
+    if (Ref<ShadowManager> follow = sh->GetComponent<ShadowManager>()) {
+        follow->Chara = figure;
+        follow->Init(rider, false, 100, 25);
+        follow->Update();  // in place from the first frame
+    }
+    if (Ref<ActionManager> runner = figure->GetComponent<ActionManager>()) runner->Sh = sh;
     return sh;
+}
+
+// A rider's bike lamp at its tail, as the chase lights it.
+void LightTailLamp(const Ref<GameObject>& rider) {
+    Ref<BikeShotManager> bike = rider->GetComponent<BikeShotManager>();
+    if (!bike) bike = rider->AddComponent<BikeShotManager>();
+    MakeRiderParts(*bike);
+    if (auto lamp = ComponentOf<ParticleSystem>(bike->Talelamp)) lamp->Play();
 }
 
 void AttachLight(BattleManager& bm, const Ref<GameObject>& obj, const Behavior& b, bool rider) {
@@ -110,6 +137,7 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
     Ref<GameObject> obj = Instantiate(Template(b.INSTANTOBJ), bm.transform());
     if (!obj) return;
     e.OBJ = obj;
+    Ref<ActionManager> runner = WakeRunner(bm, obj);
     SetSorting(obj, b.SORTINGORDER);
     if (e.OBJID == 0) {
         e.UTSUWA = true;
@@ -129,10 +157,15 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
             chara = c;
             if (status) status->charaData = c;
             if (e.OBJID == mainId) bm.DCHARA = obj;
-            if (e.UTSUWA) bm.DTORI = obj;
+            if (e.UTSUWA) {
+                bm.DTORI = obj;
+                if (runner) runner->cY = 300;
+            }
         }
     e.RIDERFLG = b.RIDERFLG;
-    // Without its art a character shows a placeholder with its name in the player's language, tinted by it.
+    // Without its art a character shows a placeholder with its name in the player's language, tinted by it;
+    // the vessel, a floating companion, is smaller than a person.
+    if (RectTransform* rect = RectTransform::Of(obj.get()); rect && e.UTSUWA) rect->SetSize({120, 120});
     if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && chara && !chara->NAME.empty()) {
         Ref<GameManager> gm = LongLived::Shell();
         sr->sprite = Sprite::Placeholder(LongLived::Word(gm, chara->NAME), sr->drawSize());
@@ -142,7 +175,12 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
     TakeController(obj, "Animator");
     Fire(obj, b.TRIGGER);
 
-    Ref<GameObject> sh = MakeShadow(bm, obj, Feet(obj));
+    // A flying figure's shadow stays on the ground line under it.
+    if (runner && IsFlying(b.TRIGGER)) {
+        runner->ActionFlg = true;
+        runner->cY = 300;
+    }
+    Ref<GameObject> sh = FollowingShadow(bm, obj, b.RIDERFLG);
     if (b.RIDERFLG && bm.DCHARA)
         if (auto st = bm.DCHARA->GetComponent<Status>()) st->SHADOW = sh;
     if (chara && chara->ID == 0)
@@ -160,6 +198,7 @@ void MakeCharacter(BattleManager& bm, Behavior& b) {
             AttachLight(bm, obj, b, true);
             bm.BikeDash = Instantiate(bm.BikeDashPrefab, obj->transform());
             if (bm.BikeDash) bm.BikeDash->transform()->localPosition = {150, -48, 0};
+            LightTailLamp(obj);
         } else {
             AttachLight(bm, obj, b, false);
         }
@@ -199,9 +238,13 @@ void MakeProp(BattleManager& bm, Behavior& b) {
         sh->transform()->localPosition = b.SHADOWPOS;
         e.SHADOW = sh;
     } else {
-        Ref<GameObject> sh = MakeShadow(bm, obj, b.SHADOWPOS);
+        Ref<GameObject> sh = Instantiate(bm.ShadowPrefab, obj->transform());
         if (sh) {
-            sh->transform()->localScale = {b.SIZE.x == 0 ? 1 : b.SIZE.x, b.SIZE.y == 0 ? 1 : b.SIZE.y, 1};
+            sh->transform()->localPosition = b.SHADOWPOS;
+            if (Ref<ShadowManager> follow = sh->GetComponent<ShadowManager>()) {
+                follow->Chara = obj;
+                follow->Init(false, true, b.SIZE.x, b.SIZE.y);
+            }
             bm.C_SHADOWs.push_back(sh);
         }
         e.SHADOW = sh;
@@ -224,6 +267,7 @@ void MakeEnemy(BattleManager& bm, Behavior& b) {
     Ref<GameObject> obj = Instantiate(Template(b.INSTANTOBJ), bm.transform());
     if (!obj) return;
     SetSorting(obj, b.SORTINGORDER);
+    WakeRunner(bm, obj);
     if (row->JOBTYPE != CharaData::EJOBTYPE::OTHER) {
         if (auto sr = obj->GetComponent<SpriteRenderer>(); sr && !row->SPRITE.empty())
             sr->sprite = Sprite::Load(row->SPRITE);
@@ -232,6 +276,7 @@ void MakeEnemy(BattleManager& bm, Behavior& b) {
         TakeController(obj, "AnimatorEnemy");
     }
     obj->transform()->localPosition = Placement(bm, b);
+    if (auto idle = obj->GetComponent<EnemyManager>()) idle->moveflg = false;  // no battle place to return to
     if (auto st = obj->GetComponent<Status>()) {
         if (!st->charaData) st->charaData = std::make_shared<CData>();
         st->charaData->SIZE = row->SIZE;
@@ -240,12 +285,13 @@ void MakeEnemy(BattleManager& bm, Behavior& b) {
         st->charaData->SHADOWWIDTH = row->SHADOWWIDTH;
         st->charaData->TARGETFLG = false;
     }
+    bm.SetSize(row->SIZE, obj);
     Fire(obj, b.TRIGGER);
     ObjList e;
     e.OBJID = static_cast<int>(b.ENEMYID);
     e.OBJTYPE = EOBJTYPE::SPRITE;
     e.OBJ = obj;
-    Ref<GameObject> sh = MakeShadow(bm, obj, Feet(obj));
+    Ref<GameObject> sh = FollowingShadow(bm, obj, false);
     if (sh) bm.C_SHADOWs.push_back(sh);
     e.SHADOW = sh;
     e.STAYFLG = b.STAYFLG;
@@ -275,6 +321,7 @@ void STOP(BattleManager& bm, Behavior& b) {
 void SHAKE(BattleManager& bm, Behavior& b) {
     Ref<GameObject> obj = bm.GetObj(b);
     if (!obj) return;
+    if (auto idle = obj->GetComponent<EnemyManager>()) idle->SDflg = true;  // its breathing would fight the shake
     Tween::ShakePosition(obj->transform(), b.DURATION, b.STRENGTH, b.VIBRATION, 90, true);
 }
 
@@ -289,6 +336,11 @@ void ANIMATE(BattleManager& bm, Behavior& b) {
         if (e.OBJTYPE != EOBJTYPE::SPRITE || !e.OBJ) continue;
         bool isMain = b.MainCharaFLG && e.OBJID == mainId;
         if (!isMain && e.OBJID != b.CHARAID) continue;
+        if (!isMain && e.UTSUWA && IsFlying(b.TRIGGER))
+            if (Ref<ActionManager> runner = e.OBJ->GetComponent<ActionManager>()) {
+                runner->cY = 300;
+                runner->ActionFlg = true;
+            }
         bm.StartCoroutine(bm.WaitAnimate(e.OBJ, b.TRIGGER, b.DURATION));
         MarkDeath(e.OBJ, b.TRIGGER);
     }

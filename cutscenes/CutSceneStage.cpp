@@ -1,16 +1,29 @@
 #include "cutscenes/CutSceneStage.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "actions/ActionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/Blinker.h"
+#include "battle/EnemyManager.h"
 #include "battle/OverrideSprite.h"
+#include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "cutscenes/CreditManager.h"
 #include "cutscenes/CutInfoManager.h"
 #include "cutscenes/FukidashiManager.h"
+#include "cutscenes/RainCurtain.h"
+#include "cutscenes/rules/BalloonShape.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -36,14 +49,18 @@ Ref<Text> Label(ObjectBuilder& parent, std::string name, int size, Vector3 at, V
 
 std::shared_ptr<const AnimatorController> CutController() { return AnimatorController::Load("CutChara"); }
 
-// A stage figure: a named placeholder until its skin is set, its animator and its battle state.
+// A stage figure: a named placeholder until its skin is set, its animator, its battle state and its action
+// runner (a cut figure's runner ignores action events; its base height places the figure's shadow). Its
+// rectangle is what its shadow and an enemy's size class measure.
 Ref<GameObject> Figure(const char* name, Vector2 size) {
-    ObjectBuilder root(name);
+    auto root = ObjectBuilder::With<RectTransform>(name);
+    RectTransform::Of(root.object().get())->SetSize(size);
     auto sr = root.Add<SpriteRenderer>();
     sr->sprite = Sprite::Placeholder(name, size);
     root.Add<Animator>()->SetController(CutController());
     root.Add<Status>();
     root.Add<OverrideSprite>();  // the skin SetAnimation gives it
+    root.Add<ActionManager>();
     return root.object();
 }
 
@@ -62,6 +79,69 @@ Ref<GameObject> Particles(const char* name, Color color, float rate, bool loop) 
     return root.object();
 }
 
+// Rain over the whole stage, falling along `heading` while its effect plays (the steps play and stop it).
+Ref<GameObject> Rain(const char* name, float heading, int streaks) {
+    ObjectBuilder root(name);
+    auto ps = root.Add<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->emission.rateOverTime = 0;  // the curtain draws the rain
+    auto curtain = root.Add<RainCurtain>();
+    curtain->heading = heading;
+    curtain->Build(streaks);
+    return root.object();
+}
+
+// A balloon outline drawn once into a small picture, `ink` where the outline covers it (four samples a pixel
+// for a smooth edge), clear elsewhere; the balloon's images stretch it to their size.
+std::shared_ptr<Sprite> OutlinePicture(BalloonOutline outline, Color ink, const char* name) {
+    constexpr int kW = 240, kH = 96;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return Sprite::Placeholder("", {kW, kH});
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255); };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            int covered = 0;
+            for (float sy : {0.25f, 0.75f})
+                for (float sx : {0.25f, 0.75f})
+                    covered += InsideOutline(outline, (x + sx) / kW * 2 - 1, 1 - (y + sy) / kH * 2) ? 1 : 0;
+            px[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, channel(ink.r), channel(ink.g), channel(ink.b), channel(ink.a * covered / 4));
+        }
+    return Sprite::FromTexture(Texture::FromSurface(name, s), name);
+}
+
+// The outline and fill pictures of each sized kind that has its own pair (the extra-long round, spiky and
+// thought kinds keep the template's).
+void AuthorSpritePairs(FukidashiManager& fm) {
+    struct Look {
+        BalloonOutline outline;
+        Color ink;
+        const char *line, *fill;
+    };
+    static const std::map<BalloonOutline, std::pair<std::shared_ptr<Sprite>, std::shared_ptr<Sprite>>> kPictures = [] {
+        const Look looks[] = {
+            {BalloonOutline::Plain, Color(1, 1, 1, 1), "Fukidashi_plain", "FukidashiBASE_plain"},
+            {BalloonOutline::Round, Color(0.6f, 0.85f, 1, 1), "Fukidashi_round", "FukidashiBASE_round"},
+            {BalloonOutline::Spiky, Color(1, 0.45f, 0.2f, 1), "Fukidashi_toge", "FukidashiBASE_toge"},
+            {BalloonOutline::Wavy, Color(1, 1, 1, 1), "Fukidashi_telck", "FukidashiBASE_telck"},
+            {BalloonOutline::Cloud, Color(0.8f, 0.7f, 1, 1), "Fukidashi_mind", "FukidashiBASE_mind"},
+        };
+        std::map<BalloonOutline, std::pair<std::shared_ptr<Sprite>, std::shared_ptr<Sprite>>> made;
+        for (const Look& l : looks)
+            made[l.outline] = {OutlinePicture(l.outline, l.ink, l.line),
+                               OutlinePicture(l.outline, Color(1, 1, 1, 1), l.fill)};
+        return made;
+    }();
+    using K = CUT::ETALKFUKIDASHITYPE;
+    for (K k : {K::S, K::M, K::L, K::X, K::S_R, K::M_R, K::L_R, K::S_TOGE, K::M_TOGE, K::L_TOGE, K::S_TELCK, K::M_TELCK,
+                K::L_TELCK, K::X_TELCK, K::S_MIND, K::M_MIND, K::L_MIND}) {
+        const auto& pair = kPictures.at(*OutlineOf(k));
+        fm.Fukidashi[k] = pair.first;
+        fm.FukidashiBASE[k] = pair.second;
+    }
+}
+
 Ref<GameObject> Balloon() {
     auto root = ObjectBuilder::With<RectTransform>("Fukidashi");
     UiKit::SetSize(root, {460, 170});
@@ -74,13 +154,14 @@ Ref<GameObject> Balloon() {
     // Until the balloon art exists the outline is a plain frame drawn behind the fill, a little larger.
     auto line = root.Child<RectTransform>("LINE");
     UiKit::Stretch(line);
-    RectTransform::Of(line.object().get())->SetSizeDelta({8, 8});
+    RectTransform::Of(line.object().get())->SetSizeDelta({14, 14});
     fm->LINE = line.Add<Image>();
     fm->LINE->color = Color(0.85f, 0.85f, 0.9f, 1);
     auto fill = root.Child<RectTransform>("BASE");
     UiKit::SetSize(fill, {460, 170});
     fm->BASE = fill.Add<Image>();
     fm->BASE->color = kPlate;
+    AuthorSpritePairs(*fm);
     fm->INFO = Sprite::Placeholder("INFO"), fm->WEAPON = Sprite::Placeholder("WEAPON");
     fm->ARMMOR = Sprite::Placeholder("ARMMOR"), fm->ACCE = Sprite::Placeholder("ACCE");
     fm->ITEM = Sprite::Placeholder("ITEM"), fm->HEAL = Sprite::Placeholder("HEAL");
@@ -111,19 +192,27 @@ Ref<GameObject> Balloon() {
 
 void RegisterCutSceneTemplates() {
     Templates::Register("CutChara", [] { return Figure("CutChara", {150, 200}); });
-    Templates::Register("CutEnemy", [] { return Figure("CutEnemy", {220, 220}); });
+    Templates::Register("CutEnemy", [] {
+        Ref<GameObject> enemy = Figure("CutEnemy", {150, 150});  // as a battle actor, widened by its class
+        enemy->AddComponent<EnemyManager>();  // its idle breathing; a cut leaves it where it is placed
+        return enemy;
+    });
     Templates::Register("CutProp", [] {
         ObjectBuilder root("CutProp");
         root.Add<SpriteRenderer>()->sprite = Sprite::Placeholder("CutProp", {160, 160});
         return root.object();
     });
     Templates::Register("CutFX", [] { return Particles("CutFX", Color(0.6f, 0.85f, 1, 0.8f), 30, true); });
+    // A figure's drop shadow: it follows its figure on the stage, sized by it (a prop's by the step).
     Templates::Register("CutShadow", [] {
-        ObjectBuilder root("CutShadow");
+        auto root = ObjectBuilder::With<RectTransform>("CutShadow");
+        RectTransform::Of(root.object().get())->SetSize({100, 75});
         auto sr = root.Add<SpriteRenderer>();
-        sr->sprite = Sprite::Placeholder("shadow", {120, 24});
-        sr->color = Color(0, 0, 0, 0.45f);
+        sr->sprite = Sprite::Placeholder("", {1, 1});
+        sr->size = {1, 1};  // a unit drawn at its scale, which its size class sets
+        sr->color = Color(0, 0, 0, 0.7f);
         sr->sortingOrder = 0;
+        root.Add<ShadowManager>();
         return root.object();
     });
     Templates::Register("CutSoul", [] {
@@ -153,8 +242,8 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
     // No area light of its own: a light's glow over the whole stage costs a third of a software frame; a
     // director that wants one sets AREALIGHT.
 
-    bm->RAINFX = Particles("RAINFX", Color(0.7f, 0.8f, 1, 0.6f), 80, true);
-    bm->RAINMOBILEFX = Particles("RAINMOBILEFX", Color(0.7f, 0.8f, 1, 0.6f), 120, true);
+    bm->RAINFX = Rain("RAINFX", -95, 60);
+    bm->RAINMOBILEFX = Rain("RAINMOBILEFX", -60, 80);  // blown back past the running bike
     Ref<GameObject>* layers[6] = {&bm->EnviromentFX_SMOKE,        &bm->EnviromentFX_SMOKE_DARKBLUE,
                                   &bm->EnviromentFX_SMOKE_SNOW,   &bm->EnviromentFX_SMOKE_FLAME,
                                   &bm->EnviromentFX_SMOKE_PARPLE, &bm->EnviromentFX_SMOKE_VOLT};
@@ -169,6 +258,8 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
         fx->transform()->SetParent(director, false);
         fx->transform()->localPosition = {0, 500, 0};
     }
+    // The rain falls from above the stage's top edge.
+    for (Ref<GameObject> rain : {bm->RAINFX, bm->RAINMOBILEFX}) rain->transform()->localPosition = {0, 1050, 0};
     for (int i = 0; i < 6; ++i) (*layers[i])->SetActive(false);
 
     // ---- the cut's screen parts ----

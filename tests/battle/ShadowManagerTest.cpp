@@ -1,6 +1,7 @@
 // Drop shadows under actors, in a small scene.
 #include <gtest/gtest.h>
 
+#include "actions/ActionManager.h"
 #include "battle/ShadowManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
@@ -57,6 +58,34 @@ TEST_F(Shadows, ShadowsAreSizedByClassAndFollowTheirActor) {
     enemy->GetComponent<Status>()->charaData->HP = 0;
     engine.Step();
     EXPECT_FALSE(es->GetComponent<SpriteRenderer>()->enabled());
+}
+
+TEST_F(Shadows, AnActingOrFlyingActorsShadowStaysOnItsGroundLine) {
+    struct Case {
+        const char* who;
+        bool party, acting, dodging;
+        Vector3 shadow;
+    };
+    // Actors 200 high at (100, 50) whose runner's ground line cY is 300.
+    const Case cases[] = {
+        {"party member acting", true, true, false, {103, 300 - 100 + 4, 0}},
+        {"party member dodging", true, false, true, {103, 300 - 100 + 4, 0}},
+        {"party member standing", true, false, false, {100, 50 - 100 + 4, 0}},
+        {"enemy acting", false, true, false, {100, 300 - 200 / 2.0f, 0}},  // SHADOWMATH 2
+        {"enemy standing", false, false, false, {100, 50 - 200 / 2.0f, 0}},
+    };
+    for (const Case& c : cases) {
+        auto actor = Actor(c.party, CharaData::ESIZE::S, 100, 200);
+        auto runner = actor->AddComponent<ActionManager>();
+        runner->cY = 300;
+        runner->ActionFlg = c.acting;
+        runner->ActionFlg_DODGE = c.dodging;
+        auto sh = ShadowOf(actor, false);
+        engine.Step();
+        EXPECT_EQ(sh->transform()->localPosition, c.shadow) << c.who;
+        Destroy(actor);
+        Destroy(sh->gameObject());
+    }
 }
 
 }  // namespace

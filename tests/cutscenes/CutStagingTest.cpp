@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "CutSceneTestStage.h"
+#include "actions/ActionManager.h"
 #include "app/GameData.h"
 #include "battle/CharaManager.h"
+#include "battle/EnemyManager.h"
+#include "battle/ShadowManager.h"
+#include "chase/BikeShotManager.h"
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/rules/CutBackdropLayers.h"
 #include "engine/anim/Animator.h"
@@ -12,6 +16,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Light.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/MainManager.h"
 #include "world/CityManager.h"
 
@@ -331,4 +336,73 @@ TEST_F(CutStagingTest, AnEnemyShowsBeforeAnyBattleHasReadTheEnemySheet) {
     ASSERT_EQ(bm->OBJLISTs.size(), 1u);
     EXPECT_TRUE(bm->OBJLISTs.back().OBJ);
     EXPECT_FALSE(Debug::CapturedContains("敵シートにない敵です"));
+}
+
+// Cut figures act as the battle's do: an enemy keeps the place the cut gives it, sized by its class, and stops
+// breathing while it shakes; a vessel that takes off gets its ground line; a lit rider's bike shows its tail
+// lamp; a prop's own shadow is sized by the step.
+TEST_F(CutStagingTest, FiguresTakeTheirRunnersMotionsLampsAndShadows) {
+    auto sheet = std::make_shared<EnemyObject>();
+    Enemy worm;
+    worm.ID = ENEMYID::Worm;
+    worm.SIZE = CharaData::ESIZE::M;
+    sheet->ENEMYs = {worm};
+    Resources::Preload<EnemyObject>(GameData::kEnemiesResource, sheet);
+    struct Forget {
+        ~Forget() { Resources::ClearCache(); }
+    } forget;
+    GameObject::Create(CharaManager::kObjectName)->AddComponent<CharaManager>();
+
+    CUT::Behavior enemy = Step(K::INSTANTIATE);
+    enemy.INSTANTOBJ = "CutEnemy";
+    enemy.ENEMYID = ENEMYID::Worm;
+    Play(enemy);
+    const CUT::ObjList foe = bm->OBJLISTs.back();
+    ASSERT_TRUE(foe.OBJ->GetComponent<EnemyManager>());
+    EXPECT_FALSE(foe.OBJ->GetComponent<EnemyManager>()->moveflg);
+    EXPECT_EQ(RectTransform::Of(foe.OBJ.get())->size(), Vector2(150 * 2.8f, 150 * 1.2f)) << "a middle-sized enemy";
+    EXPECT_EQ(ComponentOf<ShadowManager>(foe.SHADOW)->Chara, foe.OBJ);
+    EXPECT_EQ(foe.OBJ->GetComponent<ActionManager>()->Sh, foe.SHADOW);
+    CUT::Behavior shake = Step(K::SHAKE);
+    shake.ENEMYID = ENEMYID::Worm;
+    shake.DURATION = 0.2f;
+    Play(shake);
+    EXPECT_TRUE(foe.OBJ->GetComponent<EnemyManager>()->SDflg);
+
+    Ref<GameObject> vessel = Character(0, {300, 400, 0});
+    auto runner = vessel->GetComponent<ActionManager>();
+    ASSERT_TRUE(runner);
+    EXPECT_EQ(runner->BattleManager, bm);
+    EXPECT_FALSE(runner->ActionFlg) << "standing, it has not taken off";
+    CUT::Behavior takeOff = Step(K::ANIMATE);
+    takeOff.CHARAFLG = true;
+    takeOff.CHARAID = 0;
+    takeOff.TRIGGER = "FLYING_SLOW";
+    Play(takeOff);
+    EXPECT_TRUE(runner->ActionFlg);
+    EXPECT_EQ(runner->cY, 300);
+    engine.Step();
+    EXPECT_LT(bm->DTORI_SH->transform()->localPosition.y, 300) << "its shadow on the ground under it";
+
+    CUT::Behavior rider = Step(K::INSTANTIATE);
+    rider.INSTANTOBJ = "CutChara";
+    rider.CHARAFLG = true;
+    rider.MainCharaFLG = true;
+    rider.RIDERFLG = true;
+    rider.LIGHTFLG = true;
+    Play(rider);
+    auto bike = bm->DCHARA->GetComponent<BikeShotManager>();
+    ASSERT_TRUE(bike);
+    EXPECT_TRUE(ComponentOf<ParticleSystem>(bike->Talelamp)->isPlaying());
+    EXPECT_TRUE(bm->BikeDash);
+
+    CUT::Behavior prop = Step(K::INSTANTIATE);
+    prop.INSTANTOBJ = "CutProp";
+    prop.OBJFLG = true;
+    prop.CHARAID = 1001;
+    prop.SIZE = {120, 16, 0};
+    Play(prop);
+    Ref<GameObject> propShadow = bm->OBJLISTs.back().SHADOW;
+    EXPECT_EQ(propShadow->transform()->localScale, Vector3(120, 16, 0));
+    EXPECT_TRUE(propShadow->GetComponent<ShadowManager>()->obj) << "it stays where the step puts it";
 }

@@ -2,6 +2,7 @@
 // and stays on the screen; the pictures are kept for a look.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/TownBattleFixture.h"
 #include "world/CityManager.h"
 
@@ -98,14 +100,6 @@ protected:
         bm = GameObject::Find(BattleManager::kObjectName)->GetComponent<BattleManager>();
         play().RunSeconds(1.5f);
     }
-
-    static Rect WorldRect(const RectTransform* rt) {
-        Vector3 c[4];
-        rt->GetWorldCorners(c);
-        const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
-        const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
-        return Rect(x0, y0, x1 - x0, y1 - y0);
-    }
 };
 
 TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
@@ -139,8 +133,8 @@ TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
             EXPECT_EQ(b->Message->text, language.lines[i].text) << what;
             EXPECT_FALSE(b->Message->isTruncated()) << what << ": every line shows whole";
             EXPECT_LE(b->Message->preferredHeight(), b->Message->rectTransform()->height() + 0.5f) << what;
-            const Rect plate = WorldRect(RectTransform::Of(b.get()));
-            const Rect text = WorldRect(b->Message->rectTransform());
+            const Rect plate = cut_taps::WorldRect(RectTransform::Of(b.get()));
+            const Rect text = cut_taps::WorldRect(b->Message->rectTransform());
             EXPECT_GE(plate.x, screen.x) << what << ": on screen";
             EXPECT_LE(plate.xMax(), screen.xMax()) << what << ": on screen";
             // The words start at the text box's left edge and may be narrower than the box.
@@ -150,6 +144,11 @@ TEST_F(BalloonLook, EveryBaseShapeFitsItsLineInEveryScriptAndStaysOnScreen) {
             EXPECT_GE(text.y, plate.y - 1) << what;
             EXPECT_LE(text.yMax(), plate.yMax() + 1) << what;
         }
+        // A shout, a thought or a voice in the head never looks like a plain line.
+        std::set<const Sprite*> outlines;
+        for (const auto& obj : shown) outlines.insert(obj->GetComponent<FukidashiManager>()->LINE->sprite.get());
+        EXPECT_EQ(outlines.size(), shown.size()) << language.name << ": each base shape has its own outline";
+        EXPECT_EQ(outlines.count(nullptr), 0u) << language.name;
         for (auto& obj : shown) Destroy(obj);
         play().RunSeconds(0.1f);
     }

@@ -170,11 +170,20 @@ TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     ASSERT_NO_FATAL_FAILURE(EnterTown());
     const int yen = record->YEN;
     ASSERT_TRUE(RunTownEvent(play(), 9));
+    // The scene opens on the rider, its bike's tail lamp lit.
+    ASSERT_TRUE(play().RunUntil([] { return Director() && Director()->DCHARA; }, 5));
+    Ref<BikeShotManager> rider = ComponentOf<BikeShotManager>(Director()->DCHARA);
+    ASSERT_TRUE(rider);
+    auto lamp = ComponentOf<ParticleSystem>(rider->Talelamp);
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(lamp->isPlaying());
     // The scene talks, then its chase step brings up the bike panel.
     ASSERT_TRUE(TapThroughCut(
         play(), [&] { return play().IsActive("UiBIKE"); }, 30));
     bm = Director();
     ASSERT_TRUE(bm && bm->MobileShootingFLG);
+    // The cut's caption names the town's event the ramp's scene belongs to.
+    EXPECT_EQ(play().TextOf("NAME"), std::optional<std::string>(gm->ConvT_EVENT("高速のランプ")));
     ASSERT_TRUE(play().RunUntil([&] { return !bm->BCHARENEMYs.empty(); }, 3));
     auto chara = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
     EXPECT_EQ(chara->Wave, 1);

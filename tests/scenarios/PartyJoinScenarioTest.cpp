@@ -1,6 +1,13 @@
 // A member joining in a cut scene, played by taps on a loaded play-through: the park's scene ends with Izuna in
 // the party, and the main menu shows her card in the second place instead of a dummy, the lead's card as it was.
+#include <filesystem>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "cutscenes/FukidashiManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "menu/McUiManager.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/LoadedSlot.h"
 #include "tests/scenarios/TownEvent.h"
@@ -25,6 +32,24 @@ TEST_F(PartyJoin, IzunaJoinsInTheParkAndTheMenuRebuildsHerCard) {
 
     ASSERT_TRUE(RunTownEvent(play(), 8));
     ASSERT_TRUE(play().RunUntil([this] { return bool(city->BPrefab); }, 3)) << "the park's scene made no director";
+    // Read to the lead's last line: by then Izuna has faded from the stage, having joined.
+    const std::string last = gm->ConvT_CUTTALK("……大きな影、か。");
+    auto lastLine = [&last] {
+        Ref<BattleManager> bm = LongLived::Director();
+        Ref<FukidashiManager> balloon = ComponentOf<FukidashiManager>(bm ? bm->ActiveFukidashi : Ref<GameObject>());
+        return balloon && balloon->Message && balloon->Message->text == last;
+    };
+    ASSERT_TRUE(TapThroughCut(play(), lastLine, 90)) << "the lead's last line never came";
+    play().RunSeconds(2);
+    Ref<GameObject> figure;
+    for (const CUT::ObjList& e : LongLived::Director()->OBJLISTs)
+        if (e.OBJID == 9) figure = e.OBJ;
+    ASSERT_TRUE(figure);
+    EXPECT_LT(figure->GetComponent<SpriteRenderer>()->color.a, 0.05f) << "Izuna's figure has left the stage";
+    std::string why;
+    ASSERT_TRUE(
+        play().Screenshot((std::filesystem::path(SV_BINARY_DIR) / "scenario-shots" / "cut-park.png").string(), why))
+        << why;
     ASSERT_TRUE(TapThroughCut(
         play(), [this] { return !city->BPrefab; }, 90))
         << "the park's scene never ended";
