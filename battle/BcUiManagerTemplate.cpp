@@ -84,6 +84,10 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     // ---- the left end: face, name, level, HP and SP
     auto face = Box(card, "UiFACE", {kLeft - 92, 36, 0}, {80, 80});
     face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {80, 80});
+    // The face opens the member's arts reference page.
+    face.Add<Button>()->onClick.AddListener([ui] {
+        if (ui) ui->ShowArts();
+    });
     ui->UiFACE = face.object();
     ui->UiNAME = Label(card, "UiNAME", "", {kLeft + 28, 56, 0}, {150, 36}, 28, TextAnchor::MiddleLeft, kGold);
     ui->UiNAME->resizeTextForBestFit = true;
