@@ -223,7 +223,10 @@ void BcUiManager::ShowBUFFDEBUFF() {
     Ref<ActionManager> actor = bm->BCHARs[static_cast<size_t>(SEQ)]->GetComponent<ActionManager>();
     BuffPanel panel = BuffPanelText(status->charaData->HP > 0, actor && actor->ALT_FLG, status->BUFFDEBUFFs, word);
     SetText(UiBUFFDEBUFFPANEL_TEXT, panel.text);
-    if (UiBUFFDEBUFFPANEL && panel.shown) UiBUFFDEBUFFPANEL->SetActive(true);
+    if (UiBUFFDEBUFFPANEL && panel.shown) {
+        UiBUFFDEBUFFPANEL->SetActive(true);
+        UiBUFFDEBUFFPANEL->transform()->SetAsLastSibling();  // over the hand, whose cards came after it
+    }
 }
 
 void BcUiManager::CloseBUFFDEBUFF() {

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kFaceNameMax = 28, kFaceNameMin = 14;  // a card name's sizes, largest first
+constexpr int kFaceNameMax = 30, kFaceNameMin = 16;  // a card name's sizes, largest first
 
 Ref<GameManager> ShellOf(const Ref<GameObject>& go) { return ComponentOf<GameManager>(go); }
 
@@ -635,7 +635,7 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     sp->txtLvData = FaceText(root, "txtLvData", {14, -24, 0}, {60, 26}, 20);
     // The name over the centre art, as large as the face's width lets it, on two lines when it has two words.
     sp->UiFACENAME =
-        UiKit::Label(root, "UiFACENAME", "", {0, 16, 0}, {80, 52}, 28, TextAnchor::MiddleCenter, Color::white());
+        UiKit::Label(root, "UiFACENAME", "", {0, 16, 0}, {80, 52}, 30, TextAnchor::MiddleCenter, Color::white());
     sp->UiFACENAME->horizontalOverflow = HorizontalWrapMode::Overflow;
     sp->UiFACEKIND =
         UiKit::Label(root, "UiFACEKIND", "", {0, -44, 0}, {80, 28}, 22, TextAnchor::MiddleCenter, Color::white());
