@@ -9,10 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/EncounterManager.h"
 #include "cards/DeckManager.h"
 #include "cards/SPManager.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ProcessLocale.h"
 #include "tests/scenarios/TownBattleFixture.h"
@@ -185,6 +187,34 @@ TEST_F(BattleScreenLook, TheStageShowsEachActorAsItsOwnShapeUnderTheBackdropsBan
         EXPECT_TRUE(sr->sprite->name.empty()) << "no file name across the stage";
     }
     EXPECT_GT(shown, 0) << "the town battle shows its backdrop";
+}
+
+TEST_F(BattleScreenLook, TheOpeningBannersPassOverTheStageClearOfTheEnemyPanelAndTheEnemies) {
+    ProcessLocale english("en_US.UTF-8");
+    EnterTownAsNewGame();
+    if (HasFatalFailure()) return;
+    AskTownBattle();
+    if (HasFatalFailure()) return;
+    auto encounter = ComponentOf<EncounterManager>(bm->Encounter);
+    ASSERT_TRUE(encounter);
+    // Held where the banners stand still, fully shown.
+    ASSERT_TRUE(play().RunUntil(
+        [&] {
+            auto group = encounter->WavePanel->GetComponent<CanvasGroup>();
+            return group && group->alpha > 0.99f && encounter->WavePanel->transform()->localPosition.x == 0;
+        },
+        10))
+        << "the wave banner never came in";
+    Shot("battle-banners.png");
+    const Box panel = WorldBox(*bm->Info);
+    for (GameObject* banner : {encounter->WavePanel.get(), encounter->AdventPanel.get()}) {
+        SCOPED_TRACE(banner->name);
+        const Box b = WorldBox(*banner);
+        EXPECT_FALSE(b.Meets(panel)) << "over the enemy panel";
+        for (const auto& enemy : bm->BCHARENEMYs)
+            EXPECT_FALSE(b.Meets(DrawnBox(*enemy->GetComponent<SpriteRenderer>()))) << "over " << enemy->name;
+        EXPECT_TRUE(b.Meets(Screen()));
+    }
 }
 
 TEST_F(BattleScreenLook, HeldInfoCoversTheHandAndTheFaceOpensTheArtsPage) {
