@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/ActionManager.h"
+#include "battle/ActorStandIn.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaManager.h"
@@ -98,6 +99,10 @@ void BattleManager::CharaInitEnemy() {
         if (ALLBATTLEFLG) c->RECIVEHAND = 5;
         if (c->JOBTYPE == CharaData::EJOBTYPE::OTHER) {
             SetAnimation(actor, false, true, c->FIRSTNAME, false);
+            if (auto sr = actor->GetComponent<SpriteRenderer>(); sr && sr->sprite && sr->sprite->placeholder()) {
+                sr->sprite = StandInSprite(StandInRole::Enemy, c->FIRSTNAME, rt ? rt->size() : Vector2{150, 150});
+                stillRenderers.emplace_back(bodies.size() - 1, sr);
+            }
             if (Ref<GameObject> holder = GameObject::Find("AnimatorEnemy"))
                 if (auto from = holder->GetComponent<Animator>(); from && actor->GetComponent<Animator>())
                     actor->GetComponent<Animator>()->SetController(from->runtimeAnimatorController());
@@ -105,7 +110,8 @@ void BattleManager::CharaInitEnemy() {
             // No art ships: the sheet's still is the engine's named placeholder at the actor's size.
             auto still = Sprite::Load(row->SPRITE);
             const bool placeholder = !still || !still->texture;
-            if (!still) still = Sprite::Placeholder(c->FIRSTNAME, rt ? rt->size() : Vector2{150, 150});
+            if (placeholder)
+                still = StandInSprite(StandInRole::Enemy, c->FIRSTNAME, rt ? rt->size() : Vector2{150, 150});
             if (auto sr = actor->GetComponent<SpriteRenderer>()) {
                 sr->sprite = still;
                 if (placeholder) stillRenderers.emplace_back(bodies.size() - 1, sr);

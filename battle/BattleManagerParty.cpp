@@ -2,6 +2,7 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "battle/ActorStandIn.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/CharaFace.h"
@@ -118,6 +119,11 @@ void BattleManager::SetChara(Ref<GameObject> ch, std::shared_ptr<CData> c, int i
                 if (r.ID == c->ID) row = &r;
         if (face) face->sprite = CharaFace(row, card->UiNAME ? card->UiNAME->text : c->NAME, {84, 84});
         if (!row) Debug::LogWarning("BattleManager.SetChara: no character template for " + std::to_string(c->ID));
+    }
+    if (auto sr = ch->GetComponent<SpriteRenderer>(); !rider && sr && sr->sprite && sr->sprite->placeholder()) {
+        sr->sprite = StandInSprite(StandInRole::Member, card && card->UiNAME ? card->UiNAME->text : c->NAME,
+                                   StandInSize(StandInRole::Member));
+        sr->size = StandInSize(StandInRole::Member);
     }
 
     bool awakeAp = OwnsSwitchedOn(record.get(), c->ID, ITEM::ESOULABITYPE::PASSIVE_AWAKE_AP);

@@ -42,6 +42,12 @@ void BattleManager::SetBuffDebuff(CharaData::EBUFFCATEGORY catecory, Ref<GameObj
     s->BUFFDEBUFFs.push_back(b);
 }
 
+namespace {
+// The battle-start barks' balloons stand where these pop-ups would (110 over the actor): the pop-ups rise
+// over the balloon so neither hides the other.
+constexpr float kOverTheBark = 130;
+}  // namespace
+
 void BattleManager::PopOther(Ref<GameObject> actor, const std::string& text, bool debuff, float posy, float scale,
                              int textwidth) {
     if (!actor) return;
@@ -54,7 +60,7 @@ void BattleManager::PopOther(Ref<GameObject> actor, const std::string& text, boo
     pop->PopupTextScale = scale;
     pop->PopupSpeed = 0.02f;
     Vector3 at = actor->transform()->localPosition;
-    pop->PopupPosition = {at.x, at.y + 110 + posy, 0};
+    pop->PopupPosition = {at.x, at.y + 110 + kOverTheBark + posy, 0};
     pop->PopupTextColor = debuff ? Palette::COLROR_RED : Palette::COLROR_Y;
     pop->Popup();
 }

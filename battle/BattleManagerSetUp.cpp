@@ -2,6 +2,7 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "battle/ActorStandIn.h"
 #include "battle/BattleActorTemplates.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
@@ -19,6 +20,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -184,6 +186,10 @@ void BattleManager::PlaceVessel(const std::shared_ptr<CData>& vessel) {
     BATTLEUTSUWA->AddComponent<UtsuwaManager>()->SetBattleData();
     if (auto target = BATTLEUTSUWA->GetComponent<TargetManager>()) target->No = true;
     SetAnimation(BATTLEUTSUWA, false, false, "", false);
+    if (auto sr = BATTLEUTSUWA->GetComponent<SpriteRenderer>(); sr && sr->sprite && sr->sprite->placeholder()) {
+        sr->sprite = StandInSprite(StandInRole::Vessel, Word(vessel->NAME), StandInSize(StandInRole::Vessel));
+        sr->size = StandInSize(StandInRole::Vessel);
+    }
     Vector3 slot = pos.GetPOS(EPOS::UTSUWA, false);
     Vector3 at{slot.x, slot.y + 80, 0};
     BATTLEUTSUWA->transform()->localPosition = at;

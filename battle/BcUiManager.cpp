@@ -1,4 +1,5 @@
 #include "battle/BcUiManager.h"
+
 #include "cards/DeckManager.h"
 
 #include <algorithm>
@@ -6,12 +7,12 @@
 #include <string>
 
 #include "actions/ActionManager.h"
+#include "battle/ArtsPageDialog.h"
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
 #include "battle/UtsuwaManager.h"
 #include "battle/records/CData.h"
 #include "battle/rules/ActionPointMarks.h"
-#include "battle/rules/ArtsPage.h"
 #include "battle/rules/BarStep.h"
 #include "battle/rules/BuffPanelText.h"
 #include "battle/rules/CountdownText.h"
@@ -20,7 +21,6 @@
 #include "cards/rules/TutorialGuide.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
@@ -207,8 +207,7 @@ void BcUiManager::ShowArts() {
                                 ? bm->BCHARs[static_cast<size_t>(SEQ)]
                                 : Ref<GameObject>();
     Ref<Status> status = ComponentOf<Status>(actor);
-    auto page = status && status->charaData ? ArtsPageFor(status->charaData->ID) : std::nullopt;
-    if (page) NotBuilt::Log("the confirmation dialog's arts page", page->caption);
+    if (status && status->charaData) OpenArtsPage(ComponentOf<::GameManager>(GameManager), status->charaData->ID);
 }
 
 void BcUiManager::ShowBUFFDEBUFF() {
@@ -224,7 +223,10 @@ void BcUiManager::ShowBUFFDEBUFF() {
     Ref<ActionManager> actor = bm->BCHARs[static_cast<size_t>(SEQ)]->GetComponent<ActionManager>();
     BuffPanel panel = BuffPanelText(status->charaData->HP > 0, actor && actor->ALT_FLG, status->BUFFDEBUFFs, word);
     SetText(UiBUFFDEBUFFPANEL_TEXT, panel.text);
-    if (UiBUFFDEBUFFPANEL && panel.shown) UiBUFFDEBUFFPANEL->SetActive(true);
+    if (UiBUFFDEBUFFPANEL && panel.shown) {
+        UiBUFFDEBUFFPANEL->SetActive(true);
+        UiBUFFDEBUFFPANEL->transform()->SetAsLastSibling();  // over the hand, whose cards came after it
+    }
 }
 
 void BcUiManager::CloseBUFFDEBUFF() {

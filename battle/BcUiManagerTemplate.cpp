@@ -56,12 +56,14 @@ Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 siz
 }  // namespace
 
 // A member's card is a band across the screen, one party step (170) tall, so three stack without covering each
-// other: the hand's five slots (x -200 .. 200, each card 90 x 124) take its middle, the face, name and bars its
-// left end, the action points, ITEM and ABI and the deck strip its right end.
+// other: the hand's slots (x -200 .. 300, each card 90 x 124) take its middle, the face, name and bars its
+// left end, the action points, ITEM and ABI, the deck strip and its reload price the column right of a
+// six-card hand (x 352 .. 540).
 namespace {
 constexpr Vector2 kBand{1080, 164};
-constexpr float kLeft = -400;  // the middle of the left end
-constexpr float kRight = 398;  // the middle of the right end
+constexpr float kLeft = -400;   // the middle of the left end
+constexpr float kRight = 446;   // the middle of the right column
+constexpr float kColumn = 188;  // its width
 }  // namespace
 
 Ref<GameObject> MakeBcUi(Transform* parent) {
@@ -84,6 +86,10 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     // ---- the left end: face, name, level, HP and SP
     auto face = Box(card, "UiFACE", {kLeft - 92, 36, 0}, {80, 80});
     face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {80, 80});
+    // The face opens the member's arts reference page.
+    face.Add<Button>()->onClick.AddListener([ui] {
+        if (ui) ui->ShowArts();
+    });
     ui->UiFACE = face.object();
     ui->UiNAME = Label(card, "UiNAME", "", {kLeft + 28, 56, 0}, {150, 36}, 28, TextAnchor::MiddleLeft, kGold);
     ui->UiNAME->resizeTextForBestFit = true;
@@ -101,7 +107,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiSPSLIDER = Bar(card, "UiSPSLIDER", {kLeft, -74, 0}, {264, 8}, Palette::COLROR_BLUE);
 
     // ---- the right end: the five action-point marks, each a frame with its lit image
-    auto area = Box(card, "UiSELECT", {kRight - 68, 52, 0}, {146, 32});
+    auto area = Box(card, "UiSELECT", {kRight - 20, 62, 0}, {146, 32});
     area.Add<CanvasGroup>();
     ui->UiSELECT = area.object();
     ui->UiAP = area.object();
@@ -123,31 +129,31 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
         *added[i] = Box(mark, "Added", {0, 0, 0}, {24, 24}).object();
     }
 
-    auto storage = Box(card, "UiSTORAGE", {kRight - 64, 2, 0}, {144, 40});
+    auto storage = Box(card, "UiSTORAGE", {kRight - kColumn / 2 + 52, 20, 0}, {104, 40});
     storage.Add<Image>()->color = kShade;
     Ref<BattleStorageManager> storageButton = storage.Add<BattleStorageManager>();
     storage.Add<Button>()->onClick.AddListener([storageButton] {
         if (storageButton) storageButton->TouchStorage();
     });
     ui->UiSTORAGE = storage.object();
-    auto icon = Box(storage, "ITEM_ICON", {-36, 0, 0}, {64, 34});
+    auto icon = Box(storage, "ITEM_ICON", {-22, 0, 0}, {58, 34});
     icon.Add<CanvasGroup>();
     ui->ITEM_ICON = icon.object();
-    ui->ITEM_LABEL = Label(icon, "ITEM_LABEL", "ITEM", {0, 0, 0}, {64, 32}, 20, TextAnchor::MiddleCenter, kGold);
-    ui->UiSTORAGECOUNT = Label(storage, "ITEM_TEXT", "-", {34, 0, 0}, {70, 32}, 22, TextAnchor::MiddleCenter, kWhite);
+    ui->ITEM_LABEL = Label(icon, "ITEM_LABEL", "ITEM", {0, 0, 0}, {58, 32}, 20, TextAnchor::MiddleCenter, kGold);
+    ui->UiSTORAGECOUNT = Label(storage, "ITEM_TEXT", "-", {29, 0, 0}, {46, 32}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->ITEM_TEXT = ui->UiSTORAGECOUNT;
     storageButton->UiBS = ui->UiSTORAGECOUNT;
 
-    auto abi = Box(card, "UiABI", {kRight + 80, 2, 0}, {112, 40});
+    auto abi = Box(card, "UiABI", {kRight + kColumn / 2 - 40, 20, 0}, {80, 40});
     abi.Add<Image>()->color = kShade;
     abi.Add<Button>()->onClick.AddListener([ui] {
         if (ui) ui->TouchAbi();
     });
     ui->UiABI = abi.object();
-    ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {108, 32}, 22, TextAnchor::MiddleCenter, kGold);
+    ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {78, 38}, 30, TextAnchor::MiddleCenter, kGold);
     ui->ABI_TEXT = ui->ABI_LABEL;
     // The guide's marker on the ability button: a frame around it that lets taps through.
-    auto focus = Box(card, "UiABIFOCUS", {kRight + 80, 2, 0}, {124, 52}).Active(false);
+    auto focus = Box(card, "UiABIFOCUS", {kRight + kColumn / 2 - 40, 20, 0}, {90, 50}).Active(false);
     auto frame = focus.Add<Image>();
     frame->color = Palette::COLROR_BLUE;
     frame->raycastTarget = false;
@@ -157,18 +163,24 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     // The deck strip along the bottom: the deck widget with the pile counter over it, and the incoming
     // bad-status count.
     ui->UiDECK = MakeDeckManager(card.transform());
-    ui->UiDECK->transform()->localPosition = {kRight, -54, 0};
-    RectTransform::Of(ui->UiDECK.get())->SetSize({284, 28});
-    if (Transform* driver = ui->UiDECK->transform()->Find("UiDRIVERICON")) driver->localPosition = {-126, 0, 0};
-    if (Transform* price = ui->UiDECK->transform()->Find("UiRELOADTEXT")) price->localPosition = {112, 0, 0};
+    // The strip takes the column's left part; the reload price, on its two lines, the right part down to the
+    // band's foot.
+    constexpr float kStrip = 106;
+    ui->UiDECK->transform()->localPosition = {kRight - kColumn / 2 + kStrip / 2, -28, 0};
+    RectTransform::Of(ui->UiDECK.get())->SetSize({kStrip, 36});
+    if (Transform* driver = ui->UiDECK->transform()->Find("UiDRIVERICON")) driver->localPosition = {-38, 0, 0};
+    if (Transform* price = ui->UiDECK->transform()->Find("UiRELOADTEXT")) {
+        price->localPosition = {kStrip / 2 + (kColumn - kStrip) / 2, -18, 0};
+        RectTransform::Of(price->gameObject())->SetSize({kColumn - kStrip, 72});
+        if (auto t = price->gameObject()->GetComponent<Text>()) t->fontSize = 30;
+    }
     ObjectBuilder deckStrip(ui->UiDECK);
-    ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {-50, 0, 0}, {110, 28}, 24, TextAnchor::MiddleCenter, kWhite);
-    ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {70, 28}, 20, TextAnchor::MiddleCenter,
+    ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {10, 0, 0}, {62, 36}, 30, TextAnchor::MiddleCenter, kWhite);
+    ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {46, 0, 0}, {20, 34}, 20, TextAnchor::MiddleCenter,
                                 Palette::COLROR_ALERT);
     // The soul drive's clock beside the action points, and its tag over the hand.
     ui->UiSDCOUNTDOWN =
-        Label(card, "UiSDCOUNTDOWN", "", {kRight + 80, 52, 0}, {112, 32}, 26, TextAnchor::MiddleRight, kGold)
-            ->gameObject();
+        Label(card, "UiSDCOUNTDOWN", "", {170, 70, 0}, {112, 28}, 24, TextAnchor::MiddleRight, kGold)->gameObject();
     ui->UiSDCOUNTDOWN->SetActive(false);
     auto driveTag = Box(card, "UiSOULDRIVETEXT", {0, 72, 0}, {200, 20});
     driveTag.Add<Image>()->color = Palette::COLROR_ALERT;
@@ -177,25 +189,25 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiSOULDRIVETEXT->SetActive(false);
 
     // The reload prompt lies over the deck strip: a tap on it is a tap on the deck.
-    auto reload = Box(card, "TOUCHRELOADFX", {kRight, -54, 0}, {270, 34});
+    auto reload = Box(card, "TOUCHRELOADFX", {kRight, -28, 0}, {kColumn, 34});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
     Ref<DeckManager> deck = ui->UiDECK->GetComponent<DeckManager>();
     reload.Add<Button>()->onClick.AddListener([deck] {
         if (deck) deck->TouchDeck();
     });
-    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {266, 34}, 22, TextAnchor::MiddleCenter, kWhite);
+    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {kColumn - 4, 34}, 22, TextAnchor::MiddleCenter, kWhite);
     ui->TOUCHRELOADFX = reload.object();
 
-    // The buff panel covers the hand while the info label is held.
-    auto buffs = Box(card, "UiBUFFDEBUFFPANEL", {0, 0, 0}, {500, kBand.y});
+    // The buff panel covers the hand's six slots while the info label is held.
+    auto buffs = Box(card, "UiBUFFDEBUFFPANEL", {50, 0, 0}, {600, kBand.y});
     buffs.Add<Image>()->color = kPlate;
     ui->UiBUFFDEBUFFPANEL = buffs.object();
     ui->UiBUFFDEBUFFPANEL_TEXT =
-        Label(buffs, "UiBUFFDEBUFFPANEL_TEXT", "", {0, 0, 0}, {480, 152}, 24, TextAnchor::MiddleCenter, kWhite);
+        Label(buffs, "UiBUFFDEBUFFPANEL_TEXT", "", {0, 0, 0}, {580, 152}, 30, TextAnchor::MiddleCenter, kWhite);
     ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextForBestFit = true;
-    ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMinSize = 10;
-    ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMaxSize = 24;
+    ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMinSize = 14;
+    ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMaxSize = 30;
 
     // The tap-to-use overlay and its panel lie over the card's left end (face, name and bars): the battle
     // storage window covers the rest of the card while an item waits for its member.

@@ -16,8 +16,11 @@ Routine CSBonus::Execute(int fontsize) {
     Vector3 at = PopupPosition;
     root = GameObject::Create<RectTransform>("CSBonus", TargetCanvas ? TargetCanvas->transform() : nullptr);
     Ref<CanvasGroup> group = root->AddComponent<CanvasGroup>();
+    const std::vector<std::string> chars = PopupCharacters(PopupString);
+    const std::vector<float> advances = PopupAdvances(PopupTextObject, chars, fontsize, 1, PopupTextWidth);
     std::vector<Ref<NumberTextScript>> marks;
-    for (const std::string& ch : PopupCharacters(PopupString)) {
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::string& ch = chars[i];
         if (!root) co_return;
         Ref<GameObject> holder = GameObject::Create<RectTransform>("Char", root->transform());
         holder->transform()->SetPosition(at);
@@ -32,7 +35,7 @@ Routine CSBonus::Execute(int fontsize) {
             if (auto mark = c->GetComponent<NumberTextScript>()) marks.push_back(mark);
         }
         co_await Wait(0.02f);
-        at.x += PopupTextWidth;
+        at.x += advances[i];
     }
     auto finished = [marks] {
         return std::ranges::all_of(marks, [](const Ref<NumberTextScript>& m) { return !m || m->IsFinish; });

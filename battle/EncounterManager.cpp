@@ -232,18 +232,22 @@ Ref<GameObject> MakeEncounterManager(Transform* parent) {
     e->UiSYNCRATRESULTPrefab = SsrResultManager::kTemplateName;
 
     // ---- the wave banner ----
-    auto wave = Panel(root, "WavePanel", {-1200, 0, 0}, {1100, 300}, Palette::COLROR_DBA);
+    // The banners slide through a strip over the top of the stage, above the enemies' heads and clear of the
+    // enemy panel under the stage; their own moves are along the strip.
+    auto banners = root.Child<RectTransform>("Banners").At({0, 470, 0});
+    UiKit::SetSize(banners, {1100, 200});
+    auto wave = Panel(banners, "WavePanel", {-1200, 0, 0}, {1100, 190}, Palette::COLROR_DBA);
     LongLived::SetGroupAlpha(wave.object(), 0);
-    Label(wave, "WaveCaption", "WAVE", {220, -75, 0}, {160, 60}, 36, Palette::COLROR_Y, TextAnchor::MiddleRight);
-    e->Wave = Label(wave, "Wave", "1", {350, -75, 0}, {90, 70}, 56, Color::white(), TextAnchor::MiddleRight);
-    Label(wave, "Slash", "/", {410, -75, 0}, {30, 70}, 44, Palette::COLROR_Y);
-    e->WaveAll = Label(wave, "WaveAll", "1", {465, -75, 0}, {80, 70}, 44, Palette::COLROR_Y, TextAnchor::MiddleLeft);
+    Label(wave, "WaveCaption", "WAVE", {220, -50, 0}, {160, 60}, 36, Palette::COLROR_Y, TextAnchor::MiddleRight);
+    e->Wave = Label(wave, "Wave", "1", {350, -50, 0}, {90, 70}, 56, Color::white(), TextAnchor::MiddleRight);
+    Label(wave, "Slash", "/", {410, -50, 0}, {30, 70}, 44, Palette::COLROR_Y);
+    e->WaveAll = Label(wave, "WaveAll", "1", {465, -50, 0}, {80, 70}, 44, Palette::COLROR_Y, TextAnchor::MiddleLeft);
     e->WavePanel = wave.object();
-    auto advent = Panel(root, "AdventPanel", {1200, 63, 0}, {800, 100}, Color(0, 0, 0, 0));
+    auto advent = Panel(banners, "AdventPanel", {1200, 63, 0}, {800, 100}, Color(0, 0, 0, 0));
     LongLived::SetGroupAlpha(advent.object(), 0);
     Label(advent, "Text", "ENCOUNTER", {0, 0, 0}, {800, 100}, 72, Palette::COLROR_Y);
     e->AdventPanel = advent.object();
-    auto boss = Panel(root, "BossAddventPanel", {1200, -50, 0}, {420, 70}, Palette::COLROR_RED);
+    auto boss = Panel(banners, "BossAddventPanel", {1200, -50, 0}, {420, 70}, Palette::COLROR_RED);
     LongLived::SetGroupAlpha(boss.object(), 0);
     Label(boss, "Text", "LAST WAVE", {0, 0, 0}, {400, 70}, 40, Color::white());
     e->BossAddventPanel = boss.object();

@@ -26,6 +26,23 @@ std::vector<std::string> PopupCharacters(const std::string& text) {
     return out;
 }
 
+std::vector<float> PopupAdvances(const Template& charTemplate, const std::vector<std::string>& chars, int fontSize,
+                                 float scale, float advance) {
+    std::vector<float> out(chars.size(), advance);
+    Ref<GameObject> scratch = Instantiate(charTemplate);
+    if (scratch) scratch->SetActive(false);  // only measured, never drawn
+    Ref<Text> t = ComponentOf<Text>(scratch);
+    if (t) {
+        if (fontSize > 0) t->fontSize = fontSize;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            t->text = chars[i];
+            out[i] = std::max(advance, t->preferredWidth() * scale);
+        }
+    }
+    if (scratch) Destroy(scratch);
+    return out;
+}
+
 namespace {
 constexpr float kScreenMargin =
     28;  // canvas units kept clear at the screen's sides (a glyph is wider than its advance)
@@ -40,16 +57,23 @@ Routine PDamage::Execute() {
     canvas->overrideSorting = true;
     canvas->sortingOrder = SortingOrderDirect != 0 ? SortingOrderDirect : 80;
     Ref<CanvasGroup> group = root->AddComponent<CanvasGroup>();
-    at.x = PopupStartX(at.x, PopupString, PopupTextWidth);
+    const std::vector<std::string> chars = PopupCharacters(PopupString);
+    const std::vector<float> advances = PopupAdvances(PopupTextObject, chars, 0, PopupTextScale, PopupTextWidth);
+    float total = 0;
+    for (float a : advances) total += a;
+    // Centred as the pop-up's own advance centres it, on its measured width; kept on the screen.
+    const float mean = chars.empty() ? PopupTextWidth : total / static_cast<float>(chars.size());
+    at.x = PopupStartX(at.x, PopupString, PopupTextWidth) - (total - PopupTextWidth * float(chars.size())) / 2;
     {
         const Viewport& vp = SceneRenderer::viewport();
         const float lo = vp.ToUnits({0, 0}).x + kScreenMargin,
                     hi = vp.ToUnits({float(vp.pixelWidth), 0}).x - kScreenMargin;
-        at.x = PopupStartOnScreen(at.x, PopupString, PopupTextWidth, lo, hi);
+        at.x = PopupStartOnScreen(at.x, PopupString, mean, lo, hi);
     }
 
     std::vector<Ref<NumberTextScript>> marks;
-    for (const std::string& ch : PopupCharacters(PopupString)) {
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::string& ch = chars[i];
         if (!root) co_return;
         Ref<GameObject> holder = GameObject::Create<RectTransform>("Char", root->transform());
         holder->transform()->SetPosition(at);
@@ -64,7 +88,7 @@ Routine PDamage::Execute() {
             if (auto mark = c->GetComponent<NumberTextScript>()) marks.push_back(mark);
         }
         co_await Wait(PopupSpeed);
-        at.x += PopupTextWidth;
+        at.x += advances[i];
     }
     // A character gone with its canvas counts as finished.
     auto finished = [marks] {
@@ -83,7 +107,7 @@ Ref<GameObject> MakeDamageText() {
     auto b = ObjectBuilder::With<RectTransform>("DamageText");
     RectTransform::Of(b.object().get())->SetSize({40, 60});
     auto t = b.Add<Text>();
-    t->fontSize = 40;
+    t->fontSize = 20;  // at the pop-ups' scales (1.3 to 1.8) a glyph about as wide as their advance
     t->alignment = TextAnchor::MiddleCenter;
     t->horizontalOverflow = HorizontalWrapMode::Overflow;
     t->raycastTarget = false;

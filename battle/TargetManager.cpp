@@ -1,10 +1,10 @@
 #include "battle/TargetManager.h"
 
+#include "battle/ArtsPageDialog.h"
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
-#include "battle/rules/ArtsPage.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
@@ -37,15 +37,7 @@ void TargetManager::Target() {
     }
     Ref<GameManager> gm = Shell();
     if (gm) gm->PlaySE(ESE::SELECT, 1);
-    const std::optional<ArtsPage> page = ArtsPageFor(s->charaData->ID);
-    if (!page || !gm || !gm->UiCONFIRM) return;
-    gm->UiCONFIRM->SetActive(true);
-    if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) {
-        ConfirmManager::Context c;
-        c.msg = std::string(page->caption);
-        c.ARTSLERANID = s->charaData->ID;
-        dialog->Open(page->kind, c);
-    }
+    OpenArtsPage(gm, s->charaData->ID);
 }
 
 void TargetManager::SetTarget(bool rangeflg) {

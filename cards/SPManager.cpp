@@ -1,6 +1,7 @@
 #include "cards/SPManager.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "battle/BattleManager.h"
 #include "battle/CSBonus.h"
@@ -9,6 +10,7 @@
 #include "cards/records/SoulPanelObject.h"
 #include "cards/rules/CardColor.h"
 #include "cards/rules/CardDescription.h"
+#include "cards/rules/CardFaceKind.h"
 #include "cards/rules/CardPlacement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -30,6 +32,8 @@
 
 namespace {
 
+constexpr int kFaceNameMax = 30, kFaceNameMin = 16;  // a card name's sizes, largest first
+
 Ref<GameManager> ShellOf(const Ref<GameObject>& go) { return ComponentOf<GameManager>(go); }
 
 void Show(const Ref<Image>& image, bool on) {
@@ -39,6 +43,20 @@ void Show(const Ref<Image>& image, bool on) {
 void ShineOff(const Ref<GameObject>& go) {
     if (!go) return;
     if (auto shine = go->GetComponent<ShineEffect>()) shine->SetEnabled(false);
+}
+
+// A face layer's art; while it has no picture, a plain shape in its colour: the face's own lettering names
+// the card, and a file name in the middle of the face says nothing to a player.
+std::shared_ptr<Sprite> FaceArt(const std::string& path) {
+    std::shared_ptr<Sprite> art = Sprite::Load(path);
+    if (!art->placeholder()) return art;
+    static std::unordered_map<std::string, std::shared_ptr<Sprite>> plain;
+    std::shared_ptr<Sprite>& shape = plain[path];
+    if (!shape) {
+        shape = Sprite::Placeholder("", art->placeholderSize);
+        shape->placeholderColor = art->placeholderColor;
+    }
+    return shape;
 }
 
 void Tint(const Ref<GameObject>& go, Color c) {
@@ -62,8 +80,8 @@ void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg)
     auto word = [&gm](std::string_view s) { return LongLived::Word(gm, s); };
     if (!BcharaFLG) {
         Show(Image_TYPE, false);
-        if (txtLv) txtLv->text.clear();
-        if (txtLvData) txtLvData->text.clear();
+        for (const Ref<Text>& t : {txtLv, txtLvData, UiFACENAME, UiFACEKIND})
+            if (t) t->text.clear();
         SetAlpha(0);  // an enemy's cards are never seen
         SetObject(false, false);
         return;
@@ -72,6 +90,14 @@ void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg)
     SetSBDesign(canceldesignunion);
     if (txtLv) txtLv->text.clear();
     if (txtLvData) txtLvData->text.clear();
+    if (UiFACENAME) {
+        // On one line, as large as the face's width lets it.
+        UiFACENAME->text = Data.NAME;
+        const float room = RectTransform::Of(UiFACENAME->gameObject())->width();
+        for (UiFACENAME->fontSize = kFaceNameMax; UiFACENAME->fontSize > kFaceNameMin; --UiFACENAME->fontSize)
+            if (UiFACENAME->preferredWidth() <= room) break;
+    }
+    if (UiFACEKIND) UiFACEKIND->text = word(CardFaceKind(Data.SPTYPE, Data.ESPSTATUS));
 
     if (Data.KIND == KIND::HEAL) {
         if (CardKindGroups::IsHealShowingCost(eSPID) && txtLvData) {
@@ -188,12 +214,12 @@ void SPManager::SetSBDesign(bool canceluniondesign) {
     if (!blnUNION || canceluniondesign) {
         if (!record) return;
         if (CENTER_3 && !record->SPRITE_CENTER3.empty()) {
-            CENTER_3->sprite = Sprite::Load(record->SPRITE_CENTER3);
+            CENTER_3->sprite = FaceArt(record->SPRITE_CENTER3);
             CENTER_3->color = record->SPRITE_CENTER3_COLOR;
             Show(CENTER_3, true);
         }
         if (TOP_L && !record->SPRITE_TOP_L.empty()) {
-            TOP_L->sprite = Sprite::Load(record->SPRITE_TOP_L);
+            TOP_L->sprite = FaceArt(record->SPRITE_TOP_L);
             Show(TOP_L, true);
         }
         if (FOOTER) {
@@ -205,6 +231,8 @@ void SPManager::SetSBDesign(bool canceluniondesign) {
             else if (OWWise)
                 footer = spriteWISE;
             FOOTER->sprite = footer;
+            // A footer without art is dimmed under the kind line printed over it.
+            FOOTER->color = footer && footer->placeholder() ? Color(0.45f, 0.45f, 0.45f, 1) : Color::white();
             Show(FOOTER, footer != nullptr);
         }
         return;
@@ -589,7 +617,8 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     sp->SBTYPEBACK = back.object();
     auto front = root.Child<RectTransform>("SBFRONT");
     UiKit::SetSize(front, {80, 114});
-    front.Add<Image>()->color = Palette::COLROR_DB;
+    front.Add<Image>()->color =
+        Color(0.22f, 0.19f, 0.12f, 1);  // a shade off the party card's plate: the card reads as one
     front.Add<ShineEffect>();
     sp->SBFRONT = front.object();
     auto frontDown = root.Child<RectTransform>("SBFRONT_DOWN").Active(false);
@@ -602,8 +631,14 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     sp->TOP_L = Layer(root, "TOP_L", {-26, 44, 0}, {26, 26});
     sp->Image_TYPE = Layer(root, "Image_TYPE", {26, 44, 0}, {26, 26});
     sp->FOOTER = Layer(root, "FOOTER", {0, -46, 0}, {72, 18});
-    sp->txtLv = FaceText(root, "txtLv", {-18, -30, 0}, {44, 22}, 18);
-    sp->txtLvData = FaceText(root, "txtLvData", {14, -30, 0}, {60, 22}, 18);
+    sp->txtLv = FaceText(root, "txtLv", {-18, -24, 0}, {44, 26}, 20);
+    sp->txtLvData = FaceText(root, "txtLvData", {14, -24, 0}, {60, 26}, 20);
+    // The name over the centre art, as large as the face's width lets it, on two lines when it has two words.
+    sp->UiFACENAME =
+        UiKit::Label(root, "UiFACENAME", "", {0, 16, 0}, {80, 52}, 30, TextAnchor::MiddleCenter, Color::white());
+    sp->UiFACENAME->horizontalOverflow = HorizontalWrapMode::Overflow;
+    sp->UiFACEKIND =
+        UiKit::Label(root, "UiFACEKIND", "", {0, -44, 0}, {80, 28}, 22, TextAnchor::MiddleCenter, Color::white());
 
     auto name = root.Child<RectTransform>("UiSBNAME").At({0, 82, 0});
     UiKit::SetSize(name, {160, 36});
@@ -615,11 +650,25 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     nameText->horizontalOverflow = HorizontalWrapMode::Overflow;
     sp->UiSBNAME = name.object();
 
+    // The guide's focus: a frame just outside the card's rim, leaving the face as clear as an unfocused one.
+    constexpr Vector2 kFocus{102, 136};
+    constexpr float kEdge = 6;
     auto focus = root.Child<RectTransform>("UiTUTORIAL_FOCUT").Active(false);
-    UiKit::SetSize(focus, {100, 134});
-    auto focusImage = focus.Add<Image>();
-    focusImage->color = Palette::COLROR_WY;
-    focusImage->raycastTarget = false;
+    UiKit::SetSize(focus, kFocus);
+    const struct {
+        const char* name;
+        Vector3 at;
+        Vector2 size;
+    } edges[] = {{"Top", {0, (kFocus.y - kEdge) / 2, 0}, {kFocus.x, kEdge}},
+                 {"Bottom", {0, -(kFocus.y - kEdge) / 2, 0}, {kFocus.x, kEdge}},
+                 {"Left", {-(kFocus.x - kEdge) / 2, 0, 0}, {kEdge, kFocus.y}},
+                 {"Right", {(kFocus.x - kEdge) / 2, 0, 0}, {kEdge, kFocus.y}}};
+    for (const auto& edge : edges) {
+        auto side = UiKit::Box(focus, edge.name, edge.at, edge.size);
+        auto image = side.Add<Image>();
+        image->color = Color(Palette::COLROR_WY.r, Palette::COLROR_WY.g, Palette::COLROR_WY.b, 1);
+        image->raycastTarget = false;
+    }
     sp->UiTUTORIAL_FOCUT = focus.object();
 
     // The touch burst over the face, played on every tap.

@@ -92,6 +92,8 @@ public:
     bool PETRO_FLG = false, PETRO_SUBFLG = false;
     bool DARK_FLG = false;
     Ref<GameObject> UiTUTORIAL_FOCUT;
+    // The face's lettering while the cards have no art: the kind's name and its kind line.
+    Ref<Text> UiFACENAME, UiFACEKIND;
     Template PETROFX, DARKFX;
     std::string SPBK;
     bool PopFLG = false;

@@ -14,7 +14,26 @@
 namespace {
 Ref<SpriteRenderer> RendererOf(const Ref<GameObject>& g) { return ComponentOf<SpriteRenderer>(g); }
 
-void Picture(const Ref<GameObject>& g, const std::shared_ptr<Sprite>& sprite, Color color) {
+// While the backdrops have no art, a missing picture stands in as a plain band at a strip's size (at a
+// placeholder's default size it would be a small tile floating over the panels under the stage): the back
+// layers fill the stage behind the actors, the front one is the ground under their feet. Both end just above
+// the enemy panel, wide enough that a strip and its twin leave no gap at the screen's edges.
+constexpr float kStageFloor = 24;  // the stage's lower edge above the backdrop's origin
+constexpr Vector2 kBackBand{1100, 700}, kFrontBand{1100, 280};
+
+void StageBand(Sprite& s, bool front) {
+    const Vector2 band = front ? kFrontBand : kBackBand;
+    if (!s.placeholder() || (s.placeholderSize.x == band.x && s.placeholderSize.y == band.y)) return;
+    s.placeholderSize = band;
+    s.pivot = {0.5f, -kStageFloor / band.y};
+    const float shade = front ? 0.5f : 0.3f;  // dim enough that the actors and their names stand out
+    s.placeholderColor =
+        Color(s.placeholderColor.r * shade, s.placeholderColor.g * shade, s.placeholderColor.b * shade, 1);
+    s.name.clear();  // a file name across the stage says nothing to a player
+}
+
+void Picture(const Ref<GameObject>& g, const std::shared_ptr<Sprite>& sprite, Color color, bool front = false) {
+    if (sprite) StageBand(*sprite, front);
     if (auto sr = RendererOf(g)) {
         sr->sprite = sprite;
         sr->color = color;
@@ -80,8 +99,9 @@ void BcManager::SetBG(Ref<GameObject> obj, Ref<GameObject> objsub, std::shared_p
     Show(obj, true);
     Show(objsub, true);
     SetX(obj, x);
-    Picture(obj, sprite, color);
-    Picture(objsub, sprite, color);
+    const bool front = obj == BGF;
+    Picture(obj, sprite, color, front);
+    Picture(objsub, sprite, color, front);
     for (const auto& g : {obj, objsub})
         if (auto sr = RendererOf(g)) sr->material = canceldiffuse ? M_Default : M_Difuse;
 }
@@ -118,7 +138,7 @@ void BcManager::ChangeBG(const std::vector<std::shared_ptr<Sprite>>& BGBs,
     if (!BGBs.empty())
         Picture(BGB, BGBs[static_cast<size_t>(Random::Range(0, static_cast<int>(BGBs.size())))], EnvColor);
     if (!BGFs.empty())
-        Picture(BGF, BGFs[static_cast<size_t>(Random::Range(0, static_cast<int>(BGFs.size())))], EnvColor);
+        Picture(BGF, BGFs[static_cast<size_t>(Random::Range(0, static_cast<int>(BGFs.size())))], EnvColor, true);
     BGBcolor_BK = EnvColor;
     BGFcolor_BK = EnvColor;
 }
@@ -146,7 +166,7 @@ void BcManager::ChangeBGF(std::shared_ptr<Sprite> sprite) {
 }
 
 void BcManager::ChangeBGF(std::shared_ptr<Sprite> sprite, Color color) {
-    Picture(BGF, sprite, color);
+    Picture(BGF, sprite, color, true);
     BGFcolor_BK = color;
 }
 
