@@ -75,6 +75,7 @@ public:
             Fail(at + ".ITEMID", "names item " + std::to_string(item.ITEMID) + ", which is not in the item catalogue");
     }
 
+    // The X bonuses are what gear adds and may be below zero (a heavy weapon slows): only the base values are held.
     void Chara(const std::string& at, const CData& c) {
         Range(at + ".OPT", c.OPT, 1, 2);
         Range(at + ".PARTYSEQ", c.PARTYSEQ, 0, 3);
@@ -104,16 +105,6 @@ public:
                                    {"LOV", c.LOV},
                                    {"CHA", c.CHA},
                                    {"HCK", c.HCK},
-                                   {"HPX", c.HPX},
-                                   {"SPX", c.SPX},
-                                   {"SPhealX", c.SPhealX},
-                                   {"HATEX", c.HATEX},
-                                   {"ATKX", c.ATKX},
-                                   {"DEFX", c.DEFX},
-                                   {"PSYX", c.PSYX},
-                                   {"TECX", c.TECX},
-                                   {"SPDX", c.SPDX},
-                                   {"LUKX", c.LUKX},
                                    {"DROP_YEN", c.DROP_YEN},
                                    {"DROP_EXP", c.DROP_EXP},
                                    {"DROP_SF", c.DROP_SF}})

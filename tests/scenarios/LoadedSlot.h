@@ -25,28 +25,33 @@
 class LoadedSlot : public Scenario {
 protected:
     void BootIntoSlot(const std::function<void(SoulData&)>& played) {
-        const std::filesystem::path file = saveDir() / (GameManager::SlotKey(1) + SaveFile::kExtension);
+        ASSERT_NO_FATAL_FAILURE(BootToTitle());
+        ASSERT_NO_FATAL_FAILURE(OpenSlot(1));
+        Answer(ECONFIRM::NEW, "UiOK");
+        Answer(ECONFIRM::GAMEMODE, "UiOK");
+        Answer(ECONFIRM::NOAUTOSAVE, "UiCLOSE");
+        play().RunSeconds(1.0f);
+        SoulData* record = gm->Record();
+        ASSERT_TRUE(record);
+        played(*record);
+        ASSERT_TRUE(gm->Save(1));
+        ASSERT_NO_FATAL_FAILURE(BootAgainIntoSlot(1));
+    }
+
+    // The game ended and started afresh with only this slot's file kept, and the slot loaded from the title.
+    void BootAgainIntoSlot(int slot) {
+        const std::filesystem::path file = saveDir() / (GameManager::SlotKey(slot) + SaveFile::kExtension);
         std::string saved;
         {
-            ASSERT_NO_FATAL_FAILURE(BootToTitle());
-            ASSERT_NO_FATAL_FAILURE(OpenSlot1());
-            Answer(ECONFIRM::NEW, "UiOK");
-            Answer(ECONFIRM::GAMEMODE, "UiOK");
-            Answer(ECONFIRM::NOAUTOSAVE, "UiCLOSE");
-            play().RunSeconds(1.0f);
-            SoulData* record = gm->Record();
-            ASSERT_TRUE(record);
-            played(*record);
-            ASSERT_TRUE(gm->Save(1));
             std::ifstream in(file);
             saved.assign(std::istreambuf_iterator<char>(in), {});
-            ASSERT_FALSE(saved.empty());
+            ASSERT_FALSE(saved.empty()) << "slot " << slot << " holds nothing";
         }
         ShutDown();
         std::filesystem::create_directories(saveDir());
         std::ofstream(file) << saved;
         ASSERT_NO_FATAL_FAILURE(BootToTitle());
-        ASSERT_NO_FATAL_FAILURE(OpenSlot1());
+        ASSERT_NO_FATAL_FAILURE(OpenSlot(slot));
         Answer(ECONFIRM::LOAD, "UiOK");
         ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 5)) << "the town never came";
         play().RunSeconds(1.2f);  // the menu's buttons come back after their second
@@ -76,11 +81,11 @@ private:
         city = LongLived::Town();
         dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     }
-    void OpenSlot1() {
+    void OpenSlot(int slot) {
         ASSERT_TRUE(play().Tap("UiStartButton"));
         play().RunSeconds(0.8f);
         ASSERT_TRUE(play().IsActive("UiSAVESLOT"));
-        ASSERT_TRUE(play().Tap("SLOT1"));
+        ASSERT_TRUE(play().Tap("SLOT" + std::to_string(slot)));
         play().RunSeconds(0.3f);
     }
 };

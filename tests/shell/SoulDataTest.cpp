@@ -266,6 +266,18 @@ TEST_F(ShippedRecords, FieldsMissingFromAnOlderFileKeepTheLiveValues) {
     EXPECT_EQ(live.CDats, assets.newGame.CDats);
 }
 
+// A heavy weapon slows its bearer: the bonus sums of gear may go below zero, and the slot still loads.
+TEST_F(ShippedRecords, BonusesBelowZeroFromGearLoad) {
+    OrderedJson doc = WriteRecord(assets.newGame);
+    doc["CDats"][2]["SPDX"] = -2;
+    doc["CDats"][2]["ATKX"] = -1;
+    SoulDataRecord live = assets.newGame;
+    auto errors = ReadSoulData(doc, live, "SoulData1.json", &items);
+    ASSERT_TRUE(errors.empty()) << Messages(errors);
+    EXPECT_EQ(live.CDats[2]->SPDX, -2);
+    EXPECT_EQ(live.CDats[2]->ATKX, -1);
+}
+
 struct Corruption {
     const char* what;
     void (*edit)(OrderedJson&);

@@ -80,7 +80,9 @@ TEST_F(SampleWorld, ANewGameFindsItsOpeningAsAForcedTownEvent) {
     EXPECT_EQ(opening->TYPE, EV::EVENTTYPE::FORCECUTSECEN);
     ASSERT_NE(cuts.Find(opening->ECUTID), nullptr);
     EXPECT_EQ(opening->ECUTID, CUT::ECUTID::OPENING);
-    EXPECT_EQ(cuts.CSs.size(), 9u);
+    // Scenes are appended as the story grows; the opening stays the asset's first.
+    ASSERT_FALSE(cuts.CSs.empty());
+    EXPECT_EQ(cuts.Find(CUT::ECUTID::OPENING), &cuts.CSs.front());
 }
 
 // The rest button opens once IZUNA is cleared: a town event plays it, listed once the station's story is seen.
