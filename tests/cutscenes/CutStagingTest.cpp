@@ -72,13 +72,15 @@ protected:
         menu->UiFADE->alpha = 0;
     }
     void Play(CUT::Behavior b) { bm->PlayCut(b); }
-    Ref<GameObject> Character(int id, Vector3 at) {
+    // A character placed at `at`; `rider` makes it a lit rider.
+    Ref<GameObject> Character(int id, Vector3 at, bool rider = false) {
         CUT::Behavior b = Step(K::INSTANTIATE);
         b.INSTANTOBJ = "CutChara";
         b.CHARAFLG = true;
         b.CHARAID = id;
         b.DIRECTPOSFLG = true;
         b.DIRECTPOS = at;
+        b.RIDERFLG = b.LIGHTFLG = rider;
         Play(b);
         return bm->OBJLISTs.back().OBJ;
     }
@@ -384,13 +386,7 @@ TEST_F(CutStagingTest, FiguresTakeTheirRunnersMotionsLampsAndShadows) {
     engine.Step();
     EXPECT_LT(bm->DTORI_SH->transform()->localPosition.y, 300) << "its shadow on the ground under it";
 
-    CUT::Behavior rider = Step(K::INSTANTIATE);
-    rider.INSTANTOBJ = "CutChara";
-    rider.CHARAFLG = true;
-    rider.MainCharaFLG = true;
-    rider.RIDERFLG = true;
-    rider.LIGHTFLG = true;
-    Play(rider);
+    Character(8, {0, 300, 0}, true);
     auto bike = bm->DCHARA->GetComponent<BikeShotManager>();
     ASSERT_TRUE(bike);
     EXPECT_TRUE(ComponentOf<ParticleSystem>(bike->Talelamp)->isPlaying());
