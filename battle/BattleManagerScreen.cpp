@@ -204,6 +204,17 @@ Ref<GameObject> BuildEventCopy() {
         if (director_) director_->TouchLogButton();
     });
 
+    // A strange gate's score, shown with the result of a won gate battle: just over the result panel, drawn
+    // over its dimming.
+    auto score = Box(canvas, "ScoreCanvas", {0, 110, 0}, {1000, 80});
+    auto scoreCanvas = score.Add<Canvas>();
+    scoreCanvas->overrideSorting = true;
+    scoreCanvas->sortingOrder = 185;
+    bm->UiSCORE = Label(score, "UiSCORE", "SCORE", {-300, 0, 0}, {300, 70}, 44, kGold)->gameObject();
+    bm->UiSCOREDATA = Label(score, "UiSCOREDATA", "0", {160, 0, 0}, {560, 76}, 60, Color::white())->gameObject();
+    bm->UiSCORE->SetActive(false);
+    bm->UiSCOREDATA->SetActive(false);
+
     // Panels and labels shown only by the operations that need them.
     struct Panel {
         const char* name;
@@ -220,9 +231,10 @@ Ref<GameObject> BuildEventCopy() {
         {"TALK_TAP_LABEL", &BattleManager::TALK_TAP_LABEL, {0, -300, 0}, "TAP"},
         {"UiDUNGEON", &BattleManager::UiDUNGEON, {0, 0, 0}, ""},
         {"UiMAPALL", &BattleManager::UiMAPALL, {0, 0, 0}, ""},
-        {"UiMAPALLBUTTON", &BattleManager::UiMAPALLBUTTON, {-440, 880, 0}, "MAP"},
-        {"UiMISSIONBUTTON", &BattleManager::UiMISSIONBUTTON, {-300, 880, 0}, "MISSION"},
-        {"UiMAPALLBUTTON_DUMMYLINE", &BattleManager::UiMAPALLBUTTON_DUMMYLINE, {-440, 840, 0}, ""},
+        // MAP and MISSION on the title row, either side of the title and clear of NAVI and OPTION.
+        {"UiMAPALLBUTTON", &BattleManager::UiMAPALLBUTTON, {-240, 880, 0}, "MAP"},
+        {"UiMISSIONBUTTON", &BattleManager::UiMISSIONBUTTON, {240, 880, 0}, "MISSION"},
+        {"UiMAPALLBUTTON_DUMMYLINE", &BattleManager::UiMAPALLBUTTON_DUMMYLINE, {-240, 840, 0}, ""},
         {"EventButton", &BattleManager::EventButton, {0, 0, 0}, ""},
         {"SuperDrop", &BattleManager::SuperDrop, {-380, 760, 0}, "SUPER DROP"},
         {"NoEncountMode", &BattleManager::NoEncountMode, {-380, 720, 0}, "NO ENCOUNT"},

@@ -5,6 +5,7 @@
 
 #include "battle/NumberTextScript.h"
 #include "battle/PDamage.h"
+#include "battle/rules/PopupCentring.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +18,8 @@ Routine CSBonus::Execute(int fontsize) {
     root = GameObject::Create<RectTransform>("CSBonus", TargetCanvas ? TargetCanvas->transform() : nullptr);
     Ref<CanvasGroup> group = root->AddComponent<CanvasGroup>();
     const std::vector<std::string> chars = PopupCharacters(PopupString);
-    const std::vector<float> advances = PopupAdvances(PopupTextObject, chars, fontsize, 1, PopupTextWidth);
+    const std::vector<float> advances =
+        PopupSteps(PopupGlyphWidths(PopupTextObject, chars, fontsize, 1), PopupTextWidth);
     std::vector<Ref<NumberTextScript>> marks;
     for (size_t i = 0; i < chars.size(); ++i) {
         const std::string& ch = chars[i];

@@ -53,6 +53,7 @@ bool IsUseKind(ITEM::EITEMTYPE type) {
 }
 
 const Vector3 kResultAway{1600, EncounterLayout::kResultShownY, 0};
+constexpr float kResultPanelHeight = 970;  // room under the drops for the TAP that closes it
 const Vector3 kResultBGAway{-2027, -907.8f, 0};
 }  // namespace
 
@@ -265,7 +266,7 @@ Ref<GameObject> MakeEncounterManager(Transform* parent) {
     e->ResultBG = bg.object();
 
     auto result = root.Child<RectTransform>("ResultPanel").At(kResultAway);
-    UiKit::SetSize(result, {1000, 900});
+    UiKit::SetSize(result, {1000, kResultPanelHeight});
     // The plate is a child: the panel's own button, never interactable, would tint it as disabled.
     auto plate = result.Child<RectTransform>("Plate");
     UiKit::Stretch(plate);
@@ -313,7 +314,9 @@ Ref<GameObject> MakeResultButton(Transform* parent, Ref<EncounterManager> encoun
     b.Add<CanvasGroup>()->ignoreParentGroups = true;
     b.Add<Image>()->color = Color(0, 0, 0, 0);
     Ref<Button> button = b.Add<Button>();
-    Label(b, "TAP", "TAP", {0, -935, 0}, {300, 60}, 36, Palette::COLROR_Y);
+    // On the result panel's plate, under its drops.
+    Label(b, "TAP", "TAP", {0, EncounterLayout::kResultShownY - kResultPanelHeight / 2 + 24, 0}, {300, 48}, 32,
+          Palette::COLROR_Y);
     button->onClick.AddListener([encounter] {
         if (encounter) encounter->TouchResult();
     });

@@ -26,17 +26,16 @@ std::vector<std::string> PopupCharacters(const std::string& text) {
     return out;
 }
 
-std::vector<float> PopupAdvances(const Template& charTemplate, const std::vector<std::string>& chars, int fontSize,
-                                 float scale, float advance) {
-    std::vector<float> out(chars.size(), advance);
+std::vector<float> PopupGlyphWidths(const Template& charTemplate, const std::vector<std::string>& chars, int fontSize,
+                                    float scale) {
+    std::vector<float> out(chars.size(), 0);
     Ref<GameObject> scratch = Instantiate(charTemplate);
     if (scratch) scratch->SetActive(false);  // only measured, never drawn
-    Ref<Text> t = ComponentOf<Text>(scratch);
-    if (t) {
+    if (Ref<Text> t = ComponentOf<Text>(scratch)) {
         if (fontSize > 0) t->fontSize = fontSize;
         for (size_t i = 0; i < chars.size(); ++i) {
             t->text = chars[i];
-            out[i] = std::max(advance, t->preferredWidth() * scale);
+            out[i] = t->preferredWidth() * scale;
         }
     }
     if (scratch) Destroy(scratch);
@@ -58,12 +57,13 @@ Routine PDamage::Execute() {
     canvas->sortingOrder = SortingOrderDirect != 0 ? SortingOrderDirect : 80;
     Ref<CanvasGroup> group = root->AddComponent<CanvasGroup>();
     const std::vector<std::string> chars = PopupCharacters(PopupString);
-    const std::vector<float> advances = PopupAdvances(PopupTextObject, chars, 0, PopupTextScale, PopupTextWidth);
+    const std::vector<float> glyphs = PopupGlyphWidths(PopupTextObject, chars, 0, PopupTextScale);
+    const std::vector<float> advances = PopupSteps(glyphs, PopupTextWidth);
     float total = 0;
     for (float a : advances) total += a;
-    // Centred as the pop-up's own advance centres it, on its measured width; kept on the screen.
+    // Centred where the pop-up's own advance centres it, kept on the screen.
     const float mean = chars.empty() ? PopupTextWidth : total / static_cast<float>(chars.size());
-    at.x = PopupStartX(at.x, PopupString, PopupTextWidth) - (total - PopupTextWidth * float(chars.size())) / 2;
+    at.x = PopupSpreadStart(PopupStartX(at.x, PopupString, PopupTextWidth), glyphs, advances, PopupTextWidth);
     {
         const Viewport& vp = SceneRenderer::viewport();
         const float lo = vp.ToUnits({0, 0}).x + kScreenMargin,

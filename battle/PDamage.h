@@ -32,8 +32,6 @@ public:
 Ref<GameObject> MakeDamageText();
 // Splits a text into the characters a pop-up shows one by one (never splitting a character).
 std::vector<std::string> PopupCharacters(const std::string& text);
-// How far each character moves the next one on: the pop-up's own advance, or the character's width as the
-// one-character template draws it (at `fontSize` when not 0, times `scale`) when that is wider, so no two
-// glyphs of a word in a wide font lie over each other.
-std::vector<float> PopupAdvances(const Template& charTemplate, const std::vector<std::string>& chars, int fontSize,
-                                 float scale, float advance);
+// Each character's width as the one-character template draws it (at `fontSize` when not 0), times `scale`.
+std::vector<float> PopupGlyphWidths(const Template& charTemplate, const std::vector<std::string>& chars, int fontSize,
+                                    float scale);

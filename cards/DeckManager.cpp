@@ -136,7 +136,10 @@ Routine DeckManager::PanelMessagePOP(std::string message, Color colour, float y)
     bonus->wait = 0.04f;
     bonus->PopupTextColor = colour;
     bonus->PopupString = message;
-    bonus->PopupPosition = PopupPosition(gameObject()->transform()->position(), message, 30);
+    // Copies popped one after another (each 20 further on) would stand over each other while the first still
+    // shows: each later one stands a line higher.
+    constexpr float kLine = 44;
+    bonus->PopupPosition = PopupPosition(gameObject()->transform()->position(), message, 30 + kLine * y / 20);
     bonus->PopupTextWidth = style.width;
     if (bm) {
         bonus->TargetCanvas = bm->CSBStatsuCanvas ? bm->CSBStatsuCanvas : bm->DamageCanvas;

@@ -76,7 +76,10 @@ void SPManager::Awake() {
 
 void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg) {
     if (IsEnd()) return;
+    // A view built with the screens, before the shell, finds it now: its name is in the player's language.
+    if (!gameManager) gameManager = GameObject::Find(GameManager::kObjectName);
     auto gm = ShellOf(gameManager);
+    if (!SPOBJ && gm) SPOBJ = gm->SBOBJ;
     auto word = [&gm](std::string_view s) { return LongLived::Word(gm, s); };
     if (!BcharaFLG) {
         Show(Image_TYPE, false);

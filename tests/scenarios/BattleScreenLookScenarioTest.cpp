@@ -16,7 +16,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/MainManager.h"
+#include "shell/LongLivedObjects.h"
 #include "tests/ProcessLocale.h"
+#include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownBattleFixture.h"
 #include "world/BcManager.h"
 
@@ -108,6 +111,20 @@ TEST_F(BattleScreenLook, SixCardsLeaveTheRightColumnClearAndEveryFaceNamesItsCar
                 << Path(*part) << " lies under " << card->GetComponent<SPManager>()->Data.NAME;
     for (Text* t : {ui.ABI_LABEL.get(), ui.UiINFO.get(), deck->UiRELOADTEXT.get()}) ExpectReadable(*t);
 
+    // No two of the card's own texts (its hand's faces aside) lie over each other.
+    std::vector<Text*> texts;
+    for (const Ref<Text>& t : ui.gameObject()->GetComponentsInChildren<Text>()) {
+        if (!t->isActiveAndEnabled() || t->text.find_first_not_of(" \n") == std::string::npos) continue;
+        if (t->GetComponentInParent<SPManager>()) continue;
+        texts.push_back(t.get());
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const screen_texts::Box a = screen_texts::GlyphBox(*texts[i]), b = screen_texts::GlyphBox(*texts[j]);
+            EXPECT_FALSE(a.Meets(b)) << Path(*texts[i]->gameObject()) << " \"" << texts[i]->text << "\" over "
+                                     << Path(*texts[j]->gameObject()) << " \"" << texts[j]->text << "\"";
+        }
+
     for (const auto& card : hand) {
         SPManager& sp = *card->GetComponent<SPManager>();
         SCOPED_TRACE(sp.Data.NAME);
@@ -187,6 +204,17 @@ TEST_F(BattleScreenLook, TheStageShowsEachActorAsItsOwnShapeUnderTheBackdropsBan
         EXPECT_TRUE(sr->sprite->name.empty()) << "no file name across the stage";
     }
     EXPECT_GT(shown, 0) << "the town battle shows its backdrop";
+
+    // A dungeon battle's MAP and MISSION keep to the title row beside NAVI and OPTION, clear of both.
+    auto menu = LongLived::Menu();
+    ASSERT_TRUE(menu && menu->UiMISSION_BUTTON && menu->BOPTION);
+    for (GameObject* button : {bm->UiMAPALLBUTTON.get(), bm->UiMISSIONBUTTON.get()}) {
+        SCOPED_TRACE(button->name);
+        EXPECT_FALSE(WorldBox(*button).Meets(WorldBox(*menu->UiMISSION_BUTTON))) << "over NAVI";
+        EXPECT_FALSE(WorldBox(*button).Meets(WorldBox(*menu->BOPTION))) << "over OPTION";
+        EXPECT_TRUE(WorldBox(*button).Inside(Screen()));
+    }
+    EXPECT_FALSE(WorldBox(*bm->UiMAPALLBUTTON).Meets(WorldBox(*bm->UiMISSIONBUTTON)));
 }
 
 TEST_F(BattleScreenLook, TheOpeningBannersPassOverTheStageClearOfTheEnemyPanelAndTheEnemies) {
@@ -215,6 +243,24 @@ TEST_F(BattleScreenLook, TheOpeningBannersPassOverTheStageClearOfTheEnemyPanelAn
             EXPECT_FALSE(b.Meets(DrawnBox(*enemy->GetComponent<SpriteRenderer>()))) << "over " << enemy->name;
         EXPECT_TRUE(b.Meets(Screen()));
     }
+}
+
+TEST_F(BattleScreenLook, AWonBattlesTapLiesOnTheResultPanel) {
+    ProcessLocale english("en_US.UTF-8");
+    EnterTownBattle(0, 3);  // a party seasoned by play, so the careful player's win comes in few turns
+    if (HasFatalFailure()) return;
+    BattlePlayer player(play());
+    ASSERT_EQ(player.Play(), BattlePlayer::Outcome::Won) << player.why();
+    auto encounter = ComponentOf<EncounterManager>(bm->Encounter);
+    ASSERT_TRUE(encounter);
+    Transform* tap = bm->ResulButton ? bm->ResulButton->transform()->Find("TAP") : nullptr;
+    ASSERT_TRUE(tap) << "the result panel's tap";
+    Shot("battle-result.png");
+    Text& label = *tap->gameObject()->GetComponent<Text>();
+    ExpectReadable(label);
+    const Box plate = WorldBox(*encounter->ResultPanel);
+    EXPECT_TRUE(WorldBox(*tap->gameObject()).Inside(plate)) << "TAP sits on the result panel";
+    EXPECT_FALSE(WorldBox(*tap->gameObject()).Meets(WorldBox(*encounter->DROP_Items_Panel))) << "under the drops";
 }
 
 TEST_F(BattleScreenLook, HeldInfoCoversTheHandAndTheFaceOpensTheArtsPage) {
