@@ -42,7 +42,7 @@ void TargetManager::Target() {
     gm->UiCONFIRM->SetActive(true);
     if (auto dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>()) {
         ConfirmManager::Context c;
-        c.msg = std::string(page->caption);
+        c.msg = gm->ConvT_WORD(page->caption);
         c.ARTSLERANID = s->charaData->ID;
         dialog->Open(page->kind, c);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A play-through saved in slot 1 and loaded again by taps, as a player comes back to it: a new game is started
 // from the title (NEW, difficulty, notice), the record is moved on to the point a scenario needs and saved, and a
-// fresh boot loads the slot through the slot screen.
+// fresh boot loads the slot through the slot screen. A test may choose the language first through the slot screen's
+// language panel (`languageRadio`, the radio's label), which the device keeps for the second boot.
 //
 //   class Rest : public LoadedSlot {};
 //   TEST_F(Rest, ...) {
@@ -26,9 +27,14 @@ class LoadedSlot : public Scenario {
 protected:
     void BootIntoSlot(const std::function<void(SoulData&)>& played) {
         const std::filesystem::path file = saveDir() / (GameManager::SlotKey(1) + SaveFile::kExtension);
-        std::string saved;
+        const std::filesystem::path language =
+            saveDir() / (std::string(GameManager::kLanguageFile) + SaveFile::kExtension);
+        std::string saved, chosen;
         {
             ASSERT_NO_FATAL_FAILURE(BootToTitle());
+            if (!languageRadio.empty()) {
+                ASSERT_NO_FATAL_FAILURE(ChooseLanguage());
+            }
             ASSERT_NO_FATAL_FAILURE(OpenSlot1());
             Answer(ECONFIRM::NEW, "UiOK");
             Answer(ECONFIRM::GAMEMODE, "UiOK");
@@ -41,10 +47,13 @@ protected:
             std::ifstream in(file);
             saved.assign(std::istreambuf_iterator<char>(in), {});
             ASSERT_FALSE(saved.empty());
+            std::ifstream lang(language);
+            chosen.assign(std::istreambuf_iterator<char>(lang), {});
         }
         ShutDown();
         std::filesystem::create_directories(saveDir());
         std::ofstream(file) << saved;
+        if (!chosen.empty()) std::ofstream(language) << chosen;
         ASSERT_NO_FATAL_FAILURE(BootToTitle());
         ASSERT_NO_FATAL_FAILURE(OpenSlot1());
         Answer(ECONFIRM::LOAD, "UiOK");
@@ -62,12 +71,25 @@ protected:
         play().RunSeconds(0.3f);
     }
 
+    // The title's start, the slot screen's language panel, the radio of this label and the panel closed, which
+    // stores the language and goes back to the title.
+    void ChooseLanguage() {
+        ASSERT_TRUE(play().Tap("UiStartButton"));
+        play().RunSeconds(0.8f);
+        ASSERT_TRUE(play().Tap("UiLANGUAGE_BUTTON"));
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().Tap("Radio_" + languageRadio)) << languageRadio;
+        ASSERT_TRUE(play().Tap("UiCLOSE"));
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+        play().RunSeconds(0.5f);
+    }
+
+    std::string languageRadio;
     Ref<GameManager> gm;
     Ref<MainManager> mm;
     Ref<CityManager> city;
     Ref<ConfirmManager> dialog;
 
-private:
     void BootToTitle() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
@@ -76,6 +98,8 @@ private:
         city = LongLived::Town();
         dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     }
+
+private:
     void OpenSlot1() {
         ASSERT_TRUE(play().Tap("UiStartButton"));
         play().RunSeconds(0.8f);
