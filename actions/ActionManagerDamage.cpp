@@ -583,7 +583,7 @@ void ActionManager::ApplyDebuffHit(HitContext& h) {
         for (int i = 0; i < h.Data.TURN; ++i)
             h.ts->TMPDECKs.insert(h.ts->TMPDECKs.begin(), SPOWData(ESPID::DSLIP, h.Data.LV, ESPTYPE::NORMAL));
         h.ts->RECIVEHANDADD = h.Data.TURN;
-        h.text = "スリップ" + std::to_string(h.Data.TURN);
+        h.text = Word(h.gm, "スリップ") + std::to_string(h.Data.TURN);
     } else {
         BadStatusTarget t{you.HP, you.MAXHP + you.HPX, you.SP, you.MAXSP};
         const BadStatusResult r = BadStatusDamage::Compute(k, h.Data.LV, h.card->DEBUFF_LOCK, t, h.rng);

@@ -15,7 +15,7 @@ bool OpenArtsPage(const Ref<GameManager>& gm, int characterId) {
     Ref<ConfirmManager> dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     if (!dialog) return false;
     ConfirmManager::Context c;
-    c.msg = std::string(page->caption);
+    c.msg = gm->ConvT_WORD(std::string(page->caption));
     c.ARTSLERANID = characterId;
     dialog->Open(page->kind, c);
     return true;

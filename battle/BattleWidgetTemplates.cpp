@@ -44,7 +44,7 @@ Ref<WRIIconManager> WeakIcon(ObjectBuilder& parent, const char* name, const char
     auto plate = b.Add<Image>();
     plate->color = Color(1, 1, 1, 0.5f);
     plate->raycastTarget = false;
-    Ref<Text> initial = Label(b, "Letter", letter, {0, 0, 0}, {44, 44}, 20, Palette::COLROR_DB);
+    Ref<Text> initial = Label(b, "Letter", "", {0, 0, 0}, {44, 44}, 20, Palette::COLROR_DB);  // the icon's word
     initial->resizeTextForBestFit = true;  // three letters or a word in some languages
     initial->resizeTextMinSize = 12;
     initial->resizeTextMaxSize = 20;
@@ -54,6 +54,7 @@ Ref<WRIIconManager> WeakIcon(ObjectBuilder& parent, const char* name, const char
     wri->VolumeIcon = Ref<GameObject>(mark->gameObject());
     wri->Letter = Ref<GameObject>(initial->gameObject());
     wri->letterWord = letter;
+    wri->ShowLetter();
     return wri;
 }
 

@@ -8,12 +8,20 @@
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 
-void WRIIconManager::Awake() { GameManager = GameObject::Find("GameManager"); }
+// The initial reads in the player's language from the moment the icon is made, before its weakness is set.
+void WRIIconManager::Awake() {
+    GameManager = GameObject::Find("GameManager");
+    ShowLetter();
+}
+
+void WRIIconManager::ShowLetter() {
+    if (Ref<Text> letter = ComponentOf<Text>(Letter); letter && !letterWord.empty())
+        letter->text = LongLived::Word(ComponentOf<::GameManager>(GameManager), letterWord);
+}
 
 void WRIIconManager::SetIcon(CharaData::EWEAK weak) {
     Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    if (Ref<Text> letter = ComponentOf<Text>(Letter); letter && !letterWord.empty())
-        letter->text = LongLived::Word(gm, letterWord);
+    ShowLetter();
     auto style = WeakIconStyleFor(weak);
     if (!style) return;
     if (auto image = GetComponent<Image>()) image->color = Color(1, 1, 1, style->iconAlpha);

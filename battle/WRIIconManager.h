@@ -14,4 +14,6 @@ public:
     Ref<GameObject> GameManager;
     void Awake() override;
     void SetIcon(CharaData::EWEAK weak);
+    // The initial's word in the player's language.
+    void ShowLetter();
 };

@@ -57,8 +57,8 @@ Ref<GameObject> MakeEnemyLibraryManager(Transform* parent) {
         auto plate = b.Add<Image>();
         plate->color = Color(1, 1, 1, 0.5f);
         plate->raycastTarget = false;
-        Ref<Text> letter = UiKit::Label(b, "Letter", icon.letter, {0, 0, 0}, {60, 60}, 28, TextAnchor::MiddleCenter,
-                                        Palette::COLROR_DB);
+        Ref<Text> letter =
+            UiKit::Label(b, "Letter", "", {0, 0, 0}, {60, 60}, 28, TextAnchor::MiddleCenter, Palette::COLROR_DB);
         letter->raycastTarget = false;
         letter->resizeTextForBestFit = true;  // three letters or a word in some languages
         letter->resizeTextMinSize = 14;
@@ -70,6 +70,7 @@ Ref<GameObject> MakeEnemyLibraryManager(Transform* parent) {
         wri->VolumeIcon = Ref<GameObject>(mark->gameObject());
         wri->Letter = Ref<GameObject>(letter->gameObject());
         wri->letterWord = icon.letter;
+        wri->ShowLetter();
         (*panel).*icon.field = wri;
         x += 100;
     }

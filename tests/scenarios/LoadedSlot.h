@@ -1,7 +1,8 @@
 #pragma once
 // A play-through saved in slot 1 and loaded again by taps, as a player comes back to it: a new game is started
 // from the title (NEW, difficulty, notice), the record is moved on to the point a scenario needs and saved, and a
-// fresh boot loads the slot through the slot screen.
+// fresh boot loads the slot through the slot screen. A test may choose the language first through the slot screen's
+// language panel (`languageRadio`, the radio's label), which the device keeps for the second boot.
 //
 //   class Rest : public LoadedSlot {};
 //   TEST_F(Rest, ...) {
@@ -26,6 +27,9 @@ class LoadedSlot : public Scenario {
 protected:
     void BootIntoSlot(const std::function<void(SoulData&)>& played) {
         ASSERT_NO_FATAL_FAILURE(BootToTitle());
+        if (!languageRadio.empty()) {
+            ASSERT_NO_FATAL_FAILURE(ChooseLanguage());
+        }
         ASSERT_NO_FATAL_FAILURE(OpenSlot(1));
         Answer(ECONFIRM::NEW, "UiOK");
         Answer(ECONFIRM::GAMEMODE, "UiOK");
@@ -41,15 +45,20 @@ protected:
     // The game ended and started afresh with only this slot's file kept, and the slot loaded from the title.
     void BootAgainIntoSlot(int slot) {
         const std::filesystem::path file = saveDir() / (GameManager::SlotKey(slot) + SaveFile::kExtension);
-        std::string saved;
+        const std::filesystem::path language =
+            saveDir() / (std::string(GameManager::kLanguageFile) + SaveFile::kExtension);
+        std::string saved, chosen;
         {
             std::ifstream in(file);
             saved.assign(std::istreambuf_iterator<char>(in), {});
             ASSERT_FALSE(saved.empty()) << "slot " << slot << " holds nothing";
+            std::ifstream lang(language);
+            chosen.assign(std::istreambuf_iterator<char>(lang), {});
         }
         ShutDown();
         std::filesystem::create_directories(saveDir());
         std::ofstream(file) << saved;
+        if (!chosen.empty()) std::ofstream(language) << chosen;
         ASSERT_NO_FATAL_FAILURE(BootToTitle());
         ASSERT_NO_FATAL_FAILURE(OpenSlot(slot));
         Answer(ECONFIRM::LOAD, "UiOK");
@@ -70,6 +79,20 @@ protected:
     Ref<GameManager> gm;
     Ref<MainManager> mm;
     Ref<CityManager> city;
+    // The title's start, the slot screen's language panel, the radio of this label and the panel closed, which
+    // stores the language and goes back to the title.
+    void ChooseLanguage() {
+        ASSERT_TRUE(play().Tap("UiStartButton"));
+        play().RunSeconds(0.8f);
+        ASSERT_TRUE(play().Tap("UiLANGUAGE_BUTTON"));
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().Tap("Radio_" + languageRadio)) << languageRadio;
+        ASSERT_TRUE(play().Tap("UiCLOSE"));
+        ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
+        play().RunSeconds(0.5f);
+    }
+
+    std::string languageRadio;
     Ref<ConfirmManager> dialog;
 
 private:

@@ -2,16 +2,18 @@
 // The texts a player sees on the screen that don't fit: cut short by their own rectangle, or drawn past the
 // screen's edge or past the mask they sit in (scrolling lists excepted, which cut their entries on purpose).
 // Texts that are clear, hidden, or wholly off the screen (panels parked outside it) are not looked at. And the
-// texts shown in Japanese that the word tables translate into the player's language, and every Japanese text a
-// player of another language sees.
+// texts shown in Japanese that the word tables translate into the player's language, every Japanese text a
+// player of another language sees, and the characters no loaded font draws.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -139,6 +141,42 @@ inline std::vector<std::string> ShownJapanese(ELANG lang) {
         if (CanvasGroup::EffectiveAlpha(t.gameObject()) < 0.05f) continue;
         if (std::find(ownNames.begin(), ownNames.end(), t.text) != ownNames.end()) continue;
         out.push_back(Describe(t, "shown in Japanese"));
+    }
+    return out;
+}
+
+// The characters of a text the loaded fonts can't draw (they would show as missing-glyph boxes), as code points
+// "U+XXXX"; line breaks, the joiners of Indic and emoji clusters and variation selectors draw nothing.
+inline std::vector<std::string> MissingGlyphsOf(const std::string& s) {
+    std::vector<std::string> out;
+    FontLibrary& fonts = FontLibrary::Instance();
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < len && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += len;
+        if (c < 0x20 || (c >= 0x200B && c <= 0x200D) || (c >= 0xFE00 && c <= 0xFE0F)) continue;
+        if (fonts.Provides(fonts.FaceFor(c), c)) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        out.push_back(code);
+    }
+    return out;
+}
+
+// Texts a player sees with characters no loaded font draws.
+inline std::vector<std::string> MissingGlyphs() {
+    std::vector<std::string> out;
+    for (const Ref<Text>& ref : GameObject::FindObjectsOfType<Text>()) {
+        Text& t = *ref;
+        if (!t.isActiveAndEnabled() || t.color.a < 0.05f) continue;
+        if (CanvasGroup::EffectiveAlpha(t.gameObject()) < 0.05f) continue;
+        const std::vector<std::string> missing = MissingGlyphsOf(t.text);
+        if (missing.empty()) continue;
+        std::string codes;
+        for (const std::string& c : missing) codes += " " + c;
+        out.push_back(Describe(t, "no glyph for" + codes));
     }
     return out;
 }
