@@ -95,7 +95,6 @@ protected:
     std::string languageRadio;
     Ref<ConfirmManager> dialog;
 
-private:
     void BootToTitle() {
         Boot();
         ASSERT_TRUE(play().RunUntilActive("UiStartButton", 5));
@@ -104,6 +103,8 @@ private:
         city = LongLived::Town();
         dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
     }
+
+private:
     void OpenSlot(int slot) {
         ASSERT_TRUE(play().Tap("UiStartButton"));
         play().RunSeconds(0.8f);
