@@ -68,7 +68,7 @@ Ref<GameObject> TextButton(ObjectBuilder& parent, std::string name, std::string 
     auto b = Box(parent, name, at, size);
     b.Add<Image>()->color = Palette::COLROR_B;
     b.Add<Button>()->onClick.AddListener(std::move(touch));
-    Label(b, "Text", std::move(text), {0, 0, 0}, size, 22, TextAnchor::MiddleCenter, kGold);
+    Label(b, "Text", std::move(text), {0, 0, 0}, size, 30, TextAnchor::MiddleCenter, kGold);
     return b.object();
 }
 }  // namespace
@@ -100,23 +100,23 @@ Ref<GameObject> MakeMcUi() {
     auto face = Box(status, "UiFACE", {-72, 112, 0}, {86, 86});
     card->UiFACE = face.Add<Image>();
     card->UiFACE->color = Color(0, 0, 0, 0);  // clear until a face is set
-    card->UiNAME = Label(status, "UiNAME", "", {48, 124, 0}, {146, 40}, 30, TextAnchor::MiddleLeft, kGold);
+    card->UiNAME = Label(status, "UiNAME", "", {48, 116, 0}, {146, 40}, 30, TextAnchor::MiddleLeft, kGold);
     card->UiNAME->resizeTextForBestFit = true;
-    card->UiNAME->resizeTextMinSize = 16;
+    card->UiNAME->resizeTextMinSize = 29;
     card->UiNAME->resizeTextMaxSize = 30;
     card->UiEXPSLIDER = Bar(status, "UiEXPSLIDER", {48, 90, 0}, {140, 6}, Palette::COLROR_WY, false);
     card->UiEXP = Label(status, "UiEXP", "0", {48, 78, 0}, {140, 16}, 12, TextAnchor::MiddleRight, kWhite);
     card->UiEXP->gameObject()->SetActive(false);
 
-    Label(status, "HPLabel", "HP", {-98, 38, 0}, {50, 30}, 24, TextAnchor::MiddleLeft, kGold);
+    Label(status, "HPLabel", "HP", {-94, 38, 0}, {56, 44}, 30, TextAnchor::MiddleLeft, kGold);
     card->UiHP = Label(status, "UiHP", "0", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleRight, kWhite);
     card->UiHP->gameObject()->SetActive(false);  // the bar's own text follows the catch-up
-    card->UiMAXHP = Label(status, "UiMAXHP", "0/0", {22, 38, 0}, {190, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    card->UiMAXHP = Label(status, "UiMAXHP", "0/0", {28, 38, 0}, {178, 44}, 30, TextAnchor::MiddleRight, kWhite);
     card->UiHPSLIDER = Bar(status, "UiHPSLIDER", {0, 12, 0}, {226, 12}, kGold, true);
-    Label(status, "SPLabel", "SP", {-98, -24, 0}, {50, 30}, 24, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    Label(status, "SPLabel", "SP", {-94, -24, 0}, {56, 44}, 30, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
     card->UiSP = Label(status, "UiSP", "0", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleRight, kWhite);
     card->UiSP->gameObject()->SetActive(false);
-    card->UiMAXSP = Label(status, "UiMAXSP", "0/0", {22, -24, 0}, {190, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    card->UiMAXSP = Label(status, "UiMAXSP", "0/0", {28, -24, 0}, {178, 44}, 30, TextAnchor::MiddleRight, kWhite);
     card->UiSPSLIDER = Bar(status, "UiSPSLIDER", {0, -50, 0}, {226, 12}, Palette::COLROR_BLUE, false);
 
     // The five stats as plain numbers; the card shows them through its status labels.
@@ -127,8 +127,10 @@ Ref<GameObject> MakeMcUi() {
     card->UiTEC = Label(stats, "UiTEC", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
     card->UiSPD = Label(stats, "UiSPD", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
 
-    auto arrow = Box(status, "Allow", {104, 146, 0}, {24, 24});
-    Label(arrow, "Text", "◀", {0, 0, 0}, {24, 24}, 20, TextAnchor::MiddleCenter, kGold);
+    // Above the name's row, clear of a long name.
+    auto arrow = Box(status, "Allow", {106, 152, 0}, {30, 30});
+    Label(arrow, "Text", "◀", {0, 0, 0}, {30, 30}, 30, TextAnchor::MiddleCenter, kGold)->verticalOverflow =
+        VerticalWrapMode::Overflow;
     card->Allow = arrow.object();
 
     // ---- the long view ----

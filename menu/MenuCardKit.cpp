@@ -55,7 +55,8 @@ Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at, Vector2
 Ref<GameObject> TabLabel(ObjectBuilder& parent, std::string name, std::string text, Vector3 at) {
     auto l = Box(parent, std::move(name), at, {200, 30});
     l.Add<CanvasGroup>();
-    Label(l, "Text", std::move(text), {0, 0, 0}, {200, 30}, 20, TextAnchor::MiddleLeft, Palette::COLROR_Y);
+    Label(l, "Text", std::move(text), {0, 0, 0}, {200, 30}, 30, TextAnchor::MiddleLeft, Palette::COLROR_Y)
+        ->verticalOverflow = VerticalWrapMode::Overflow;  // 14 pixels tall on the phone, a line box over the row
     return l.object();
 }
 

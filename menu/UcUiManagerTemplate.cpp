@@ -72,16 +72,16 @@ Ref<GameObject> MakeUcUi() {
     card->Base = MenuCardKit::Frame(root, "Base", kTop, kShort, 0, Palette::COLROR_DB);
 
     // ---- the short view ----
-    Label(root, "PlayTimeCaption", "TIME", {-62, 138, 0}, {110, 34}, 22, TextAnchor::MiddleLeft, kGold);
-    card->UiPLAYTIME = Label(root, "UiPLAYTIME", "00:00", {40, 138, 0}, {150, 36}, 28, TextAnchor::MiddleRight, kWhite);
+    Label(root, "PlayTimeCaption", "TIME", {-62, 138, 0}, {110, 44}, 30, TextAnchor::MiddleLeft, kGold);
+    card->UiPLAYTIME = Label(root, "UiPLAYTIME", "00:00", {40, 138, 0}, {150, 44}, 30, TextAnchor::MiddleRight, kWhite);
     card->UiNAME = Label(root, "UiNAME", "", {0, 104, 0}, {230, 30}, 22, TextAnchor::MiddleCenter, kGold);
     auto anchor = root.Child<RectTransform>("VehicleAnchor").At({0, kVehicleAnchorY, 0});
     anchor.Scale({kVehicleScale, kVehicleScale, 1});
     auto vehicle = Box(anchor, "UiVEHICLE", {0, 573.8f, 0}, {220, 200});
     vehicle.Add<Image>()->sprite = Sprite::Placeholder("UTSUWA", {220, 200});
     card->UiVEHICLE = vehicle.object();
-    Label(root, "SoulCaption", "SOUL", {-88, -30, 0}, {70, 30}, 24, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
-    card->UiSOULMAX = Label(root, "UiSOULMAX", "0/ 0", {30, -30, 0}, {170, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    Label(root, "SoulCaption", "SOUL", {-78, -30, 0}, {90, 44}, 30, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    card->UiSOULMAX = Label(root, "UiSOULMAX", "0/ 0", {40, -30, 0}, {150, 44}, 30, TextAnchor::MiddleRight, kWhite);
     auto bar = Box(root, "UiSOULSLIDER", {0, -58, 0}, {226, 12});
     bar.Add<Image>()->color = kShade;
     auto fill = bar.Child<RectTransform>("Fill");
