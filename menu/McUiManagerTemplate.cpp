@@ -23,7 +23,15 @@
 
 namespace {
 constexpr float kWidth = 250, kTop = 165;
-constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 920};
+// The long view at 14 px letters: the six gear slots, one a row with caption and item name, stand above the
+// short view (the equipment screens leave that band free); the stats, skill slots and buttons hang below it.
+constexpr float kSlotWidth = 240, kSlotHeight = 84, kDriverHeight = 166, kSlotGap = 4, kGroupRow = 44;
+constexpr float kAbove = kGroupRow + 5 * (kSlotHeight + kSlotGap) + kDriverHeight + kSlotGap + 8;
+constexpr float kShortBottom = kTop - 260, kLongTop = kTop + kAbove, kLongBottom = -640;
+constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, kLongTop - kLongBottom};
+// The frame keeps one pivot for both views: the point that splits each view's height in the same share.
+constexpr float kFramePivot = (kShortBottom - kLongBottom) / (kLong.y - kShort.y);
+constexpr float kFrameY = kShortBottom + kFramePivot * kShort.y;
 constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};
@@ -32,12 +40,6 @@ using MenuCardKit::Tab;
 using MenuCardKit::TabLabel;
 using UiKit::Box;
 using UiKit::Label;
-
-// A slot button of the card, which takes touches from the start.
-Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at,
-                           std::function<void()> touch) {
-    return MenuCardKit::SlotButton(parent, std::move(name), caption, at, {116, 64}, std::move(touch), false);
-}
 
 Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor, bool alert) {
     auto bar = Box(parent, std::move(name), at, size);
@@ -92,6 +94,11 @@ Ref<GameObject> MakeMcUi() {
     card->LongViewBase = Sprite::Placeholder("McUi_LongBase", kLong);
     card->Line = MenuCardKit::Frame(root, "Line", kTop, kShort, 6, Palette::COLROR_WY);
     card->Base = MenuCardKit::Frame(root, "Base", kTop, kShort, 0, Palette::COLROR_DB);
+    for (const Ref<Image>& frame : {card->Line, card->Base}) {
+        RectTransform* rt = frame->rectTransform();
+        rt->SetPivot({0.5f, kFramePivot});
+        rt->localPosition = {0, kFrameY, 0};
+    }
 
     // ---- the short view ----
     auto status = Box(root, "StatusCanvas", {0, 0, 0}, kShort);
@@ -143,21 +150,33 @@ Ref<GameObject> MakeMcUi() {
     column->childAlignment = TextAnchor::UpperCenter;
     card->StatusLabelPanel = labels.object();
 
-    card->T_GEAR = Tab(hide, "T_GEAR", {-113, -300, 0}, {6, 26});
-    card->L_GEAR = TabLabel(hide, "L_GEAR", "GEAR", {0, -300, 0});
-    card->B_WEAPON_M = SlotButton(hide, "B_WEAPON_M", "MAIN", {-60, -350, 0}, on(&McUiManager::TouchEquip_MW));
-    card->B_WEAPON_S = SlotButton(hide, "B_WEAPON_S", "SUB", {60, -350, 0}, on(&McUiManager::TouchEquip_SW));
-    card->B_ARMOR_A = SlotButton(hide, "B_ARMOR_A", "ARMOR", {-60, -420, 0}, on(&McUiManager::TouchEquip_AR1));
-    card->B_ARMOR_B = SlotButton(hide, "B_ARMOR_B", "ARMOR2", {60, -420, 0}, on(&McUiManager::TouchEquip_AR2));
-    card->B_ACCE_1 = SlotButton(hide, "B_ACCE_1", "ACCESSORY", {-60, -490, 0}, on(&McUiManager::TouchEquip_AC1));
-    card->B_ACCE_2 = SlotButton(hide, "B_ACCE_2", "SOUL DRIVER", {60, -490, 0}, on(&McUiManager::TouchEquip_AC2));
-    card->T_SKILL = Tab(hide, "T_SKILL", {-113, -550, 0}, {6, 26});
-    card->L_SKILL = TabLabel(hide, "L_SKILL", "SKILL", {0, -550, 0});
-    card->B_SOULFLOW = SlotButton(hide, "B_SOULFLOW", "ABILITY", {-60, -600, 0}, on(&McUiManager::TouchEquip_SF));
-    card->B_UNION = SlotButton(hide, "B_UNION", "ARTS", {60, -600, 0}, on(&McUiManager::TouchEquip_UN));
+    float y = kLongTop - kGroupRow / 2;
+    card->T_GEAR = Tab(hide, "T_GEAR", {-113, y, 0}, {6, 26});
+    card->L_GEAR = TabLabel(hide, "L_GEAR", "GEAR", {0, y, 0});
+    y -= kGroupRow / 2;
+    // The next slot button down the column, `height` tall.
+    auto slot = [&](std::string name, const char* caption, float height, std::function<void()> touch) {
+        Ref<GameObject> b = MenuCardKit::SlotButton(hide, std::move(name), caption, {0, y - height / 2, 0},
+                                                    {kSlotWidth, height}, std::move(touch), false);
+        y -= height + kSlotGap;
+        return b;
+    };
+    card->B_WEAPON_M = slot("B_WEAPON_M", "MAIN", kSlotHeight, on(&McUiManager::TouchEquip_MW));
+    card->B_WEAPON_S = slot("B_WEAPON_S", "SUB", kSlotHeight, on(&McUiManager::TouchEquip_SW));
+    card->B_ARMOR_A = slot("B_ARMOR_A", "ARMOR", kSlotHeight, on(&McUiManager::TouchEquip_AR1));
+    card->B_ARMOR_B = slot("B_ARMOR_B", "ARMOR2", kSlotHeight, on(&McUiManager::TouchEquip_AR2));
+    card->B_ACCE_1 = slot("B_ACCE_1", "ACCESSORY", kSlotHeight, on(&McUiManager::TouchEquip_AC1));
+    // The driver's name may take two lines, and its sync rate a third.
+    card->B_ACCE_2 = slot("B_ACCE_2", "SOUL DRIVER", kDriverHeight, on(&McUiManager::TouchEquip_AC2));
+    y = -305;  // below the stats
+    card->T_SKILL = Tab(hide, "T_SKILL", {-113, y, 0}, {6, 26});
+    card->L_SKILL = TabLabel(hide, "L_SKILL", "SKILL", {0, y, 0});
+    y -= kGroupRow / 2 + kSlotGap;
+    card->B_SOULFLOW = slot("B_SOULFLOW", "ABILITY", kSlotHeight, on(&McUiManager::TouchEquip_SF));
+    card->B_UNION = slot("B_UNION", "ARTS", kSlotHeight, on(&McUiManager::TouchEquip_UN));
     card->UiSTATUSBUTTON =
-        TextButton(hide, "UiSTATUSBUTTON", "STATUS", {0, -668, 0}, {236, 50}, on(&McUiManager::TouchStatus));
-    card->UiCHANGE = TextButton(hide, "UiCHANGE", "CHANGE", {0, -724, 0}, {236, 50}, on(&McUiManager::TouchChange));
+        TextButton(hide, "UiSTATUSBUTTON", "STATUS", {0, y - 29, 0}, {236, 50}, on(&McUiManager::TouchStatus));
+    card->UiCHANGE = TextButton(hide, "UiCHANGE", "CHANGE", {0, y - 85, 0}, {236, 50}, on(&McUiManager::TouchChange));
 
     // ---- item use ----
     auto use = Box(root, "UiTOUCHUSEPANEL", {0, 35, 0}, {kWidth, kShort.y});

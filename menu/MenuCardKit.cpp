@@ -36,8 +36,20 @@ Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* 
         group->blocksRaycasts = false;
     }
     b.Add<Button>()->onClick.AddListener(std::move(touch));
-    Label(b, "Caption", caption, {0, 20, 0}, {size.x - 6, 20}, 15, TextAnchor::MiddleCenter, Palette::COLROR_Y);
     auto entry = b.Add<ItemButtonManager>();
+    if (size.y >= kTallSlot) {
+        // 14 pixels on the phone: the caption's row at the top, the name's lines below it.
+        Label(b, "Caption", caption, {0, size.y / 2 - 20, 0}, {size.x - 8, 36}, 30, TextAnchor::MiddleCenter,
+              Palette::COLROR_Y)
+            ->verticalOverflow = VerticalWrapMode::Overflow;
+        entry->UiNAME = Label(b, "UiNAME", "-", {0, -18, 0}, {size.x - 8, size.y - 40}, 30, TextAnchor::MiddleCenter,
+                              Color::white());
+        entry->UiNAME->resizeTextForBestFit = true;
+        entry->UiNAME->resizeTextMinSize = 29;
+        entry->UiNAME->resizeTextMaxSize = 30;
+        return b.object();
+    }
+    Label(b, "Caption", caption, {0, 20, 0}, {size.x - 6, 20}, 15, TextAnchor::MiddleCenter, Palette::COLROR_Y);
     entry->UiNAME = Label(b, "UiNAME", "-", {0, -8, 0}, {size.x - 6, 40}, 17, TextAnchor::MiddleCenter, Color::white());
     entry->UiNAME->resizeTextForBestFit = true;
     entry->UiNAME->resizeTextMinSize = 12;
