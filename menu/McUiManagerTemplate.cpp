@@ -29,9 +29,6 @@ constexpr float kSlotWidth = 240, kSlotHeight = 84, kDriverHeight = 166, kSlotGa
 constexpr float kAbove = kGroupRow + 5 * (kSlotHeight + kSlotGap) + kDriverHeight + kSlotGap + 8;
 constexpr float kShortBottom = kTop - 260, kLongTop = kTop + kAbove, kLongBottom = -640;
 constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, kLongTop - kLongBottom};
-// The frame keeps one pivot for both views: the point that splits each view's height in the same share.
-constexpr float kFramePivot = (kShortBottom - kLongBottom) / (kLong.y - kShort.y);
-constexpr float kFrameY = kShortBottom + kFramePivot * kShort.y;
 constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};
@@ -94,11 +91,8 @@ Ref<GameObject> MakeMcUi() {
     card->LongViewBase = Sprite::Placeholder("McUi_LongBase", kLong);
     card->Line = MenuCardKit::Frame(root, "Line", kTop, kShort, 6, Palette::COLROR_WY);
     card->Base = MenuCardKit::Frame(root, "Base", kTop, kShort, 0, Palette::COLROR_DB);
-    for (const Ref<Image>& frame : {card->Line, card->Base}) {
-        RectTransform* rt = frame->rectTransform();
-        rt->SetPivot({0.5f, kFramePivot});
-        rt->localPosition = {0, kFrameY, 0};
-    }
+    for (const Ref<Image>& frame : {card->Line, card->Base})
+        MenuCardKit::PivotFrame(frame, kShortBottom, kShort.y, kLongBottom, kLong.y);
 
     // ---- the short view ----
     auto status = Box(root, "StatusCanvas", {0, 0, 0}, kShort);
@@ -154,12 +148,9 @@ Ref<GameObject> MakeMcUi() {
     card->T_GEAR = Tab(hide, "T_GEAR", {-113, y, 0}, {6, 26});
     card->L_GEAR = TabLabel(hide, "L_GEAR", "GEAR", {0, y, 0});
     y -= kGroupRow / 2;
-    // The next slot button down the column, `height` tall.
     auto slot = [&](std::string name, const char* caption, float height, std::function<void()> touch) {
-        Ref<GameObject> b = MenuCardKit::SlotButton(hide, std::move(name), caption, {0, y - height / 2, 0},
-                                                    {kSlotWidth, height}, std::move(touch), false);
-        y -= height + kSlotGap;
-        return b;
+        return MenuCardKit::NextSlot(hide, std::move(name), caption, y, {kSlotWidth, height}, kSlotGap,
+                                     std::move(touch), false);
     };
     card->B_WEAPON_M = slot("B_WEAPON_M", "MAIN", kSlotHeight, on(&McUiManager::TouchEquip_MW));
     card->B_WEAPON_S = slot("B_WEAPON_S", "SUB", kSlotHeight, on(&McUiManager::TouchEquip_SW));

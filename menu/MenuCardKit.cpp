@@ -57,6 +57,22 @@ Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* 
     return b.object();
 }
 
+Ref<GameObject> NextSlot(ObjectBuilder& parent, std::string name, const char* caption, float& y, Vector2 size,
+                         float gap, std::function<void()> touch, bool deaf) {
+    Ref<GameObject> b =
+        SlotButton(parent, std::move(name), caption, {0, y - size.y / 2, 0}, size, std::move(touch), deaf);
+    y -= size.y + gap;
+    return b;
+}
+
+void PivotFrame(const Ref<Image>& frame, float shortBottom, float shortHeight, float longBottom, float longHeight) {
+    RectTransform* rt = frame ? frame->rectTransform() : nullptr;
+    if (!rt) return;
+    const float pivot = (shortBottom - longBottom) / (longHeight - shortHeight);
+    rt->SetPivot({0.5f, pivot});
+    rt->localPosition = {0, shortBottom + pivot * shortHeight, 0};
+}
+
 Ref<GameObject> Tab(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size) {
     auto t = Box(parent, std::move(name), at, size);
     t.Add<Image>()->color = Palette::COLROR_Y;

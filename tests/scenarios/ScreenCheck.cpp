@@ -270,10 +270,6 @@ std::span<const Known> KnownFaults() {
         // The town map's own labels (the map's look).
         {Kind::Small, "CityCanvas/CityPanel/", "town map labels under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
-        // The vessel card's long view: two columns of core buttons 116 units wide can't hold a 14 px caption and
-        // a soul bit's name; the view needs the party cards' one-column layout.
-        {Kind::Small, "UcUi(Clone)/HideCanvas/B_", "core captions and names in 116-unit buttons"},
-        {Kind::Broken, "UcUi(Clone)/HideCanvas/B_", "core names wrapped in 116-unit buttons"},
         // The slot screen's face card: "name:driver" on one 14 px line is wider than a third of the plate.
         {Kind::Small, "FaceCard/UiNAME", "a long driver name shrunk on the slot screen's face card"},
     };
