@@ -101,6 +101,7 @@ Ref<GameObject> MakeMcUi() {
     auto face = Box(status, "UiFACE", {-72, 112, 0}, {86, 86});
     card->UiFACE = face.Add<Image>();
     card->UiFACE->color = Color(0, 0, 0, 0);  // clear until a face is set
+    card->UiFACE->raycastTarget = false;      // the item-use panel over the card takes the taps
     card->UiNAME = Label(status, "UiNAME", "", {48, 116, 0}, {146, 40}, 30, TextAnchor::MiddleLeft, kGold);
     card->UiNAME->resizeTextForBestFit = true;
     card->UiNAME->resizeTextMinSize = 29;
@@ -171,14 +172,22 @@ Ref<GameObject> MakeMcUi() {
 
     // ---- item use ----
     auto use = Box(root, "UiTOUCHUSEPANEL", {0, 35, 0}, {kWidth, kShort.y});
-    use.Add<Image>()->color = Palette::COLROR_WWY;
+    Ref<Image> usePanel = use.Add<Image>();
+    usePanel->color = Palette::COLROR_WWY;
+    usePanel->raycastTarget = false;  // behind the touch panel: never the one a tap lands on
     card->UiTOUCHUSEPANEL = use.object();
     auto touch = Box(root, "UiTOUCH", {0, 35, 0}, {kWidth, kShort.y});
     touch.Add<Image>()->color = Color(0, 0, 0, 0.35f);
     touch.Add<CanvasGroup>();
     touch.Add<Button>()->onClick.AddListener(on(&McUiManager::TouchItemUse));
+    // The prompt on its own dark plate over the SP row, so the name and HP stay readable above it.
+    auto prompt = Box(touch, "UiTouchPLATE", {0, -60, 0}, {kWidth, 80});
+    Ref<Image> promptPlate = prompt.Add<Image>();
+    promptPlate->color = Color(0, 0, 0, 0.9f);
+    promptPlate->raycastTarget = false;
     card->UiTouchTEXT =
-        Label(touch, "UiTouchTEXT", "TAP\nTO USE", {0, 0, 0}, {230, 120}, 34, TextAnchor::MiddleCenter, kWhite);
+        Label(touch, "UiTouchTEXT", "TAP\nTO USE", {0, -60, 0}, {230, 80}, 30, TextAnchor::MiddleCenter, kWhite);
+    card->UiTouchTEXT->lineSpacing = 0.9f;
     card->UiTOUCH = touch.object();
     card->UiTOUCHUSEPANEL->SetActive(false);
     card->BITEMUSE = Box(root, "BITEMUSE", {0, 160, 0}, {10, 10}).object();

@@ -45,7 +45,7 @@ Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* 
         entry->UiNAME = Label(b, "UiNAME", "-", {0, -18, 0}, {size.x - 8, size.y - 40}, 30, TextAnchor::MiddleCenter,
                               Color::white());
         entry->UiNAME->resizeTextForBestFit = true;
-        entry->UiNAME->resizeTextMinSize = 29;
+        entry->UiNAME->resizeTextMinSize = 20;  // a name longer than the button's lines shrinks rather than cut
         entry->UiNAME->resizeTextMaxSize = 30;
         return b.object();
     }

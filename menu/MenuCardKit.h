@@ -19,7 +19,7 @@ namespace MenuCardKit {
 Ref<Image> Frame(ObjectBuilder& parent, std::string name, float top, Vector2 size, float grow, Color color);
 // A slot button: its caption over the name of what the slot holds. A deaf one takes no touches until the card
 // lets it (the vessel card's, until it expands). One at least kTallSlot high writes both at 14 pixels on the
-// phone, the name on as many lines as the button has room for.
+// phone, the name on as many lines as the button has room for (a longer one shrinks).
 constexpr float kTallSlot = 80;
 Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at, Vector2 size,
                            std::function<void()> touch, bool deaf);

@@ -24,7 +24,7 @@ constexpr float kWidth = 250, kTop = 165;
 // above the short view (the equipment screens leave that band free); the vessel's slot hangs below it.
 constexpr float kSlotWidth = 240, kCoreHeight = 124, kFlowHeight = 84, kSlotGap = 2, kGroupRow = 44;
 constexpr float kAbove = kGroupRow + 4 * (kCoreHeight + kSlotGap) + kFlowHeight + kSlotGap + 8;
-constexpr float kShortBottom = kTop - 260, kLongTop = kTop + kAbove, kLongBottom = -360;
+constexpr float kShortBottom = kTop - 260, kLongTop = kTop + kAbove, kLongBottom = -400;
 constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, kLongTop - kLongBottom};
 constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
@@ -109,7 +109,7 @@ Ref<GameObject> MakeUcUi() {
     card->T_UTSUWA = Tab(hide, "T_UTSUWA", {-113, -230, 0});
     card->L_UTSUWA = TabLabel(hide, "L_UTSUWA", "VESSEL", {0, -230, 0});
     card->B_UTSUWA =
-        SlotButton(hide, "B_UTSUWA", "VESSEL", {0, -292, 0}, {kSlotWidth, kFlowHeight}, on(&UcUiManager::TouchUT));
+        SlotButton(hide, "B_UTSUWA", "VESSEL", {0, -316, 0}, {kSlotWidth, kCoreHeight}, on(&UcUiManager::TouchUT));
     float y = kLongTop - kGroupRow / 2;
     card->T_GEAR = Tab(hide, "T_GEAR", {-113, y, 0});
     card->L_GEAR = TabLabel(hide, "L_GEAR", "SOUL CORE", {0, y, 0});
