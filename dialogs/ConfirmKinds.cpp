@@ -180,6 +180,8 @@ void GameMode(M& d, const Ctx&) {
     radio(d.UiOPT_GAMEMODE_EASY, false);
     radio(d.UiOPT_GAMEMODE_NORMAL, true);
     radio(d.UiOPT_GAMEMODE_HARD, false);
+    if (Transform* prompt = d.UiGAMEMODE ? d.UiGAMEMODE->transform()->Find("UiGAMEMODE_TEXT") : nullptr)
+        if (Ref<Text> t = prompt->gameObject()->GetComponent<Text>()) t->text = d.Word(M::kGameModePrompt);
     Show(d.UiGAMEMODE);
 }
 void NoAutoSave(M& d, const Ctx&) {

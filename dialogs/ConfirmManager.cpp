@@ -1,5 +1,8 @@
 #include "dialogs/ConfirmManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/BattleManager.h"
 #include "battle/BcUiManager.h"
 #include "cards/DeckManager.h"
@@ -144,6 +147,7 @@ void ConfirmManager::Reset(ECONFIRM e, const Context& c) {
     // 8: the frame
     Tint(UiBASE, gm.COLROR_Y);
     Tint(UiBASE_BACK, gm.COLROR_BLUEDARK3);
+    for (const Ref<GameObject>* look : {&UiCHECKDIM, &UiCHECKFRAME, &UiCHECKPLATE}) SetShown(*look, false);
     SetBodyColor(gm.COLROR_Y);
     PlaceAt(UiCONFIRM_TEXT ? UiCONFIRM_TEXT->gameObject() : Ref<GameObject>(), {0, 64, 0});
     if (DICTIONARY_TEXT) {
@@ -223,6 +227,8 @@ void ConfirmManager::PushBackEntry() {
 void ConfirmManager::SetCheckView() {
     Tint(UiBASE, kClear);
     Tint(UiBASE_BACK, kClear);
+    for (const Ref<GameObject>* look : {&UiCHECKDIM, &UiCHECKFRAME, &UiCHECKPLATE}) SetShown(*look, true);
+    FitCheckPlate(-300);
     SetBodyColor(GameManager->COLROR_Y);
     Tint(UiMEDAL, GameManager->COLROR_BLUEDARK);
     for (const Ref<Image>* sg : {&UiSG1, &UiSG2, &UiSG3, &UiSG4}) Tint(*sg, kClear);
@@ -260,6 +266,18 @@ void ConfirmManager::SetCloseOnly(bool down, float downpos, const std::string& b
     if (!btntext.empty() && UiCLOSE_TEXT) UiCLOSE_TEXT->text = btntext;
     PlaceAt(UiCLOSE, {0, down ? downpos : -140.0f, -5});
     eCLOSE = ECLOSE::CONFIRM_CLOSE;
+    if (UiCHECKPLATE && UiCHECKPLATE->activeSelf()) FitCheckPlate(down ? downpos : -140.0f);
+}
+
+// The check look's outline and plate, from the frame's top down to below the CLOSE at `closeY`.
+void ConfirmManager::FitCheckPlate(float closeY) {
+    constexpr float kTop = 350, kBelowClose = 80;
+    const float bottom = std::min(-kTop, closeY - kBelowClose);
+    for (const auto& [piece, grow] : {std::pair{&UiCHECKFRAME, 6.0f}, std::pair{&UiCHECKPLATE, 0.0f}})
+        if (RectTransform* rt = *piece ? RectTransform::Of(piece->get()) : nullptr) {
+            rt->SetSize({1000 + 2 * grow, kTop - bottom + 2 * grow});
+            rt->localPosition = {0, (kTop + bottom) / 2, 0};
+        }
 }
 
 void ConfirmManager::RefleshPanel() {

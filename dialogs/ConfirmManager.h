@@ -110,6 +110,9 @@ public:
     Ref<GameObject> UiOK, UiCANCEL, UiCLOSE;
     Ref<Text> UiOK_TEXT, UiCANCEL_TEXT, UiCLOSE_TEXT;
     Ref<Image> UiBASE, UiBASE_BACK, UiMEDAL, UiSG1, UiSG2, UiSG3, UiSG4;
+    // The check look's own dimming, outline and plate (the look clears the frame above): a notice over
+    // another screen stays readable. The outline and plate reach down to a CLOSE placed below the frame.
+    Ref<GameObject> UiCHECKDIM, UiCHECKFRAME, UiCHECKPLATE;
     Ref<GameObject> UiTitle;
     Ref<Text> UiTilleText;
     Ref<GameObject> UiFACE_MASK;
@@ -224,6 +227,9 @@ public:
 
     // ---- views ----
     void SetCheckView();
+    // The difficulty panel's prompt, in Japanese as the word tables key it.
+    static constexpr const char* kGameModePrompt = "なんいどをえらんでください";
+    void FitCheckPlate(float closeY);
     void SetDarkView();
     void SetRewardView();
     void SetDictionaryView();

@@ -111,7 +111,10 @@ void BuildOptionsPanel(ObjectBuilder& root, Ref<ConfirmManager> d) {
     using C = ConfirmManager;
     auto panel = root.Child<RectTransform>("UiOPTIONUI").At({0, 60, 0}).Active(false);
     UiKit::SetSize(panel, {980, 1500});
-    panel.Add<Image>()->color = Palette::Night;
+    // Its plate reaches down past the CLOSE the options place at -800, so the button sits inside it.
+    auto plate = panel.Child<RectTransform>("UiOPTIONUI_PLATE").At({0, -95, 0});
+    UiKit::SetSize(plate, {980, 1690});
+    plate.Add<Image>()->color = Palette::Night;
     d->UiOPTIONUI = panel.object();
     Words(panel, "UiOPT_HEAD", {0, 680, 0}, {900, 80}, 48)->text = "OPTION";
     auto heading = [&](const char* name, const char* text, float y) {
@@ -157,7 +160,7 @@ void BuildOptionsPanel(ObjectBuilder& root, Ref<ConfirmManager> d) {
         if (d) d->ChangeScreenSize();
     });
     d->UiSCREENADJUSTSLIDER = adjust.object();
-    Words(panel, "UiSCREENADJUST_TEXT", {-380, -120, 0}, {180, 60}, 26, TextAnchor::MiddleLeft)->text = "ADJUST";
+    Words(panel, "UiSCREENADJUST_TEXT", {-380, -120, 0}, {180, 60}, 30, TextAnchor::MiddleLeft)->text = "ADJUST";
 
     heading("UiOPT_BATTLE_HEAD", "BATTLE MODE", -230);
     auto mode = panel.Child<RectTransform>("UiOPT_BATTLEMODE").At({0, -310, 0});
@@ -244,9 +247,24 @@ Ref<GameObject> MakeConfirmManager() {
     auto back = root.Child<RectTransform>("UiBASE_BACK");
     UiKit::Stretch(back);
     d->UiBASE_BACK = back.Add<Image>();  // over the screen below: it takes every stray tap
+    auto dim = root.Child<RectTransform>("UiCHECKDIM").Active(false);
+    UiKit::Stretch(dim);
+    auto dimImage = dim.Add<Image>();
+    dimImage->color = Color(0, 0, 0, 0.6f);
+    dimImage->raycastTarget = false;
+    d->UiCHECKDIM = dim.object();
+    d->UiCHECKFRAME = Box(root, "UiCHECKFRAME", {0, 0, 0}, {1012, 712}, Palette::COLROR_BLUE)->gameObject();
+    d->UiCHECKFRAME->SetActive(false);
+    d->UiCHECKPLATE = Box(root, "UiCHECKPLATE", {0, 0, 0}, {1000, 700}, Palette::Night)->gameObject();
+    d->UiCHECKPLATE->SetActive(false);
     d->UiBASE = Box(root, "UiBASE", {0, 0, 0}, {1012, 712}, Palette::COLROR_Y);
     Box(root, "Plate", {0, 0, 0}, {1000, 700}, Palette::Night);
-    d->UiMEDAL = Box(root, "UiMEDAL", {0, 350, 0}, {96, 96}, Palette::COLROR_Y);
+    // The emblem on the frame's top edge: a diamond in a gold ring with a gold pip (the medal takes the look's
+    // colour).
+    Box(root, "UiMEDAL_RING", {0, 350, 0}, {80, 80}, Palette::COLROR_Y)->transform()->SetLocalEulerAngles({0, 0, 45});
+    d->UiMEDAL = Box(root, "UiMEDAL", {0, 350, 0}, {64, 64}, Palette::COLROR_Y);
+    d->UiMEDAL->transform()->SetLocalEulerAngles({0, 0, 45});
+    Box(root, "UiMEDAL_PIP", {0, 350, 0}, {18, 18}, Palette::COLROR_Y)->transform()->SetLocalEulerAngles({0, 0, 45});
     d->UiSG1 = Box(root, "UiSG1", {-470, 320, 0}, {48, 48}, Palette::COLROR_Y);
     d->UiSG2 = Box(root, "UiSG2", {470, 320, 0}, {48, 48}, Palette::COLROR_Y);
     d->UiSG3 = Box(root, "UiSG3", {-470, -320, 0}, {48, 48}, Palette::COLROR_Y);
@@ -409,6 +427,7 @@ Ref<GameObject> MakeConfirmManager() {
     auto mode = root.Child<RectTransform>("UiGAMEMODE").At({0, 70, 0}).Active(false);
     UiKit::SetSize(mode, {900, 300});
     d->UiGAMEMODE = mode.object();
+    Words(mode, "UiGAMEMODE_TEXT", {0, 180, 0}, {900, 60}, 34)->text = ConfirmManager::kGameModePrompt;
     struct Mode {
         Ref<GameObject> ConfirmManager::*field;
         const char* label;

@@ -135,10 +135,10 @@ void SBVirewMangaer::ShowCard(SPManager& card, bool enhanced) {
 void RegisterSBVirewMangaerTemplate() {
     Templates::Register(SBVirewMangaer::kTemplate, [] {
         auto root = ObjectBuilder::With<RectTransform>(SBVirewMangaer::kTemplate);
-        UiKit::SetSize(root, {940, 260});
+        UiKit::SetSize(root, {940, 290});
         root.Add<Image>()->color = Palette::COLROR_DBA;
         auto view = root.Add<SBVirewMangaer>();
-        auto name = root.Child<RectTransform>("UiNAME").At({-160, 95, 0});
+        auto name = root.Child<RectTransform>("UiNAME").At({-160, 110, 0});
         UiKit::SetSize(name, {560, 50});
         auto nt = name.Add<Text>();
         nt->fontSize = 30;
@@ -146,7 +146,7 @@ void RegisterSBVirewMangaerTemplate() {
         nt->color = Palette::COLROR_Y;
         nt->raycastTarget = false;
         view->UiNAME = name.object();
-        auto unique = root.Child<RectTransform>("UiUNIQUE").At({380, 95, 0});
+        auto unique = root.Child<RectTransform>("UiUNIQUE").At({380, 110, 0});
         UiKit::SetSize(unique, {140, 40});
         unique.Add<Image>()->color = Palette::COLROR_ALERT;
         auto ut = unique.Child<RectTransform>("Text");
@@ -157,15 +157,15 @@ void RegisterSBVirewMangaerTemplate() {
         utt->alignment = TextAnchor::MiddleCenter;
         utt->raycastTarget = false;
         view->UiUNIQUE = unique.object();
-        auto desc = root.Child<RectTransform>("UiDESCRIPTION").At({0, 30, 0});
-        UiKit::SetSize(desc, {900, 80});
+        auto desc = root.Child<RectTransform>("UiDESCRIPTION").At({0, 38, 0});
+        UiKit::SetSize(desc, {900, 90});
         auto dt = desc.Add<Text>();
-        dt->fontSize = 22;
+        dt->fontSize = 30;
         dt->alignment = TextAnchor::UpperLeft;
         dt->color = Palette::COLROR_Y;
         dt->raycastTarget = false;
         view->UiDESCRIPTION = desc.object();
-        auto panel = root.Child<RectTransform>("UiSBPANEL").At({0, -60, 0});
+        auto panel = root.Child<RectTransform>("UiSBPANEL").At({0, -75, 0});
         UiKit::SetSize(panel, {900, 130});
         view->UiSBPANEL = panel.object();
         return root.object();

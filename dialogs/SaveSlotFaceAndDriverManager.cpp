@@ -40,9 +40,9 @@ void SaveSlotFaceAndDriverManager::SetData(const CData& c) {
 
 Ref<GameObject> MakeSaveSlotFaceAndDriverManager(Transform* parent) {
     auto card = ObjectBuilder::With<RectTransform>("FaceCard", parent);
-    UiKit::SetSize(card, {190, 70});
+    UiKit::SetSize(card, {320, 90});
     auto view = card.Add<SaveSlotFaceAndDriverManager>();
-    auto mask = card.Child<RectTransform>("UiFACE_MASK").At({-65, 0, 0});
+    auto mask = card.Child<RectTransform>("UiFACE_MASK").At({-125, 0, 0});
     UiKit::SetSize(mask, {60, 60});
     mask.Add<Image>()->color = Palette::COLROR_BLUEDARK;
     // Each face shows only inside its own mask, so neighbouring cards never show through each other.
@@ -52,17 +52,21 @@ Ref<GameObject> MakeSaveSlotFaceAndDriverManager(Transform* parent) {
     UiKit::SetSize(face, {56, 56});
     view->UiFACE = face.Add<Image>();
     view->UiFACE->raycastTarget = false;
-    auto icon = card.Child<RectTransform>("UiICON").At({80, 15, 0});
+    auto icon = card.Child<RectTransform>("UiICON").At({140, -22, 0});
     UiKit::SetSize(icon, {28, 28});
     view->UiICON = icon.Add<Image>();
     view->UiICON->color = Color::clear();  // until a driver gives it a picture
     view->UiICON->raycastTarget = false;
-    view->UiNAME = UiKit::AddLabel(card, "UiNAME", "", 20, {10, 15, 0}, {110, 34});
+    // The name and driver on the upper line, 14 pixels tall when they fit it (a long driver name shrinks), the
+    // rate below beside the icon.
+    view->UiNAME = UiKit::AddLabel(card, "UiNAME", "", 30, {32, 22, 0}, {250, 44});
     view->UiNAME->color = Palette::COLROR_Y;
+    view->UiNAME->alignment = TextAnchor::MiddleLeft;
     view->UiNAME->resizeTextForBestFit = true;
-    view->UiNAME->resizeTextMinSize = 12;
-    view->UiNAME->resizeTextMaxSize = 20;
-    view->UiTOTALSYNCRATE = UiKit::AddLabel(card, "UiTOTALSYNCRATE", "", 18, {25, -17, 0}, {130, 30});
+    view->UiNAME->resizeTextMinSize = 16;
+    view->UiNAME->resizeTextMaxSize = 30;
+    view->UiTOTALSYNCRATE = UiKit::AddLabel(card, "UiTOTALSYNCRATE", "", 30, {0, -22, 0}, {186, 44});
+    view->UiTOTALSYNCRATE->alignment = TextAnchor::MiddleLeft;
     view->UiTOTALSYNCRATE->color = Palette::COLROR_Y;
     return card.object();
 }

@@ -157,7 +157,7 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
     for (const auto& c : r->CDats)
         if (c && c->PARTYinFLG) party.push_back(c.get());
     std::stable_sort(party.begin(), party.end(), [](auto* a, auto* b) { return a->PARTYSEQ < b->PARTYSEQ; });
-    float x = -300;
+    float x = -230;  // three cards across the plate, from its left edge (the panel sits left of its centre)
     for (const CData* c : party) {
         Ref<GameObject> card = MakeSaveSlotFaceAndDriverManager(slot.UiCHARAPANEL->transform());
         card->transform()->localPosition = {x, 0, 0};
@@ -165,7 +165,7 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
         view->IOBJ = IOBJ;
         view->COBJ = COBJ;
         view->SetData(*c);
-        x += 200;
+        x += 330;
     }
     const int seconds = std::max(r->PLAYTIME, 0);
     Say(slot.UiPLAYTIME, GameManager->ConvT_WORD("PLAY TIME") + "\n" + TwoDigits(seconds / 3600) + ":" +
@@ -488,15 +488,15 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     slot->TOUCHFX->shape.radius = 120;
     slot->UiSLOT = Words(b, "UiSLOT", {-330, 130, 0}, {300, 50}, 34);
     slot->UiSLOT->resizeTextForBestFit = true;  // "SPEICHERSTAND 1" and its kin
-    slot->UiSLOT->resizeTextMinSize = 22;
+    slot->UiSLOT->resizeTextMinSize = 29;
     slot->UiSLOT->resizeTextMaxSize = 34;
-    slot->UiPLAYCOUNT = Words(b, "UiPLAYCOUNT", {-30, 130, 0}, {240, 50}, 26);
+    slot->UiPLAYCOUNT = Words(b, "UiPLAYCOUNT", {-30, 130, 0}, {240, 50}, 30);
     slot->UiCLEARMARK = Icon(b, "UiCLEARMARK", {440, 130, 0});
     slot->UiEMPTY = Words(b, "UiEMPTY", {0, 0, 0}, {900, 80}, 52, TextAnchor::MiddleCenter);
-    slot->UiDATE = Words(b, "UiDATE", {-330, 70, 0}, {300, 44}, 28);
-    slot->UiTIME = Words(b, "UiTIME", {-90, 70, 0}, {160, 44}, 28);
-    slot->UiSOUL = Words(b, "UiSOUL", {250, 70, 0}, {400, 44}, 28);
-    slot->UiEVENT_NAME = Words(b, "UiEVENT_NAME", {-180, 20, 0}, {600, 44}, 28);
+    slot->UiDATE = Words(b, "UiDATE", {-330, 70, 0}, {300, 48}, 30);
+    slot->UiTIME = Words(b, "UiTIME", {-90, 70, 0}, {160, 48}, 30);
+    slot->UiSOUL = Words(b, "UiSOUL", {250, 70, 0}, {400, 48}, 30);
+    slot->UiEVENT_NAME = Words(b, "UiEVENT_NAME", {-180, 20, 0}, {600, 48}, 30);
     slot->UiEVENT_IMAGEA = Icon(b, "UiEVENT_IMAGEA", {300, 20, 0});
     slot->UiEVENT_IMAGEB = Icon(b, "UiEVENT_IMAGEB", {350, 20, 0});
     slot->UiEVENT_IMAGEC = Icon(b, "UiEVENT_IMAGEC", {400, 20, 0});
@@ -505,13 +505,13 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     UiKit::SetSize(faces, {800, 60});
     slot->UiCHARAPANEL = faces.object();
     slot->UiSFICON = Icon(b, "UiSFICON", {-460, -115, 0});
-    slot->UiSF = Words(b, "UiSF", {-330, -115, 0}, {200, 44}, 28);
+    slot->UiSF = Words(b, "UiSF", {-330, -115, 0}, {200, 48}, 30);
     slot->UiRFICON = Icon(b, "UiRFICON", {-200, -115, 0});
-    slot->UiRF = Words(b, "UiRF", {-90, -115, 0}, {160, 44}, 28);
+    slot->UiRF = Words(b, "UiRF", {-90, -115, 0}, {160, 48}, 30);
     slot->UiYENICON = Icon(b, "UiYENICON", {20, -115, 0});
     // Each figure starts a little past its icon, and the play time ends short of the plate's edge.
-    slot->UiYEN = Words(b, "UiYEN", {162, -115, 0}, {220, 44}, 28);
-    slot->UiPLAYTIME = Words(b, "UiPLAYTIME", {385, -100, 0}, {200, 80}, 24, TextAnchor::MiddleRight);
+    slot->UiYEN = Words(b, "UiYEN", {162, -115, 0}, {220, 48}, 30);
+    slot->UiPLAYTIME = Words(b, "UiPLAYTIME", {375, -100, 0}, {220, 90}, 30, TextAnchor::MiddleRight);
     slot->UiCHARA = Words(b, "UiCHARA", {0, -45, 0}, {10, 10}, 10);
     return b.object();
 }

@@ -62,12 +62,12 @@ EntryParts MakeEntry(const char* name, Color lampColor) {
     UiKit::SetSize(lamp, {12, 52});
     p.lamp = lamp.Add<Image>();
     p.lamp->color = lampColor;
-    p.name = UiKit::AddLabel(b, "UiNAME", "", 24, {-4, 0, 0}, {250, 60});
+    p.name = UiKit::AddLabel(b, "UiNAME", "", 30, {-4, 0, 0}, {250, 60});
     p.name->color = Palette::COLROR_Y;
     p.name->alignment = TextAnchor::MiddleLeft;
     p.name->resizeTextForBestFit = true;
-    p.name->resizeTextMinSize = 14;
-    p.name->resizeTextMaxSize = 24;
+    p.name->resizeTextMinSize = 29;  // 14 pixels on the phone
+    p.name->resizeTextMaxSize = 30;
     p.over = UiKit::AddLabel(b, "UiOVER", "MAX", 20, {118, 16, 0}, {60, 28});
     p.over->color = Palette::COLROR_ALERT;
     p.over->gameObject()->SetActive(false);

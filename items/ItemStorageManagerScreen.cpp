@@ -49,10 +49,10 @@ ObjectBuilder Tab(ObjectBuilder& parent, const char* name, const char* label, Ve
         button->onClick.AddListener([storage, touch] {
             if (storage) (storage.get()->*touch)();
         });
-    Ref<Text> t = Label(b, "Text", label, {0, 0, 0}, size, 26, TextAnchor::MiddleCenter, Palette::COLROR_Y);
+    Ref<Text> t = Label(b, "Text", label, {0, 0, 0}, size, 30, TextAnchor::MiddleCenter, Palette::COLROR_Y);
     t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 14;
-    t->resizeTextMaxSize = 26;
+    t->resizeTextMinSize = 29;  // 14 pixels on the phone
+    t->resizeTextMaxSize = 30;
     if (text) *text = t;
     return b;
 }
@@ -79,12 +79,12 @@ Ref<GameObject> MakeItemStorage() {
     s->BBUY = Tab(root, "BBUY", "BUY", {265, 500, 0}, {200, 64}, s, &M::TouchTab_BUY, &s->BBUY_TEXT).object();
     s->BSELL = Tab(root, "BSELL", "SELL", {440, 500, 0}, {140, 64}, s, &M::TouchTab_SELL, &s->BSELL_TEXT).object();
     for (const Ref<GameObject>& t : {s->BBUY, s->BSELL}) t->SetActive(false);
-    auto sub = Box(root, "GearSubCategoryPanel", {-285, 425, 0}, {460, 56}).Active(false);
+    auto sub = Box(root, "GearSubCategoryPanel", {-215, 425, 0}, {600, 56}).Active(false);
     s->GearSubCategoryPanel = sub.object();
-    s->BSUB_WEAPON = Tab(sub, "BSUB_WEAPON", "WEAPON", {-155, 0, 0}, {148, 52}, s, &M::TouchGEAR_WEAPON).object();
-    s->BSUB_ARMOR = Tab(sub, "BSUB_ARMOR", "ARMOR", {0, 0, 0}, {148, 52}, s, &M::TouchGEAR_ARMOR).object();
-    s->BSUB_ACCE = Tab(sub, "BSUB_ACCE", "ACCESSORY", {155, 0, 0}, {148, 52}, s, &M::TouchGEAR_ACCE).object();
-    s->UiGEARSTORAGECAPATEXT = Label(root, "UiGEARSTORAGECAPATEXT", "", {60, 425, 0}, {160, 50}, 26,
+    s->BSUB_WEAPON = Tab(sub, "BSUB_WEAPON", "WEAPON", {-200, 0, 0}, {190, 52}, s, &M::TouchGEAR_WEAPON).object();
+    s->BSUB_ARMOR = Tab(sub, "BSUB_ARMOR", "ARMOR", {0, 0, 0}, {190, 52}, s, &M::TouchGEAR_ARMOR).object();
+    s->BSUB_ACCE = Tab(sub, "BSUB_ACCE", "ACCESSORY", {200, 0, 0}, {190, 52}, s, &M::TouchGEAR_ACCE).object();
+    s->UiGEARSTORAGECAPATEXT = Label(root, "UiGEARSTORAGECAPATEXT", "", {180, 425, 0}, {160, 50}, 30,
                                      TextAnchor::MiddleLeft, Palette::COLROR_Y);
     auto line = Box(root, "LINE", {0, 462, 0}, {1020, 4});
     line.Add<Image>()->color = Palette::COLROR_Y;

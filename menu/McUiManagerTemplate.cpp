@@ -23,7 +23,12 @@
 
 namespace {
 constexpr float kWidth = 250, kTop = 165;
-constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 920};
+// The long view at 14 px letters: the six gear slots, one a row with caption and item name, stand above the
+// short view (the equipment screens leave that band free); the stats, skill slots and buttons hang below it.
+constexpr float kSlotWidth = 240, kSlotHeight = 84, kDriverHeight = 166, kSlotGap = 4, kGroupRow = 44;
+constexpr float kAbove = kGroupRow + 5 * (kSlotHeight + kSlotGap) + kDriverHeight + kSlotGap + 8;
+constexpr float kShortBottom = kTop - 260, kLongTop = kTop + kAbove, kLongBottom = -640;
+constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, kLongTop - kLongBottom};
 constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};
@@ -32,12 +37,6 @@ using MenuCardKit::Tab;
 using MenuCardKit::TabLabel;
 using UiKit::Box;
 using UiKit::Label;
-
-// A slot button of the card, which takes touches from the start.
-Ref<GameObject> SlotButton(ObjectBuilder& parent, std::string name, const char* caption, Vector3 at,
-                           std::function<void()> touch) {
-    return MenuCardKit::SlotButton(parent, std::move(name), caption, at, {116, 64}, std::move(touch), false);
-}
 
 Ref<Slider> Bar(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 size, Color fillColor, bool alert) {
     auto bar = Box(parent, std::move(name), at, size);
@@ -68,7 +67,7 @@ Ref<GameObject> TextButton(ObjectBuilder& parent, std::string name, std::string 
     auto b = Box(parent, name, at, size);
     b.Add<Image>()->color = Palette::COLROR_B;
     b.Add<Button>()->onClick.AddListener(std::move(touch));
-    Label(b, "Text", std::move(text), {0, 0, 0}, size, 22, TextAnchor::MiddleCenter, kGold);
+    Label(b, "Text", std::move(text), {0, 0, 0}, size, 30, TextAnchor::MiddleCenter, kGold);
     return b.object();
 }
 }  // namespace
@@ -92,6 +91,8 @@ Ref<GameObject> MakeMcUi() {
     card->LongViewBase = Sprite::Placeholder("McUi_LongBase", kLong);
     card->Line = MenuCardKit::Frame(root, "Line", kTop, kShort, 6, Palette::COLROR_WY);
     card->Base = MenuCardKit::Frame(root, "Base", kTop, kShort, 0, Palette::COLROR_DB);
+    for (const Ref<Image>& frame : {card->Line, card->Base})
+        MenuCardKit::PivotFrame(frame, kShortBottom, kShort.y, kLongBottom, kLong.y);
 
     // ---- the short view ----
     auto status = Box(root, "StatusCanvas", {0, 0, 0}, kShort);
@@ -100,23 +101,24 @@ Ref<GameObject> MakeMcUi() {
     auto face = Box(status, "UiFACE", {-72, 112, 0}, {86, 86});
     card->UiFACE = face.Add<Image>();
     card->UiFACE->color = Color(0, 0, 0, 0);  // clear until a face is set
-    card->UiNAME = Label(status, "UiNAME", "", {48, 124, 0}, {146, 40}, 30, TextAnchor::MiddleLeft, kGold);
+    card->UiFACE->raycastTarget = false;      // the item-use panel over the card takes the taps
+    card->UiNAME = Label(status, "UiNAME", "", {48, 116, 0}, {146, 40}, 30, TextAnchor::MiddleLeft, kGold);
     card->UiNAME->resizeTextForBestFit = true;
-    card->UiNAME->resizeTextMinSize = 16;
+    card->UiNAME->resizeTextMinSize = 29;
     card->UiNAME->resizeTextMaxSize = 30;
     card->UiEXPSLIDER = Bar(status, "UiEXPSLIDER", {48, 90, 0}, {140, 6}, Palette::COLROR_WY, false);
     card->UiEXP = Label(status, "UiEXP", "0", {48, 78, 0}, {140, 16}, 12, TextAnchor::MiddleRight, kWhite);
     card->UiEXP->gameObject()->SetActive(false);
 
-    Label(status, "HPLabel", "HP", {-98, 38, 0}, {50, 30}, 24, TextAnchor::MiddleLeft, kGold);
+    Label(status, "HPLabel", "HP", {-94, 38, 0}, {56, 44}, 30, TextAnchor::MiddleLeft, kGold);
     card->UiHP = Label(status, "UiHP", "0", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleRight, kWhite);
     card->UiHP->gameObject()->SetActive(false);  // the bar's own text follows the catch-up
-    card->UiMAXHP = Label(status, "UiMAXHP", "0/0", {22, 38, 0}, {190, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    card->UiMAXHP = Label(status, "UiMAXHP", "0/0", {28, 38, 0}, {178, 44}, 30, TextAnchor::MiddleRight, kWhite);
     card->UiHPSLIDER = Bar(status, "UiHPSLIDER", {0, 12, 0}, {226, 12}, kGold, true);
-    Label(status, "SPLabel", "SP", {-98, -24, 0}, {50, 30}, 24, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    Label(status, "SPLabel", "SP", {-94, -24, 0}, {56, 44}, 30, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
     card->UiSP = Label(status, "UiSP", "0", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleRight, kWhite);
     card->UiSP->gameObject()->SetActive(false);
-    card->UiMAXSP = Label(status, "UiMAXSP", "0/0", {22, -24, 0}, {190, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    card->UiMAXSP = Label(status, "UiMAXSP", "0/0", {28, -24, 0}, {178, 44}, 30, TextAnchor::MiddleRight, kWhite);
     card->UiSPSLIDER = Bar(status, "UiSPSLIDER", {0, -50, 0}, {226, 12}, Palette::COLROR_BLUE, false);
 
     // The five stats as plain numbers; the card shows them through its status labels.
@@ -127,8 +129,10 @@ Ref<GameObject> MakeMcUi() {
     card->UiTEC = Label(stats, "UiTEC", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
     card->UiSPD = Label(stats, "UiSPD", "", {0, 0, 0}, {10, 10}, 10, TextAnchor::MiddleCenter, kWhite);
 
-    auto arrow = Box(status, "Allow", {104, 146, 0}, {24, 24});
-    Label(arrow, "Text", "◀", {0, 0, 0}, {24, 24}, 20, TextAnchor::MiddleCenter, kGold);
+    // Above the name's row, clear of a long name.
+    auto arrow = Box(status, "Allow", {106, 152, 0}, {30, 30});
+    Label(arrow, "Text", "◀", {0, 0, 0}, {30, 30}, 30, TextAnchor::MiddleCenter, kGold)->verticalOverflow =
+        VerticalWrapMode::Overflow;
     card->Allow = arrow.object();
 
     // ---- the long view ----
@@ -141,32 +145,49 @@ Ref<GameObject> MakeMcUi() {
     column->childAlignment = TextAnchor::UpperCenter;
     card->StatusLabelPanel = labels.object();
 
-    card->T_GEAR = Tab(hide, "T_GEAR", {-113, -300, 0}, {6, 26});
-    card->L_GEAR = TabLabel(hide, "L_GEAR", "GEAR", {0, -300, 0});
-    card->B_WEAPON_M = SlotButton(hide, "B_WEAPON_M", "MAIN", {-60, -350, 0}, on(&McUiManager::TouchEquip_MW));
-    card->B_WEAPON_S = SlotButton(hide, "B_WEAPON_S", "SUB", {60, -350, 0}, on(&McUiManager::TouchEquip_SW));
-    card->B_ARMOR_A = SlotButton(hide, "B_ARMOR_A", "ARMOR", {-60, -420, 0}, on(&McUiManager::TouchEquip_AR1));
-    card->B_ARMOR_B = SlotButton(hide, "B_ARMOR_B", "ARMOR2", {60, -420, 0}, on(&McUiManager::TouchEquip_AR2));
-    card->B_ACCE_1 = SlotButton(hide, "B_ACCE_1", "ACCESSORY", {-60, -490, 0}, on(&McUiManager::TouchEquip_AC1));
-    card->B_ACCE_2 = SlotButton(hide, "B_ACCE_2", "SOUL DRIVER", {60, -490, 0}, on(&McUiManager::TouchEquip_AC2));
-    card->T_SKILL = Tab(hide, "T_SKILL", {-113, -550, 0}, {6, 26});
-    card->L_SKILL = TabLabel(hide, "L_SKILL", "SKILL", {0, -550, 0});
-    card->B_SOULFLOW = SlotButton(hide, "B_SOULFLOW", "ABILITY", {-60, -600, 0}, on(&McUiManager::TouchEquip_SF));
-    card->B_UNION = SlotButton(hide, "B_UNION", "ARTS", {60, -600, 0}, on(&McUiManager::TouchEquip_UN));
+    float y = kLongTop - kGroupRow / 2;
+    card->T_GEAR = Tab(hide, "T_GEAR", {-113, y, 0}, {6, 26});
+    card->L_GEAR = TabLabel(hide, "L_GEAR", "GEAR", {0, y, 0});
+    y -= kGroupRow / 2;
+    auto slot = [&](std::string name, const char* caption, float height, std::function<void()> touch) {
+        return MenuCardKit::NextSlot(hide, std::move(name), caption, y, {kSlotWidth, height}, kSlotGap,
+                                     std::move(touch), false);
+    };
+    card->B_WEAPON_M = slot("B_WEAPON_M", "MAIN", kSlotHeight, on(&McUiManager::TouchEquip_MW));
+    card->B_WEAPON_S = slot("B_WEAPON_S", "SUB", kSlotHeight, on(&McUiManager::TouchEquip_SW));
+    card->B_ARMOR_A = slot("B_ARMOR_A", "ARMOR", kSlotHeight, on(&McUiManager::TouchEquip_AR1));
+    card->B_ARMOR_B = slot("B_ARMOR_B", "ARMOR2", kSlotHeight, on(&McUiManager::TouchEquip_AR2));
+    card->B_ACCE_1 = slot("B_ACCE_1", "ACCESSORY", kSlotHeight, on(&McUiManager::TouchEquip_AC1));
+    // The driver's name may take two lines, and its sync rate a third.
+    card->B_ACCE_2 = slot("B_ACCE_2", "SOUL DRIVER", kDriverHeight, on(&McUiManager::TouchEquip_AC2));
+    y = -305;  // below the stats
+    card->T_SKILL = Tab(hide, "T_SKILL", {-113, y, 0}, {6, 26});
+    card->L_SKILL = TabLabel(hide, "L_SKILL", "SKILL", {0, y, 0});
+    y -= kGroupRow / 2 + kSlotGap;
+    card->B_SOULFLOW = slot("B_SOULFLOW", "ABILITY", kSlotHeight, on(&McUiManager::TouchEquip_SF));
+    card->B_UNION = slot("B_UNION", "ARTS", kSlotHeight, on(&McUiManager::TouchEquip_UN));
     card->UiSTATUSBUTTON =
-        TextButton(hide, "UiSTATUSBUTTON", "STATUS", {0, -668, 0}, {236, 50}, on(&McUiManager::TouchStatus));
-    card->UiCHANGE = TextButton(hide, "UiCHANGE", "CHANGE", {0, -724, 0}, {236, 50}, on(&McUiManager::TouchChange));
+        TextButton(hide, "UiSTATUSBUTTON", "STATUS", {0, y - 29, 0}, {236, 50}, on(&McUiManager::TouchStatus));
+    card->UiCHANGE = TextButton(hide, "UiCHANGE", "CHANGE", {0, y - 85, 0}, {236, 50}, on(&McUiManager::TouchChange));
 
     // ---- item use ----
     auto use = Box(root, "UiTOUCHUSEPANEL", {0, 35, 0}, {kWidth, kShort.y});
-    use.Add<Image>()->color = Palette::COLROR_WWY;
+    Ref<Image> usePanel = use.Add<Image>();
+    usePanel->color = Palette::COLROR_WWY;
+    usePanel->raycastTarget = false;  // behind the touch panel: never the one a tap lands on
     card->UiTOUCHUSEPANEL = use.object();
     auto touch = Box(root, "UiTOUCH", {0, 35, 0}, {kWidth, kShort.y});
     touch.Add<Image>()->color = Color(0, 0, 0, 0.35f);
     touch.Add<CanvasGroup>();
     touch.Add<Button>()->onClick.AddListener(on(&McUiManager::TouchItemUse));
+    // The prompt on its own dark plate over the SP row, so the name and HP stay readable above it.
+    auto prompt = Box(touch, "UiTouchPLATE", {0, -60, 0}, {kWidth, 80});
+    Ref<Image> promptPlate = prompt.Add<Image>();
+    promptPlate->color = Color(0, 0, 0, 0.9f);
+    promptPlate->raycastTarget = false;
     card->UiTouchTEXT =
-        Label(touch, "UiTouchTEXT", "TAP\nTO USE", {0, 0, 0}, {230, 120}, 34, TextAnchor::MiddleCenter, kWhite);
+        Label(touch, "UiTouchTEXT", "TAP\nTO USE", {0, -60, 0}, {230, 80}, 30, TextAnchor::MiddleCenter, kWhite);
+    card->UiTouchTEXT->lineSpacing = 0.9f;
     card->UiTOUCH = touch.object();
     card->UiTOUCHUSEPANEL->SetActive(false);
     card->BITEMUSE = Box(root, "BITEMUSE", {0, 160, 0}, {10, 10}).object();

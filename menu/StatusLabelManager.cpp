@@ -98,11 +98,14 @@ Ref<GameObject> MakeStatusLabel() {
     label->Base = base.Add<Image>();
     label->Base->color = Palette::COLROR_DB;
     label->Base->raycastTarget = false;
-    label->UiType = UiKit::AddLabel(root, "UiType", "", 22, {-60, 0, 0}, {110, 32});
+    // 14 pixels tall on the phone; the letters fit the row, their line box a little taller than it.
+    label->UiType = UiKit::AddLabel(root, "UiType", "", 30, {-60, 0, 0}, {110, 32});
     label->UiType->alignment = TextAnchor::MiddleLeft;
+    label->UiType->verticalOverflow = VerticalWrapMode::Overflow;
     label->UiType->color = Palette::COLROR_Y;
-    label->UiData = UiKit::AddLabel(root, "UiData", "", 24, {55, 0, 0}, {106, 32});
+    label->UiData = UiKit::AddLabel(root, "UiData", "", 30, {55, 0, 0}, {106, 32});
     label->UiData->alignment = TextAnchor::MiddleRight;
+    label->UiData->verticalOverflow = VerticalWrapMode::Overflow;
     label->UiData->color = Color::white();
     return root.object();
 }

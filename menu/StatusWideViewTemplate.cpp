@@ -38,7 +38,7 @@ Ref<Text> Words(ObjectBuilder& parent, const std::string& name, const std::strin
 
 // A plate with a caption that calls `touch`.
 Ref<GameObject> TextButton(ObjectBuilder& parent, const std::string& name, const std::string& caption, Vector3 at,
-                           Vector2 size, std::function<void()> touch, int fontSize = 26) {
+                           Vector2 size, std::function<void()> touch, int fontSize = 30) {
     auto b = UiKit::Box(parent, name, at, size);
     b.Add<Image>()->color = Palette::COLROR_B;
     b.Add<CanvasGroup>();
@@ -57,7 +57,10 @@ Ref<GameObject> CategoryButton(ObjectBuilder& row, const std::string& name, cons
     Words(weapon, "Icon", letter, {0, 0, 0}, {44, 44}, 30, TextAnchor::MiddleCenter);
     auto arts = UiKit::Box(b, name + "_ARTSICON", {0, 0, 0}, {120, 44});
     Words(arts, "Icon", "ARTS " + letter, {0, 0, 0}, {120, 44}, 24, TextAnchor::MiddleCenter);
-    Words(b, name + "_TEXT", "", {0, 0, 0}, {132, 48}, 24, TextAnchor::MiddleCenter)->resizeTextForBestFit = true;
+    Ref<Text> caption = Words(b, name + "_TEXT", "", {0, 0, 0}, {132, 48}, 30, TextAnchor::MiddleCenter);
+    caption->resizeTextForBestFit = true;
+    caption->resizeTextMinSize = 29;  // 14 pixels on the phone
+    caption->resizeTextMaxSize = 30;
     return b.object();
 }
 
@@ -104,7 +107,7 @@ Ref<GameObject> MakeStatusWideView(Transform* parent) {
     auto all = UiKit::Box(row, "UiCATE_ALL", {-320, 0, 0}, {140, 52});
     all.Add<Image>()->color = Palette::COLROR_Y;
     all.Add<Button>()->onClick.AddListener(call(&StatusWideViewManager::SetCategoryAll));
-    Words(all, "UiCATE_ALL_TEXT", "ALL", {0, 0, 0}, {132, 48}, 26, TextAnchor::MiddleCenter, Palette::COLROR_DB);
+    Words(all, "UiCATE_ALL_TEXT", "ALL", {0, 0, 0}, {132, 48}, 30, TextAnchor::MiddleCenter, Palette::COLROR_DB);
     v->UiCATE_ALL = all.object();
     v->UiCATE_BUTTON_A =
         CategoryButton(row, "UiCATE_BUTTON_A", "A", {-160, 0, 0}, call(&StatusWideViewManager::SetCategoryA));
@@ -145,7 +148,7 @@ Ref<GameObject> MakeStatusWideView(Transform* parent) {
     auto icon = UiKit::Box(details, "ICON", {-330, 262, 0}, {80, 80});
     icon.Add<Image>()->color = Palette::COLROR_B;
     v->ICON = icon.object();
-    v->txtNameLabel = Words(details, "txtNameLabel", "", {-120, 292, 0}, {340, 36}, 24);
+    v->txtNameLabel = Words(details, "txtNameLabel", "", {-120, 296, 0}, {340, 44}, 30);
     v->txtName = Words(details, "txtName", "", {-70, 246, 0}, {440, 52}, 34, TextAnchor::MiddleLeft, Color::white());
     v->txtName->resizeTextForBestFit = true;
     v->txtName->resizeTextMinSize = 20;

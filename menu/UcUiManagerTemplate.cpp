@@ -20,7 +20,12 @@
 
 namespace {
 constexpr float kWidth = 250, kTop = 165;
-constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, 920};
+// The long view at 14 px letters: the soul cores, one a row with caption and a name of up to two lines, stand
+// above the short view (the equipment screens leave that band free); the vessel's slot hangs below it.
+constexpr float kSlotWidth = 240, kCoreHeight = 124, kFlowHeight = 84, kSlotGap = 2, kGroupRow = 44;
+constexpr float kAbove = kGroupRow + 4 * (kCoreHeight + kSlotGap) + kFlowHeight + kSlotGap + 8;
+constexpr float kShortBottom = kTop - 260, kLongTop = kTop + kAbove, kLongBottom = -400;
+constexpr Vector2 kShort{kWidth, 260}, kLong{kWidth, kLongTop - kLongBottom};
 constexpr Color kGold = Palette::COLROR_Y;
 constexpr Color kWhite = Color::white();
 constexpr Color kShade{0, 0, 0, 0.5f};
@@ -70,18 +75,20 @@ Ref<GameObject> MakeUcUi() {
     card->LongWideViewBase = Sprite::Placeholder("UcUi_LongWideBase", {kLong.x + 262, kLong.y});
     card->Line = MenuCardKit::Frame(root, "Line", kTop, kShort, 6, Palette::COLROR_WY);
     card->Base = MenuCardKit::Frame(root, "Base", kTop, kShort, 0, Palette::COLROR_DB);
+    for (const Ref<Image>& frame : {card->Line, card->Base})
+        MenuCardKit::PivotFrame(frame, kShortBottom, kShort.y, kLongBottom, kLong.y);
 
     // ---- the short view ----
-    Label(root, "PlayTimeCaption", "TIME", {-62, 138, 0}, {110, 34}, 22, TextAnchor::MiddleLeft, kGold);
-    card->UiPLAYTIME = Label(root, "UiPLAYTIME", "00:00", {40, 138, 0}, {150, 36}, 28, TextAnchor::MiddleRight, kWhite);
+    Label(root, "PlayTimeCaption", "TIME", {-62, 138, 0}, {110, 44}, 30, TextAnchor::MiddleLeft, kGold);
+    card->UiPLAYTIME = Label(root, "UiPLAYTIME", "00:00", {40, 138, 0}, {150, 44}, 30, TextAnchor::MiddleRight, kWhite);
     card->UiNAME = Label(root, "UiNAME", "", {0, 104, 0}, {230, 30}, 22, TextAnchor::MiddleCenter, kGold);
     auto anchor = root.Child<RectTransform>("VehicleAnchor").At({0, kVehicleAnchorY, 0});
     anchor.Scale({kVehicleScale, kVehicleScale, 1});
     auto vehicle = Box(anchor, "UiVEHICLE", {0, 573.8f, 0}, {220, 200});
     vehicle.Add<Image>()->sprite = Sprite::Placeholder("UTSUWA", {220, 200});
     card->UiVEHICLE = vehicle.object();
-    Label(root, "SoulCaption", "SOUL", {-88, -30, 0}, {70, 30}, 24, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
-    card->UiSOULMAX = Label(root, "UiSOULMAX", "0/ 0", {30, -30, 0}, {170, 34}, 26, TextAnchor::MiddleRight, kWhite);
+    Label(root, "SoulCaption", "SOUL", {-78, -30, 0}, {90, 44}, 30, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    card->UiSOULMAX = Label(root, "UiSOULMAX", "0/ 0", {40, -30, 0}, {150, 44}, 30, TextAnchor::MiddleRight, kWhite);
     auto bar = Box(root, "UiSOULSLIDER", {0, -58, 0}, {226, 12});
     bar.Add<Image>()->color = kShade;
     auto fill = bar.Child<RectTransform>("Fill");
@@ -101,14 +108,21 @@ Ref<GameObject> MakeUcUi() {
     card->HideCanvas = hide.object();
     card->T_UTSUWA = Tab(hide, "T_UTSUWA", {-113, -230, 0});
     card->L_UTSUWA = TabLabel(hide, "L_UTSUWA", "VESSEL", {0, -230, 0});
-    card->B_UTSUWA = SlotButton(hide, "B_UTSUWA", "VESSEL", {0, -280, 0}, {236, 64}, on(&UcUiManager::TouchUT));
-    card->T_GEAR = Tab(hide, "T_GEAR", {-113, -350, 0});
-    card->L_GEAR = TabLabel(hide, "L_GEAR", "SOUL CORE", {0, -350, 0});
-    card->B_SOULBIT1 = SlotButton(hide, "B_SOULBIT1", "CORE1", {-60, -400, 0}, {116, 64}, on(&UcUiManager::TouchSB1));
-    card->B_SOULBIT2 = SlotButton(hide, "B_SOULBIT2", "CORE2", {60, -400, 0}, {116, 64}, on(&UcUiManager::TouchSB2));
-    card->B_SOULBIT3 = SlotButton(hide, "B_SOULBIT3", "CORE3", {-60, -470, 0}, {116, 64}, on(&UcUiManager::TouchSB3));
-    card->B_SOULBIT4 = SlotButton(hide, "B_SOULBIT4", "CORE4", {60, -470, 0}, {116, 64}, on(&UcUiManager::TouchSB4));
-    card->B_SOULBIT5 = SlotButton(hide, "B_SOULBIT5", "SOUL FLOW", {0, -540, 0}, {236, 64}, on(&UcUiManager::TouchSB5));
+    card->B_UTSUWA =
+        SlotButton(hide, "B_UTSUWA", "VESSEL", {0, -316, 0}, {kSlotWidth, kCoreHeight}, on(&UcUiManager::TouchUT));
+    float y = kLongTop - kGroupRow / 2;
+    card->T_GEAR = Tab(hide, "T_GEAR", {-113, y, 0});
+    card->L_GEAR = TabLabel(hide, "L_GEAR", "SOUL CORE", {0, y, 0});
+    y -= kGroupRow / 2;
+    auto slot = [&](std::string name, const char* caption, float height, std::function<void()> touch) {
+        return MenuCardKit::NextSlot(hide, std::move(name), caption, y, {kSlotWidth, height}, kSlotGap,
+                                     std::move(touch), true);
+    };
+    card->B_SOULBIT1 = slot("B_SOULBIT1", "CORE1", kCoreHeight, on(&UcUiManager::TouchSB1));
+    card->B_SOULBIT2 = slot("B_SOULBIT2", "CORE2", kCoreHeight, on(&UcUiManager::TouchSB2));
+    card->B_SOULBIT3 = slot("B_SOULBIT3", "CORE3", kCoreHeight, on(&UcUiManager::TouchSB3));
+    card->B_SOULBIT4 = slot("B_SOULBIT4", "CORE4", kCoreHeight, on(&UcUiManager::TouchSB4));
+    card->B_SOULBIT5 = slot("B_SOULBIT5", "SOUL FLOW", kFlowHeight, on(&UcUiManager::TouchSB5));
     // A touch on the card itself, while a vessel list is open, closes it.
     root.Add<Button>()->onClick.AddListener(on(&UcUiManager::Touch));
 

@@ -3,6 +3,8 @@
 // language. The title, the slot screen and the
 // new game's questions, the opening, the town with each of its icons selected, a town battle, its result and
 // its loss.
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "shell/SoulData.h"
 #include "tests/ProcessLocale.h"
 #include "tests/scenarios/CutTaps.h"
+#include "tests/scenarios/ScreenCheck.h"
 #include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownBattleFixture.h"
 #include "tests/scenarios/TownEvent.h"
@@ -43,6 +46,18 @@ protected:
         EXPECT_EQ(screen_texts::Lines(screen_texts::Misfits(kEdge)), "") << "on " << screen;
         Ref<GameObject> shell = GameObject::Find(GameManager::kObjectName);
         Ref<GameManager> gm = ComponentOf<GameManager>(shell);
+        // Legibility at the phone's size, held in the base language and in English so far.
+        if (gm && (gm->LANG == ELANG::JAPANESE || gm->LANG == ELANG::ENGLISH)) {
+            EXPECT_EQ(
+                screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())), "")
+                << "on " << screen;
+        }
+        // SV_KEEP_SCREENSHOTS names a folder that keeps each screen looked at.
+        if (const char* keep = std::getenv("SV_KEEP_SCREENSHOTS")) {
+            std::string file = std::string(keep) + "/fit-" + GetParam() + "-" + screen + ".png", why;
+            std::replace(file.begin(), file.end(), ' ', '-');
+            EXPECT_TRUE(play().Screenshot(file, why)) << why;
+        }
         if (gm && gm->LANG != ELANG::JAPANESE) {
             EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << screen;
             EXPECT_EQ(screen_texts::Lines(screen_texts::ShownJapanese(gm->LANG)), "") << "on " << screen;

@@ -21,6 +21,7 @@
 #include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/ScreenCheck.h"
 #include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
 
@@ -137,6 +138,14 @@ TEST_F(StorageScreens, TheItemScreenListsDescribesUsesAndDiscards) {
     Ref<McUiManager> card = mm->McUiPrefabs[0]->GetComponent<McUiManager>();
     yakumo->HP = card->HP = 10;
     ASSERT_TRUE(card->UiTOUCH->activeInHierarchy()) << "the party cards offer the potion";
+    {
+        // The cards' offer reads over the item screen: its prompt clear of the name and HP.
+        std::vector<screen_check::Fault> offer;
+        for (const screen_check::Fault& f : screen_check::Faults())
+            if (f.kind != screen_check::Kind::Covered && (f.object + f.detail).find("UiTOUCH") != std::string::npos)
+                offer.push_back(f);
+        EXPECT_EQ(screen_check::Lines(offer), "");
+    }
     const Vector3 touch = card->UiTOUCH->transform()->position();
     play().TapAt(touch.x, touch.y);
     play().RunSeconds(1);

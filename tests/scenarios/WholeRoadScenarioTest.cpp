@@ -33,6 +33,7 @@
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/ScreenCheck.h"
 #include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownEvent.h"
 #include "world/CityManager.h"
@@ -113,6 +114,9 @@ protected:
             std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
                                        std::filesystem::copy_options::overwrite_existing);
         EXPECT_EQ(screen_texts::Lines(screen_texts::Misfits(12)), "") << "on " << name;
+        EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())),
+                  "")
+            << "on " << name;
         if (gm && gm->LANG != ELANG::JAPANESE) {
             EXPECT_EQ(screen_texts::Lines(screen_texts::Untranslated(*gm, gm->LANG)), "") << "on " << name;
         }

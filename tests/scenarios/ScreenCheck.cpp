@@ -1,0 +1,285 @@
+#include "tests/scenarios/ScreenCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Utf16.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "tests/scenarios/ScreenTexts.h"
+
+namespace screen_check {
+namespace {
+
+using screen_texts::Box;
+
+const char* KindName(Kind k) {
+    static const char* const names[] = {"small", "cut", "broken", "overlap", "covered", "offscreen"};
+    return names[static_cast<int>(k)];
+}
+
+std::string PathOf(const GameObject* go) {
+    std::string path = go->name;
+    for (Transform* p = go->transform()->parent(); p; p = p->parent()) path = p->gameObject()->name + "/" + path;
+    return path;
+}
+
+bool IsAncestor(const GameObject* a, const GameObject* of) {
+    for (Transform* p = of->transform(); p; p = p->parent())
+        if (p->gameObject() == a) return true;
+    return false;
+}
+
+bool InScrollList(const GameObject* go) {
+    for (Transform* p = go->transform()->parent(); p; p = p->parent())
+        if (p->gameObject()->GetComponent<ScrollRect>()) return true;
+    return false;
+}
+
+Box Shift(Box b, Vector2 by) { return {b.x0 - by.x, b.y0 - by.y, b.x1 - by.x, b.y1 - by.y}; }
+Box Clip(Box b, const ClipRect& c) {
+    if (!c.on) return b;
+    return {std::max(b.x0, c.xMin), std::max(b.y0, c.yMin), std::min(b.x1, c.xMax), std::min(b.y1, c.yMax)};
+}
+bool Empty(const Box& b) { return b.x1 <= b.x0 || b.y1 <= b.y0; }
+float Area(const Box& b) { return Empty(b) ? 0 : (b.x1 - b.x0) * (b.y1 - b.y0); }
+Box Meet(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+bool Contains(const Box& outer, const Box& inner) {
+    return inner.x0 >= outer.x0 - 0.5f && inner.x1 <= outer.x1 + 0.5f && inner.y0 >= outer.y0 - 0.5f &&
+           inner.y1 <= outer.y1 + 0.5f;
+}
+
+// One drawn graphic, in draw order, its rectangle in view units.
+struct Drawn {
+    Graphic* graphic;
+    float alpha;  // groups above and its own colour
+    Box box;      // its rectangle, clipped by its masks
+    bool raycasts;
+    Vector2 offset;
+};
+
+struct ShownText {
+    Text* text;
+    size_t order;
+    Box glyphs;
+};
+
+bool IsLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x0400 && c <= 0x04FF) ||
+           (c >= 0x0900 && c <= 0x097F) || (c >= 0xAC00 && c <= 0xD7A3);
+}
+bool IsKatakana(char16_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
+
+std::u16string Trimmed(std::u16string s) {
+    while (!s.empty() && (s.back() == u' ' || s.back() == u'\n')) s.pop_back();
+    while (!s.empty() && (s.front() == u' ' || s.front() == u'\n')) s.erase(s.begin());
+    return s;
+}
+
+// The lines of a laid-out text, as drawn.
+std::vector<std::string> LinesOf(const TextLayoutResult& layout) {
+    std::vector<std::string> lines;
+    float top = 1;
+    for (const TextRun& run : layout.runs) {
+        if (lines.empty() || std::abs(run.top - top) > 0.5f) lines.emplace_back();
+        top = run.top;
+        lines.back() += run.text;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string Fault::Line() const { return std::string(KindName(kind)) + " " + object + ": " + detail; }
+
+bool BreaksWord(const std::string& source, const std::string& before, const std::string& after) {
+    const std::u16string a = Utf16::ToUtf16(before), b = Utf16::ToUtf16(after);
+    if (a.empty() || b.empty() || a.back() == u' ' || b.front() == u' ') return false;
+    const std::u16string ta = Trimmed(a), hb = Trimmed(b);
+    if (ta.empty() || hb.empty()) return false;
+    const char16_t last = ta.back(), first = hb.front();
+    const bool word = (IsLetter(last) && IsLetter(first)) || (IsKatakana(last) && IsKatakana(first));
+    if (!word) return false;
+    // Written together in the text: the layout wrapped it, not a line break of its own.
+    const std::u16string joined = ta.substr(ta.size() - std::min<size_t>(3, ta.size())) + hb.substr(0, 3);
+    return Utf16::ToUtf16(TextLayout::StripTags(source)).find(joined) != std::u16string::npos;
+}
+
+std::vector<Fault> Faults() {
+    RenderSnapshot snap;
+    SceneRenderer::Collect(snap);
+    const Viewport& vp = SceneRenderer::viewport();
+    const Vector2 lo = vp.ToUnits({0, float(vp.pixelHeight)}), hi = vp.ToUnits({float(vp.pixelWidth), 0});
+    const Box screen{lo.x, lo.y, hi.x, hi.y};
+    std::vector<Drawn> drawn;
+    std::map<const Graphic*, size_t> orderOf;
+    for (const DrawItem& item : snap.items) {
+        if (!item.canvas) continue;
+        const CanvasEntry& ce = snap.canvases[size_t(item.index)];
+        for (const UiGraphicEntry& g : ce.graphics) {
+            const Box box = Clip(Shift(screen_texts::WorldBox(g.graphic->gameObject()), ce.viewOffset), g.clip);
+            orderOf[g.graphic] = drawn.size();
+            drawn.push_back(
+                {g.graphic, g.alpha * g.graphic->color.a * g.graphic->tint.a, box, g.raycastable, ce.viewOffset});
+        }
+    }
+    const float screenArea = Area(screen);
+    // Whether an opaque picture drawn after `order` hides the whole of `box`, or a screen-wide one (a modal
+    // screen's dimmer) puts it in the background.
+    auto hidden = [&](size_t order, const Box& box) {
+        for (size_t i = order + 1; i < drawn.size(); ++i) {
+            const Drawn& d = drawn[i];
+            if (!dynamic_cast<Image*>(d.graphic)) continue;
+            if (d.alpha >= 0.9f && Contains(d.box, box)) return true;
+            if (d.alpha >= 0.3f && Area(Meet(d.box, screen)) >= 0.9f * screenArea) return true;
+        }
+        return false;
+    };
+
+    std::vector<Fault> out;
+    std::vector<ShownText> shown;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        auto* text = dynamic_cast<Text*>(drawn[i].graphic);
+        if (!text || drawn[i].alpha < 0.05f) continue;
+        if (text->text.find_first_not_of(" \n") == std::string::npos) continue;
+        const Box whole = Shift(screen_texts::GlyphBox(*text), drawn[i].offset);
+        const Box glyphs = Clip(whole, [&] {
+            ClipRect c;
+            c.on = true;
+            c.xMin = drawn[i].box.x0;
+            c.yMin = drawn[i].box.y0;
+            c.xMax = drawn[i].box.x1;
+            c.yMax = drawn[i].box.y1;
+            return c;
+        }());
+        if (Empty(glyphs) || !glyphs.Meets(screen) || hidden(i, glyphs)) continue;
+        const GameObject* go = text->gameObject();
+        const std::string path = PathOf(go);
+        const std::string quoted = "\"" + text->text + "\"";
+        const TextLayoutResult& layout = text->layout();
+        RectTransform* rt = RectTransform::Of(go);
+        const Box rectBox = screen_texts::WorldBox(text->gameObject());
+        const float scale = (rectBox.x1 - rectBox.x0) / std::max(1.0f, rt->width());
+        int size = layout.fontSizeUsed;
+        for (const TextRun& run : layout.runs) size = std::min(size, run.size);
+        const float pixels = float(size) * scale * vp.scale();
+        if (pixels < kMinGlyphPixels - 0.05f)
+            out.push_back({Kind::Small, path, quoted + " " + std::to_string(int(std::lround(pixels))) + " px"});
+        const bool overflowsWide =
+            text->horizontalOverflow == HorizontalWrapMode::Overflow && text->preferredWidth() > rt->width() + 1;
+        // A single line's box may stand over a low row (its letters are smaller); more lines may not.
+        const bool overflowsTall = text->verticalOverflow == VerticalWrapMode::Overflow &&
+                                   layout.preferredHeight > rt->height() * (layout.lineCount > 1 ? 1 : 1.5f) + 1;
+        if (text->isTruncated() || overflowsWide || overflowsTall)
+            out.push_back({Kind::Cut, path, quoted + (text->isTruncated() ? " cut short" : " runs out of its rect")});
+        const std::vector<std::string> lines = LinesOf(layout);
+        for (size_t l = 0; l + 1 < lines.size(); ++l)
+            if (BreaksWord(text->text, lines[l], lines[l + 1])) {
+                out.push_back({Kind::Broken, path, quoted + " wrapped as \"" + lines[l] + "/" + lines[l + 1] + "\""});
+                break;
+            }
+        if (!Contains(screen, whole) && !InScrollList(go))
+            out.push_back({Kind::OffScreen, path, quoted + " past the screen's edge"});
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& over = drawn[j];
+            if (over.alpha < 0.9f || !dynamic_cast<Image*>(over.graphic)) continue;
+            if (IsAncestor(over.graphic->gameObject(), go)) continue;
+            const Box m = Meet(over.box, glyphs);
+            if (m.x1 - m.x0 < 2 / vp.scale() || m.y1 - m.y0 < 2 / vp.scale()) continue;
+            out.push_back({Kind::Overlap, path, quoted + " partly under " + PathOf(over.graphic->gameObject())});
+            break;
+        }
+        shown.push_back({text, i, glyphs});
+    }
+
+    // Texts over texts: by at least two pixels each way.
+    const float touch = 2 / vp.scale();
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const ShownText &a = shown[i], &b = shown[j];
+            const Box m = Meet(a.glyphs, b.glyphs);
+            if (m.x1 - m.x0 < touch || m.y1 - m.y0 < touch) continue;
+            const GameObject *ga = a.text->gameObject(), *gb = b.text->gameObject();
+            if (IsAncestor(ga, gb) || IsAncestor(gb, ga)) continue;
+            if (a.text->text == b.text->text) continue;  // a shadow copy under its text
+            if (hidden(a.order, m)) continue;            // the later text sits on a plate over the earlier
+            out.push_back({Kind::Overlap, PathOf(ga),
+                           "\"" + a.text->text + "\" under " + PathOf(gb) + " \"" + b.text->text + "\""});
+        }
+
+    // Buttons: on the screen, and not under another plate that takes taps.
+    for (const Ref<Button>& ref : GameObject::FindObjectsOfType<Button>()) {
+        Button& button = *ref;
+        if (!button.isActiveAndEnabled()) continue;
+        GameObject* go = button.gameObject();
+        Graphic* own = button.targetGraphic ? button.targetGraphic.get() : go->GetComponent<Graphic>().get();
+        if (!own || !orderOf.count(own)) continue;
+        const Drawn& d = drawn[orderOf[own]];
+        if (d.alpha < 0.05f || !d.raycasts || Empty(d.box) || !d.box.Meets(screen)) continue;
+        const Box whole = Shift(screen_texts::WorldBox(go), d.offset);
+        if (!InScrollList(go) && !Contains(screen, whole))
+            out.push_back({Kind::OffScreen, PathOf(go), "button past the screen's edge"});
+        for (size_t i = orderOf[own] + 1; i < drawn.size(); ++i) {
+            const Drawn& over = drawn[i];
+            if (!over.raycasts || !over.graphic->raycastTarget) continue;
+            if (!dynamic_cast<Image*>(over.graphic)) continue;
+            GameObject* og = over.graphic->gameObject();
+            if (IsAncestor(go, og) || IsAncestor(og, go)) continue;
+            if (Area(Meet(over.box, screen)) >= 0.9f * screenArea)
+                break;  // behind a modal screen: whatever lies on it is fine
+            if (over.alpha < 0.3f) continue;
+            const float covered = Area(Meet(over.box, d.box));
+            if (covered < 0.1f * Area(d.box)) continue;
+            out.push_back({Kind::Covered, PathOf(go),
+                           "under " + PathOf(og) + " (" + std::to_string(int(100 * covered / Area(d.box))) + "%)"});
+            break;
+        }
+    }
+    return out;
+}
+
+std::vector<Fault> Unexplained(const std::vector<Fault>& faults, std::span<const Known> known) {
+    std::vector<Fault> out;
+    for (const Fault& f : faults)
+        if (std::none_of(known.begin(), known.end(), [&](const Known& k) {
+                return k.kind == f.kind && f.object.find(k.object) != std::string::npos;
+            }))
+            out.push_back(f);
+    return out;
+}
+
+std::span<const Known> KnownFaults() {
+    static const Known known[] = {
+        // The battle's own screen: its in-fight panels, pop-ups, dungeon strip and result rows are laid out for a
+        // larger canvas.
+        {Kind::Small, "BattleManager(Clone)/SceneCanvas/", "battle HUD letters under 14 px"},
+        {Kind::Overlap, "BattleManager(Clone)/SceneCanvas/", "battle pop-up letters drawn over each other"},
+        {Kind::Cut, "BattleManager(Clone)/SceneCanvas/", "battle HUD texts cut by their rows"},
+        {Kind::Covered, "BattleManager(Clone)/SceneCanvas/", "battle buttons under the hand"},
+        {Kind::OffScreen, "BattleManager(Clone)/SceneCanvas/", "battle pop-ups past the edge"},
+        // The town map's own labels (the map's look).
+        {Kind::Small, "CityCanvas/CityPanel/", "town map labels under 14 px"},
+        {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
+        // The slot screen's face card: "name:driver" on one 14 px line is wider than a third of the plate.
+        {Kind::Small, "FaceCard/UiNAME", "a long driver name shrunk on the slot screen's face card"},
+    };
+    return known;
+}
+
+std::string Lines(const std::vector<Fault>& faults) {
+    std::string s;
+    for (const Fault& f : faults) s += "\n  " + f.Line();
+    return s;
+}
+
+}  // namespace screen_check
