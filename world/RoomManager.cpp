@@ -484,11 +484,7 @@ Routine RoomManager::CoLineDraw(Ref<LineRenderer> Line, float from_x, float from
     co_await Wait(0.01f);
 }
 
-void RoomManager::MakeNearRoomReDraw() {
-    if (Current || State != EROOMSTATE::NEAR) return;
-    Ref<::BattleManager> bm = LongLived::Director();
-    if (!bm || !bm->DUNGEONDATA) return;
-    const DUN::Dungeon& d = *bm->DUNGEONDATA;
+std::vector<RoomManager::ConnectRoom> RoomManager::RingWays(const DUN::Dungeon& d) const {
     std::vector<ConnectRoom> ways;
     if (const DUN::Room* self = d.FindRoom(FLOOR, ID))
         for (const auto& c : self->CONNECTROOMs) ways.push_back({c.CONNECTFLOOR, c.CONNECTROOMID, c.CONNECTWAY});
@@ -499,6 +495,15 @@ void RoomManager::MakeNearRoomReDraw() {
                 if (c.CONNECTFLOOR == FLOOR && c.CONNECTROOMID == ID)
                     ways.push_back({r.FLOOR, r.ROOMID, ChangeWAY(c.CONNECTWAY)});
         }
+    return ways;
+}
+
+void RoomManager::MakeNearRoomReDraw() {
+    if (Current || State != EROOMSTATE::NEAR) return;
+    Ref<::BattleManager> bm = LongLived::Director();
+    if (!bm || !bm->DUNGEONDATA) return;
+    const DUN::Dungeon& d = *bm->DUNGEONDATA;
+    const std::vector<ConnectRoom> ways = RingWays(d);
     EROOMID current = EROOMID::NOTHING;
     for (const auto& node : bm->ROOMs)
         if (auto rm = ComponentOf<RoomManager>(node); rm && rm->Current) current = rm->ID;
