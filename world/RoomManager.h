@@ -134,6 +134,12 @@ private:
     // The ways of this node's ring: its own room's connections and, unless it is an exit, every other room's
     // connection into it, reversed.
     std::vector<ConnectRoom> RingWays(const DUN::Dungeon& d) const;
+    // The room a ring's way leads to.
+    static DUN::Room FarRoom(const DUN::Dungeon& d, const ConnectRoom& w);
+    // The node's identity and room flags from room `r` of dungeon `did`.
+    void TakeRoom(DUN::EDUNGEONID did, const DUN::Room& r);
+    // The link line from `from` along `eway`, in the room view's look or the floor map's.
+    void DrawLink(Ref<GameObject> from, DUN::EWAY eway, bool nearneaarflg, bool map);
     Routine IconFade(bool fade, Ref<GameObject> ui);
     Routine RoomNameFade(bool fade, Ref<GameObject> ui);
     void PlayGlow();

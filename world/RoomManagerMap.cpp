@@ -18,16 +18,7 @@ using DUN::EWAY;
 using ROOM::EROOMSTATE;
 
 void RoomManager::ShowMAP(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, EROOMSTATE state) {
-    DID = did;
-    ID = r.ROOMID;
-    FLOOR = r.FLOOR;
-    FIELDFLG = r.FIELDFLG;
-    DOORSKIP = r.DOORSKIP;
-    FORCEDOORSKIP = r.FORCEDOORSKIP;
-    DIFFUSE = r.DIFFUSEFLG;
-    WEATHER = r.WEATHER;
-    EXIT_DISCOVER_CUTID = r.EXIT_DISCOVER_CUTID;
-    EXIT_DISCOVER_GOTO_EVENTID = r.EXIT_DISCOVER_GOTO_EVENTID;
+    TakeRoom(did, r);
     State = state;
     Current = false;
     MAP_FLG = true;
@@ -43,43 +34,6 @@ void RoomManager::ShowMAP(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, 
 
 Vector3 RoomManager::GetRPOSNearNearMAP(EWAY eway) const {
     return RoomWays::GetRPOSMAP(eway, transform()->localPosition);
-}
-
-void RoomManager::DrawNodeMAP(Ref<GameObject> from, EWAY eway, bool nearneaarflg) {
-    if (Ref<::BattleManager> bm = LongLived::Director()) bm->PREV_WAY = ChangeWAY(eway);
-    reway = eway;
-    Ref<LineRenderer> line = gameObject()->GetComponent<LineRenderer>();
-    if (!line || !from) return;
-    line->startWidth = line->endWidth = 0.75f;
-    line->SetPositionCount(2);
-    if (nearneaarflg) {
-        line->startColor = Color(0.925f, 0.7f, 0, 1);
-        line->endColor = Color(0.29f, 0.21f, 0, 0.5f);
-    }
-    // Between the two nodes, raised to their middle and trimmed to their edges at the map's scale.
-    Vector3 s = from->transform()->position() + Vector3{0, 6.25f, 0};
-    Vector3 e = transform()->position() + Vector3{0, 6.25f, 0};
-    switch (eway) {
-        case EWAY::NORTH:
-            s.y += 11.25f;
-            e.y -= 5;
-            break;
-        case EWAY::WEST:
-            s.x -= 7.5f;
-            e.x += 17.5f;
-            break;
-        case EWAY::EAST:
-            s.x += 17.5f;
-            e.x -= 12.5f;
-            break;
-        case EWAY::SOUTH:
-            s.y -= 8.75f;
-            e.y += 12.5f;
-            break;
-        default:
-            break;
-    }
-    StartCoroutine(CoLineDrawMAP(line, s.x, s.y, e.x, e.y, eway));
 }
 
 Routine RoomManager::CoLineDrawMAP(Ref<LineRenderer> Line, float from_x, float from_y, float to_x, float to_y,
@@ -105,13 +59,7 @@ void RoomManager::MakeNearRoomReDrawMAPALL() {
         if (!rm) continue;
         bm->ROOMNEARNEARs.push_back(node);
         node->transform()->localScale = {0.25f, 0.25f, 1};
-        DUN::Room far;
-        if (const DUN::Room* found = d.FindRoom(w.floor, w.id)) {
-            far = *found;
-        } else {
-            far.FLOOR = w.floor;
-            far.ROOMID = w.id;
-        }
+        const DUN::Room far = FarRoom(d, w);
         rm->ShowMAP(DID, far, GetRPOSNearNearMAP(w.way), EROOMSTATE::NEAR_NEAR);
         rm->DrawNodeMAP(Ref<GameObject>(gameObject()), w.way, true);
     }

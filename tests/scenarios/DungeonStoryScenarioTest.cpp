@@ -7,11 +7,14 @@
 #include "app/Game.h"
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/ConfirmManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/DungeonWalk.h"
+#include "world/BcManager.h"
 #include "world/CityManager.h"
+#include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -93,6 +96,20 @@ protected:
         ASSERT_TRUE(play().Tap("UiOK"));
         ASSERT_TRUE(play().RunUntil([] { return !LongLived::Director(); }, 6)) << "the dungeon was not left";
         play().RunSeconds(1.5f);
+    }
+
+    // Whether a room object's picture is drawn with the backdrop's lit material (else its default one).
+    bool DrawnLit(const std::string& objid) {
+        for (const Ref<GameObject>& obj : bm->ROOMOBJs) {
+            Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
+            if (!o || o->OBJID != objid) continue;
+            Ref<Image> picture = ComponentOf<Image>(o->PICTURE);
+            Ref<BcManager> bc = obj->GetComponentInParent<BcManager>(true);
+            EXPECT_TRUE(picture && bc && picture->material) << objid << " is drawn with no backdrop material";
+            return picture && bc && picture->material == bc->M_Difuse;
+        }
+        ADD_FAILURE() << objid << " is not in the room";
+        return false;
     }
 
     std::vector<std::string> questions;
@@ -221,6 +238,7 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     options.seedGiven = true;
     EnterStationAsNewGame();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(DrawnLit("D001_SIGN1")) << "indoors the objects keep the default material";
     ASSERT_TRUE(play().Tap("ROOM_1_B"));
     ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 4));
     ReadSubCut();
@@ -331,6 +349,8 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
         << "the coat against the cold";
     Move("ROOM_1_B");
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(DrawnLit("D55_BENCH")) << "outdoors the objects are lit";
+    EXPECT_FALSE(DrawnLit("D55_HUT")) << "the hut's door keeps its own material";
     for (const char* still : {"OBJ_D55_BENCH", "OBJ_D55_HUT"}) {
         ASSERT_TRUE(play().Tap(still)) << still;
         play().RunSeconds(0.3f);
@@ -395,6 +415,7 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     Move("ROOM_1_C");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C);
+    EXPECT_TRUE(DrawnLit("D31_PANEL")) << "the control room is a lit room";
     // The mission terminal opens the missions; its close gives the room back.
     ASSERT_TRUE(play().Tap("OBJ_D31_MISSIONS"));
     play().RunSeconds(0.5f);
