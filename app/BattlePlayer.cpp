@@ -192,7 +192,10 @@ std::string BattlePlayer::Waiting(bool explain) const {
     if (!bm) return "no battle director (\"BattleManager\") is up";
     if (bm->WINFLG) return "the battle is won and its result panel (ResulButton) is not up yet";
     if (bm->LoseFLG) return "the battle is lost and its lose panel is not up yet";
-    if (bm->ActionStartFLG || !bm->Action.empty()) {
+    // The order of a turn cut short by the win stays on the director until the next commit replaces it;
+    // its actors went with their battle, so only a list with a living actor is a turn being acted out.
+    const bool acting = std::ranges::any_of(bm->Action, [](const Ref<GameObject>& a) { return bool(a); });
+    if (bm->ActionStartFLG || acting) {
         if (!explain) return "the turn is being acted out";  // asked every frame of a turn: no details
         std::string who = "?";
         if (bm->TurnEndCharCount < static_cast<int>(bm->Action.size())) {

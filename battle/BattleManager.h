@@ -856,6 +856,8 @@ public:
     Routine FadeFLOOR(float wait);
     Routine FadeROOMNAME(std::string name, bool fade);
     Routine PlayKaidanSE(int step);
+    // The room move's own sound, once (an animation's event may ask for it).
+    Routine SEPlayMove();
     void PlayRoomSelect();
     // The follower bird keeps to the party, or stays put while a menu covers the dungeon.
     void SwitchDTORIChase(bool flg);

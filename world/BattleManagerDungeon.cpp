@@ -355,6 +355,12 @@ Routine BattleManager::PlayKaidanSE(int step) {
     }
 }
 
+Routine BattleManager::SEPlayMove() {
+    Ref<::GameManager> gm = LongLived::Shell();
+    if (audioSource && MoveSE) audioSource->PlayOneShot(MoveSE, gm ? gm->GetVolume(1) : 1);
+    co_return;
+}
+
 void BattleManager::D_EVENT_Exit() {
     if (Ref<SoulData> record = LongLived::Record()) record->DUNGEON_FLG = false;
     if (Ref<::MainManager> menu = LongLived::Menu()) menu->STATE = MENU::ESTATE::STORY;

@@ -29,7 +29,7 @@ Routine BattleManager::ShowTargetFX(float wait) {
     co_await Wait(wait);
     if (ROOMOBJs.empty()) co_return;
     const Ref<GameObject> first = ROOMOBJs.front();
-    if (DTARGETFXPrefab.registered() && first) {
+    if (!DTARGETFXPrefab.empty() && first) {
         Destroy(DTARGETFX);
         DTARGETFX = Instantiate(DTARGETFXPrefab, transform());
         if (DTARGETFX) {

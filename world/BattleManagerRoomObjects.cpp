@@ -561,7 +561,10 @@ void BattleManager::D_OBJTARGET(bool roominfirstflg) {
     if (auto o = ComponentOf<ObjectManager>(selected)) o->SELECTFLG = true;
     if (!DTARGETFXPrefab.empty() && selected) {
         DTARGETFX = Instantiate(DTARGETFXPrefab, transform());
-        if (DTARGETFX) DTARGETFX->transform()->localPosition = selected->transform()->localPosition;
+        if (DTARGETFX) {
+            DTARGETFX->transform()->localPosition = selected->transform()->localPosition;
+            if (auto ps = DTARGETFX->GetComponent<ParticleSystem>()) ps->Play();
+        }
     }
     for (const Ref<GameObject>& obj : ROOMOBJs)
         if (auto o = ComponentOf<ObjectManager>(obj))

@@ -8,7 +8,6 @@
 #include "dialogs/ConfirmManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"
@@ -128,8 +127,8 @@ void CityManager::RunCutScene(const EV::Event& ev, bool loaddungeon) {
     if (!(record && record->DUNGEON_FLG) && !(gm && gm->ENDINGFLG)) PlayOnTown(SE_ENEMY_N);
     if (menu) menu->CutSceneFLG = true;
     if (record) record->eCUTID = ev.ECUTID;
+    // A saved dungeon reopened through its event costs no time: the scene's dungeon step puts the party back.
     if (!loaddungeon) StartCoroutine(UpdateTimeC(ev.TIMECOST_H, ev.TIMECOST_M, 0.1f, 5, false));
-    if (loaddungeon) NotBuilt::Log("re-entering the saved dungeon after the cut scene", "the cut scene plays alone");
     StartCoroutine(CutScene(false, ev.EVENTID));
 }
 

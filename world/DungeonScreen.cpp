@@ -2,7 +2,9 @@
 
 #include "battle/BattleManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -112,10 +114,46 @@ void MakeDungeonScreen(BattleManager& bm, ObjectBuilder& canvas) {
     bm.MoveSE = AudioClip::Load("SE/dungeon_move_sub");
     bm.OPENSE = AudioClip::Load("SE/open");
     bm.TRESURESE = AudioClip::Load("SE/treasure");
+    bm.DTARGETFXPrefab = Template(kDungeonTargetFX);
+    bm.SELECTABLEOBJFX = Template(kDungeonSelectableFX);
+    bm.OpenFX = Template(kDungeonOpenFX);
     (void)canvas;
 }
+
+namespace {
+// The room objects' effects, told apart by colour, size and rhythm: the marker circles steadily, the
+// sparkle of an unopened chest is sparse and slow, the opening is one quick bright burst.
+struct ObjectFxLook {
+    const char* name;
+    Color color;
+    bool loop;
+    float rate, size, speed, radius;
+};
+constexpr ObjectFxLook kObjectFx[] = {
+    {kDungeonTargetFX, Color(0.925f, 0.7f, 0, 0.9f), true, 24, 10, 20, 70},
+    {kDungeonSelectableFX, Color(1, 1, 1, 0.7f), true, 4, 8, 30, 40},
+    {kDungeonOpenFX, Color(1, 0.95f, 0.6f, 1), false, 90, 18, 220, 30},
+};
+
+Ref<GameObject> MakeObjectFx(const ObjectFxLook& look) {
+    ObjectBuilder root(look.name);
+    auto ps = root.Add<ParticleSystem>();
+    ps->main.loop = look.loop;
+    ps->main.playOnAwake = false;
+    ps->main.duration = look.loop ? 1.0f : 0.3f;
+    ps->main.startColor = look.color;
+    ps->main.startLifetime = look.loop ? 1.2f : 0.6f;
+    ps->main.startSpeed = look.speed;
+    ps->main.startSize = look.size;
+    if (!look.loop) ps->main.stopAction = ParticleStopAction::Destroy;
+    ps->emission.rateOverTime = look.rate;
+    ps->shape.radius = look.radius;
+    return root.object();
+}
+}  // namespace
 
 void RegisterDungeonTemplates() {
     RegisterRoomNodeTemplate();
     RegisterSelectableRoomObjectUITemplate();
+    for (const ObjectFxLook& look : kObjectFx) Templates::Register(look.name, [look] { return MakeObjectFx(look); });
 }

@@ -6,5 +6,8 @@ class BattleManager;
 class ObjectBuilder;
 
 void MakeDungeonScreen(BattleManager& bm, ObjectBuilder& canvas);
-// The room node and the object-list entry, registered once.
+// The room node, the object-list entry and the room objects' effects, registered once.
 void RegisterDungeonTemplates();
+inline constexpr const char* kDungeonTargetFX = "DungeonTargetFX";          // the marker on the selected object
+inline constexpr const char* kDungeonSelectableFX = "DungeonSelectableFX";  // an unopened chest's sparkle
+inline constexpr const char* kDungeonOpenFX = "DungeonOpenFX";              // a chest opening

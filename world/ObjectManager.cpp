@@ -18,6 +18,7 @@
 #include "shell/LongLivedObjects.h"
 #include "shell/Palette.h"
 #include "shell/SoulData.h"
+#include "world/BcManager.h"
 #include "world/SelectableUiManager.h"
 
 using DUN::EEVENT;
@@ -98,6 +99,13 @@ void ObjectManager::PlayAnimation() {
         TALKICON->SetActive(true);
         if (auto g = LongLived::GroupOf(TALKICON)) g->alpha = 1;
     }
+    // Outdoors or in a lit room the object takes the backdrop's lit material, unless its record keeps the
+    // default one.
+    if (Ref<Image> img = ComponentOf<Image>(PICTURE))
+        if (Ref<BcManager> bc = GetComponentInParent<BcManager>(true)) {
+            const bool lit = !DEFFULT_MATERIAL && (FIELDFLG || DIFFUSEFLG);
+            img->material = lit ? bc->M_Difuse : bc->M_Default;
+        }
     if (LIGHTOBJ)
         if (auto l = LIGHTOBJ->GetComponent<::Light>()) l->SetEnabled(DIFFUSEFLG || !NIGHTLIGHTFLG || Dark(now));
     if (FX)

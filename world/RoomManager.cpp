@@ -93,9 +93,7 @@ void RoomManager::PlayGlow() {
     if (auto ps = ComponentOf<ParticleSystem>(SELECTABLEFX)) ps->Play();
 }
 
-void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, EROOMSTATE state, bool startflg,
-                       int ConnectCount, bool lock_room, const std::string& lock_msg, int gate) {
-    StartCoroutine(WaitLockOpen(state));
+void RoomManager::TakeRoom(DUN::EDUNGEONID did, const DUN::Room& r) {
     DID = did;
     ID = r.ROOMID;
     FLOOR = r.FLOOR;
@@ -106,6 +104,12 @@ void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, ERO
     WEATHER = r.WEATHER;
     EXIT_DISCOVER_CUTID = r.EXIT_DISCOVER_CUTID;
     EXIT_DISCOVER_GOTO_EVENTID = r.EXIT_DISCOVER_GOTO_EVENTID;
+}
+
+void RoomManager::Show(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, EROOMSTATE state, bool startflg,
+                       int ConnectCount, bool lock_room, const std::string& lock_msg, int gate) {
+    StartCoroutine(WaitLockOpen(state));
+    TakeRoom(did, r);
     if (gate != 0) GATE_FLG = true;
     State = state;
     gameObject()->name = "ROOM_" + std::to_string(FLOOR) + "_" + std::string(EnumName(ID));
@@ -419,41 +423,61 @@ EWAY RoomManager::ChangeWAY(EWAY eway) { return RoomWays::ChangeWAY(eway); }
 
 Vector3 RoomManager::GetRPOSNearNear(EWAY eway) const { return transform()->localPosition + RoomWays::GetRPOS(eway); }
 
+namespace {
+// How a link line looks in the room view and on the floor map: its width, how far it is raised to the nodes'
+// middle, and how far its start and end are moved along its way to meet the nodes' edges.
+struct LinkLook {
+    float width, raise;
+    float north[2], west[2], east[2], south[2];  // start and end offsets along the way's axis
+};
+constexpr LinkLook kRoomViewLink{3, 25, {45, -20}, {-30, 70}, {70, -50}, {-35, 50}};
+constexpr LinkLook kMapLink{0.75f, 6.25f, {11.25f, -5}, {-7.5f, 17.5f}, {17.5f, -12.5f}, {-8.75f, 12.5f}};
+}  // namespace
+
 void RoomManager::DrawNode(Ref<GameObject> from, EWAY eway, bool nearneaarflg) {
+    DrawLink(std::move(from), eway, nearneaarflg, false);
+}
+
+void RoomManager::DrawNodeMAP(Ref<GameObject> from, EWAY eway, bool nearneaarflg) {
+    DrawLink(std::move(from), eway, nearneaarflg, true);
+}
+
+void RoomManager::DrawLink(Ref<GameObject> from, EWAY eway, bool nearneaarflg, bool map) {
+    const LinkLook& look = map ? kMapLink : kRoomViewLink;
     Ref<::BattleManager> bm = LongLived::Director();
     if (bm) bm->PREV_WAY = ChangeWAY(eway);
     reway = eway;
     Ref<LineRenderer> line = gameObject()->GetComponent<LineRenderer>();
     if (!line || !from) return;
-    line->startWidth = line->endWidth = 3;
+    line->startWidth = line->endWidth = look.width;
     line->SetPositionCount(2);
     if (nearneaarflg) {
         line->startColor = Color(0.925f, 0.7f, 0, 1);
         line->endColor = Color(0.29f, 0.21f, 0, 0.5f);
     }
-    Vector3 s = from->transform()->position() + Vector3{0, 25, 0};
-    Vector3 e = transform()->position() + Vector3{0, 25, 0};
+    Vector3 s = from->transform()->position() + Vector3{0, look.raise, 0};
+    Vector3 e = transform()->position() + Vector3{0, look.raise, 0};
+    auto trim = [](float& sv, float& ev, const float(&by)[2]) {
+        sv += by[0];
+        ev += by[1];
+    };
     switch (eway) {
         case EWAY::NORTH:
-            s.y += 45;
-            e.y -= 20;
+            trim(s.y, e.y, look.north);
             break;
         case EWAY::WEST:
-            e.x += 70;
-            s.x -= 30;
+            trim(s.x, e.x, look.west);
             break;
         case EWAY::EAST:
-            e.x -= 50;
-            s.x += 70;
+            trim(s.x, e.x, look.east);
             break;
         case EWAY::SOUTH:
-            s.y -= 35;
-            e.y += 50;
+            trim(s.y, e.y, look.south);
             break;
         default:
             break;
     }
-    StartCoroutine(CoLineDraw(line, s.x, s.y, e.x, e.y, eway));
+    StartCoroutine(map ? CoLineDrawMAP(line, s.x, s.y, e.x, e.y, eway) : CoLineDraw(line, s.x, s.y, e.x, e.y, eway));
 }
 
 Routine RoomManager::CoLineDraw(Ref<LineRenderer> Line, float from_x, float from_y, float to_x, float to_y, EWAY eway) {
@@ -484,11 +508,7 @@ Routine RoomManager::CoLineDraw(Ref<LineRenderer> Line, float from_x, float from
     co_await Wait(0.01f);
 }
 
-void RoomManager::MakeNearRoomReDraw() {
-    if (Current || State != EROOMSTATE::NEAR) return;
-    Ref<::BattleManager> bm = LongLived::Director();
-    if (!bm || !bm->DUNGEONDATA) return;
-    const DUN::Dungeon& d = *bm->DUNGEONDATA;
+std::vector<RoomManager::ConnectRoom> RoomManager::RingWays(const DUN::Dungeon& d) const {
     std::vector<ConnectRoom> ways;
     if (const DUN::Room* self = d.FindRoom(FLOOR, ID))
         for (const auto& c : self->CONNECTROOMs) ways.push_back({c.CONNECTFLOOR, c.CONNECTROOMID, c.CONNECTWAY});
@@ -499,6 +519,23 @@ void RoomManager::MakeNearRoomReDraw() {
                 if (c.CONNECTFLOOR == FLOOR && c.CONNECTROOMID == ID)
                     ways.push_back({r.FLOOR, r.ROOMID, ChangeWAY(c.CONNECTWAY)});
         }
+    return ways;
+}
+
+DUN::Room RoomManager::FarRoom(const DUN::Dungeon& d, const ConnectRoom& w) {
+    if (const DUN::Room* found = d.FindRoom(w.floor, w.id)) return *found;
+    DUN::Room bare;  // a way to a room the dungeon does not list: its node shows the id alone
+    bare.FLOOR = w.floor;
+    bare.ROOMID = w.id;
+    return bare;
+}
+
+void RoomManager::MakeNearRoomReDraw() {
+    if (Current || State != EROOMSTATE::NEAR) return;
+    Ref<::BattleManager> bm = LongLived::Director();
+    if (!bm || !bm->DUNGEONDATA) return;
+    const DUN::Dungeon& d = *bm->DUNGEONDATA;
+    const std::vector<ConnectRoom> ways = RingWays(d);
     EROOMID current = EROOMID::NOTHING;
     for (const auto& node : bm->ROOMs)
         if (auto rm = ComponentOf<RoomManager>(node); rm && rm->Current) current = rm->ID;
@@ -509,13 +546,7 @@ void RoomManager::MakeNearRoomReDraw() {
         Ref<RoomManager> rm = ComponentOf<RoomManager>(node);
         if (!rm) continue;
         bm->ROOMNEARNEARs.push_back(node);
-        DUN::Room far;
-        if (const DUN::Room* found = d.FindRoom(w.floor, w.id)) {
-            far = *found;
-        } else {
-            far.FLOOR = w.floor;
-            far.ROOMID = w.id;
-        }
+        const DUN::Room far = FarRoom(d, w);
         rm->Show(DID, far, GetRPOSNearNear(w.way), EROOMSTATE::NEAR_NEAR, false, bm->connectcount, false,
                  kDefaultLockMessage, bm->IsGateBoss(w.floor, w.id));
         rm->DrawNode(Ref<GameObject>(gameObject()), w.way, true);

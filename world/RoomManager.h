@@ -6,6 +6,7 @@
 // dungeon or into a room event's battle. Made from the node template (MakeRoomNode) by the director.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cutscenes/records/ECUTID.h"
 #include "engine/audio/AudioClip.h"
@@ -18,6 +19,9 @@
 #include "world/records/EWAY.h"
 #include "world/records/Room.h"
 
+namespace DUN {
+struct Dungeon;
+}
 class AudioSource;
 class LineRenderer;
 class Sprite;
@@ -114,10 +118,28 @@ public:
     void MakeNearRoomReDraw();
     Vector3 GetRPOSNearNear(DUN::EWAY eway) const;
     static DUN::EWAY ChangeWAY(DUN::EWAY eway);
+    // The floor map's own node, ring and link, at the map's quarter scale (world/RoomManagerMap.cpp).
+    void ShowMAP(DUN::EDUNGEONID did, const DUN::Room& r, Vector3 pos, EROOMSTATE state);
+    void DrawNodeMAP(Ref<GameObject> from, DUN::EWAY eway, bool nearneaarflg);
+    Routine CoLineDrawMAP(Ref<LineRenderer> Line, float from_x, float from_y, float to_x, float to_y, DUN::EWAY eway);
+    // This neighbour's ring on the floor map: a node for each visited room one step further.
+    void MakeNearRoomReDrawMAPALL();
+    Vector3 GetRPOSNearNearMAP(DUN::EWAY eway) const;
+    // The current frame leaves along the way the party goes: it fades in, slides off and is gone in 4 s.
+    void MoveSelecter(DUN::EWAY way);
     // The node's canvas group takes taps or not.
     void SetTouchable(bool on);
 
 private:
+    // The ways of this node's ring: its own room's connections and, unless it is an exit, every other room's
+    // connection into it, reversed.
+    std::vector<ConnectRoom> RingWays(const DUN::Dungeon& d) const;
+    // The room a ring's way leads to.
+    static DUN::Room FarRoom(const DUN::Dungeon& d, const ConnectRoom& w);
+    // The node's identity and room flags from room `r` of dungeon `did`.
+    void TakeRoom(DUN::EDUNGEONID did, const DUN::Room& r);
+    // The link line from `from` along `eway`, in the room view's look or the floor map's.
+    void DrawLink(Ref<GameObject> from, DUN::EWAY eway, bool nearneaarflg, bool map);
     Routine IconFade(bool fade, Ref<GameObject> ui);
     Routine RoomNameFade(bool fade, Ref<GameObject> ui);
     void PlayGlow();

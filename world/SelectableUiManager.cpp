@@ -4,6 +4,7 @@
 #include "battle/Blinker.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -47,7 +48,17 @@ void SelectableUiManager::Show() {
 }
 
 void SelectableUiManager::SwitchSelect(bool flg) {
-    if (Base) Base->color = flg ? Color(0.925f, 0.7f, 0, 1) : Color(0.925f, 0.7f, 0, 0.5f);
+    if (!Base) return;
+    Base->color = flg ? Color(0.925f, 0.7f, 0, 1) : Color(0.925f, 0.7f, 0, 0.5f);
+    // A newly selected entry lights up from nothing; the others stand at full strength, dimmed by colour.
+    Ref<CanvasGroup> group = LongLived::GroupOf(Ref<GameObject>(Base->gameObject()));
+    if (!group) return;
+    if (flg) {
+        group->alpha = 0;
+        LongLived::FadeGroup(group, 1, 0.2f).SetEase(Ease::OutQuad);
+    } else {
+        group->alpha = 1;
+    }
 }
 
 void SelectableUiManager::Opend() {

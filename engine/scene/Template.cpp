@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handler.h"
+#include "engine/scene/TemplateNames.h"
 
 namespace {
 std::map<std::string, Templates::Factory, std::less<>>& Registry() {
@@ -39,6 +40,12 @@ bool Templates::Has(std::string_view name) { return Registry().find(name) != Reg
 void Templates::Unregister(std::string_view name) {
     auto it = Registry().find(name);
     if (it != Registry().end()) Registry().erase(it);
+}
+
+std::vector<std::string> RegisteredTemplateNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Registry()) names.push_back(name);
+    return names;
 }
 
 Ref<GameObject> Instantiate(const Template& t) {

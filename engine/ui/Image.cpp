@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Mathf.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 
 void Image::SetNativeSize() {
@@ -27,6 +28,7 @@ void Image::Emit(UiDrawContext& ctx) {
     if (!rt) return;
     Rect r = rt->rect();
     Color c = color * tint;
+    if (material) c = c * material->color;
     Color own = c;  // before the placeholder's colour
     own.a *= ctx.alpha;
     if (sprite && sprite->placeholder()) c = sprite->placeholderColor * c;

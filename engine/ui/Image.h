@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
+class Material;
+
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };  // Sliced and Tiled draw as Simple
@@ -15,6 +17,8 @@ public:
     enum OriginValue { OriginLeftOrBottom = 0 };
 
     std::shared_ptr<Sprite> sprite;
+    // Shared, as a sprite renderer's: its colour tints the picture (null draws as the default).
+    std::shared_ptr<Material> material;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

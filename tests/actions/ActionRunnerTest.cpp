@@ -169,6 +169,20 @@ TEST_F(Runner, AStruckMemberAtHomeFlinchesByTheBlowAndAFallenOneStaysDown) {
     EXPECT_EQ(anim->currentState(), "DEATH") << "a fallen member stays down";
 }
 
+TEST_F(Runner, ARevivedMemberRisesAndItsRisingPoseCallsItBackToTheReadyPose) {
+    auto member = Member(60, {-300, -100, 0});
+    Enemy(500, {300, 100, 0});
+    auto anim = member->GetComponent<Animator>();
+    engine.RunFrames(1);
+    anim->SetTrigger("LIVE");  // what an item's or the bail-out's revival sets
+    engine.RunFrames(1);
+    EXPECT_EQ(anim->currentState(), "LIVE");
+    engine.RunSeconds(1);
+    EXPECT_EQ(anim->currentState(), "IDLE") << "the rising pose ends in the ready pose";
+    EXPECT_EQ(LogCount("no trigger parameter"), 0);
+    EXPECT_EQ(LogCount("has no receiver"), 0);
+}
+
 TEST_F(Runner, AQueueStartingWithEndMakesNoMoveAndReturns) {
     auto member = Member(60, {-300, -100, 0});
     Enemy(500, {300, 100, 0});

@@ -1,5 +1,6 @@
-// Every authored reference of the battle's templates, as the game builds them: the director's copy, a battle
-// actor, a card, a status card with its deck widget and the soul orb. A reference is either set (and, for a
+// Every authored reference of the game's templates, as the game builds them: the director's copy, a battle
+// actor, a card, a status card with its deck widget, the soul orb, a room node and every other registered
+// template with one of those components on it. A reference is either set (and, for a
 // template, names one the game registers) or on the short list below with the reason it stays empty.
 #include <algorithm>
 #include <functional>
@@ -13,7 +14,9 @@
 #include "battle/SoulManager.h"
 #include "cards/DeckManager.h"
 #include "cards/SPManager.h"
+#include "engine/scene/TemplateNames.h"
 #include "tests/battle/DirectorScene.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -23,7 +26,10 @@ Held Of(const Template& t) {
     if (t.empty()) return Held::Empty;
     return Templates::Has(t.name()) ? Held::Set : Held::Unregistered;
 }
-Held Of(const AudioClipPtr& c) { return c ? Held::Set : Held::Empty; }
+template <class T>
+Held Of(const std::shared_ptr<T>& p) {
+    return p ? Held::Set : Held::Empty;
+}
 Held Of(const std::string& s) { return s.empty() ? Held::Empty : Held::Set; }
 template <class T>
 Held Of(const Ref<T>& r) {
@@ -212,6 +218,29 @@ const std::vector<Field<BattleManager>> kDirectorFields = {
     FIELD(BattleManager, ItemStoragePrefab),
 };
 
+// A room node: its pictures, sounds and the marks its drawing shows.
+const std::vector<Field<RoomManager>> kRoomNodeFields = {
+    FIELD(RoomManager, uiroom),      FIELD(RoomManager, uiselect),         FIELD(RoomManager, uiKaidan),
+    FIELD(RoomManager, RoomImage),   FIELD(RoomManager, RoomNotOpenImage), FIELD(RoomManager, RoomExitImage),
+    FIELD(RoomManager, sprExit),     FIELD(RoomManager, RoomTouchSE),      FIELD(RoomManager, IconTouchSE),
+    FIELD(RoomManager, EXITTouchSE), FIELD(RoomManager, TOUCHFX),          FIELD(RoomManager, SELECTABLEFX),
+    FIELD(RoomManager, UiROOM_LOCK), FIELD(RoomManager, GATEOBJ),          FIELD(RoomManager, UiEXITTEXT),
+    FIELD(RoomManager, KAIDANUP),    FIELD(RoomManager, KAIDANDOWN),       FIELD(RoomManager, Ui_EXIT),
+    FIELD(RoomManager, Ui_HERE),     FIELD(RoomManager, Ui_LOCK_N),        FIELD(RoomManager, Ui_LOCK_E),
+    FIELD(RoomManager, Ui_LOCK_W),   FIELD(RoomManager, Ui_LOCK_S),        FIELD(RoomManager, UiLINE_NORTH),
+    FIELD(RoomManager, UiLINE_EAST), FIELD(RoomManager, UiLINE_WEST),      FIELD(RoomManager, UiLINE_SOUTH),
+    FIELD(RoomManager, UiKAIDAN_UP), FIELD(RoomManager, UiKAIDAN_DOWN),
+};
+
+// The director's exploration: the node and list templates, the marker and opening effects, the sounds.
+const std::vector<Field<BattleManager>> kDungeonFields = {
+    FIELD(BattleManager, ROOMPrefab),      FIELD(BattleManager, SELECTABLEUI_BUTTON_prefab),
+    FIELD(BattleManager, DTARGETFXPrefab), FIELD(BattleManager, SELECTABLEOBJFX),
+    FIELD(BattleManager, OpenFX),          FIELD(BattleManager, DMOVESE),
+    FIELD(BattleManager, KAIDANSE),        FIELD(BattleManager, MoveSE),
+    FIELD(BattleManager, OPENSE),          FIELD(BattleManager, TRESURESE),
+};
+
 #undef FIELD
 
 // The references the game leaves empty, and why.
@@ -226,6 +255,17 @@ const std::map<std::string, std::string> kLeftEmpty = {
 };
 
 template <class C>
+void CollectOn(const C& c, const char* component, const std::vector<Field<C>>& fields, std::vector<std::string>& empty,
+               std::vector<std::string>& unknown) {
+    for (const Field<C>& f : fields) {
+        const std::string name = std::string(component) + "." + f.name;
+        const Held held = f.read(c);
+        if (held == Held::Empty) empty.push_back(name);
+        if (held == Held::Unregistered) unknown.push_back(name + " names a template nobody registers");
+    }
+}
+
+template <class C>
 void Collect(const GameObject& root, const char* component, const std::vector<Field<C>>& fields,
              std::vector<std::string>& empty, std::vector<std::string>& unknown) {
     Ref<C> c = const_cast<GameObject&>(root).GetComponentInChildren<C>(true);
@@ -233,12 +273,20 @@ void Collect(const GameObject& root, const char* component, const std::vector<Fi
         unknown.push_back(std::string(component) + " is not on " + root.name);
         return;
     }
-    for (const Field<C>& f : fields) {
-        const std::string name = std::string(component) + "." + f.name;
-        const Held held = f.read(*c);
-        if (held == Held::Empty) empty.push_back(name);
-        if (held == Held::Unregistered) unknown.push_back(name + " names a template nobody registers");
-    }
+    CollectOn(*c, component, fields, empty, unknown);
+}
+
+// Every component of kind C anywhere in a built template, each reported once per name.
+template <class C>
+void CollectAll(const GameObject& root, const char* component, const std::vector<Field<C>>& fields,
+                std::vector<std::string>& empty, std::vector<std::string>& unknown) {
+    for (const Ref<C>& c : const_cast<GameObject&>(root).GetComponentsInChildren<C>(true))
+        if (c) CollectOn(*c, component, fields, empty, unknown);
+}
+
+void Unique(std::vector<std::string>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
 // The empty references not on the short list, and the references that name nothing registered.
@@ -278,6 +326,34 @@ TEST_F(AuthoredReferences, EveryBattleTemplateSetsWhatItsPartsPlay) {
     // The short list names only references that really stay empty.
     for (const auto& [name, why] : kLeftEmpty)
         EXPECT_NE(std::find(empty.begin(), empty.end(), name), empty.end()) << name << " is set now: " << why;
+}
+
+// Every template the game registers builds an object, and each component on it with authored references
+// holds them (or has them on the short list).
+TEST_F(AuthoredReferences, EveryRegisteredTemplateBuildsAndHoldsItsReferences) {
+    Ref<BattleManager> bm = Open();
+    ASSERT_TRUE(bm);
+    std::vector<std::string> empty, unknown, unbuilt;
+    CollectOn(*bm, "BattleManager", kDungeonFields, empty, unknown);
+    const std::vector<std::string> names = RegisteredTemplateNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        Ref<GameObject> built = Instantiate(Template(name), bm->SceneCanvas->transform());
+        if (!built) {
+            unbuilt.push_back(name);
+            continue;
+        }
+        CollectAll(*built, "ActionManager", kActorFields, empty, unknown);
+        CollectAll(*built, "SPManager", kCardFields, empty, unknown);
+        CollectAll(*built, "DeckManager", kDeckFields, empty, unknown);
+        CollectAll(*built, "RoomManager", kRoomNodeFields, empty, unknown);
+        Destroy(built);
+    }
+    Unique(empty);
+    Unique(unknown);
+    EXPECT_TRUE(unbuilt.empty()) << "templates that build nothing:\n" << Lines(unbuilt);
+    const auto faults = Faults(empty, unknown);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 TEST_F(AuthoredReferences, APlantedEmptyOrUnknownReferenceIsReported) {

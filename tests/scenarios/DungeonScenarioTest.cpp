@@ -183,6 +183,7 @@ TEST_F(Dungeon, ARecordSavedInsideResumesInTheSameRoom) {
     ASSERT_TRUE(gm->Load(9, false));
     record = gm->Record();
     ASSERT_TRUE(record && record->DUNGEON_FLG);
+    const int saved = record->DAY * 1440 + record->HOUR * 60 + record->MIN;
     ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName))->SetSoulDatas();
     gm->StartCoroutine(gm->WaitMain());
     ASSERT_TRUE(TapThroughCut(
@@ -194,6 +195,7 @@ TEST_F(Dungeon, ARecordSavedInsideResumesInTheSameRoom) {
     ASSERT_TRUE(Node("ROOM_1_B"));
     EXPECT_TRUE(Node("ROOM_1_B")->Current);
     EXPECT_EQ(bm->PREV_ROOMID, EROOMID::A) << "the way back is the saved one";
+    EXPECT_EQ(record->DAY * 1440 + record->HOUR * 60 + record->MIN, saved) << "reopening costs no time";
 }
 
 TEST_F(Dungeon, ARandomBattleOffersTheEscapeButtonAndAnEscapeReturnsToTheRoom) {

@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/Game.h"
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/ConfirmManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/DungeonWalk.h"
+#include "world/BcManager.h"
 #include "world/CityManager.h"
+#include "world/ObjectManager.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -48,8 +53,9 @@ protected:
 
     Ref<ConfirmManager> dialog() { return gm->UiCONFIRM->GetComponent<ConfirmManager>(); }
 
-    // A talk whose second line opens a screen of the main menu over the dungeon (the gear box, a shop).
-    void OpenByTalk(const char* object) {
+    // A talk whose second line opens a screen of the main menu over the dungeon (the gear box, a shop); its
+    // close button gives the dungeon back and the talk is read on to its end.
+    void OpenAndCloseByTalk(const char* object) {
         ASSERT_TRUE(play().Tap(object)) << object;
         play().RunSeconds(0.5f);
         ASSERT_TRUE(bm->DUNGEONTALK);
@@ -59,7 +65,15 @@ protected:
         Ref<MainManager> menu = LongLived::Menu();
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->STATE, MENU::ESTATE::DUNGEON_SHOP) << object;
-        EXPECT_TRUE(menu->ItemStroage && menu->ItemStroage->activeInHierarchy()) << object;
+        ASSERT_TRUE(menu->ItemStroage && menu->ItemStroage->activeInHierarchy()) << object;
+        EXPECT_FALSE(play().IsActive("UiDUNGEON")) << object << ": the screen takes the dungeon's place";
+        ASSERT_TRUE(play().Tap("BSHOPCLOSE")) << object;
+        play().RunSeconds(1);
+        EXPECT_FALSE(menu->ItemStroage) << object;
+        EXPECT_EQ(menu->STATE, MENU::ESTATE::DUNGEON) << object;
+        ReadTalk("UiOK");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(play().IsActive("UiDUNGEON")) << object;
     }
 
     // A town event into a dungeon, its scene read through until its first room takes taps.
@@ -82,6 +96,20 @@ protected:
         ASSERT_TRUE(play().Tap("UiOK"));
         ASSERT_TRUE(play().RunUntil([] { return !LongLived::Director(); }, 6)) << "the dungeon was not left";
         play().RunSeconds(1.5f);
+    }
+
+    // Whether a room object's picture is drawn with the backdrop's lit material (else its default one).
+    bool DrawnLit(const std::string& objid) {
+        for (const Ref<GameObject>& obj : bm->ROOMOBJs) {
+            Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
+            if (!o || o->OBJID != objid) continue;
+            Ref<Image> picture = ComponentOf<Image>(o->PICTURE);
+            Ref<BcManager> bc = obj->GetComponentInParent<BcManager>(true);
+            EXPECT_TRUE(picture && bc && picture->material) << objid << " is drawn with no backdrop material";
+            return picture && bc && picture->material == bc->M_Difuse;
+        }
+        ADD_FAILURE() << objid << " is not in the room";
+        return false;
     }
 
     std::vector<std::string> questions;
@@ -154,7 +182,52 @@ TEST_F(DungeonStory, TheMapsSceneThenTheRoomsMinutesAndTheWorkersTalk) {
     // The locker's talk opens the gear box.
     Move("ROOM_1_C");
     ASSERT_FALSE(HasFatalFailure());
-    OpenByTalk("OBJ_D001_LOCKER");
+    OpenAndCloseByTalk("OBJ_D001_LOCKER");
+    ASSERT_FALSE(HasFatalFailure());
+    Move("ROOM_1_B");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B) << "the rooms take taps after the gear box";
+
+    // From the entrance, the floor map's ring beyond the concourse's node holds the visited room past it
+    // only, reached both ways (the concourse's way north and the shop's way back south): the entrance is
+    // where the party stands and the stair hall was never entered.
+    Move("ROOM_1_A");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(play().Tap("UiMAPALLBUTTON"));
+    play().RunSeconds(0.5f);
+    Ref<RoomManager> concourse = Node("MAP_1_B");
+    ASSERT_TRUE(concourse);
+    concourse->State = ROOM::EROOMSTATE::NEAR;
+    const size_t ring = bm->ROOMNEARNEARs.size();
+    concourse->MakeNearRoomReDrawMAPALL();
+    ASSERT_EQ(bm->ROOMNEARNEARs.size(), ring + 2);
+    for (size_t i = ring; i < ring + 2; ++i) {
+        Ref<RoomManager> beyond = ComponentOf<RoomManager>(bm->ROOMNEARNEARs[i]);
+        ASSERT_TRUE(beyond);
+        EXPECT_EQ(beyond->ID, DUN::EROOMID::C);
+        EXPECT_EQ(beyond->transform()->parent(), bm->UiMAPALL->transform());
+        EXPECT_FLOAT_EQ(beyond->transform()->localScale.x, 0.25f);
+        EXPECT_FLOAT_EQ(beyond->transform()->localPosition.y, concourse->transform()->localPosition.y + 30);
+    }
+    EXPECT_EQ(bm->PREV_WAY, DUN::EWAY::SOUTH) << "the way back from the ring";
+    ASSERT_TRUE(play().Tap("UiMAPALLBUTTON"));
+    play().RunSeconds(0.5f);
+
+    // The current frame slides out east and is gone a few seconds later; the move's sound plays on its own.
+    Ref<RoomManager> entrance = Node("ROOM_1_A");
+    ASSERT_TRUE(entrance && entrance->uiselect);
+    Ref<GameObject> frame = entrance->uiselect;
+    entrance->MoveSelecter(DUN::EWAY::EAST);
+    EXPECT_EQ(frame->transform()->parent(), entrance->transform()->parent()->parent());
+    const float x = frame->transform()->localPosition.x;
+    play().RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(frame->transform()->localPosition.x, x + 100);
+    play().RunSeconds(4);
+    EXPECT_FALSE(frame);
+    const size_t moves = game().soundRecord().PlaysOf(bm->MoveSE->name()).size();
+    bm->StartCoroutine(bm->SEPlayMove());
+    play().RunFrames(1);
+    EXPECT_EQ(game().soundRecord().PlaysOf(bm->MoveSE->name()).size(), moves + 1);
 }
 
 // Every room of the station by taps: the lever in the stair hall, the stairs up, the strange gate on the
@@ -165,6 +238,7 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     options.seedGiven = true;
     EnterStationAsNewGame();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(DrawnLit("D001_SIGN1")) << "indoors the objects keep the default material";
     ASSERT_TRUE(play().Tap("ROOM_1_B"));
     ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 4));
     ReadSubCut();
@@ -275,6 +349,8 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
         << "the coat against the cold";
     Move("ROOM_1_B");
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(DrawnLit("D55_BENCH")) << "outdoors the objects are lit";
+    EXPECT_FALSE(DrawnLit("D55_HUT")) << "the hut's door keeps its own material";
     for (const char* still : {"OBJ_D55_BENCH", "OBJ_D55_HUT"}) {
         ASSERT_TRUE(play().Tap(still)) << still;
         play().RunSeconds(0.3f);
@@ -339,6 +415,7 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     Move("ROOM_1_C");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C);
+    EXPECT_TRUE(DrawnLit("D31_PANEL")) << "the control room is a lit room";
     // The mission terminal opens the missions; its close gives the room back.
     ASSERT_TRUE(play().Tap("OBJ_D31_MISSIONS"));
     play().RunSeconds(0.5f);
@@ -386,5 +463,9 @@ TEST_F(DungeonStory, TheForcedExitChargesAQuarterOfAnHour) {
     ASSERT_FALSE(HasFatalFailure());
     Move("ROOM_1_C");
     ASSERT_FALSE(HasFatalFailure());
-    OpenByTalk("OBJ_D001_SELLER");
+    OpenAndCloseByTalk("OBJ_D001_SELLER");
+    ASSERT_FALSE(HasFatalFailure());
+    Move("ROOM_1_B");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B) << "the rooms take taps after the shop";
 }

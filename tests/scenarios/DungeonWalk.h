@@ -1,13 +1,12 @@
 #pragma once
 // The station dungeon walked as a new player walks it: a new game to the town, the station's event into the
-// dungeon, and moves between rooms by taps on their nodes, a battle on the way won and its result tapped.
+// dungeon, and moves between rooms by taps on their nodes, a battle on the way played to its win and its result tapped.
 //
 //   EnterStationAsNewGame();
 //   Move("ROOM_1_B");
-#include <sstream>
 #include <string>
 
-#include "app/ScriptRunner.h"
+#include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "engine/scene/GameObject.h"
 #include "shell/LongLivedObjects.h"
@@ -33,12 +32,13 @@ protected:
     // Whether a random battle holds the screen.
     bool InBattle() const { return bm && !bm->BCHARENEMYs.empty(); }
 
-    // A battle that started is won and its result tapped, back in the room it started in. The battle's own
-    // play is the battle scenarios' business: a turn that stalls there would stop the walk, so the turn loop's
-    // own win ends it (the hook the dungeon's first scenario uses too).
+    // A battle that started is played by taps to its win (the party strikes the weakest enemy together and
+    // heals when low) and its result tapped, back in the room it started in.
     void WinBattle() {
-        std::ostringstream out, errs;
-        ASSERT_EQ(ScriptRunner::RunText("hook battle-win\nwait 2.5\n", "walk.txt", play(), out, errs), 0) << errs.str();
+        BattlePlayer::Options careful;
+        careful.cards = BattlePlayer::Cards::Careful;
+        BattlePlayer player(play(), careful);
+        ASSERT_EQ(player.Play(), BattlePlayer::Outcome::Won) << player.why();
         ASSERT_TRUE(play().RunUntilActive("ResulButton", 5));
         play().RunSeconds(0.5f);
         ASSERT_TRUE(play().Tap("ResulButton"));
