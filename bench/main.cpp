@@ -12,6 +12,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
+            // With repetitions (a shared machine), each figure is judged by its median.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             if (auto speed = r.counters.find("game_over_wall");
                 speed != r.counters.end() && r.iterations > 0 && !r.error_occurred)
                 speeds_.push_back({r.benchmark_name(), speed->second.value});

@@ -23,6 +23,7 @@ public:
     // (a routine of a destroyed component may still run on another host).
     GameObject* gameObject() const;
     GameObject* gameObjectOrNull() const { return owner_; }  // nullptr once destroyed, never throws
+    GameObject* sceneObject() const override { return owner_; }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handler.h"
 #include "engine/scene/SceneManager.h"
@@ -23,12 +24,6 @@ namespace {
 Engine* g_current = nullptr;
 constexpr int kKeptScene = 1;
 constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
-
-// Pre-order list of a subtree.
-void Collect(GameObject* g, std::vector<GameObject*>& out) {
-    out.push_back(g);
-    for (Transform* c : g->transform()->children()) Collect(c->gameObject(), out);
-}
 
 std::vector<std::shared_ptr<Component>> Snapshot(const GameObject* g) { return g->components(); }
 }  // namespace
@@ -351,7 +346,7 @@ void Engine::Deactivate(GameObject* g) {
             if (!o->activeInHierarchy_ && b->alive()) Disable(b);
         }
     }
-    routines.StopAllOnHosts(hosts);
+    if (!hosts.empty()) routines.StopAllOnHosts([&hosts](ObjectId host) { return hosts.count(host.Packed()) > 0; });
 }
 
 void Engine::RequestDestroy(GameObject* g, float delay) {
@@ -397,80 +392,66 @@ void Engine::RunDestroys(bool all) {
     }
 }
 
+void Engine::MarkTree(GameObject* g, std::vector<GameObject*>& tree) {
+    if (!g->inDestroyedTree_) {
+        g->inDestroyedTree_ = true;
+        g->destroyedTreeIndex_ = static_cast<uint32_t>(tree.size());
+        tree.push_back(g);
+    }
+    for (Transform* c : g->transform_->children()) MarkTree(c->gameObject(), tree);
+}
+
 void Engine::DestroyNow(GameObject* g) {
     if (!g->alive()) return;
+    // A whole tree goes at once (a closing panel, a scene). Being part of it is a mark on each object, not a
+    // set of ids, and each pass is one walk over the tree: a big tree's cost keeps in line with its size.
     std::vector<GameObject*> tree;
-    Collect(g, tree);
+    MarkTree(g, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
     LayoutChanged();
-    for (auto& r : refs)
-        if (GameObject* o = r.get()) o->destroyPending_ = true;
-    // OnDisable for what was running, then OnDestroy for what woke.
+    for (GameObject* o : tree) o->destroyPending_ = true;
+    // OnDisable for what was running, then OnDestroy for what woke. A handler may add components: those added
+    // meanwhile are left out, as they were never running.
     for (auto& r : refs) {
         GameObject* o = r.get();
         if (!o) continue;
-        for (auto& c : Snapshot(o))
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive()) Disable(b);
+        for (size_t i = 1, n = o->components_.size(); i < n && i < o->components_.size(); ++i)  // 0: the transform
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && b->alive()) Disable(b);
     }
-    // The sets below are sized for the tree up front: growing them step by step rehashes a big tree's
-    // entries again and again.
-    std::unordered_set<uint64_t> hosts(refs.size() * 2);
     for (auto& r : refs) {
         GameObject* o = r.get();
         if (!o) continue;
-        for (auto& c : Snapshot(o)) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b) continue;
-            hosts.insert(b->id().Packed());
-            if (b->awoken_ && b->alive()) {
+        for (size_t i = 1, n = o->components_.size(); i < n && i < o->components_.size(); ++i) {
+            auto* b = ComponentCast<Behaviour>(o->components_[i].get());
+            if (b && b->awoken_ && b->alive()) {
+                std::shared_ptr<Component> keep = o->components_[i];
                 b->awoken_ = false;  // OnDestroy once
                 RunHandler("OnDestroy", b, [b] { b->OnDestroy(); });
             }
         }
     }
     // Whatever was put under the tree meanwhile goes with it.
-    std::unordered_set<const GameObject*> inTree(tree.begin(), tree.end(), tree.size() * 2);
-    if (g->alive()) {
-        std::vector<GameObject*> now;
-        Collect(g, now);
-        for (GameObject* o : now)
-            if (inTree.insert(o).second) {
-                tree.push_back(o);
-                for (auto& c : o->components())
-                    if (dynamic_cast<Behaviour*>(c.get())) hosts.insert(c->id().Packed());
-            }
-    }
-    routines.StopAllOnHosts(hosts);
+    if (g->alive()) MarkTree(g, tree);
+    routines.StopAllOnHosts([](ObjectId host) {
+        Object* o = ObjectTable::Resolve(host);
+        GameObject* s = o ? o->sceneObject() : nullptr;
+        return s && s != o && s->inDestroyedTree_;
+    });
     // One pass over the tweens for the whole tree; they die object by object, components before the
     // object itself, as if each were killed on its own.
-    std::unordered_map<uint64_t, size_t> killRank(tree.size() * 4);
-    for (GameObject* o : tree) {
-        if (!o->alive()) continue;
-        for (auto& c : o->components()) killRank.emplace(c->id().Packed(), killRank.size());
-        killRank.emplace(o->id().Packed(), killRank.size());
-    }
-    tweens_->KillTargets(killRank);
-    std::unordered_set<const Behaviour*> dying(tree.size() * 2);
-    for (GameObject* o : tree) {
-        if (!o->alive()) continue;
-        for (auto& c : o->components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                dying.insert(b);
-                if (b->onEnableDelivered_) {  // re-enabled by a handler: take it out without callbacks
-                    b->onEnableDelivered_ = false;
-                    if (b->updateIndex_ >= 0 && static_cast<size_t>(b->updateIndex_) < updateList_.size() &&
-                        updateList_[static_cast<size_t>(b->updateIndex_)] == b) {
-                        updateList_[static_cast<size_t>(b->updateIndex_)] = nullptr;
-                        removedFromUpdate_ = true;
-                    }
-                }
-            }
-        }
-    }
-    if (!dying.empty())
-        startQueue_.erase(
-            std::remove_if(startQueue_.begin(), startQueue_.end(), [&](Behaviour* b) { return dying.count(b) > 0; }),
-            startQueue_.end());
+    tweens_->KillTargets([](ObjectId id, size_t& rank) {
+        Object* o = ObjectTable::Resolve(id);
+        GameObject* s = o ? o->sceneObject() : nullptr;
+        if (!s || !s->inDestroyedTree_) return false;
+        size_t at = 0;
+        while (at < s->components_.size() && s->components_[at].get() != o) ++at;  // the object: after them
+        if (o != s && at == s->components_.size()) return false;
+        rank = (static_cast<size_t>(s->destroyedTreeIndex_) << 32) | at;
+        return true;
+    });
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                     [](Behaviour* b) { return b->owner_ && b->owner_->inDestroyedTree_; }),
+                      startQueue_.end());
     Transform* parent = g->transform_->parent();
     g->transform_->Unlink();
     if (parent) parent->OnChildrenChanged();
@@ -479,9 +460,20 @@ void Engine::DestroyNow(GameObject* g) {
         if (o != g) {
             Transform* p = o->transform_->parent();
             // A child moved out during OnDestroy still goes; detach it from its new parent.
-            if (p && !inTree.count(p->gameObject())) o->transform_->Unlink();
+            if (p && !p->gameObject()->inDestroyedTree_) o->transform_->Unlink();
         }
-        for (auto& c : o->components()) c->ReleaseSlot();
+        for (auto& c : o->components()) {
+            if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->onEnableDelivered_) {
+                // Re-enabled by a handler: taken out without callbacks.
+                b->onEnableDelivered_ = false;
+                if (b->updateIndex_ >= 0 && static_cast<size_t>(b->updateIndex_) < updateList_.size() &&
+                    updateList_[static_cast<size_t>(b->updateIndex_)] == b) {
+                    updateList_[static_cast<size_t>(b->updateIndex_)] = nullptr;
+                    removedFromUpdate_ = true;
+                }
+            }
+            c->ReleaseSlot();
+        }
         o->ReleaseSlot();
     }
     // Frames of routines may still hold components; they must not reach their object.

@@ -120,6 +120,8 @@ private:
     void UpdatePass(bool late);
     void RunDestroys(bool all);
     void DestroyNow(GameObject* g);
+    // Marks the objects of g's tree not marked yet and adds them to `tree` in pre-order.
+    void MarkTree(GameObject* g, std::vector<GameObject*>& tree);
     void DestroyComponentNow(Component* c);
     void AdvanceSceneLoads();
     void SwitchScene(const std::string& name);

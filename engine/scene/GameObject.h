@@ -85,6 +85,7 @@ public:
     static std::vector<GameObject*> AllObjects();
 
     bool destroyPending() const { return destroyPending_; }
+    GameObject* sceneObject() const override { return const_cast<GameObject*>(this); }
 
 private:
     friend class Engine;
@@ -103,7 +104,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
-    bool building_ = false;            // created inside a template build; lifecycle waits for the build's end
+    bool building_ = false;         // created inside a template build; lifecycle waits for the build's end
+    bool inDestroyedTree_ = false;  // part of a tree being destroyed now; its place in it:
+    uint32_t destroyedTreeIndex_ = 0;
     mutable uint32_t kindsKnown_ = 0;  // HasComponentOfKind: the kinds asked since the list last changed
     mutable uint32_t kindsFound_ = 0;  // ... and those present
 };

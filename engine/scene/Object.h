@@ -4,6 +4,8 @@
 
 #include "engine/scene/ObjectTable.h"
 
+class GameObject;
+
 class Object {
 public:
     Object() : id_(ObjectTable::Register(this)) {}
@@ -16,6 +18,8 @@ public:
     bool alive() const { return ObjectTable::IsLive(id_); }
     // The type's readable name, for log lines.
     std::string TypeName() const;
+    // The scene object this is, or the one this component is on (nullptr once taken off it).
+    virtual GameObject* sceneObject() const = 0;
 
 protected:
     friend class Engine;

@@ -76,11 +76,10 @@ void RoutineScheduler::StopAllOn(ObjectId host) {
     }
 }
 
-void RoutineScheduler::StopAllOnHosts(const std::unordered_set<uint64_t>& hosts) {
-    if (hosts.empty()) return;
+void RoutineScheduler::StopAllOnHosts(const std::function<bool(ObjectId)>& onHost) {
     for (size_t i = 0; i < order_.size(); ++i) {
         Task* t = order_[i].get();
-        if (t->finished || !hosts.count(t->host.Packed())) continue;
+        if (t->finished || !onHost(t->host)) continue;
         if (t->running)
             t->stopRequested = true;
         else

@@ -48,7 +48,8 @@ public:
     RoutineHandle Start(ObjectId host, Routine routine, std::string name, std::string label);
     void Stop(RoutineHandle h);
     void StopAllOn(ObjectId host);
-    void StopAllOnHosts(const std::unordered_set<uint64_t>& packedHostIds);
+    // Stops the routines whose host the test picks (a whole tree going at once asks once per routine).
+    void StopAllOnHosts(const std::function<bool(ObjectId)>& onHost);
     void StopByName(ObjectId host, const std::string& name);
     void StopEverything();  // engine shutdown
     bool IsRunning(RoutineHandle h) const;

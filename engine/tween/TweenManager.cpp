@@ -72,16 +72,15 @@ int TweenManager::KillTarget(ObjectId target, bool complete) {
     return n;
 }
 
-int TweenManager::KillTargets(const std::unordered_map<uint64_t, size_t>& rankOfTarget) {
-    if (rankOfTarget.empty()) return 0;
+int TweenManager::KillTargets(const std::function<bool(ObjectId, size_t&)>& rankOf) {
     int n = 0;
     for (int round = 0; round < 100; ++round) {
         std::vector<std::pair<size_t, std::shared_ptr<TweenCore>>> due;
         for (const auto& t : tweens_) {
             if (t->killed || t->inSequence) continue;
-            auto it = t->target ? rankOfTarget.find(t->target.Packed()) : rankOfTarget.end();
-            if (it == rankOfTarget.end() && t->owner) it = rankOfTarget.find(t->owner.Packed());
-            if (it != rankOfTarget.end()) due.emplace_back(it->second, t);
+            size_t rank = 0;
+            if ((t->target && rankOf(t->target, rank)) || (t->owner && rankOf(t->owner, rank)))
+                due.emplace_back(rank, t);
         }
         if (due.empty()) break;
         std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal: the running tweens, advanced once per frame in the tween pass.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,9 +18,10 @@ public:
     void Detach(TweenCore* t);                      // moved into a sequence
     void Advance(float scaledDt, float unscaledDt);
     int KillTarget(ObjectId target, bool complete);
-    // Kills, without completing, the tweens on any of the ranked targets (packed ids), lowest rank first
-    // and in start order within a rank. Tweens put on them by OnKill handlers go too.
-    int KillTargets(const std::unordered_map<uint64_t, size_t>& rankOfTarget);
+    // Kills, without completing, the tweens on any of the ranked targets, lowest rank first and in start order
+    // within a rank. `rankOf` tells whether an id is one of them and sets its rank. Tweens put on them by
+    // OnKill handlers go too.
+    int KillTargets(const std::function<bool(ObjectId, size_t&)>& rankOf);
     int CompleteTarget(ObjectId target);
     bool Tweening(ObjectId target) const;
     void KillAll(bool complete);

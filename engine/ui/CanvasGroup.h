@@ -16,5 +16,8 @@ public:
     // Through every enabled group from the object up (stopping after one that ignores its parents).
     static float EffectiveAlpha(const GameObject* go);
     static bool AllowsInteraction(const GameObject* go);
+    // The same, worked out once a frame for each object and shared by everything under it: for what is shown
+    // every frame (a button's tint), not for taps, which ask AllowsInteraction at the moment of the tap.
+    static bool AllowsInteractionThisFrame(const GameObject* go);
     static bool AllowsRaycasts(const GameObject* go);
 };

@@ -29,7 +29,12 @@ void Selectable::OnPointerExit(PointerEventData&) {
     ApplyTint();
 }
 
-void Selectable::Update() { ApplyTint(); }
+void Selectable::Update() {
+    Graphic* g = targetGraphic.get();
+    if (!g || !tintTarget) return;
+    const bool on = interactable && enabled() && CanvasGroup::AllowsInteractionThisFrame(gameObject());
+    g->tint = !on ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;

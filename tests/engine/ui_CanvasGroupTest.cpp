@@ -58,4 +58,41 @@ TEST_F(UiTest, GroupsDecideInteractionAndRaycastsThroughTheTree) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button's tint shows what its groups allow, worked out afresh each frame and shared by the buttons of a
+// panel: each step changes the groups between frames and every button must show it on the next frame.
+TEST_F(UiTest, ButtonTintsFollowTheirGroupsFrameByFrame) {
+    auto canvas = MakeCanvas("Canvas");
+    auto panel = MakeRect("Panel", *canvas, {0, 0}, {600, 600});
+    auto row = MakeRect("Row", *panel, {0, 0}, {600, 200});
+    auto left = MakeButton("Left", *row, {-150, 0}, {200, 100});
+    auto right = MakeButton("Right", *row, {150, 0}, {200, 100});
+    auto outer = panel->AddComponent<CanvasGroup>();
+    auto inner = row->AddComponent<CanvasGroup>();
+    auto own = right->gameObject()->AddComponent<CanvasGroup>();
+    const Color on = left->colors.normalColor, off = left->colors.disabledColor;
+    const struct {
+        const char* step;
+        bool outerInteractable, innerIgnoresParents, innerEnabled, ownInteractable;
+        Color left, right;
+    } steps[] = {
+        {"all allow", true, false, true, true, on, on},
+        {"the panel's group stops both", false, false, true, true, off, off},
+        {"the panel allows again", true, false, true, true, on, on},
+        {"a group on one button stops only it", true, false, true, false, on, off},
+        {"the row ignores the panel's stop", false, true, true, true, on, on},
+        {"a disabled row group ignores nothing", false, true, false, true, off, off},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        outer->interactable = s.outerInteractable;
+        inner->ignoreParentGroups = s.innerIgnoresParents;
+        inner->SetEnabled(s.innerEnabled);
+        own->interactable = s.ownInteractable;
+        engine.Step();
+        EXPECT_EQ(left->targetGraphic->tint, s.left);
+        EXPECT_EQ(right->targetGraphic->tint, s.right);
+        EXPECT_EQ(right->IsInteractable(), s.right == on);
+    }
+}
+
 }  // namespace
