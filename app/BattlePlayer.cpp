@@ -394,8 +394,8 @@ bool BattlePlayer::ChooseAndCommit() {
         // The careful player drinks a battle potion when HP runs low and the pockets still hold one.
         const int full = s->charaData->MAXHP + s->charaData->HPX;
         if (options_.cards == Cards::Careful && ui && s->charaData->BS > 0 && full > 0 &&
-            s->charaData->HP * 100 < full * kPotionBelowPercent && s->charaData->SP > options_.keepSoul &&
-            !DrinkPotion(*bm, *ui, *s, line))
+            s->charaData->HP * 100 < full * kPotionBelowPercent &&
+            (options_.keepSoul == 0 || s->charaData->SP > options_.keepSoul) && !DrinkPotion(*bm, *ui, *s, line))
             return false;
         if (!(bm = Director())) break;
         if (Candidates(*s, options_.cards, nullptr, options_.keepSoul).empty() && ui && ui->RELOADFLG &&
