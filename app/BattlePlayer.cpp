@@ -4,6 +4,7 @@
 
 #include "actions/ActionManager.h"
 #include "actions/rules/DamageFormula.h"
+#include "actions/rules/SpPaidHeal.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "battle/BattleManager.h"
@@ -126,7 +127,8 @@ std::vector<Ref<SPManager>> CarefulOrder(std::vector<Ref<SPManager>> cards, cons
 
 // The hand's cards a member may still tap for its action points, in the order the player taps them; `aim` is
 // the enemy a careful member strikes.
-std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards policy, const CData* aim = nullptr) {
+std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards policy, const CData* aim = nullptr,
+                                       int keepSoul = 0) {
     std::vector<Ref<SPManager>> out;
     for (const auto& go : s.SPPREFABs) {
         auto sp = ComponentOf<SPManager>(go);
@@ -135,6 +137,10 @@ std::vector<Ref<SPManager>> Candidates(const Status& s, BattlePlayer::Cards poli
         if (sp->DEBUFF_LOCK || sp->PETRO_FLG || sp->TUTORIAL_LOCK_FLG) continue;
         if (!IsCountedCard(true, sp->Data.ESPSTATUS, sp->eSPID, sp->PETRO_SUBFLG)) continue;
         if (policy == BattlePlayer::Cards::NeverDamaging && Damaging(*sp)) continue;
+        // A heal paid with soul is left while the soul kept for later would not cover it.
+        if (keepSoul > 0 && s.charaData && SpPaidHeal::PaysPerHit(sp->Data.KIND, sp->Data.SPID) &&
+            s.charaData->SP - sp->Data.COST < keepSoul)
+            continue;
         out.push_back(sp);
     }
     if (policy == BattlePlayer::Cards::DamagingFirst)
@@ -391,12 +397,15 @@ bool BattlePlayer::ChooseAndCommit() {
         // The careful player drinks a battle potion when HP runs low and the pockets still hold one.
         const int full = s->charaData->MAXHP + s->charaData->HPX;
         if (options_.cards == Cards::Careful && ui && s->charaData->BS > 0 && full > 0 &&
-            s->charaData->HP * 100 < full * kPotionBelowPercent && !DrinkPotion(*bm, *ui, *s, line))
+            s->charaData->HP * 100 < full * kPotionBelowPercent &&
+            (options_.keepSoul == 0 || s->charaData->SP > options_.keepSoul) && !DrinkPotion(*bm, *ui, *s, line))
             return false;
         if (!(bm = Director())) break;
-        if (Candidates(*s, options_.cards).empty() && ui && ui->RELOADFLG && !Reload(*ui, *s, line)) return false;
+        if (Candidates(*s, options_.cards, nullptr, options_.keepSoul).empty() && ui && ui->RELOADFLG &&
+            !Reload(*ui, *s, line))
+            return false;
         int tapped = 0;
-        for (const auto& sp : Candidates(*s, options_.cards, aim)) {
+        for (const auto& sp : Candidates(*s, options_.cards, aim, options_.keepSoul)) {
             if (ui && ui->SELECTED >= ui->SELECT) break;
             if (!ui && s->SELECTED >= s->SELECT) break;
             if (!TapCard(sp->gameObject(), line)) return false;

@@ -41,6 +41,9 @@ public:
         int maxFramesPerTurn = 60 * 90;
         // Watching for the numbers costs a look at every object each frame; a benchmark may turn it off.
         bool recordNumbers = true;
+        // The soul a careful member keeps for an ability still to come (a guided form change): it drinks a potion
+        // only while its SP is above this, and plays no soul-paid heal that would take it below.
+        int keepSoul = 0;
         // Called after every frame the player runs (a test's watch on the battle).
         std::function<void()> everyFrame;
     };

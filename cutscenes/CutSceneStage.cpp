@@ -148,7 +148,8 @@ Ref<GameObject> Balloon() {
     Ref<::Canvas> canvas = root.Add<::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 90;
-    root.Add<CanvasGroup>();
+    // A balloon only shows words: taps go through it, to the cut's tap area or, for a bark, to the enemy under it.
+    root.Add<CanvasGroup>()->blocksRaycasts = false;
     auto fm = root.Add<FukidashiManager>();
     fm->Canvas = canvas;
     // Until the balloon art exists the outline is a plain frame drawn behind the fill, a little larger.

@@ -75,9 +75,6 @@ std::vector<Family> Families(const GameData& data) {
     // Kinds the interpreter plays through without a handler of their own.
     cut.withoutEffect = {"BACKSCROLL", "PLAY",   "ROTATEL",     "GATE",          "FADEOUT",  "GACHA",
                          "GACHA_OPEN", "ENDING", "TALKSCRIPTS", "RESUME_ENDING", "BACKTITLE"};
-    cut.unmet = {{"TERMINATE_RESUME",
-                  "it hands the party back to a dungeon the next event re-enters; no dungeon of the story is left "
-                  "half-way yet"}};
     for (const auto& cs : data.cuts->CSs)
         for (const auto& b : cs.BEHAVIORs) cut.used.insert(NameOf(b.TYPE));
     out.push_back(cut);
@@ -86,25 +83,14 @@ std::vector<Family> Families(const GameData& data) {
     // The town runs these as a short input lock only: markers, rest spots, quests and shops open nothing.
     town.withoutEffect = {"MAIN",   "SUB",    "HEAL",   "HEAT",   "QUES_N", "QUES_R", "QUES_SR", "SHOP_A", "SHOP_B",
                           "SHOP_C", "SHOP_D", "SHOP_E", "SHOP_F", "SHOP_G", "BOSS_S", "BOSS_L",  "BOSS_LL"};
-    const char* oneDistrictRow =
-        "the town has two districts side by side; a district above, below or across the "
-        "water is not built yet";
-    town.unmet = {{"ITEM_SR", "rarer treasure waits for the districts the story has not reached"},
-                  {"ITEM_UR", "rarer treasure waits for the districts the story has not reached"},
-                  {"ENEMY_UR", "the rarest town battle waits for the districts the story has not reached"},
-                  {"Move_U", oneDistrictRow},
-                  {"Move_D", oneDistrictRow},
-                  {"Move_CAR", oneDistrictRow},
-                  {"Move_TRAIN", oneDistrictRow},
-                  {"Move_SHIP", oneDistrictRow},
-                  {"Move_AIR", oneDistrictRow}};
     for (const auto& m : data.town->MAPs)
         for (const auto& e : m.Events) town.used.insert(NameOf(e.TYPE));
     out.push_back(town);
 
     Family room{"room objects", AllOf<DUN::EEVENT>(), {"NOTHING"}, {}, {}};
-    room.unmet = {{"CHECK_CUTSUB_CONFIRM_RESUME", "like TERMINATE_RESUME it needs a dungeon left half-way"},
-                  {"SHOP", "no dungeon of the story keeps a shop yet; the town's stall sells instead"}};
+    room.unmet = {
+        {"CHECK_CUTSUB_CONFIRM_RESUME", "the overpass resumes through its room event; no room object asks to yet"},
+        {"SHOP", "no dungeon of the story keeps a shop yet; the town's stall sells instead"}};
     ForEachRoomObject(data, [&](const DUN::RoomObj& o) { room.used.insert(NameOf(o.EVENT)); });
     out.push_back(room);
 

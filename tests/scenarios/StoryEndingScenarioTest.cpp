@@ -2,15 +2,22 @@
 // the park, the ramp, the bridge and the car park behind it, Izuna in the party): Genzo's request (a mission
 // starts, he joins, the party is healed, a battle), the parting road (he leaves, Hidume joins, the other form is
 // ready at once, a shot passes over the hours of the walk, a battle), a save into slot 2 from the main menu and a
-// fresh boot that loads it, and the dawn: Genzo back as the reserve, the ending credits, the ending's save screen
-// and the title. The record is held to each chapter's changes, and the cards to the party.
+// fresh boot that loads it, the first district's rarer treasures and stray giant and every way between the two
+// districts (ferry, train, slopes, car, rooftop helicopter), the overpass (its room's battle guides the lead into the
+// other form; the event ends there and the next one takes the dungeon up where the battle was, to its far exit), and
+// the dawn: Genzo back as the reserve, the ending credits, the ending's save screen and the title. The record is held
+// to each chapter's changes and the cards to the party; two seeds end the same way.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
+#include "battle/Status.h"
 #include "dialogs/SaveSlotManager.h"
+#include "items/ItemManager.h"
 #include "menu/McUiManager.h"
+#include "tests/scenarios/AbilityWindow.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/LoadedSlot.h"
 #include "tests/scenarios/TownEvent.h"
@@ -19,7 +26,7 @@ namespace {
 
 using CUT::ECUTID;
 
-class StoryEnding : public LoadedSlot {
+class StoryEnding : public LoadedSlot, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
     SoulData& Record() { return *gm->Record(); }
     bool Cleared(ECUTID id) { return std::ranges::find(Record().CLEAREVENTs, id) != Record().CLEAREVENTs.end(); }
@@ -27,6 +34,15 @@ protected:
         for (const auto& c : Record().CDats)
             if (c && c->ID == id) return c;
         return {};
+    }
+    void MoveBy(int event, EV::ADRESS to) {
+        ASSERT_TRUE(RunTownEvent(play(), event));
+        play().RunSeconds(2.5f);
+        ASSERT_EQ(Record().aDRESS, to) << "event " << event;
+    }
+    bool Owns(int itemId) {
+        return std::ranges::any_of(Record().itemDatas,
+                                   [itemId](const ITEM::ItemData& i) { return i.ITEMID == itemId; });
     }
     // The ids of the characters whose cards the main menu shows, in card order (dummies left out).
     std::vector<int> CardIds() {
@@ -63,6 +79,64 @@ protected:
         play().RunSeconds(1.5f);
     }
 
+    // The lead's alternation used from its ability window, as the guide asks.
+    ::testing::AssertionResult UseAlternation() {
+        auto bm = LongLived::Director();
+        if (!bm) return ::testing::AssertionFailure() << "no battle";
+        if (auto used = UseAbilityByTaps(play(), *bm, kAlternation); !used) return used;
+        play().RunSeconds(1.2f);  // the form's cards drawn, the buttons open again
+        if (bm->StorageOpenFLG) return ::testing::AssertionFailure() << "the ability window stayed open";
+        return ::testing::AssertionSuccess();
+    }
+    static constexpr int kAlternation = 4007;
+
+    // The guided battle of the other form: the careful player's turns, and once the lead is low in the second
+    // wave and the guide swaps in the form's abilities, the alternation used before the cards.
+    void PlayGuidedBattle() {
+        BattlePlayer::Options careful;
+        careful.cards = BattlePlayer::Cards::Careful;
+        careful.keepSoul = 20;  // what the alternation asks
+        BattlePlayer player(play(), careful);
+        for (int turn = 0; turn < 40 && player.Result() == BattlePlayer::Outcome::Stalled; ++turn) {
+            // Pages closed until the party may choose, then the hands left to settle as the player waits for them.
+            for (int tries = 0;; ++tries) {
+                ASSERT_TRUE(play().RunUntil(
+                    [&] {
+                        if (play().IsActive("UiCONFIRM")) {
+                            play().Tap("UiCLOSE");
+                            play().RunSeconds(0.3f);
+                        }
+                        return player.Result() != BattlePlayer::Outcome::Stalled ||
+                               (player.PartyMayChoose() && !play().IsActive("UiCONFIRM"));
+                    },
+                    90))
+                    << "turn " << turn << " never came back";
+                if (player.Result() != BattlePlayer::Outcome::Stalled || player.WaitForChoice(60)) break;
+                ASSERT_LT(tries, 20) << player.why();
+            }
+            if (player.Result() != BattlePlayer::Outcome::Stalled) break;
+            auto bm = LongLived::Director();
+            if (bm && bm->TR_ALTANATION2_FLG && !bm->TR_ALTANATION3_FLG) {
+                guideSeen = true;
+                ASSERT_TRUE(UseAlternation());
+                EXPECT_TRUE(bm->TR_ALTANATION3_FLG) << "the guide's step was not answered";
+                ASSERT_TRUE(player.WaitForChoice(60 * 10)) << player.why();
+            }
+            ASSERT_TRUE(player.ChooseAndCommit()) << player.why();
+        }
+        ASSERT_EQ(player.Result(), BattlePlayer::Outcome::Won) << player.why();
+        ASSERT_TRUE(play().RunUntilActive("ResulButton", 10)) << "no result panel after the win";
+        play().RunSeconds(0.5f);
+        ASSERT_TRUE(play().Tap("ResulButton"));
+    }
+    bool guideSeen = false;
+
+    bool InDungeonRoom(DUN::EROOMID room) {
+        auto bm = LongLived::Director();
+        return bm && bm->DUNGEONFLG && !bm->CUTSUB_FLG && Record().CURRENT_DUNGEON_ROOM == room &&
+               play().IsActive("UiDUNGEON");
+    }
+
     // The pages the town opens on arrival, read and closed.
     void ClosePages() {
         for (int i = 0; i < 5 && play().IsActive("UiCONFIRM"); ++i) {
@@ -83,15 +157,22 @@ protected:
     }
 };
 
-TEST_F(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheTitle) {
+TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheTitle) {
+    options.seed = GetParam();
+    options.seedGiven = true;
     ASSERT_NO_FATAL_FAILURE(BootIntoSlot([](SoulData& r) {
         for (ECUTID cut : {ECUTID::OPENING, ECUTID::SOULCONTACT, ECUTID::RAMP_EXIT, ECUTID::DISCOVER_STATION,
                            ECUTID::IZUNA, ECUTID::HIGHWAYRAMP, ECUTID::C_BRIDGE_01, ECUTID::C5_5_BRIDGE,
                            ECUTID::C_PARKING_06, ECUTID::C3_1_PARKING})
             r.CLEAREVENTs.push_back(cut);
         for (ECONFIRM page : {ECONFIRM::TR_MAIN, ECONFIRM::TR_OPTION}) r.TutorialDatas.push_back({page, true});
+        // Izuna joined in the park and has worn her starting gear since.
         for (const auto& c : r.CDats)
-            if (c && c->ID == 9) c->PARTYinFLG = true, c->PARTYSEQ = 1;
+            if (c && c->ID == 9) {
+                c->PARTYinFLG = true;
+                c->PARTYSEQ = 1;
+                if (auto im = ComponentOf<ItemManager>(GameObject::Find("ItemManager"))) im->MakeDefaultEquip({c});
+            }
         r.aDRESS = EV::ADRESS::suzaku_1_2;  // saved in the second district, where the car park's way came back
     }));
     ASSERT_EQ(CardIds(), (std::vector<int>{8, 9}));
@@ -130,6 +211,59 @@ TEST_F(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     EXPECT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_2);
     ClosePages();
 
+    // ---- the first district's rarer finds and its stray giant, and every way between the districts ----
+    ASSERT_NO_FATAL_FAILURE(MoveBy(33, EV::ADRESS::suzaku_1_1));  // the ferry
+    for (int treasure : {26, 27}) {
+        ASSERT_TRUE(RunTownEvent(play(), treasure));
+        play().RunSeconds(3.5f);
+    }
+    EXPECT_TRUE(Owns(6102)) << "the rubble's drink";
+    EXPECT_TRUE(Owns(3087)) << "the shrine's charm";
+    ASSERT_NO_FATAL_FAILURE(PlayChapter(28, 1));
+    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && InTown(); }, 20)) << "the town never came back";
+    play().RunSeconds(1.5f);
+    EXPECT_TRUE(Owns(6852)) << "the giant's drop";
+    ASSERT_NO_FATAL_FAILURE(MoveBy(29, EV::ADRESS::suzaku_1_2));  // the train
+    ASSERT_NO_FATAL_FAILURE(MoveBy(32, EV::ADRESS::suzaku_1_1));  // down the slope
+    ASSERT_NO_FATAL_FAILURE(MoveBy(30, EV::ADRESS::suzaku_1_2));  // the car
+    ASSERT_NO_FATAL_FAILURE(MoveBy(34, EV::ADRESS::suzaku_1_1));  // the rooftop helicopter
+    ASSERT_NO_FATAL_FAILURE(MoveBy(31, EV::ADRESS::suzaku_1_2));  // up the slope
+
+    // ---- the overpass: the other form's guided battle, and the way on from where it was fought ----
+    ASSERT_TRUE(RunTownEvent(play(), 24));
+    ASSERT_TRUE(TapThroughCut(
+        play(), [this] { return InDungeonRoom(DUN::EROOMID::A); }, 60))
+        << "the overpass never came";
+    play().RunSeconds(1.5f);
+    ASSERT_TRUE(play().Tap("ROOM_1_B"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the room ahead holds a battle: the dungeon asks first";
+    ASSERT_TRUE(play().Tap("UiOK"));
+    BattlePlayer probe(play());
+    ASSERT_TRUE(TapThroughCut(
+        play(), [&] { return probe.PartyMayChoose(); }, 60))
+        << "the overpass's battle never came";
+    ASSERT_NO_FATAL_FAILURE(PlayGuidedBattle());
+    EXPECT_TRUE(guideSeen) << "the guide never asked for the other form";
+    EXPECT_GT(Chara(8)->ALT_COUNT, 0);
+    ASSERT_TRUE(TapThroughCut(
+        play(), [this] { return InDungeonRoom(DUN::EROOMID::C); }, 90))
+        << "the next event never took up the overpass where the battle was";
+    EXPECT_TRUE(Cleared(ECUTID::ALTANATION));
+    EXPECT_TRUE(Cleared(ECUTID::C4_2_HIGHWAY_2));
+    play().RunSeconds(1.5f);
+    ASSERT_TRUE(play().Tap("ROOM_1_EXIT_DISCOVER"));
+    play().RunSeconds(0.3f);
+    if (play().IsActive("UiCONFIRM")) {
+        ASSERT_TRUE(play().Tap("UiOK"));
+    }
+    ASSERT_TRUE(TapThroughCut(
+        play(), [this] { return !city->BPrefab && InTown(); }, 30))
+        << "the overpass never let go";
+    play().RunSeconds(1.5f);
+    EXPECT_TRUE(Cleared(ECUTID::C4_3));
+    ClosePages();
+
     // ---- the dawn: the ending, its save screen and the title ----
     ASSERT_NO_FATAL_FAILURE(PlayChapter(23, 0));
     ASSERT_TRUE(TapThroughCut(
@@ -148,5 +282,7 @@ TEST_F(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     ASSERT_TRUE(play().RunUntilActive("UiStartButton", 15)) << "the title never came";
     EXPECT_TRUE(gm->TITLE_FLG);
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoSeeds, StoryEnding, ::testing::Values(std::uint64_t{11}, std::uint64_t{29}));
 
 }  // namespace

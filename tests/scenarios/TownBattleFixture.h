@@ -24,6 +24,7 @@
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
 #include "shell/SoulData.h"
+#include "tests/scenarios/AbilityWindow.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "tests/scenarios/TownEvent.h"
@@ -147,36 +148,10 @@ protected:
         StartTownBattle();
     }
 
-    // The member's ability button (its first-time page closed), then two taps on the window's entry for the
-    // ability `itemId`: the first selects it, the second uses it (or shows why not on the window's error line).
+    // The member's ability `itemId` used from its ability window by taps (see AbilityWindow.h).
     ::testing::AssertionResult UseAbility(int itemId, int member = 0) {
-        auto s = bm && member < static_cast<int>(bm->BCHARs.size()) ? bm->BCHARs[member]->GetComponent<Status>()
-                                                                    : Ref<Status>();
-        auto card = s ? ComponentOf<BcUiManager>(s->BCUI) : Ref<BcUiManager>();
-        if (!card || !card->UiABI) return ::testing::AssertionFailure() << "no member " << member;
-        game().events().TapObject(*card->UiABI);
-        play().RunFrames(1);
-        const bool opened = play().RunUntil(
-            [&] {
-                if (play().IsActive("UiCONFIRM")) play().Tap("UiCLOSE");
-                auto window = bm->ItemStorage ? ComponentOf<CanvasGroup>(bm->ItemStorage) : Ref<CanvasGroup>();
-                return bm->StorageOpenFLG && window && window->interactable;
-            },
-            3);
-        if (!opened) return ::testing::AssertionFailure() << "the ability window never opened";
-        play().RunSeconds(0.3f);
-        auto window = bm->ItemStorage->GetComponent<ItemStorageManager>();
-        Ref<GameObject> entry;
-        for (const auto& go : window->Items)
-            if (auto e = ComponentOf<ItemButtonUseManager>(go); e && e->Item_.ITEMID == itemId) entry = go;
-        if (!entry) return ::testing::AssertionFailure() << "the window lists no ability " << itemId;
-        for (int tap = 0; tap < 2 && bm->StorageOpenFLG; ++tap) {
-            game().events().TapObject(*entry);
-            play().RunSeconds(0.3f);
-        }
-        if (bm->StorageOpenFLG && window->UiERROR && !window->UiERROR->text.empty())
-            return ::testing::AssertionFailure() << "refused: " << window->UiERROR->text;
-        return ::testing::AssertionSuccess();
+        if (!bm) return ::testing::AssertionFailure() << "no battle";
+        return UseAbilityByTaps(play(), *bm, itemId, member);
     }
 
     // A picture at 540 x 1000 in the save folder; SV_KEEP_SCREENSHOTS names a folder that keeps a copy.

@@ -51,14 +51,15 @@ TEST_F(SampleWorld, LoadsAndEveryReferenceBetweenTheAssetsHolds) {
     EXPECT_TRUE(errors.empty()) << Describe(errors);
 }
 
-// The station of two floors, the cold bridge and the parking garage; two districts.
-TEST_F(SampleWorld, ThreeDungeonsTheStationOfTwoFloorsAndTwoDistricts) {
-    ASSERT_EQ(dungeons.DGs.size(), 3u);
+// The station of two floors, the cold bridge, the parking garage and the overpass; two districts.
+TEST_F(SampleWorld, FourDungeonsTheStationOfTwoFloorsAndTwoDistricts) {
+    ASSERT_EQ(dungeons.DGs.size(), 4u);
     std::set<int> floors;
     for (const auto& r : dungeons.DGs[0].ROOMs) floors.insert(r.FLOOR);
     EXPECT_EQ(floors.size(), 2u);
     EXPECT_NE(dungeons.Find(DUN::EDUNGEONID::D5_5_BRIDGE), nullptr);
     EXPECT_NE(dungeons.Find(DUN::EDUNGEONID::D3_1_PARKING), nullptr);
+    EXPECT_NE(dungeons.Find(DUN::EDUNGEONID::D4_2_HIGHWAY2), nullptr);
     EXPECT_EQ(town.MAPs.size(), 2u);
 }
 
