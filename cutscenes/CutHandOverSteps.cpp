@@ -6,7 +6,6 @@
 #include "cutscenes/CutStepTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"

@@ -8,7 +8,6 @@
 #include "cutscenes/rules/PartyChanges.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/scene/GameObject.h"
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "actions/ActionManager.h"
+#include "actions/HitEffectTemplates.h"
 #include "battle/BattleManager.h"
 #include "battle/Blinker.h"
 #include "battle/EnemyManager.h"
@@ -60,7 +61,8 @@ Ref<GameObject> Figure(const char* name, Vector2 size) {
     root.Add<Animator>()->SetController(CutController());
     root.Add<Status>();
     root.Add<OverrideSprite>();  // the skin SetAnimation gives it
-    root.Add<ActionManager>();
+    // A figure may stage a battle's hits, so its runner holds the same effects and sounds as a battle actor's.
+    WireHitPresentation(*root.Add<ActionManager>());
     return root.object();
 }
 

@@ -14,7 +14,6 @@
 #include "dialogs/SaveSlotManager.h"
 #include "dialogs/TutorialManager.h"
 #include "dialogs/TutorialPictures.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"

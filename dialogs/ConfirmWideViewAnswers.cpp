@@ -1,7 +1,6 @@
 #include "dialogs/ConfirmWideViewAnswers.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/ui/CanvasGroup.h"
 #include "items/EnhanceManager.h"
 #include "items/ItemStorageManager.h"

@@ -86,7 +86,7 @@ void LoadSoulFlowSounds(BattleManager& bm) {
 
 // An effect made on `at`, at its centre, and played; nothing while the effects are off.
 Ref<GameObject> PlaceEffect(const BattleManager& bm, const Template& fx, const Ref<GameObject>& at) {
-    if (!bm.OP_FXFLG || !at || fx.empty() || !fx.registered()) return {};
+    if (!bm.OP_FXFLG || !at || fx.empty()) return {};
     Ref<GameObject> go = Instantiate(fx, at->transform());
     if (!go) return {};
     go->transform()->localPosition = {0, 0, 0};

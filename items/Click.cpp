@@ -32,7 +32,6 @@ Routine Click::Press() {
     const bool slotButton = !entry || entry->TYPE;
     Ref<StatusWideViewManager> view = entry ? entry->StatusWideView : Ref<StatusWideViewManager>();
     if (!slotButton && view) {
-        RegisterEquipPressEffectTemplate();
         EF = Instantiate(EquipEffectPrefab, view->transform());
         if (EF) {
             EF->transform()->localPosition = {180, -40, 1};
@@ -63,7 +62,6 @@ void Click::OnPointerUp(PointerEventData&) {
 }
 
 void RegisterEquipPressEffectTemplate() {
-    if (Template("EquipPressEffect").registered()) return;
     Templates::Register("EquipPressEffect", [] {
         auto root = ObjectBuilder::With<RectTransform>("EquipPressEffect");
         UiKit::SetSize(root, {120, 120});

@@ -24,7 +24,6 @@ Routine ClickUse::Press() {
     isPressDown = true;
     Ref<ItemButtonUseManager> entry = GetComponent<ItemButtonUseManager>();
     if (entry && entry->Storage) {
-        RegisterEquipPressEffectTemplate();
         EF = Instantiate(EquipEffectPrefab, entry->Storage->transform());
         if (EF) {
             EF->transform()->localPosition = {180, 230, -50};

@@ -4,7 +4,6 @@
 #include "battle/CSBonus.h"
 #include "battle/OverrideSprite.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ObjectBuilder.h"

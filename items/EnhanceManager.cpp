@@ -3,7 +3,6 @@
 #include "battle/CharaManager.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"

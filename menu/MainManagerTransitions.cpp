@@ -7,7 +7,6 @@
 #include "battle/CharaManager.h"
 #include "battle/UtsuwaManager.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -6,7 +6,6 @@
 #include "battle/Status.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/io/EnumTraits.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Button.h"

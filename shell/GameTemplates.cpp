@@ -12,6 +12,7 @@
 #include "dialogs/MissionConManager.h"
 #include "dialogs/SBVirewMangaer.h"
 #include "dialogs/TutorialConManager.h"
+#include "items/Click.h"
 #include "items/EnhanceManager.h"
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
@@ -28,6 +29,7 @@ void RegisterGameTemplates() {
     // the menu, its storage screen and the gear's cores
     RegisterMenuTemplates();
     RegisterItemButtonTemplates();
+    RegisterEquipPressEffectTemplate();
     RegisterStorageSBCardTemplate();
     RegisterEnhanceCoreTemplate();
     // the reference dialogs

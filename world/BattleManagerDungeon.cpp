@@ -13,7 +13,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Wait.h"
 #include "engine/tween/Tween.h"

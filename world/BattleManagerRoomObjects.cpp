@@ -8,7 +8,6 @@
 #include "cutscenes/records/ECUTID.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"

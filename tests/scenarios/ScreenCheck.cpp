@@ -267,6 +267,11 @@ std::span<const Known> KnownFaults() {
         {Kind::Cut, "BattleManager(Clone)/SceneCanvas/", "battle HUD texts cut by their rows"},
         {Kind::Covered, "BattleManager(Clone)/SceneCanvas/", "battle buttons under the hand"},
         {Kind::OffScreen, "BattleManager(Clone)/SceneCanvas/", "battle pop-ups past the edge"},
+        // A card face is 45 px wide at its slot spacing: its kind line, and a long name, can't reach 14 px on it.
+        {Kind::Small, "/UiFACEKIND", "a card face's kind line on a card of the slots' size"},
+        {Kind::Small, "/UiFACENAME", "a long card name on a card of the slots' size"},
+        // The opening's passive pop-up rises while the first tutorial page is up.
+        {Kind::Overlap, "UiTutorial/UiTR_SB/SoulPanel/", "the opening's passive pop-up over the tutorial's card"},
         // The town map's own labels (the map's look).
         {Kind::Small, "CityCanvas/CityPanel/", "town map labels under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
