@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/BattlePlayer.h"
 #include "app/ChasePlayer.h"
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "items/ItemManager.h"
+#include "menu/MainManager.h"
 #include "tests/ProcessLocale.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/LoadedSlot.h"
@@ -149,6 +152,37 @@ Reach Move(std::string node) {
 
 void Cleared(SoulData& r, std::initializer_list<CUT::ECUTID> ids) {
     for (CUT::ECUTID id : ids) r.CLEAREVENTs.push_back(id);
+}
+
+// A story event run from its icon: its scene read, each battle it starts won by the careful player, and the scene
+// read on to the town.
+Reached Chapter(Driver& play, int event, int battles) {
+    if (auto ran = RunTownEvent(play, event); !ran) return ran;
+    BattlePlayer probe(play);
+    for (int fought = 0; fought < battles; ++fought) {
+        if (!TapThroughCut(
+                play, [&] { return probe.PartyMayChoose(); }, 120))
+            return ::testing::AssertionFailure() << "event " << event << "'s battle never came";
+        BattlePlayer::Options careful;
+        careful.cards = BattlePlayer::Cards::Careful;
+        BattlePlayer player(play, careful);
+        if (player.Play() != BattlePlayer::Outcome::Won)
+            return ::testing::AssertionFailure() << "event " << event << ": " << player.why();
+        if (!play.RunUntilActive("ResulButton", 10)) return ::testing::AssertionFailure() << "no result panel";
+        play.RunSeconds(0.5f);
+        play.Tap("ResulButton");
+    }
+    const bool back = TapThroughCut(
+        play,
+        [] {
+            auto city = LongLived::Town();
+            auto mm = LongLived::Menu();
+            return city && !city->BPrefab && mm && mm->STATE == MENU::ESTATE::STORY;
+        },
+        90);
+    if (!back) return ::testing::AssertionFailure() << "event " << event << "'s scene never ended";
+    play.RunSeconds(1.5f);
+    return ClosePages(play);
 }
 
 const std::vector<Road>& Roads() {
@@ -299,6 +333,31 @@ const std::vector<Road>& Roads() {
                   play.RunSeconds(1.5f);
                   return ::testing::AssertionSuccess();
               }},
+         }},
+        {"Story",
+         [](SoulData& r) {
+             Cleared(r, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::RAMP_EXIT,
+                         CUT::ECUTID::DISCOVER_STATION, CUT::ECUTID::IZUNA, CUT::ECUTID::HIGHWAYRAMP,
+                         CUT::ECUTID::C_BRIDGE_01, CUT::ECUTID::C5_5_BRIDGE, CUT::ECUTID::C_PARKING_06,
+                         CUT::ECUTID::C3_1_PARKING});
+             for (ECONFIRM page : {ECONFIRM::TR_MAIN, ECONFIRM::TR_OPTION}) r.TutorialDatas.push_back({page, true});
+             // Izuna joined in the park and has worn her starting gear since.
+             for (const auto& c : r.CDats)
+                 if (c && c->ID == 9) {
+                     c->PARTYinFLG = true;
+                     c->PARTYSEQ = 1;
+                     if (auto im = ComponentOf<ItemManager>(GameObject::Find("ItemManager"))) im->MakeDefaultEquip({c});
+                 }
+             r.aDRESS = EV::ADRESS::suzaku_1_2;
+         },
+         {
+             {"Genzo's request, his joining and its battle",
+              [](Driver& play) -> Reached {
+                  if (auto closed = ClosePages(play); !closed) return closed;
+                  return Chapter(play, 21, 1);
+              }},
+             {"the parting road, a leaving, a joining and its battle",
+              [](Driver& play) -> Reached { return Chapter(play, 22, 1); }},
          }},
     };
     return roads;
