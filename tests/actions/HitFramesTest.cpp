@@ -7,6 +7,8 @@
 #include "battle/records/ENEMYIDPOSGROUP.h"
 #include "battle/records/EnemyObject.h"
 #include "cards/SPManager.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/AfterImageTrail.h"
@@ -374,6 +376,14 @@ TEST_F(HitScene, EveryAnimationEventHasItsHandlerAndEachSoundItsVolume) {
         "Event_Parry_SE",   "PlayDeathSE",           "PlayInSoul",         "Event_Effect",       "Event_Effect_Sub",
         "Event_Jumping_SE", "Event_Dodge_Landing_SE"};
     for (const char* h : handlers) EXPECT_TRUE(am->HandlesAnimationEvent(h)) << h;
+
+    // The shipped clips call these with arguments their handlers accept (a misspelt argument key reads as none).
+    Debug::ClearCaptured();
+    for (const auto& clip : AnimatorController::Load("BattleChara")->clips)
+        for (const auto& e : clip.events)
+            if (std::find(std::begin(handlers), std::end(handlers), std::string_view(e.function)) != std::end(handlers))
+                am->ReceiveAnimationEvent(e.function, {e.intParameter, e.floatParameter, e.stringParameter}, clip.name);
+    EXPECT_EQ(Debug::CapturedCount(LogType::Error), 0u);
 
     struct Sound {
         const char* starter;

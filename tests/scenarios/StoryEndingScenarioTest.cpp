@@ -14,6 +14,7 @@
 #include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
+#include "dialogs/SaveSlotFaceAndDriverManager.h"
 #include "dialogs/SaveSlotManager.h"
 #include "items/ItemManager.h"
 #include "menu/McUiManager.h"
@@ -26,7 +27,7 @@ namespace {
 
 using CUT::ECUTID;
 
-class StoryEnding : public LoadedSlot, public ::testing::WithParamInterface<std::uint64_t> {
+class StoryRoad : public LoadedSlot {
 protected:
     SoulData& Record() { return *gm->Record(); }
     bool Cleared(ECUTID id) { return std::ranges::find(Record().CLEAREVENTs, id) != Record().CLEAREVENTs.end(); }
@@ -50,6 +51,23 @@ protected:
         for (const auto& go : mm->McUiPrefabs)
             if (auto card = ComponentOf<McUiManager>(go); card && !card->DummyFLG) out.push_back(card->ID);
         return out;
+    }
+
+    // The play-through as the car park left it.
+    static void EndOfTheRoad(SoulData& r) {
+        for (ECUTID cut : {ECUTID::OPENING, ECUTID::SOULCONTACT, ECUTID::RAMP_EXIT, ECUTID::DISCOVER_STATION,
+                           ECUTID::IZUNA, ECUTID::HIGHWAYRAMP, ECUTID::C_BRIDGE_01, ECUTID::C5_5_BRIDGE,
+                           ECUTID::C_PARKING_06, ECUTID::C3_1_PARKING})
+            r.CLEAREVENTs.push_back(cut);
+        for (ECONFIRM page : {ECONFIRM::TR_MAIN, ECONFIRM::TR_OPTION}) r.TutorialDatas.push_back({page, true});
+        // Izuna joined in the park and has worn her starting gear since.
+        for (const auto& c : r.CDats)
+            if (c && c->ID == 9) {
+                c->PARTYinFLG = true;
+                c->PARTYSEQ = 1;
+                if (auto im = ComponentOf<ItemManager>(GameObject::Find("ItemManager"))) im->MakeDefaultEquip({c});
+            }
+        r.aDRESS = EV::ADRESS::suzaku_1_2;  // saved in the second district, where the car park's way came back
     }
 
     // A story event run from its icon and read through: each battle it starts is played by the careful player
@@ -157,24 +175,12 @@ protected:
     }
 };
 
+class StoryEnding : public StoryRoad, public ::testing::WithParamInterface<std::uint64_t> {};
+
 TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheTitle) {
     options.seed = GetParam();
     options.seedGiven = true;
-    ASSERT_NO_FATAL_FAILURE(BootIntoSlot([](SoulData& r) {
-        for (ECUTID cut : {ECUTID::OPENING, ECUTID::SOULCONTACT, ECUTID::RAMP_EXIT, ECUTID::DISCOVER_STATION,
-                           ECUTID::IZUNA, ECUTID::HIGHWAYRAMP, ECUTID::C_BRIDGE_01, ECUTID::C5_5_BRIDGE,
-                           ECUTID::C_PARKING_06, ECUTID::C3_1_PARKING})
-            r.CLEAREVENTs.push_back(cut);
-        for (ECONFIRM page : {ECONFIRM::TR_MAIN, ECONFIRM::TR_OPTION}) r.TutorialDatas.push_back({page, true});
-        // Izuna joined in the park and has worn her starting gear since.
-        for (const auto& c : r.CDats)
-            if (c && c->ID == 9) {
-                c->PARTYinFLG = true;
-                c->PARTYSEQ = 1;
-                if (auto im = ComponentOf<ItemManager>(GameObject::Find("ItemManager"))) im->MakeDefaultEquip({c});
-            }
-        r.aDRESS = EV::ADRESS::suzaku_1_2;  // saved in the second district, where the car park's way came back
-    }));
+    ASSERT_NO_FATAL_FAILURE(BootIntoSlot(EndOfTheRoad));
     ASSERT_EQ(CardIds(), (std::vector<int>{8, 9}));
     ASSERT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_2);
     ClosePages();
@@ -185,6 +191,7 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     EXPECT_TRUE(Cleared(ECUTID::C4));
     ASSERT_TRUE(Chara(3));
     EXPECT_TRUE(Chara(3)->PARTYinFLG) << "Genzo joined";
+    EXPECT_EQ(Chara(3)->ACCE_2.ITEMID, 1594) << "wearing his driver";
     EXPECT_EQ(CardIds(), (std::vector<int>{8, 9, 3})) << "his card takes the third place";
 
     // ---- the parting road ----
@@ -201,6 +208,16 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
 
     // ---- saved, and loaded again after a fresh boot ----
     ASSERT_NO_FATAL_FAILURE(SaveIntoSlot(2));
+    // Each member's card on the slot screen shows the driver worn: the newcomer came with hers.
+    EXPECT_EQ(Chara(6)->ACCE_2.ITEMID, 3501);
+    int cards = 0, withoutDriver = 0;
+    for (const auto& card : GameObject::FindObjectsOfType<SaveSlotFaceAndDriverManager>()) {
+        ++cards;
+        if (!card->UiICON || card->UiICON->color != Color::white()) ++withoutDriver;
+    }
+    EXPECT_GE(cards, 3) << "the saved party of three";
+    EXPECT_EQ(withoutDriver, 0);
+    EXPECT_FALSE(Debug::CapturedContains("no driver"));
     ASSERT_TRUE(play().Tap("UiSAVECLOSE"));
     play().RunSeconds(0.5f);
     const std::filesystem::path file = saveDir() / (GameManager::SlotKey(2) + SaveFile::kExtension);
@@ -284,5 +301,43 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSeeds, StoryEnding, ::testing::Values(std::uint64_t{11}, std::uint64_t{29}));
+
+// The parting road's battle, reached as the story reaches it (Genzo's request won with care first), is lost when
+// played carelessly (whatever damages first, HP never minded); the story's run above wins it with care.
+struct StoryFight {
+    int event;
+    int chaptersBefore;  // of Genzo's request and the parting road, played first with care, in that order
+    std::uint64_t seed;
+};
+
+class StoryBattleBalance : public StoryRoad, public ::testing::WithParamInterface<StoryFight> {};
+
+TEST_P(StoryBattleBalance, IsLostCarelessly) {
+    const StoryFight& f = GetParam();
+    options.seed = f.seed;
+    options.seedGiven = true;
+    ASSERT_NO_FATAL_FAILURE(BootIntoSlot(EndOfTheRoad));
+    ClosePages();
+    const int chapters[] = {21, 22};
+    for (int i = 0; i < f.chaptersBefore && i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(PlayChapter(chapters[i], 1));
+        ASSERT_NO_FATAL_FAILURE(FinishChapter(chapters[i]));
+    }
+    ASSERT_TRUE(RunTownEvent(play(), f.event));
+    BattlePlayer probe(play());
+    ASSERT_TRUE(TapThroughCut(
+        play(), [&] { return probe.PartyMayChoose(); }, 120))
+        << "the battle never came";
+    BattlePlayer::Options careless;
+    careless.cards = BattlePlayer::Cards::DamagingFirst;
+    BattlePlayer player(play(), careless);
+    EXPECT_EQ(player.Play(), BattlePlayer::Outcome::Lost) << player.why();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, StoryBattleBalance, ::testing::Values(StoryFight{22, 1, 3}, StoryFight{22, 1, 8}),
+                         [](const ::testing::TestParamInfo<StoryFight>& info) {
+                             return "Event" + std::to_string(info.param.event) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST_F(Victory, AWonTownBattlePaysOutAndItsResultTapReturnsToTheTownWithTheAutos
     EXPECT_EQ(encounter->DROP_YEN_Data->text, "120");
     EXPECT_EQ(encounter->DROP_SF_Data->text, "8");
     EXPECT_EQ(encounter->ITEMs.size(), 2u);
-    ASSERT_EQ(encounter->UiSOULDRIVER->transform()->childCount(), 1);  // Yakumo wears the starting driver
+    // Yakumo and Genzo wear their starting drivers; Yakumo's row comes first, with his ring.
+    ASSERT_EQ(encounter->UiSOULDRIVER->transform()->childCount(), 2);
     auto row = encounter->UiSOULDRIVER->transform()->GetChild(0)->gameObject()->GetComponent<SsrResultManager>();
     EXPECT_TRUE(row->HIGH_FLG);
     EXPECT_TRUE(row->UP_FLG);
