@@ -106,24 +106,18 @@ std::vector<Family> Families(const GameData& data) {
 
     // SHOP is a list mode of the item screens, never an item's kind.
     Family items{"item kinds", AllOf<ITEM::EITEMTYPE>(), {"SHOP"}, {}, {}};
-    items.unmet = {{"MATERIAL", "enhancement takes chips in the story; no material is in the catalogue yet"}};
     Family abilities{"ability kinds", AllOf<ITEM::ESOULABITYPE>(), {}, {}, {}};
-    // Kinds the battle and the menus never read: an ability of one of them would do nothing.
+    // Kinds the battle and the menus never read: the ability window starts nothing for them (no cost, the window
+    // stays), the soul flow fires nothing and a card marked with one is left as it is, so an ability of one of them
+    // would do nothing.
     abilities.withoutEffect = {"SELECT",         "CHAIN",         "HEAL_SP",     "REMOVE_POISON", "REMOVE_YAKEDO",
                                "REMOVE_TOKETSU", "REMOVE_KANDEN", "REMOVE_WORM", "BRAKE",         "HEAL_SP_VALUE",
                                "FORCE",          "FILL",          "REMOVE_ALL"};
-    const char* later = "the catalogue holds the abilities of the first chapters; this one belongs to later ones";
-    const char* hand = "no ability of the catalogue reshapes the hand yet";
-    const char* passive = "no passive ability is in the catalogue yet";
-    abilities.unmet = {{"LVx", later},
-                       {"LVD", later},
-                       {"LVDx", later},
-                       {"HEAL_HP_VALUE", "the catalogue's heals are by rate, none by a fixed amount yet"},
-                       {"REMOVE", hand},
-                       {"REMOVE_DEBUFF", later},
-                       {"REPLACE", hand},
-                       {"REPLACE_AP", hand},
-                       {"REINFORCE", hand},
+    const char* lower = "a card can lower its level by it, but neither the ability window nor the soul flow starts one";
+    const char* passive =
+        "a passive of this kind changes the start of every battle; the town battles are balanced without one yet";
+    abilities.unmet = {{"LVD", lower},
+                       {"LVDx", lower},
                        {"PASSIVE", passive},
                        {"PASSIVE_AWAKE_STATUS", passive},
                        {"PASSIVE_AP_STATUS", passive},

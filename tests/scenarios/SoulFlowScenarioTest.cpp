@@ -20,8 +20,9 @@
 
 namespace {
 
-constexpr int kHeal = 7001, kBoost = 7002, kCharge = 7003, kGuard = 7008;
-constexpr int kBoxEvent = 3;  // the back alley's box: a potion and the boost, the charge and the guard
+constexpr int kHeal = 7001, kBoost = 7002, kCharge = 7003, kGuard = 7008, kDouble = 7004, kCare = 7005;
+constexpr int kBoxEvent =
+    3;  // the back alley's box: a potion and the boost, the charge, the guard, the double, the care
 
 class SoulFlow : public TownBattle {
 protected:
@@ -89,6 +90,20 @@ protected:
             ASSERT_TRUE(play().Tap("UiCLOSE"));
         }
         play().RunSeconds(0.5f);
+    }
+
+    // A new game's lead takes the back alley's box, wears one of its soul flows and starts the town battle.
+    void StartBattleWearing(int itemid) {
+        EnterTownAsNewGame();
+        if (HasFatalFailure()) return;
+        TakeTreasure(kBoxEvent);
+        if (HasFatalFailure()) return;
+        Wear(itemid);
+        if (HasFatalFailure()) return;
+        StartTownBattle();
+        if (HasFatalFailure()) return;
+        FinishSetUp();
+        ASSERT_EQ(bm->UiSOULABI_NAME->text, gm->ConvT_ItemName(itemid));
     }
 
     std::string Toast() const {
@@ -228,6 +243,44 @@ TEST_F(SoulFlow, TheBoxsGuardBuffsEveryMemberForThreeTurns) {
     }
     EXPECT_EQ(member->BUFFDEBUFFs[before].vALUTYPE, ITEM::VALUTYPE::DEF);
     EXPECT_EQ(member->BUFFDEBUFFs[before + 1].vALUTYPE, ITEM::VALUTYPE::ATK);
+    EXPECT_EQ(record->SOUL, 0);
+}
+
+TEST_F(SoulFlow, TheBoxsDoubleDoublesOnlyTheFirstCardOfEachHand) {
+    StartBattleWearing(kDouble);
+    if (HasFatalFailure()) return;
+    struct Held {
+        Ref<SPManager> card;
+        int level;
+        bool first;
+    };
+    std::vector<Held> held;
+    for (const auto& actor : bm->BCHARs)
+        if (auto s = ComponentOf<Status>(actor); s && s->charaData && !s->charaData->DEATH)
+            for (size_t i = 0; i < s->SPPREFABs.size(); ++i)
+                if (auto sp = ComponentOf<SPManager>(s->SPPREFABs[i])) held.push_back({sp, sp->OwLv, i == 0});
+    ASSERT_TRUE(std::ranges::any_of(held, [](const Held& h) { return h.first && h.level > 0; }));
+    PressSoulFlow();
+    if (HasFatalFailure()) return;
+    play().RunSeconds(1.5f);
+    for (const Held& h : held)
+        if (h.card) {
+            EXPECT_EQ(h.card->OwLv, h.first ? h.level * 2 : h.level) << EnumName(h.card->eSPID);
+        }
+    EXPECT_EQ(record->SOUL, 0);
+}
+
+TEST_F(SoulFlow, TheBoxsCareHealsTwentyPercentOfTheMaximum) {
+    StartBattleWearing(kCare);
+    if (HasFatalFailure()) return;
+    CData& lead = *member->charaData;
+    const int max = lead.MAXHP + lead.HPX;
+    lead.HP = max / 2;
+    const int before = lead.HP;
+    PressSoulFlow();
+    if (HasFatalFailure()) return;
+    play().RunSeconds(2.5f);
+    EXPECT_EQ(lead.HP, std::min(max, before + max * 20 / 100));
     EXPECT_EQ(record->SOUL, 0);
 }
 
