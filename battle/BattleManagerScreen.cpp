@@ -274,7 +274,7 @@ Ref<GameObject> BuildEventCopy() {
     seven.Add<Button>()->onClick.AddListener([director_] {
         if (director_) director_->TouchOPSeven();
     });
-    bm->DEBUGTEXT = Label(canvas, "DEBUGTEXT", "", {380, 960, 0}, {300, 40}, 22, kGold);
+    bm->DEBUGTEXT = Label(canvas, "DEBUGTEXT", "", {380, 955, 0}, {300, 44}, 30, kGold);
     bm->DEBUGTEXT->raycastTarget = false;
     bm->UiBIKE = MakeBikeUIManager(canvas.transform());
     MakeSoulAbilityButton(bm, canvas);

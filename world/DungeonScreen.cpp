@@ -62,7 +62,7 @@ void MakeDungeonScreen(BattleManager& bm, ObjectBuilder& canvas) {
     bm.BOBJSELECT_L = arrow("BOBJSELECT_L", "◀", {150, 40, 0}, &BattleManager::D_PREV);
     bm.BOBJSELECT_R = arrow("BOBJSELECT_R", "▶", {150, -22, 0}, &BattleManager::D_NEXT);
     auto selected = UiKit::Box(dungeon, "DSELECTEDICON", {340, 100, 0}, {300, 40});
-    UiKit::AddLabel(selected, "Text", "", 24, {0, 0, 0}, {300, 40})->color = Palette::COLROR_Y;
+    UiKit::AddLabel(selected, "Text", "", 30, {0, 0, 0}, {300, 40})->color = Palette::COLROR_Y;
     bm.DSELECTEDICON = selected.object();
     bm.OBJSELECTR = UiKit::Box(dungeon, "OBJSELECTR", {0, 0, 0}, {60, 60}).object();
 
@@ -83,7 +83,7 @@ void MakeDungeonScreen(BattleManager& bm, ObjectBuilder& canvas) {
     }
 
     auto exit = UiKit::Box(dungeon, "UiFORCEEXIT", {440, -270, 0}, {160, 56});
-    UiKit::AddLabel(exit, "Text", "EXIT", 28, {0, 0, 0}, {160, 56})->color = Palette::COLROR_Y;
+    UiKit::AddLabel(exit, "Text", "EXIT", 30, {0, 0, 0}, {160, 56})->color = Palette::COLROR_Y;
     Tappable(exit.object(), Palette::COLROR_DBA)->onClick.AddListener([director] {
         if (director) director->TouchForceExit();
     });

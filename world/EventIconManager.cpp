@@ -119,12 +119,12 @@ Ref<GameObject> MakeIcon(const IconLook& look) {
     blink->SetEnabled(false);
     icon->blinker = blink;
     UiKit::AddLabel(root, "Mark", look.mark, 54, {0, 0, 0}, {96, 96})->color = Palette::COLROR_DB;
-    auto fresh = root.Child<RectTransform>("NEWFX").At({40, 52, 0}).Active(false);
-    UiKit::SetSize(fresh, {80, 34});
+    auto fresh = root.Child<RectTransform>("NEWFX").At({40, 54, 0}).Active(false);
+    UiKit::SetSize(fresh, {84, 38});
     Ref<Image> plate = fresh.Add<Image>();
     plate->color = Palette::COLROR_RED;
     plate->raycastTarget = false;
-    UiKit::AddLabel(fresh, "NEWtext", "NEW", 26, {0, 0, 0}, {80, 34})->color = Color::white();
+    UiKit::AddLabel(fresh, "NEWtext", "NEW", 30, {0, 0, 0}, {84, 38})->color = Color::white();
     icon->NEWFX = fresh.object();
     Ref<EventIconManager> self = icon;
     button->onClick.AddListener([self] {

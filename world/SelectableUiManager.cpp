@@ -96,13 +96,13 @@ void RegisterSelectableEventUITemplate() {
         entry->UiNAME = UiKit::AddLabel(root, "UiNAME", "", 34, {-60, 0, 0}, {560, 50});
         entry->UiNAME->color = Color::white();
         entry->UiNAME->alignment = TextAnchor::MiddleLeft;
-        entry->UiCATEGORY = UiKit::AddLabel(root, "UiCATEGORY", "", 24, {340, 0, 0}, {220, 40});
+        entry->UiCATEGORY = UiKit::AddLabel(root, "UiCATEGORY", "", 30, {340, 0, 0}, {220, 44});
         entry->UiCATEGORY->color = Palette::COLROR_WY;
         entry->UiCATEGORY->alignment = TextAnchor::MiddleLeft;
-        // Names and words run longer in some languages: they shrink to their columns.
+        // Names and words run longer in some languages: they shrink to their columns, no smaller than 14 pixels.
         for (const Ref<Text>& t : {entry->UiNAME, entry->UiCATEGORY}) {
             t->resizeTextForBestFit = true;
-            t->resizeTextMinSize = 16;
+            t->resizeTextMinSize = 29;
             t->resizeTextMaxSize = t->fontSize;
         }
 
@@ -155,11 +155,11 @@ void RegisterSelectableRoomObjectUITemplate() {
         mark->raycastTarget = false;
         entry->UiCHECK = tick.object();
 
-        entry->UiNAME = UiKit::AddLabel(root, "UiNAME", "", 26, {20, 0, 0}, {230, 44});
+        entry->UiNAME = UiKit::AddLabel(root, "UiNAME", "", 30, {20, 0, 0}, {230, 44});
         entry->UiNAME->color = Palette::COLROR_Y;
         entry->UiNAME->resizeTextForBestFit = true;
-        entry->UiNAME->resizeTextMinSize = 14;
-        entry->UiNAME->resizeTextMaxSize = 26;
+        entry->UiNAME->resizeTextMinSize = 29;  // 14 pixels in the battle's view
+        entry->UiNAME->resizeTextMaxSize = 30;
 
         Ref<SelectableUiManager> self = entry;
         button->onClick.AddListener([self] {

@@ -183,13 +183,14 @@ void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObj
     UiKit::SetSize(events, kPanelSize);
     Plate(events, "EventPlate", {0, 0, 0}, kPanelSize, Palette::COLROR_DBA);
     Ref<EventManager> eventPanel = events.object()->GetComponent<EventManager>();
-    eventPanel->Name = UiKit::AddLabel(events, "Name", "", 38, {0, 14, 0}, {760, 56});
+    eventPanel->Name = UiKit::AddLabel(events, "Name", "", 36, {0, 18, 0}, {760, 52});
     eventPanel->Name->color = Color::white();
-    eventPanel->Category = UiKit::AddLabel(events, "Category", "", 22, {0, -30, 0}, {760, 32});
+    eventPanel->Category = UiKit::AddLabel(events, "Category", "", 30, {0, -27, 0}, {760, 40});
     eventPanel->Category->color = Palette::COLROR_WY;
+    // Both stay 14 pixels tall at the phone's size.
     for (const Ref<Text>& t : {eventPanel->Name, eventPanel->Category}) {
         t->resizeTextForBestFit = true;
-        t->resizeTextMinSize = 16;
+        t->resizeTextMinSize = 30;
         t->resizeTextMaxSize = t->fontSize;
     }
     eventPanel->audioSource = events.Add<AudioSource>();

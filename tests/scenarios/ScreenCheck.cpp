@@ -260,21 +260,43 @@ std::vector<Fault> Unexplained(const std::vector<Fault>& faults, std::span<const
 
 std::span<const Known> KnownFaults() {
     static const Known known[] = {
-        // The battle's own screen: its in-fight panels, pop-ups, dungeon strip and result rows are laid out for a
-        // larger canvas.
-        {Kind::Small, "BattleManager(Clone)/SceneCanvas/", "battle HUD letters under 14 px"},
-        {Kind::Overlap, "BattleManager(Clone)/SceneCanvas/", "battle pop-up letters drawn over each other"},
-        {Kind::Cut, "BattleManager(Clone)/SceneCanvas/", "battle HUD texts cut by their rows"},
-        {Kind::Covered, "BattleManager(Clone)/SceneCanvas/", "battle buttons under the hand"},
-        {Kind::OffScreen, "BattleManager(Clone)/SceneCanvas/", "battle pop-ups past the edge"},
-        // A card face is 45 px wide at its slot spacing: its kind line, and a long name, can't reach 14 px on it.
-        {Kind::Small, "/UiFACEKIND", "a card face's kind line on a card of the slots' size"},
-        {Kind::Small, "/UiFACENAME", "a long card name on a card of the slots' size"},
-        // The opening's passive pop-up rises while the first tutorial page is up.
-        {Kind::Overlap, "UiTutorial/UiTR_SB/SoulPanel/", "the opening's passive pop-up over the tutorial's card"},
-        // The town map's own labels (the map's look).
-        {Kind::Small, "CityCanvas/CityPanel/", "town map labels under 14 px"},
+        // The dungeon's floor map: each room's badges ("YOU'RE HERE") sit in 170 x 30 strips between rooms laid
+        // out at the floor's spacing, too close for 14 px letters.
+        {Kind::Small, "UiDUNGEON/UiMAPPANEL/", "floor map room badges under 14 px"},
+        // The room's object list runs up beside the clock's minutes at the top right.
+        {Kind::Overlap, "UiDUNGEON/SELECTABLEUI/", "the room's object list beside the clock"},
+        // The battle's own screen (1100 x 2000 units for 540 x 1000 pixels): its panels are laid out for a
+        // larger canvas, letters of 16 to 28 units.
+        {Kind::Small, "SceneCanvas/BcUi(Clone)/",
+         "the party member's HUD rows and its hand's card faces (45 px cards)"},
+        {Kind::Small, "SceneCanvas/UiENEMYDATAS/", "the enemy info panel's rows"},
+        {Kind::Small, "SceneCanvas/Info/", "the INFO panel's element letters and marks"},
+        {Kind::Small, "SceneCanvas/WaveInfo/", "the wave and turn counters"},
+        {Kind::Small, "SceneCanvas/CanvasUtsuwa/", "the vessel's soul figures"},
+        {Kind::Small, "SceneCanvas/Encounter/", "the encounter banners and the result's sync rows"},
+        {Kind::Small, "SceneCanvas/UiSOULABI_BUTTON/", "the soul ability button's name"},
+        {Kind::Small, "SceneCanvas/UiLOGBUTTON/", "the LOG button"},
+        {Kind::Small, "SceneCanvas/UiESCAPE/", "the ESCAPE button"},
+        {Kind::Small, "SceneCanvas/UiINFO", "the INFO button"},
+        // The INFO panel's up and down marks sit on their element's letters.
+        {Kind::Overlap, "SceneCanvas/Info/", "an element's mark over its letters"},
+        // The opening bark's balloon and the ENCOUNTER and WAVE banners pass over the counters for their 1.5 s.
+        {Kind::Overlap, "SceneCanvas/WaveInfo/", "the counters under the banners and the opening bark"},
+        {Kind::Overlap, "SceneCanvas/Encounter/Banners/", "the banners under the opening bark and the vessel"},
+        {Kind::Overlap, "SceneCanvas/UiSOULABI_BUTTON/", "the soul ability's name under the ENCOUNTER banner"},
+        {Kind::Covered, "SceneCanvas/UiSOULABI_BUTTON", "the soul ability button under the WAVE banner"},
+        // The loss panel slides in from past the edge.
+        {Kind::OffScreen, "SceneCanvas/LosePanel(Clone)", "the loss panel on its way in"},
+        // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
+        // marker's scale over the map, too small for 14 px letters.
+        {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
+        // The guide's pictures of soul cards: faces at the hand's own card size, whose names and kinds can't
+        // reach 14 px.
+        {Kind::Small, "UiTutorial/SBVIEWScroll/", "the guide's card faces at the hand's card size"},
+        {Kind::Small, "UiTutorial/UiTR_SB/SoulPanel/", "the guide's card face at the hand's card size"},
+        // A damage number of the opening battle still rises above the guide's card.
+        {Kind::Overlap, "UiTutorial/UiTR_SB/SoulPanel/UiFACEKIND", "a battle damage number drawn above the guide"},
         // The slot screen's face card: "name:driver" on one 14 px line is wider than a third of the plate.
         {Kind::Small, "FaceCard/UiNAME", "a long driver name shrunk on the slot screen's face card"},
     };
