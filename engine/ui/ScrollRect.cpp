@@ -59,9 +59,33 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
 float ScrollRect::horizontalNormalizedPosition() const { return Normalized(0); }
 void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
 
+bool ScrollRect::HeldNow(Held& out) const {
+    RectTransform* v = View();
+    RectTransform* c = content.get();
+    if (!v || !c || c->parent() != v) return false;
+    out.view = v;
+    out.content = c;
+    out.position = c->localPosition;
+    out.scale = c->localScale;
+    const Quaternion& q = c->localRotation;
+    out.rotation[0] = q.x;
+    out.rotation[1] = q.y;
+    out.rotation[2] = q.z;
+    out.rotation[3] = q.w;
+    out.contentRect = c->rect();
+    out.viewRect = v->rect();
+    out.horizontal = horizontal;
+    out.vertical = vertical;
+    return true;
+}
+
 void ScrollRect::Clamp() {
     RectTransform* v = View();
     if (!v || !content) return;
+    Held before;
+    const bool keyed = HeldNow(before);
+    if (keyed && hasHeld_ && before == held_) return;
+    hasHeld_ = false;
     for (int axis = 0; axis < 2; ++axis) {
         if (axis == 0 && !horizontal) continue;
         if (axis == 1 && !vertical) continue;
@@ -86,6 +110,7 @@ void ScrollRect::Clamp() {
         else if (n > 1)
             SetNormalized(axis, 1);
     }
+    if (keyed) hasHeld_ = HeldNow(held_);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {

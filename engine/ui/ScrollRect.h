@@ -46,4 +46,18 @@ private:
     float Normalized(int axis) const;
     Vector2 dragStartContent_;
     Vector2 dragStartPointer_;
+    // What the last clamp left (content a direct child of the viewport): while it stands, the content is
+    // already held and the layout pass need not measure it again.
+    struct Held {
+        const RectTransform* view = nullptr;
+        const RectTransform* content = nullptr;
+        Vector3 position, scale;
+        float rotation[4] = {};  // raw: a quaternion's own == forgives small turns
+        Rect contentRect, viewRect;
+        bool horizontal = false, vertical = false;
+        bool operator==(const Held&) const = default;
+    };
+    bool HeldNow(Held& out) const;
+    Held held_;
+    bool hasHeld_ = false;
 };

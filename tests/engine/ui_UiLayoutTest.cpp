@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,24 @@
 #include "tests/engine/ui_fixture.h"
 
 namespace {
+
+// A scroll view on `view`: a column of ten entries 100 high, 20 apart, its content sized to fit and hanging
+// from the view's top.
+Ref<ScrollRect> AddScrollList(GameObject& view) {
+    auto content = UiTest::MakeRect("Content", view, {0, 0}, {400, 0});
+    auto* crt = RectTransform::Of(content.get());
+    crt->SetAnchorMin({0, 1});
+    crt->SetAnchorMax({1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 0});
+    crt->SetAnchoredPosition({0, 0});
+    content->AddComponent<VerticalLayoutGroup>()->spacing = 20;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 10; ++i) UiTest::MakeRect("Entry" + std::to_string(i), *content, {0, 0}, {400, 100});
+    auto scroll = view.AddComponent<ScrollRect>();
+    scroll->content = crt;
+    return scroll;
+}
 
 TEST_F(UiTest, HorizontalGroupPlacesFiveChildrenInARow) {
     auto canvas = MakeCanvas("Canvas");
@@ -54,19 +73,7 @@ TEST_F(UiTest, VerticalListGrowsItsContentAndScrollsToItsEnds) {
     auto canvas = MakeCanvas("Canvas");
     auto view = MakeRect("Viewport", *canvas, {0, 0}, {400, 500});
     view->AddComponent<Image>()->color = Color(0, 0, 0, 0.2f);
-    auto content = MakeRect("Content", *view, {0, 0}, {400, 0});
-    auto* crt = RectTransform::Of(content.get());
-    crt->SetAnchorMin({0, 1});
-    crt->SetAnchorMax({1, 1});
-    crt->SetPivot({0.5f, 1});
-    crt->SetSizeDelta({0, 0});
-    crt->SetAnchoredPosition({0, 0});
-    auto v = content->AddComponent<VerticalLayoutGroup>();
-    v->spacing = 20;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    for (int i = 0; i < 10; ++i) MakeRect("Entry" + std::to_string(i), *content, {0, 0}, {400, 100});
-    auto scroll = view->AddComponent<ScrollRect>();
-    scroll->content = crt;
+    auto scroll = AddScrollList(*view);
     UiLayout::Run();
     EXPECT_NEAR(scroll->contentHeight(), 10 * 100 + 9 * 20, 1e-3f);
     EXPECT_NEAR(scroll->viewportHeight(), 500, 1e-3f);
@@ -85,6 +92,55 @@ TEST_F(UiTest, VerticalListGrowsItsContentAndScrollsToItsEnds) {
     events.Move({0, -3000});
     events.Release({0, -3000});
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);
+}
+
+// A scroll view held once is held again after any change of what it measures: the content's place, turn,
+// scale or size, and the viewport's size.
+TEST_F(UiTest, AHeldScrollViewIsHeldAgainAfterEachChangeOfWhatItMeasures) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& view, RectTransform& content)> change;
+        bool restsAtTop;  // short content rests at the top; long content is held inside its ends
+    };
+    const Case cases[] = {
+        {"content pushed past its end", [](RectTransform&, RectTransform& c) { c.localPosition.y += 2000; }, false},
+        {"content shrunk by its entries",
+         [](RectTransform&, RectTransform& c) {
+             for (int i = 2; i < 10; ++i) c.GetChild(i)->gameObject()->SetActive(false);
+         },
+         true},
+        {"viewport grown past the content",
+         [](RectTransform& v, RectTransform&) {
+             v.SetSize({400, 1500});
+         },
+         true},
+        {"content scaled down", [](RectTransform&, RectTransform& c) { c.localScale = Vector3(0.2f, 0.2f, 1); }, true},
+        {"content turned upside down",
+         [](RectTransform&, RectTransform& c) { c.localRotation = Quaternion::Euler(0, 0, 180); }, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto canvas = MakeCanvas("Canvas");
+        auto view = MakeRect("Viewport", *canvas, {0, 0}, {400, 500});
+        auto scroll = AddScrollList(*view);
+        auto* crt = scroll->content.get();
+        UiLayout::Run();
+        scroll->SetVerticalNormalizedPosition(0.5f);
+        UiLayout::Run();
+        UiLayout::Run();
+        k.change(*RectTransform::Of(view.get()), *crt);
+        for (int pass = 0; pass < 3; ++pass) UiLayout::Run();
+        Vector3 vc[4], cc[4];
+        RectTransform::Of(view.get())->GetWorldCorners(vc);
+        crt->GetWorldCorners(cc);
+        const float ctop = std::max(cc[0].y, cc[1].y), cbottom = std::min(cc[0].y, cc[1].y);
+        if (k.restsAtTop) {
+            EXPECT_NEAR(ctop, vc[1].y, 1e-2f);
+        } else {
+            EXPECT_GE(ctop, vc[1].y - 1e-2f);
+            EXPECT_LE(cbottom, vc[0].y + 1e-2f);
+        }
+    }
 }
 
 TEST_F(UiTest, SliderClampsRoundsAndReportsChanges) {
