@@ -16,6 +16,7 @@
 #include "battle/WaveInfoManager.h"
 #include "battle/records/CData.h"
 #include "cards/records/ESPID.h"
+#include "cutscenes/CutSceneStage.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -240,12 +241,12 @@ void BattleManager::ShowBattleHud(const SoulData& record) {
                     icon->sprite = Sprite::Load(item->SPRITE);
     }
     if (auto w = ComponentOf<Image>(Window)) {
-        w->sprite = Sprite::Placeholder("BattleWindow");
+        w->sprite = MessageWindowSprite("BattleWindow");
         w->color = Palette::COLROR_Y;
     }
     LongLived::SetGroupAlpha(Cuttext, 0);
     if (auto w = ComponentOf<Image>(WindowBase)) {
-        w->sprite = Sprite::Placeholder("BattleWindowBase");
+        w->sprite = MessageWindowSprite("BattleWindowBase");
         w->color = Palette::COLROR_DB;
     }
 }

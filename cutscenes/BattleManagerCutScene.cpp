@@ -10,6 +10,7 @@
 #include "battle/Status.h"
 #include "battle/records/CData.h"
 #include "cutscenes/CutInfoManager.h"
+#include "cutscenes/CutSceneStage.h"
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "cutscenes/rules/EndingCut.h"
@@ -86,7 +87,7 @@ void BattleManager::AwakeCutScene() {
     if (UiINFO) Show(Ref<GameObject>(UiINFO->gameObject()), false);
     // The message window takes the cut's look.
     if (Ref<Image> window = ComponentOf<Image>(Window)) {
-        window->sprite = Sprite::Load("UI/CutWindow");
+        window->sprite = MessageWindowSprite("CutWindow");
         window->color = Color(0.094f, 0.072f, 0, 1);
     }
     if (auto g = ComponentOf<CanvasGroup>(Cuttext)) g->alpha = 1;

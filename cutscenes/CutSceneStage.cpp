@@ -40,6 +40,9 @@
 namespace {
 
 const Color kPlate(0.08f, 0.09f, 0.14f, 0.92f);  // balloon fill under white text
+// The message window spans the lower half, where the party's cards stand in a battle.
+constexpr Vector3 kMessageWindowAt{0, -440, 0};
+constexpr Vector2 kMessageWindowSize{1060, 608};
 
 Ref<Text> Label(ObjectBuilder& parent, std::string name, int size, Vector3 at, Vector2 box,
                 TextAnchor align = TextAnchor::MiddleCenter) {
@@ -110,6 +113,20 @@ std::shared_ptr<Sprite> OutlinePicture(BalloonOutline outline, Color ink, const 
             px[y * (s->pitch / 4) + x] =
                 SDL_MapRGBA(s->format, channel(ink.r), channel(ink.g), channel(ink.b), channel(ink.a * covered / 4));
         }
+    return Sprite::FromTexture(Texture::FromSurface(name, s), name);
+}
+
+// The message window's pictures, drawn once at a quarter of the window's size: white, so each look's tint is
+// its colour. A frame only, a plate only, or a plate with its frame.
+std::shared_ptr<Sprite> WindowPicture(const char* name, Uint8 plate, bool frame) {
+    constexpr int kW = 265, kH = 115;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return Sprite::Placeholder("", {kW, kH});
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, plate));
+    if (frame) {
+        const SDL_Rect edges[4] = {{0, 0, kW, 1}, {0, kH - 1, kW, 1}, {0, 0, 1, kH}, {kW - 1, 0, 1, kH}};
+        SDL_FillRects(s, edges, 4, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    }
     return Sprite::FromTexture(Texture::FromSurface(name, s), name);
 }
 
@@ -232,6 +249,18 @@ void RegisterCutSceneTemplates() {
     RegisterItemUseEffects();
 }
 
+std::shared_ptr<Sprite> MessageWindowSprite(const char* name) {
+    static const std::map<std::string, std::shared_ptr<Sprite>, std::less<>> kPictures = {
+        {"BattleWindow", WindowPicture("BattleWindow", 0, true)},
+        {"BattleWindowBase", WindowPicture("BattleWindowBase", 190, false)},
+        {"CutWindow", WindowPicture("CutWindow", 215, true)},
+        {"MobileBattleWindow", WindowPicture("MobileBattleWindow", 0, true)},
+        {"MobileBattleWindowBase", WindowPicture("MobileBattleWindowBase", 150, false)},
+    };
+    auto it = kPictures.find(std::string_view(name));
+    return it != kPictures.end() ? it->second : Sprite::Placeholder(name);
+}
+
 void MakeCutSceneStage(Ref<BattleManager> bm) {
     Transform* director = bm->transform();
     if (!bm->audioSource) bm->audioSource = bm->GetComponent<AudioSource>();
@@ -277,6 +306,40 @@ void MakeCutSceneStage(Ref<BattleManager> bm) {
         Ref<::Canvas> uiCanvas = ui.Add<::Canvas>();
         uiCanvas->overrideSorting = true;
         uiCanvas->sortingOrder = 20;
+    }
+
+    // The message window, under everything else on the battle canvas: the party's cards lie on it in a
+    // battle; a cut gives it its own look and its text.
+    if (bm->SceneCanvas) {
+        auto part = [screen](const char* name, const char* picture, Color tint) {
+            auto b = ObjectBuilder::With<RectTransform>(name, screen).At(kMessageWindowAt);
+            UiKit::SetSize(b, kMessageWindowSize);
+            // Drawn in the party cards' own layer, before them: the battle canvas's layer lies over the cards.
+            Ref<::Canvas> layer = b.Add<::Canvas>();
+            layer->overrideSorting = true;
+            layer->sortingOrder = 0;
+            auto image = b.Add<Image>();
+            image->sprite = MessageWindowSprite(picture);
+            image->color = tint;
+            image->raycastTarget = false;
+            return b;
+        };
+        auto base = part("WindowBase", "BattleWindowBase", Palette::COLROR_DB);
+        auto window = part("Window", "BattleWindow", Palette::COLROR_Y);
+        auto text = window.Child<RectTransform>("Cuttext");
+        UiKit::Stretch(text);
+        text.Add<CanvasGroup>()->alpha = 0;
+        Ref<Text> words =
+            Label(text, "Text", 30, {0, 0, 0}, kMessageWindowSize - Vector2(60, 40), TextAnchor::UpperLeft);
+        words->raycastTarget = false;
+        window.transform()->SetAsFirstSibling();
+        base.transform()->SetAsFirstSibling();
+        bm->WindowBase = base.object();
+        bm->Window = window.object();
+        bm->Cuttext = text.object();
+        // The chase's look: the same frame over a lighter plate, the road showing through under its controls.
+        bm->MobileBattleWindow = MessageWindowSprite("MobileBattleWindow");
+        bm->MobileBattleWindowBase = MessageWindowSprite("MobileBattleWindowBase");
     }
 
     auto tap = ui.Child<RectTransform>("UiNEXTCUT");

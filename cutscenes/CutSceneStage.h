@@ -6,11 +6,18 @@
 //
 //   Ref<BattleManager> bm = directorObject->AddComponent<BattleManager>();
 //   MakeCutSceneStage(bm);                   // once, when the director is made
+#include <memory>
+
 #include "engine/scene/Ref.h"
 
 class BattleManager;
+class Sprite;
 
 void MakeCutSceneStage(Ref<BattleManager> bm);
+// The message window's pictures by name ("BattleWindow": a frame, "BattleWindowBase": the translucent plate
+// under it, "CutWindow": a cut's framed plate, "MobileBattleWindow" and its "...Base": the chase's); any other
+// name a plain placeholder.
+std::shared_ptr<Sprite> MessageWindowSprite(const char* name);
 // The cut-object templates and the item-use balloons' effects, in the game's registration list.
 void RegisterCutSceneTemplates();
 void RegisterItemUseEffects();

@@ -38,6 +38,10 @@ using DUN::EEVENT;
 
 namespace {
 
+// A picture without art yet draws as a plain box with its name: mirrored, the box looks the same and only the
+// name reads backwards, so such a picture keeps its facing. Text never reads backwards.
+bool Turns(const Ref<Image>& img) { return img && img->sprite && !img->sprite->placeholder(); }
+
 void Show(const Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -280,7 +284,7 @@ void BattleManager::LayOutRoomObject(const RoomObjectPlacement& p) {
         if (auto srt = RectTransform::Of(p.o->SH.get()); srt && rt) srt->SetSize(rt->size());
     }
     obj->GetComponent<Image>()->color = rec.COLOR;
-    if (rec.FLIP_X || rec.FLIP_Y) {
+    if ((rec.FLIP_X || rec.FLIP_Y) && Turns(obj->GetComponent<Image>())) {
         Vector3 s = obj->transform()->localScale;
         obj->transform()->localScale = {rec.FLIP_X ? -s.x : s.x, rec.FLIP_Y ? -s.y : s.y, s.z};
     }
@@ -466,7 +470,7 @@ void BattleManager::MakeDoor(EDOOR eDOOR) {
     img->raycastTarget = false;
     if (auto rt = RectTransform::Of(piece.get())) rt->SetSize({120, 160});
     piece->transform()->localPosition = pos.GetPOS(slot, compact);
-    if (mirrored) piece->transform()->localScale = {-1, 1, 1};
+    if (mirrored && Turns(img)) piece->transform()->localScale = {-1, 1, 1};
     Ref<ObjectManager> o = piece->AddComponent<ObjectManager>();
     o->COLOR = tint;
     o->PICTURE = piece;

@@ -17,10 +17,12 @@
 #include "battle/records/CData.h"
 #include "chase/BikeShotManager.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
@@ -191,6 +193,15 @@ TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     auto bike = bm->DCHARA->GetComponent<BikeShotManager>();
     ASSERT_TRUE(bike);
     EXPECT_TRUE(bike->HandGun_readyflg);  // the panel chooses the gun
+    // The message window takes the chase's pictures, not the cut's plate painted gold under the controls.
+    const std::pair<Ref<GameObject>, const char*> looks[] = {{bm->Window, "MobileBattleWindow"},
+                                                             {bm->WindowBase, "MobileBattleWindowBase"}};
+    for (const auto& [part, picture] : looks) {
+        auto image = ComponentOf<Image>(part);
+        ASSERT_TRUE(image && image->sprite) << picture;
+        EXPECT_EQ(image->sprite->name, picture);
+        EXPECT_FALSE(image->sprite->placeholder()) << picture << " draws as a labelled box";
+    }
 
     play().RunSeconds(0.5f);
     std::string why;

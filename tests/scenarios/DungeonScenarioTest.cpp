@@ -10,9 +10,11 @@
 #include "app/ScriptRunner.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
@@ -103,6 +105,20 @@ TEST_F(Dungeon, EnterMoveMapChestBattleAndLeave) {
     EXPECT_TRUE(Visited(*record, 1, EROOMID::A));
     EXPECT_TRUE(play().IsActive("OBJ_D001_SIGN1"));
     EXPECT_FALSE(GameObject::Find("OBJ_D001_RUBBLE")) << "decorations take no entry";
+    // A room's pictures without art show their names, and a name never reads backwards, the left door's too.
+    int named = 0;
+    for (const auto* list : {&bm->ROOMOBJs, &bm->ROOMOBJDUMMYs})
+        for (const Ref<GameObject>& obj : *list) {
+            auto picture = obj->GetComponent<Image>();
+            if (!picture || !picture->sprite || !picture->sprite->placeholder()) continue;
+            ++named;
+            // Its axes on the screen, turn and scale alike.
+            const Transform* t = obj->transform();
+            const Vector3 origin = t->TransformPoint({0, 0, 0});
+            EXPECT_GT(t->TransformPoint({1, 0, 0}).x - origin.x, 0) << picture->sprite->name << " reads backwards";
+            EXPECT_GT(t->TransformPoint({0, 1, 0}).y - origin.y, 0) << picture->sprite->name << " upside down";
+        }
+    EXPECT_GT(named, 0);
     Shot("dungeon-first-room.png");
 
     // A move east: a minute and four steps, the new room recorded and saved to slot 9.

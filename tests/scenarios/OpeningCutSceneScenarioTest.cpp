@@ -14,13 +14,16 @@
 #include "cutscenes/FukidashiManager.h"
 #include "cutscenes/records/CutSceneObject.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
 #include "menu/MainManager.h"
 #include "shell/GameManager.h"
+#include "shell/Palette.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/ScenarioFixture.h"
@@ -40,6 +43,39 @@ int IndexOfTalk(const CUT::CutScene& cut, const std::string& line) {
         if (cut.BEHAVIORs[i].TYPE == CUT::EBHAVIORTYPE::TALK && cut.BEHAVIORs[i].TALKSCRIPT == line)
             return static_cast<int>(i);
     return -1;
+}
+
+// The message window's look in a cut and in a battle: its picture (drawn, never a labelled box) and tint, its
+// text's alpha and its base's alpha. It lies under the rest of the battle canvas, across the lower half.
+struct WindowLook {
+    const char* when;
+    const char* picture;
+    Color color;
+    float textAlpha, baseAlpha;
+};
+constexpr WindowLook kCutWindow{"in the cut", "CutWindow", {0.094f, 0.072f, 0, 1}, 1, 0};
+constexpr WindowLook kBattleWindow{"in the battle", "BattleWindow", Palette::COLROR_Y, 0, 1};
+
+void ExpectWindowLook(const BattleManager& bm, const WindowLook& want) {
+    auto window = ComponentOf<Image>(bm.Window);
+    auto base = ComponentOf<Image>(bm.WindowBase);
+    auto text = ComponentOf<CanvasGroup>(bm.Cuttext);
+    ASSERT_TRUE(window && base && text) << want.when;
+    EXPECT_TRUE(bm.Window->activeInHierarchy()) << want.when;
+    ASSERT_TRUE(window->sprite && base->sprite) << want.when;
+    EXPECT_EQ(window->sprite->name, want.picture) << want.when;
+    for (const auto& picture : {window->sprite, base->sprite})
+        EXPECT_FALSE(picture->placeholder()) << want.when << ": " << picture->name << " draws as a labelled box";
+    EXPECT_EQ(window->color, want.color) << want.when;
+    EXPECT_EQ(text->alpha, want.textAlpha) << want.when;
+    EXPECT_EQ(base->color.a, want.baseAlpha) << want.when;
+    for (const Ref<GameObject>& part : {bm.WindowBase, bm.Window}) {
+        EXPECT_EQ(part->transform()->parent(), bm.SceneCanvas->transform()) << want.when;
+        EXPECT_LE(part->transform()->GetSiblingIndex(), 1)
+            << want.when << ": " << part->name << " hides what lies under it";
+        EXPECT_LT(cut_taps::WorldRect(RectTransform::Of(part.get())).yMax(), 0)
+            << want.when << ": within the lower half";
+    }
 }
 
 class OpeningScenario : public Scenario {
@@ -131,6 +167,7 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     auto balloon = bm->ActiveFukidashi->GetComponent<FukidashiManager>();
     play().RunSeconds(0.5f);
     EXPECT_EQ(balloon->Message->text, gm->ConvT_CUTTALK("……ここは、どこだ？"));
+    ExpectWindowLook(*bm, kCutWindow);
     Shot("opening-2-talk.png");
 
     // Taps carry it to the enemy's appearance.
@@ -154,12 +191,21 @@ TEST_F(OpeningScenario, PlaysItsObjectsMusicAndTalkThenSkipsToItsEnd) {
     ASSERT_TRUE(play().RunUntil([this] { return !bm->BCHARs.empty(); }, 5)) << "the battle sets itself up";
     EXPECT_FALSE(bm->CutSceneFLG);
     EXPECT_EQ(bm->BehaviorIndexBK, coming + 3);
+    ExpectWindowLook(*bm, kBattleWindow);
+    // The party's cards stand on the window.
+    const Rect window = cut_taps::WorldRect(RectTransform::Of(bm->Window.get()));
+    for (const Ref<GameObject>& card : bm->BcUiPrefabs) {
+        const Vector3 at = card->transform()->position();
+        EXPECT_TRUE(window.Contains({at.x, at.y})) << card->name << " off the window";
+    }
+    Shot("opening-battle-window.png");
     WinTheBattle();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(bm->BCHARs.empty());
     EXPECT_TRUE(bm->B_SHADOWs.empty()) << "the battle's shadows leave the stage";
     EXPECT_FALSE(play().IsActive("UiESCAPE")) << "the battle's buttons leave with it";
     EXPECT_FALSE(bm->UiINFO->gameObject()->activeInHierarchy());
+    ExpectWindowLook(*bm, kCutWindow);
     play().RunSeconds(1);
     ASSERT_TRUE(play().RunUntilActive("SkipButton", 5));
     ASSERT_TRUE(play().Tap("SkipButton"));
