@@ -12,7 +12,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/BattlePlayer.h"
 #include "app/ChasePlayer.h"
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
@@ -27,6 +26,7 @@
 #include "tests/scenarios/LoadedSlot.h"
 #include "tests/scenarios/OpeningGuide.h"
 #include "tests/scenarios/ScreenTexts.h"
+#include "tests/scenarios/StoryEvent.h"
 #include "tests/scenarios/TownEvent.h"
 
 using LongLived::Director;
@@ -157,21 +157,7 @@ void Cleared(SoulData& r, std::initializer_list<CUT::ECUTID> ids) {
 // A story event run from its icon: its scene read, each battle it starts won by the careful player, and the scene
 // read on to the town.
 Reached Chapter(Driver& play, int event, int battles) {
-    if (auto ran = RunTownEvent(play, event); !ran) return ran;
-    BattlePlayer probe(play);
-    for (int fought = 0; fought < battles; ++fought) {
-        if (!TapThroughCut(
-                play, [&] { return probe.PartyMayChoose(); }, 120))
-            return ::testing::AssertionFailure() << "event " << event << "'s battle never came";
-        BattlePlayer::Options careful;
-        careful.cards = BattlePlayer::Cards::Careful;
-        BattlePlayer player(play, careful);
-        if (player.Play() != BattlePlayer::Outcome::Won)
-            return ::testing::AssertionFailure() << "event " << event << ": " << player.why();
-        if (!play.RunUntilActive("ResulButton", 10)) return ::testing::AssertionFailure() << "no result panel";
-        play.RunSeconds(0.5f);
-        play.Tap("ResulButton");
-    }
+    if (auto won = PlayStoryEvent(play, event, battles); !won) return won;
     const bool back = TapThroughCut(
         play,
         [] {

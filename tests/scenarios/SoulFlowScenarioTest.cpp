@@ -98,6 +98,7 @@ protected:
         if (HasFatalFailure()) return;
         TakeTreasure(kBoxEvent);
         if (HasFatalFailure()) return;
+        ASSERT_TRUE(Owned(itemid)) << "the box gives " << itemid;
         Wear(itemid);
         if (HasFatalFailure()) return;
         StartTownBattle();
@@ -168,17 +169,8 @@ TEST_F(SoulFlow, TheFirstPressShowsThePageThenTheHealFiresAndEmptiesTheGauge) {
 }
 
 TEST_F(SoulFlow, TheBoxsBoostRaisesTheLevelOfEveryCardInHand) {
-    EnterTownAsNewGame();
+    StartBattleWearing(kBoost);
     if (HasFatalFailure()) return;
-    TakeTreasure(kBoxEvent);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(Owned(kBoost)) << "the box gives the boost";
-    Wear(kBoost);
-    if (HasFatalFailure()) return;
-    StartTownBattle();
-    if (HasFatalFailure()) return;
-    FinishSetUp();
-    EXPECT_EQ(bm->UiSOULABI_NAME->text, gm->ConvT_ItemName(kBoost));
 
     std::vector<std::pair<Ref<SPManager>, int>> levels;
     for (const auto& sp : Hands()) levels.push_back({sp, sp->OwLv});
@@ -195,16 +187,8 @@ TEST_F(SoulFlow, TheBoxsBoostRaisesTheLevelOfEveryCardInHand) {
 }
 
 TEST_F(SoulFlow, TheBoxsChargeAddsAnActionPointThenHealsTenPercent) {
-    EnterTownAsNewGame();
+    StartBattleWearing(kCharge);
     if (HasFatalFailure()) return;
-    TakeTreasure(kBoxEvent);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(Owned(kCharge) && Owned(kGuard)) << "the box gives the charge and the guard";
-    Wear(kCharge);
-    if (HasFatalFailure()) return;
-    StartTownBattle();
-    if (HasFatalFailure()) return;
-    FinishSetUp();
     auto card = ComponentOf<BcUiManager>(member->BCUI);
     ASSERT_TRUE(card);
     const int points = card->SELECT;
@@ -221,15 +205,8 @@ TEST_F(SoulFlow, TheBoxsChargeAddsAnActionPointThenHealsTenPercent) {
 }
 
 TEST_F(SoulFlow, TheBoxsGuardBuffsEveryMemberForThreeTurns) {
-    EnterTownAsNewGame();
+    StartBattleWearing(kGuard);
     if (HasFatalFailure()) return;
-    TakeTreasure(kBoxEvent);
-    if (HasFatalFailure()) return;
-    Wear(kGuard);
-    if (HasFatalFailure()) return;
-    StartTownBattle();
-    if (HasFatalFailure()) return;
-    FinishSetUp();
     const size_t before = member->BUFFDEBUFFs.size();
     PressSoulFlow();
     if (HasFatalFailure()) return;

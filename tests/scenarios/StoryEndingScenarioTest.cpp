@@ -21,6 +21,7 @@
 #include "tests/scenarios/AbilityWindow.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/LoadedSlot.h"
+#include "tests/scenarios/StoryEvent.h"
 #include "tests/scenarios/TownEvent.h"
 
 namespace {
@@ -73,22 +74,7 @@ protected:
     // A story event run from its icon and read through: each battle it starts is played by the careful player
     // and won; the scene then goes on to its end.
     void PlayChapter(int event, int battles, float seconds = 120) {
-        ASSERT_TRUE(RunTownEvent(play(), event));
-        ASSERT_TRUE(play().RunUntil([this] { return bool(city->BPrefab); }, 4))
-            << "event " << event << " made no director";
-        BattlePlayer probe(play());
-        for (int fought = 0; fought < battles; ++fought) {
-            ASSERT_TRUE(TapThroughCut(
-                play(), [&] { return probe.PartyMayChoose(); }, seconds))
-                << "battle " << fought + 1 << " of event " << event << " never came";
-            BattlePlayer::Options careful;
-            careful.cards = BattlePlayer::Cards::Careful;
-            BattlePlayer player(play(), careful);
-            ASSERT_EQ(player.Play(), BattlePlayer::Outcome::Won) << "event " << event << ": " << player.why();
-            ASSERT_TRUE(play().RunUntilActive("ResulButton", 10)) << "no result panel after the win";
-            play().RunSeconds(0.5f);
-            ASSERT_TRUE(play().Tap("ResulButton"));
-        }
+        ASSERT_TRUE(PlayStoryEvent(play(), event, battles, seconds));
     }
     void FinishChapter(int event) {
         ASSERT_TRUE(TapThroughCut(
