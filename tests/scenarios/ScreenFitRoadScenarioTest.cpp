@@ -321,21 +321,7 @@ const std::vector<Road>& Roads() {
               }},
          }},
         {"Story",
-         [](SoulData& r) {
-             Cleared(r, {CUT::ECUTID::OPENING, CUT::ECUTID::SOULCONTACT, CUT::ECUTID::RAMP_EXIT,
-                         CUT::ECUTID::DISCOVER_STATION, CUT::ECUTID::IZUNA, CUT::ECUTID::HIGHWAYRAMP,
-                         CUT::ECUTID::C_BRIDGE_01, CUT::ECUTID::C5_5_BRIDGE, CUT::ECUTID::C_PARKING_06,
-                         CUT::ECUTID::C3_1_PARKING});
-             for (ECONFIRM page : {ECONFIRM::TR_MAIN, ECONFIRM::TR_OPTION}) r.TutorialDatas.push_back({page, true});
-             // Izuna joined in the park and has worn her starting gear since.
-             for (const auto& c : r.CDats)
-                 if (c && c->ID == 9) {
-                     c->PARTYinFLG = true;
-                     c->PARTYSEQ = 1;
-                     if (auto im = ComponentOf<ItemManager>(GameObject::Find("ItemManager"))) im->MakeDefaultEquip({c});
-                 }
-             r.aDRESS = EV::ADRESS::suzaku_1_2;
-         },
+         SavedAtTheCarPark,
          {
              {"Genzo's request, his joining and its battle",
               [](Driver& play) -> Reached {

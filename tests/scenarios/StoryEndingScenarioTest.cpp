@@ -55,22 +55,6 @@ protected:
     }
 
     // The play-through as the car park left it.
-    static void EndOfTheRoad(SoulData& r) {
-        for (ECUTID cut : {ECUTID::OPENING, ECUTID::SOULCONTACT, ECUTID::RAMP_EXIT, ECUTID::DISCOVER_STATION,
-                           ECUTID::IZUNA, ECUTID::HIGHWAYRAMP, ECUTID::C_BRIDGE_01, ECUTID::C5_5_BRIDGE,
-                           ECUTID::C_PARKING_06, ECUTID::C3_1_PARKING})
-            r.CLEAREVENTs.push_back(cut);
-        for (ECONFIRM page : {ECONFIRM::TR_MAIN, ECONFIRM::TR_OPTION}) r.TutorialDatas.push_back({page, true});
-        // Izuna joined in the park and has worn her starting gear since.
-        for (const auto& c : r.CDats)
-            if (c && c->ID == 9) {
-                c->PARTYinFLG = true;
-                c->PARTYSEQ = 1;
-                if (auto im = ComponentOf<ItemManager>(GameObject::Find("ItemManager"))) im->MakeDefaultEquip({c});
-            }
-        r.aDRESS = EV::ADRESS::suzaku_1_2;  // saved in the second district, where the car park's way came back
-    }
-
     // A story event run from its icon and read through: each battle it starts is played by the careful player
     // and won; the scene then goes on to its end.
     void PlayChapter(int event, int battles, float seconds = 120) {
@@ -166,7 +150,7 @@ class StoryEnding : public StoryRoad, public ::testing::WithParamInterface<std::
 TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheTitle) {
     options.seed = GetParam();
     options.seedGiven = true;
-    ASSERT_NO_FATAL_FAILURE(BootIntoSlot(EndOfTheRoad));
+    ASSERT_NO_FATAL_FAILURE(BootIntoSlot(SavedAtTheCarPark));
     ASSERT_EQ(CardIds(), (std::vector<int>{8, 9}));
     ASSERT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_2);
     ClosePages();
@@ -302,7 +286,7 @@ TEST_P(StoryBattleBalance, IsLostCarelessly) {
     const StoryFight& f = GetParam();
     options.seed = f.seed;
     options.seedGiven = true;
-    ASSERT_NO_FATAL_FAILURE(BootIntoSlot(EndOfTheRoad));
+    ASSERT_NO_FATAL_FAILURE(BootIntoSlot(SavedAtTheCarPark));
     ClosePages();
     const int chapters[] = {21, 22};
     for (int i = 0; i < f.chaptersBefore && i < 2; ++i) {
