@@ -8,15 +8,22 @@ namespace {
 
 using namespace director_scene;
 
-TEST_F(DirectorScene, APopupHoldsUntilItsCharactersFinishThenFadesAway) {
-    Ref<BattleManager> bm = Open();
+// A pop-up of `text` on the director's damage canvas, at its even advance `width` about `x`, not yet shown.
+Ref<PDamage> MakePopup(const Ref<BattleManager>& bm, const char* text, float width, float x) {
     auto holder = GameObject::Create("Popup");
     auto pop = holder->AddComponent<PDamage>();
     pop->TargetCanvas = bm->DamageCanvas;
     pop->PopupTextObject = bm->DamageText;
-    pop->PopupString = "120";
-    pop->PopupTextWidth = 20;
-    pop->PopupPosition = {100, 0, 0};
+    pop->PopupString = text;
+    pop->PopupTextWidth = width;
+    pop->PopupPosition = {x, 0, 0};
+    return pop;
+}
+
+TEST_F(DirectorScene, APopupHoldsUntilItsCharactersFinishThenFadesAway) {
+    Ref<BattleManager> bm = Open();
+    Ref<PDamage> pop = MakePopup(bm, "120", 20, 100);
+    Ref<GameObject> holder = pop->gameObject();
     pop->Popup();
     Ref<GameObject> root = pop->root;
     ASSERT_TRUE(root);
@@ -33,14 +40,8 @@ TEST_F(DirectorScene, APopupHoldsUntilItsCharactersFinishThenFadesAway) {
 // each other), and the word stays centred where it was asked for.
 TEST_F(DirectorScene, LettersWiderThanTheAdvanceStandApartAndStayCentred) {
     Ref<BattleManager> bm = Open();
-    auto holder = GameObject::Create("Popup");
-    auto pop = holder->AddComponent<PDamage>();
-    pop->TargetCanvas = bm->DamageCanvas;
-    pop->PopupTextObject = bm->DamageText;
-    pop->PopupString = "WMW";
-    pop->PopupTextWidth = 8;
+    Ref<PDamage> pop = MakePopup(bm, "WMW", 8, 0);
     pop->PopupTextScale = 1.8f;
-    pop->PopupPosition = {0, 0, 0};
     pop->Popup();
     engine.RunSeconds(0.3f);
     Ref<GameObject> root = pop->root;

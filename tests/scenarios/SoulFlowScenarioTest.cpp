@@ -107,6 +107,12 @@ protected:
         ASSERT_EQ(bm->UiSOULABI_NAME->text, gm->ConvT_ItemName(itemid));
     }
 
+    // The lead has taken a blow down to half its maximum HP; what it holds now.
+    static int HalveHP(CData& lead) {
+        lead.HP = (lead.MAXHP + lead.HPX) / 2;
+        return lead.HP;
+    }
+
     std::string Toast() const {
         auto t = bm->UiSOULABI_ER ? bm->UiSOULABI_ER->GetComponent<Text>() : Ref<Text>();
         return t ? t->text : std::string();
@@ -136,8 +142,7 @@ TEST_F(SoulFlow, TheFirstPressShowsThePageThenTheHealFiresAndEmptiesTheGauge) {
     // The lead has taken a blow: the heal makes up 30 % of its maximum.
     CData& lead = *member->charaData;
     const int max = lead.MAXHP + lead.HPX;
-    lead.HP = max / 2;
-    const int before = lead.HP;
+    const int before = HalveHP(lead);
 
     ASSERT_TRUE(play().Tap("UiSOULABI_BUTTON"));
     play().RunFrames(2);
@@ -194,8 +199,7 @@ TEST_F(SoulFlow, TheBoxsChargeAddsAnActionPointThenHealsTenPercent) {
     const int points = card->SELECT;
     CData& lead = *member->charaData;
     const int max = lead.MAXHP + lead.HPX;
-    lead.HP = max / 2;
-    const int before = lead.HP;
+    const int before = HalveHP(lead);
     PressSoulFlow();
     if (HasFatalFailure()) return;
     play().RunSeconds(2);
@@ -252,8 +256,7 @@ TEST_F(SoulFlow, TheBoxsCareHealsTwentyPercentOfTheMaximum) {
     if (HasFatalFailure()) return;
     CData& lead = *member->charaData;
     const int max = lead.MAXHP + lead.HPX;
-    lead.HP = max / 2;
-    const int before = lead.HP;
+    const int before = HalveHP(lead);
     PressSoulFlow();
     if (HasFatalFailure()) return;
     play().RunSeconds(2.5f);
