@@ -235,6 +235,11 @@ TEST_F(ShippedContent, EveryShownNameAndTextHasATextInEveryChosenLanguage) {
                 need(HasText(it.DESCRIPTION_As, lang, &ITEM::CDESCRIPTION::DESC), id + " description");
             if (!Blank(it.DESCRIPTION_E))
                 need(HasText(it.DESCRIPTION_Bs, lang, &ITEM::CDESCRIPTION::DESC), id + " effect text");
+            // The cards it deals or carries, whose names the card faces and the item screens show.
+            for (const auto& sp : it.SPDATAs)
+                if (const SoulPanel* card = data->cards->Find(sp.ESPID))
+                    need(HasText(card->NAMEs, lang, &SoulPanel::CNAME::NAME),
+                         id + " card " + std::string(EnumName(sp.ESPID)));
         }
         for (const Enemy& e : data->records->enemies.ENEMYs)
             need(HasText(e.ENAMEs, lang, &Enemy::CENAME::NAME), "enemy " + std::string(EnumName(e.ID)));
