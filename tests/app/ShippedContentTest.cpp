@@ -1,9 +1,11 @@
 // What the shipped story, town and battles name beyond what start-up already checks: the figures a cut scene
 // talks through are on its stage and have character records, every shown line and name has its English
-// word, every wave's enemies stand on slots of their own on the enemy side and on the stage, a district's icons don't
-// cover each other, and the cards aim where they act: an attack at the other side, a support card at its own.
+// word and a text in every other language a player can choose, every wave's enemies stand on slots of their own on the
+// enemy side and on the stage, a district's icons don't cover each other, and the cards aim where they act: an attack
+// at the other side, a support card at its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -12,16 +14,21 @@
 #include <tuple>
 
 #include "app/GameData.h"
+#include "battle/records/Enemy.h"
 #include "battle/records/Pos.h"
 #include "battle/rules/EnemyHome.h"
 #include "battle/rules/EnemyRectSize.h"
 #include "cards/records/SoulPanelObject.h"
 #include "cards/rules/TutorialGuide.h"
 #include "cutscenes/records/CutSceneObject.h"
+#include "items/records/ItemMonoObject.h"
 #include "items/records/ItemObjects.h"
 #include "shell/ShellAssets.h"
 #include "shell/WordLookup.h"
+#include "shell/records/CTALKDATA.h"
 #include "shell/records/SoulDataAssets.h"
+#include "shell/records/SoulDataText.h"
+#include "world/records/Dungeon.h"
 #include "world/records/DungeonObject.h"
 #include "world/records/TownObject.h"
 
@@ -95,6 +102,50 @@ bool Offensive(const SoulPanel& sp) {
     return sp.KIND == KIND::DMG || sp.KIND == KIND::DMG_DEBUFF || (sp.KIND == KIND::DEBUFF && !sp.Self);
 }
 
+// The languages a player can choose besides Japanese.
+constexpr ELANG kChosenLanguages[] = {ELANG::ENGLISH, ELANG::FRENCH,  ELANG::CHINES_S,  ELANG::CHINES_T,
+                                      ELANG::KOREAN,  ELANG::DEUTSCH, ELANG::BRAZILIAN, ELANG::SPAINISH,
+                                      ELANG::HINDI,   ELANG::ITALIAN};
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Kana or kanji: a word lookup of a text in Latin letters without a row shows it as written, readable anywhere.
+bool HasJapanese(const std::string& s) {
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead >= 0xE3 && lead <= 0xE9) return true;  // U+3000 .. U+9FFF
+    }
+    return false;
+}
+
+// Whether the rows of one text hold a text that isn't blank in `lang`.
+template <class Row>
+bool HasText(const std::vector<Row>& rows, ELANG lang, std::string Row::*text) {
+    return std::ranges::any_of(rows, [&](const Row& r) { return r.LANG == lang && !Blank(r.*text); });
+}
+
+// The row the word lookup takes for `base` (the first, backslashes ignored) has a word in `lang`.
+bool HasWord(const std::vector<CCHANGE>& table, ELANG lang, const std::string& base) {
+    for (const CCHANGE& row : table) {
+        std::string key = row.BASEWORD;
+        std::erase(key, '\\');
+        if (key == base) return HasText(row.WORDs, lang, &CWORD::WORD);
+    }
+    return false;
+}
+
+// The battle talk's pools by name, with how many lines each holds.
+struct PoolSizes {
+    std::map<std::string, size_t> sizes;
+    void operator()(const char* name, std::vector<std::string>& pool) { sizes[name] = pool.size(); }
+};
+std::map<std::string, size_t> Pools(const CTALKDATA& talk) {
+    PoolSizes v;
+    BattleTalkLines lines = talk;
+    lines.Fields(v);
+    return v.sizes;
+}
+
 }  // namespace
 
 TEST_F(ShippedContent, EveryFigureATownCutTalksThroughIsOnItsStageFirst) {
@@ -160,6 +211,117 @@ TEST_F(ShippedContent, EveryShownLineAndNameHasItsEnglishWord) {
         if (auto text = TutorialStepOf(step)) {
             EXPECT_TRUE(english(words.CCHANGEs, text->message)) << "step " << step << ": " << text->message;
         }
+}
+
+// Every name and text a player can be shown, in every language a player can choose: a missing one would show
+// Japanese (or, for items, nothing). Each entry left without its text is named.
+TEST_F(ShippedContent, EveryShownNameAndTextHasATextInEveryChosenLanguage) {
+    const WordTables& words = data->shell->words;
+    std::vector<std::string> missing;
+    for (ELANG lang : kChosenLanguages) {
+        const std::string in = std::string(" in ") + std::string(EnumName(lang));
+        auto need = [&](bool has, const std::string& what) {
+            if (!has) missing.push_back(what + in);
+        };
+        auto needWord = [&](const std::vector<CCHANGE>& table, const char* tableName, const std::string& base,
+                            const std::string& where) {
+            if (HasJapanese(base)) need(HasWord(table, lang, base), where + " \"" + base + "\" (" + tableName + ")");
+        };
+        for (const auto& mono : data->items->ALLITEMs) {
+            const ITEM::Item& it = mono->item;
+            const std::string id = "item " + std::to_string(it.ITEMID);
+            if (!Blank(it.NAME)) need(HasText(it.NAMEs, lang, &ITEM::CNAME::NAME), id + " name");
+            if (!Blank(it.DESCRIPTION))
+                need(HasText(it.DESCRIPTION_As, lang, &ITEM::CDESCRIPTION::DESC), id + " description");
+            if (!Blank(it.DESCRIPTION_E))
+                need(HasText(it.DESCRIPTION_Bs, lang, &ITEM::CDESCRIPTION::DESC), id + " effect text");
+            // The cards it deals or carries, whose names the card faces and the item screens show.
+            for (const auto& sp : it.SPDATAs)
+                if (const SoulPanel* card = data->cards->Find(sp.ESPID))
+                    need(HasText(card->NAMEs, lang, &SoulPanel::CNAME::NAME),
+                         id + " card " + std::string(EnumName(sp.ESPID)));
+        }
+        for (const Enemy& e : data->records->enemies.ENEMYs)
+            need(HasText(e.ENAMEs, lang, &Enemy::CENAME::NAME), "enemy " + std::string(EnumName(e.ID)));
+        for (const auto& t : words.Tutorial)
+            if (!Blank(t.Title))
+                need(HasText(t.Titles, lang, &SoulDataRecord::CTITLE::Title),
+                     "tutorial " + std::string(EnumName(t.TutorialID)));
+        for (const auto* list : {&words.Mission, &words.Dictionary})
+            for (const auto& m : *list) {
+                const std::string id = std::string(list == &words.Mission ? "mission " : "dictionary entry ") +
+                                       std::to_string(m.ID) + "/" + std::to_string(m.SUB_ID);
+                if (!Blank(m.TITLE))
+                    need(HasText(m.TITLEs, lang, &SoulDataRecord::CMISSION_TITLE::TITLE), id + " title");
+                if (!Blank(m.STORY))
+                    need(HasText(m.STORIEs, lang, &SoulDataRecord::CMISSION_STORY::STORY), id + " story");
+            }
+        // Every row of every word table, whatever looks it up.
+        const std::pair<const char*, const std::vector<CCHANGE>*> tables[] = {{"CCHANGEs", &words.CCHANGEs},
+                                                                              {"CEVENTSs", &words.CEVENTSs},
+                                                                              {"CMATEIRALs", &words.CMATEIRALs},
+                                                                              {"CCUTTALKs", &words.CCUTTALKs},
+                                                                              {"COBJTALKs", &words.COBJTALKs}};
+        for (const auto& [name, table] : tables)
+            for (const CCHANGE& row : *table)
+                need(HasText(row.WORDs, lang, &CWORD::WORD), std::string(name) + " \"" + row.BASEWORD + "\"");
+        for (const auto& m : data->town->MAPs) {
+            needWord(words.CEVENTSs, "CEVENTSs", m.NAME, "district");
+            for (const auto& e : m.Events) {
+                if (e.FORCEEVENT != EV::EFORCEEVENT::NO) continue;  // never listed
+                const std::string id = "event " + std::to_string(e.EVENTID);
+                needWord(words.CEVENTSs, "CEVENTSs", e.NAME, id);
+                needWord(words.CEVENTSs, "CEVENTSs", e.PLACE, id + " place");
+            }
+        }
+        for (const auto& dg : data->dungeons->DGs) {
+            const std::string id = "dungeon " + std::string(EnumName(dg.DUNGEONID));
+            needWord(words.CEVENTSs, "CEVENTSs", dg.NAME, id);
+            auto objects = [&](const std::vector<DUN::RoomObj>& objs) {
+                for (const auto& o : objs)
+                    for (const auto& script : o.TalkScripts)
+                        for (const auto& line : script.STORY)
+                            needWord(words.COBJTALKs, "COBJTALKs", line.text, id + " talk");
+            };
+            objects(dg.DEFAULTROOMOBJs);
+            for (const auto& room : dg.ROOMs) {
+                const std::string rid = id + " room " + std::string(EnumName(room.ROOMID));
+                needWord(words.CEVENTSs, "CEVENTSs", room.NAME, rid);
+                objects(room.ROOMOBJs);
+                for (const auto& way : room.CONNECTROOMs)
+                    for (const std::string* msg :
+                         {&way.LOCK_CLEAR_CUTID_MSG, &way.LOCK_NOT_CLEAR_CUTID_MSG, &way.LOCK_TIMECATE_MSG})
+                        needWord(words.CCHANGEs, "CCHANGEs", *msg, rid + " locked way");
+            }
+        }
+        for (const auto& cs : data->cuts->CSs) {
+            const std::string id = "cut " + std::string(EnumName(cs.CID));
+            needWord(words.CEVENTSs, "CEVENTSs", cs.PLACE, id + " place");
+            for (const Behavior& b : cs.BEHAVIORs) {
+                if (b.TYPE == EBHAVIORTYPE::TALK) needWord(words.CCUTTALKs, "CCUTTALKs", b.TALKSCRIPT, id);
+                for (const auto& caption : b.SCRIPTS)
+                    for (const std::string* text : {&caption.title, &caption.text})
+                        needWord(words.CCHANGEs, "CCHANGEs", *text, id + " caption");
+            }
+        }
+        // Each speaker's battle talk: every moment that has lines in Japanese has lines in the language.
+        for (const CTALKDATA& base : words.CTALKS) {
+            if (base.LANG != ELANG::JAPANESE) continue;
+            const auto own = std::ranges::find_if(
+                words.CTALKS, [&](const CTALKDATA& t) { return t.ID == base.ID && t.LANG == lang; });
+            const std::string id = "battle talk of character " + std::to_string(base.ID);
+            if (own == words.CTALKS.end()) {
+                need(false, id);
+                continue;
+            }
+            const auto theirs = Pools(*own);
+            for (const auto& [moment, lines] : Pools(base))
+                if (lines > 0) need(theirs.at(moment) > 0, id + " " + moment);
+        }
+    }
+    std::string list;
+    for (const std::string& m : missing) list += m + "\n";
+    EXPECT_EQ(list, "");
 }
 
 TEST_F(ShippedContent, EveryWavePutsEachEnemyOnASlotOfItsOwnOnTheEnemySide) {

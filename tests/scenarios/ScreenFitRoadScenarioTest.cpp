@@ -2,9 +2,11 @@
 // the title, the slot screen and the new game's questions, the opening cut scene and its guided battle with its
 // pages, the town, the item screen's tabs and their pages, the equipment and its wide view, the options, the navi
 // window's reference pages, the station's story and its dungeon rooms with their scene, talk, questions, gear box
-// and seller, the town's shop and the chase. No text a player sees on them, at the named screens or at any frame
-// between, shows Japanese (in Chinese, kana), and in Korean, Hindi and Chinese every character of every text has its
-// glyph in the loaded fonts. A screen is added as a row of its road: what it is called and the taps that reach it.
+// and seller, the town's shop, the chase, the story's last chapters, the overpass with its guided battle of the
+// other form, and the dawn's ending with its credits, its save screen and the title. No text a player sees on them, at
+// the named screens or at any frame between, shows Japanese (in Chinese, kana), and in Korean, Hindi and Chinese every
+// character of every text has its glyph in the loaded fonts. A screen is added as a row of its road: what it is called
+// and the taps that reach it.
 #include <functional>
 #include <set>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/BattlePlayer.h"
 #include "app/ChasePlayer.h"
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
@@ -154,21 +157,36 @@ void Cleared(SoulData& r, std::initializer_list<CUT::ECUTID> ids) {
     for (CUT::ECUTID id : ids) r.CLEAREVENTs.push_back(id);
 }
 
+// The town's own screen, no event's director over it.
+bool BackInTown() {
+    auto city = LongLived::Town();
+    auto mm = LongLived::Menu();
+    return city && !city->BPrefab && mm && mm->STATE == MENU::ESTATE::STORY;
+}
+
 // A story event run from its icon: its scene read, each battle it starts won by the careful player, and the scene
 // read on to the town.
 Reached Chapter(Driver& play, int event, int battles) {
     if (auto won = PlayStoryEvent(play, event, battles); !won) return won;
-    const bool back = TapThroughCut(
-        play,
-        [] {
-            auto city = LongLived::Town();
-            auto mm = LongLived::Menu();
-            return city && !city->BPrefab && mm && mm->STATE == MENU::ESTATE::STORY;
-        },
-        90);
-    if (!back) return ::testing::AssertionFailure() << "event " << event << "'s scene never ended";
+    if (!TapThroughCut(play, BackInTown, 90))
+        return ::testing::AssertionFailure() << "event " << event << "'s scene never ended";
     play.RunSeconds(1.5f);
     return ClosePages(play);
+}
+
+// A scene read on until `done`, then a moment for the screen to settle.
+Reach ReadUntil(std::function<bool(Driver&)> done, float seconds, std::string what) {
+    return [done, seconds, what](Driver& play) -> Reached {
+        if (!TapThroughCut(
+                play, [&] { return done(play); }, seconds))
+            return ::testing::AssertionFailure() << what;
+        play.RunSeconds(1.5f);
+        return ::testing::AssertionSuccess();
+    };
+}
+
+Reach InRoom(DUN::EROOMID room, std::string what) {
+    return ReadUntil([room](Driver& play) { return InDungeonRoom(play, room); }, 90, std::move(what));
 }
 
 const std::vector<Road>& Roads() {
@@ -330,6 +348,47 @@ const std::vector<Road>& Roads() {
               }},
              {"the parting road, a leaving, a joining and its battle",
               [](Driver& play) -> Reached { return Chapter(play, 22, 1); }},
+             {"the overpass's scene and its first room", Then([](Driver& play) { return RunTownEvent(play, 24); },
+                                                              InRoom(DUN::EROOMID::A, "the overpass never came"))},
+             {"the overpass's question before its battle", Asks("ROOM_1_B")},
+             {"the overpass's battle", Then(Script("tap UiOK\n"),
+                                            [](Driver& play) -> Reached {
+                                                BattlePlayer probe(play);
+                                                if (!TapThroughCut(
+                                                        play, [&] { return probe.PartyMayChoose(); }, 60))
+                                                    return ::testing::AssertionFailure()
+                                                           << "the overpass's battle never came";
+                                                return ::testing::AssertionSuccess();
+                                            })},
+             {"the overpass taken up again where its battle was",
+              Then(
+                  [](Driver& play) -> Reached {
+                      bool guided = false;
+                      if (auto won = PlayOtherFormBattle(play, guided); !won) return won;
+                      if (!guided) return ::testing::AssertionFailure() << "the guide never asked for the other form";
+                      return ::testing::AssertionSuccess();
+                  },
+                  InRoom(DUN::EROOMID::C, "the next event never took the overpass up"))},
+             {"the far exit's question", Asks("ROOM_1_EXIT_DISCOVER")},
+             {"the town after the overpass",
+              Then(Script("tap UiOK\n"),
+                   Then(ReadUntil([](Driver&) { return BackInTown(); }, 30, "the overpass never let go"), ClosePages))},
+             {"the ending's credits and its save screen",
+              Then([](Driver& play) { return PlayStoryEvent(play, 23, 0); },
+                   ReadUntil([](Driver& play) { return play.IsActive("UiSAVESLOT"); }, 90,
+                             "the ending never led to the save screen"))},
+             {"the ending's save question", Script("tap SLOT3\nwait 0.3\n")},
+             {"the ending's save done", Script("tap UiOK\nwait 2\n")},
+             {"the title after the ending",
+              [](Driver& play) -> Reached {
+                  play.Tap("UiCLOSE");
+                  play.RunSeconds(0.3f);
+                  if (!play.Tap("UiSAVECLOSE")) return ::testing::AssertionFailure() << "the save screen took no close";
+                  if (!play.RunUntilActive("UiStartButton", 15))
+                      return ::testing::AssertionFailure() << "the title never came";
+                  play.RunSeconds(0.5f);
+                  return ::testing::AssertionSuccess();
+              }},
          }},
     };
     return roads;

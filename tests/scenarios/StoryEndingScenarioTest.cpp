@@ -18,7 +18,6 @@
 #include "dialogs/SaveSlotManager.h"
 #include "items/ItemManager.h"
 #include "menu/McUiManager.h"
-#include "tests/scenarios/AbilityWindow.h"
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/LoadedSlot.h"
 #include "tests/scenarios/StoryEvent.h"
@@ -65,64 +64,6 @@ protected:
             play(), [this] { return !city->BPrefab && InTown(); }, 90))
             << "event " << event << "'s scene never ended";
         play().RunSeconds(1.5f);
-    }
-
-    // The lead's alternation used from its ability window, as the guide asks.
-    ::testing::AssertionResult UseAlternation() {
-        auto bm = LongLived::Director();
-        if (!bm) return ::testing::AssertionFailure() << "no battle";
-        if (auto used = UseAbilityByTaps(play(), *bm, kAlternation); !used) return used;
-        play().RunSeconds(1.2f);  // the form's cards drawn, the buttons open again
-        if (bm->StorageOpenFLG) return ::testing::AssertionFailure() << "the ability window stayed open";
-        return ::testing::AssertionSuccess();
-    }
-    static constexpr int kAlternation = 4007;
-
-    // The guided battle of the other form: the careful player's turns, and once the lead is low in the second
-    // wave and the guide swaps in the form's abilities, the alternation used before the cards.
-    void PlayGuidedBattle() {
-        BattlePlayer::Options careful;
-        careful.cards = BattlePlayer::Cards::Careful;
-        careful.keepSoul = 20;  // what the alternation asks
-        BattlePlayer player(play(), careful);
-        for (int turn = 0; turn < 40 && player.Result() == BattlePlayer::Outcome::Stalled; ++turn) {
-            // Pages closed until the party may choose, then the hands left to settle as the player waits for them.
-            for (int tries = 0;; ++tries) {
-                ASSERT_TRUE(play().RunUntil(
-                    [&] {
-                        if (play().IsActive("UiCONFIRM")) {
-                            play().Tap("UiCLOSE");
-                            play().RunSeconds(0.3f);
-                        }
-                        return player.Result() != BattlePlayer::Outcome::Stalled ||
-                               (player.PartyMayChoose() && !play().IsActive("UiCONFIRM"));
-                    },
-                    90))
-                    << "turn " << turn << " never came back";
-                if (player.Result() != BattlePlayer::Outcome::Stalled || player.WaitForChoice(60)) break;
-                ASSERT_LT(tries, 20) << player.why();
-            }
-            if (player.Result() != BattlePlayer::Outcome::Stalled) break;
-            auto bm = LongLived::Director();
-            if (bm && bm->TR_ALTANATION2_FLG && !bm->TR_ALTANATION3_FLG) {
-                guideSeen = true;
-                ASSERT_TRUE(UseAlternation());
-                EXPECT_TRUE(bm->TR_ALTANATION3_FLG) << "the guide's step was not answered";
-                ASSERT_TRUE(player.WaitForChoice(60 * 10)) << player.why();
-            }
-            ASSERT_TRUE(player.ChooseAndCommit()) << player.why();
-        }
-        ASSERT_EQ(player.Result(), BattlePlayer::Outcome::Won) << player.why();
-        ASSERT_TRUE(play().RunUntilActive("ResulButton", 10)) << "no result panel after the win";
-        play().RunSeconds(0.5f);
-        ASSERT_TRUE(play().Tap("ResulButton"));
-    }
-    bool guideSeen = false;
-
-    bool InDungeonRoom(DUN::EROOMID room) {
-        auto bm = LongLived::Director();
-        return bm && bm->DUNGEONFLG && !bm->CUTSUB_FLG && Record().CURRENT_DUNGEON_ROOM == room &&
-               play().IsActive("UiDUNGEON");
     }
 
     // The pages the town opens on arrival, read and closed.
@@ -219,7 +160,7 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     // ---- the overpass: the other form's guided battle, and the way on from where it was fought ----
     ASSERT_TRUE(RunTownEvent(play(), 24));
     ASSERT_TRUE(TapThroughCut(
-        play(), [this] { return InDungeonRoom(DUN::EROOMID::A); }, 60))
+        play(), [this] { return InDungeonRoom(play(), DUN::EROOMID::A); }, 60))
         << "the overpass never came";
     play().RunSeconds(1.5f);
     ASSERT_TRUE(play().Tap("ROOM_1_B"));
@@ -230,11 +171,12 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     ASSERT_TRUE(TapThroughCut(
         play(), [&] { return probe.PartyMayChoose(); }, 60))
         << "the overpass's battle never came";
-    ASSERT_NO_FATAL_FAILURE(PlayGuidedBattle());
+    bool guideSeen = false;
+    ASSERT_TRUE(PlayOtherFormBattle(play(), guideSeen));
     EXPECT_TRUE(guideSeen) << "the guide never asked for the other form";
     EXPECT_GT(Chara(8)->ALT_COUNT, 0);
     ASSERT_TRUE(TapThroughCut(
-        play(), [this] { return InDungeonRoom(DUN::EROOMID::C); }, 90))
+        play(), [this] { return InDungeonRoom(play(), DUN::EROOMID::C); }, 90))
         << "the next event never took up the overpass where the battle was";
     EXPECT_TRUE(Cleared(ECUTID::ALTANATION));
     EXPECT_TRUE(Cleared(ECUTID::C4_2_HIGHWAY_2));
