@@ -71,6 +71,15 @@ void RemoveEnemyRecords(const Ref<CharaManager>& chara, bool fallenOnly) {
     }
 }
 
+// The chase's figures, sized for the road's spacing: the vessel follows 100 behind the bike at the bike's own
+// height, and the enemies fly their rows from 75 ahead of it, so the cut's figures would stand over each other.
+constexpr Vector2 kRiderLook{120, 150}, kCompanionLook{110, 96};
+
+// A figure drawn at its chase size, or (with a zero size) at its cut's size again.
+void DrawAt(const Ref<GameObject>& figure, Vector2 size) {
+    if (auto sr = ComponentOf<SpriteRenderer>(figure)) sr->size = size;
+}
+
 }  // namespace
 
 Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
@@ -122,9 +131,9 @@ Routine BattleManager::CoMobileShooting(CUT::Behavior b) {
     auto setUpDone = [this] { return chaseSetUp_; };
     co_await Until(setUpDone);
     for (const auto& g : {Encounter, Info, WaveInfo}) LongLived::SetGroupAlpha(g, 1);
-    // The cut put the battle's buttons away; the chase offers them again (its escape refuses with a buzz).
+    // The cut put the battle's buttons away; the chase offers its escape again, which refuses with a buzz. The
+    // INFO label stays away: the rider's card has no deck or marks for it to open.
     Show(UiESCAPE, true);
-    if (UiINFO) Show(Ref<GameObject>(UiINFO->gameObject()), true);
     if (auto volume = ComponentOf<::PostProcessVolume>(PostProcessVolume)) volume->SetEnabled(false);
     CharaInit(true);
     SetShootingEnemyAndWaveStart();
@@ -157,6 +166,7 @@ void BattleManager::SetShootChase() {
         }
         Ref<ShootingPlayerManager> steer = Ensure<ShootingPlayerManager>(DCHARA);
         if (Ref<BikeShotManager> bike = Ensure<BikeShotManager>(DCHARA)) MakeRiderParts(*bike);
+        DrawAt(DCHARA, kRiderLook);
         Show(UiBIKE, true);
         if (auto am = ComponentOf<ActionManager>(DCHARA); am && am->Sh) {
             am->Sh->transform()->SetParent(DCHARA->transform(), false);
@@ -172,6 +182,7 @@ void BattleManager::SetShootChase() {
         Ref<ChaseManager> follow = Ensure<ChaseManager>(e.OBJ);
         follow->SetTarget(DCHARA);
         follow->SetEnabled(true);
+        DrawAt(e.OBJ, kCompanionLook);
         if (e.SHADOW) {
             e.SHADOW->transform()->SetParent(e.OBJ->transform(), false);
             const Vector3 p = e.SHADOW->transform()->localPosition;
@@ -333,6 +344,9 @@ void BattleManager::ReverseMobileToCut() {
     if (auto steer = ComponentOf<ShootingPlayerManager>(DCHARA)) steer->SetEnabled(false);
     if (auto circle = ComponentOf<CircleCollider2D>(DCHARA)) circle->SetEnabled(false);
     if (DCHARA) Tween::LocalMove(Ref<Transform>(DCHARA->transform()), pos.GetPOS(EPOS::PT_SOULDRIVE, false), 0.1f);
+    DrawAt(DCHARA, {});
+    for (const CUT::ObjList& e : OBJLISTs)
+        if (e.UTSUWA) DrawAt(e.OBJ, {});
     if (Ref<BikeShotManager> bike = ComponentOf<BikeShotManager>(DCHARA)) {
         Show(bike->HandGun, false);
         Show(bike->PsyFlame, false);

@@ -341,16 +341,22 @@ Ref<GameObject> Glow(ObjectBuilder& button, const char* name) {
     return fx.object();
 }
 
+// The panel's letters: at the phone's size the battle canvas draws a unit at about half a pixel, so captions
+// of 30 units stay above 14 pixels.
+constexpr int kCaption = 30;
+
 // A press-and-release button of the panel: its plate, its caption, its touch trigger and its glow.
 struct PanelButton {
     Ref<GameObject> button, fx;
 };
 
 PanelButton MakePanelButton(ObjectBuilder& panel, Ref<BikeUIManager> ui, const char* name, const char* caption,
-                            Vector3 at, Vector2 size, void (BikeUIManager::*down)(), void (BikeUIManager::*up)()) {
+                            Vector3 at, Vector2 size, float captionY, void (BikeUIManager::*down)(),
+                            void (BikeUIManager::*up)()) {
     ObjectBuilder b = Plate(panel, name, at, size, Palette::COLROR_DB);
     // White reads on the plate both dark and lit (a chosen weapon's plate turns gold).
-    UiKit::Label(b, "Text", caption, {0, 14, 0}, {size.x, 40}, 28, TextAnchor::MiddleCenter, Color::white())
+    UiKit::Label(b, "Text", caption, {0, captionY, 0}, {size.x - 8, 40}, kCaption, TextAnchor::MiddleCenter,
+                 Color::white())
         ->raycastTarget = false;
     auto trigger = b.Add<EventTrigger>();
     if (down)
@@ -389,14 +395,17 @@ Ref<GameObject> MakeBikeUIManager(Transform* parent) {
     root.Add<CanvasGroup>();
     Ref<BikeUIManager> ui = root.Add<BikeUIManager>();
     using B = BikeUIManager;
-    // The steering cross on the left, the weapons and the shot button on the right, above the bottom bar.
+    // Laid inside the message window under the enemy's panel: the weapons in a row beside the rider's card,
+    // the steering cross at the lower left, the armed indicator beside it and the wide shot button at the lower
+    // right, where the thumbs rest.
+    const Vector2 steerSize{120, 84};
     auto steer = [&](const char* name, const char* caption, Vector3 at, void (B::*down)(), void (B::*up)()) {
-        return MakePanelButton(root, ui, name, caption, at, {130, 100}, down, up);
+        return MakePanelButton(root, ui, name, caption, at, steerSize, 0, down, up);
     };
-    PanelButton over = steer("BUTTON_OVER", "UP", {-320, -530, 0}, &B::TapOverDown, &B::TapOverUp);
-    PanelButton under = steer("BUTTON_UNDER", "DOWN", {-320, -750, 0}, &B::TapUnderDown, &B::TapUnderUp);
-    PanelButton axel = steer("BUTTON_AXEL", "ACCEL", {-460, -640, 0}, &B::TapAxelDown, &B::TapAxelUp);
-    PanelButton brake = steer("BUTTON_BREAK", "BRAKE", {-180, -640, 0}, &B::TapBreakDown, &B::TapBreakUp);
+    PanelButton over = steer("BUTTON_OVER", "UP", {-335, -495, 0}, &B::TapOverDown, &B::TapOverUp);
+    PanelButton under = steer("BUTTON_UNDER", "DOWN", {-335, -685, 0}, &B::TapUnderDown, &B::TapUnderUp);
+    PanelButton axel = steer("BUTTON_AXEL", "ACCEL", {-460, -590, 0}, &B::TapAxelDown, &B::TapAxelUp);
+    PanelButton brake = steer("BUTTON_BREAK", "BRAKE", {-210, -590, 0}, &B::TapBreakDown, &B::TapBreakUp);
     ui->BUTTON_OVER = over.button, ui->BUTTON_OVER_FX = over.fx;
     ui->BUTTON_UNDER = under.button, ui->BUTTON_UNDER_FX = under.fx;
     ui->BUTTON_AXEL = axel.button, ui->BUTTON_AXEL_FX = axel.fx;
@@ -413,32 +422,35 @@ Ref<GameObject> MakeBikeUIManager(Transform* parent) {
         Ref<GameObject> B::*bar;
     };
     const Weapon weapons[] = {
-        {"BUTTON_A", "GUN", 190, &B::TapA, &B::BUTTON_A, &B::BUTTON_A_FX, &B::Abullettext, &B::Areloadingbar},
-        {"BUTTON_B", "SLASH", 330, &B::TapB, &B::BUTTON_B, &B::BUTTON_B_FX, &B::Bbullettext, &B::Breloadingbar},
-        {"BUTTON_C", "PSY", 470, &B::TapC, &B::BUTTON_C, &B::BUTTON_C_FX, &B::Cbullettext, &B::Creloadingbar},
+        {"BUTTON_A", "GUN", 90, &B::TapA, &B::BUTTON_A, &B::BUTTON_A_FX, &B::Abullettext, &B::Areloadingbar},
+        {"BUTTON_B", "SLASH", 260, &B::TapB, &B::BUTTON_B, &B::BUTTON_B_FX, &B::Bbullettext, &B::Breloadingbar},
+        {"BUTTON_C", "PSY", 430, &B::TapC, &B::BUTTON_C, &B::BUTTON_C_FX, &B::Cbullettext, &B::Creloadingbar},
     };
+    constexpr float kWeaponY = -330;
+    const Vector2 weaponSize{160, 130};
     for (const Weapon& w : weapons) {
-        PanelButton pb = MakePanelButton(root, ui, w.name, w.caption, {w.x, -530, 0}, {130, 100}, w.tap, nullptr);
+        PanelButton pb =
+            MakePanelButton(root, ui, w.name, w.caption, {w.x, kWeaponY, 0}, weaponSize, 24, w.tap, nullptr);
         (*ui).*w.button = pb.button;
         (*ui).*w.fx = pb.fx;
         ObjectBuilder holder(pb.button);
-        Ref<Text> ammo =
-            UiKit::Label(holder, "Ammo", "", {0, -26, 0}, {130, 36}, 26, TextAnchor::MiddleCenter, Color::white());
+        Ref<Text> ammo = UiKit::Label(holder, "Ammo", "", {0, -28, 0}, {weaponSize.x - 8, 40}, kCaption,
+                                      TextAnchor::MiddleCenter, Color::white());
         ammo->raycastTarget = false;
         (*ui).*w.text = ammo->gameObject();
-        (*ui).*w.bar = Bar(root, (std::string(w.name) + "_BAR").c_str(), {w.x, -592, 0});
+        (*ui).*w.bar = Bar(root, (std::string(w.name) + "_BAR").c_str(), {w.x, kWeaponY - 82, 0});
     }
     PanelButton shot =
-        MakePanelButton(root, ui, "BUTTON_SHOT", "SHOT", {330, -700, 0}, {410, 120}, &B::TapShotDown, &B::TapShotUp);
+        MakePanelButton(root, ui, "BUTTON_SHOT", "SHOT", {280, -600, 0}, {440, 200}, 0, &B::TapShotDown, &B::TapShotUp);
     ui->BUTTON_SHOT = shot.button;
     ui->BUTTON_SHOT_FX = shot.fx;
 
-    // The armed indicator and the stability label between the two groups.
-    ObjectBuilder target = Plate(root, "BUTTON_TARGET", {0, -640, 0}, {150, 150}, Palette::COLROR_B);
-    UiKit::Label(target, "Text", "TARGET", {0, 30, 0}, {150, 40}, 24, TextAnchor::MiddleCenter, Color::white())
+    // The armed indicator and the stability label between the steering and the shot button.
+    ObjectBuilder target = Plate(root, "BUTTON_TARGET", {-60, -590, 0}, {140, 170}, Palette::COLROR_B);
+    UiKit::Label(target, "Text", "TARGET", {0, 36, 0}, {132, 40}, kCaption, TextAnchor::MiddleCenter, Color::white())
         ->raycastTarget = false;
     ui->BUTTON_TARGET = target.object();
-    ui->UiSTABILITYtext = UiKit::Label(target, "UiSTABILITYtext", "100%", {0, -20, 0}, {150, 50}, 34,
+    ui->UiSTABILITYtext = UiKit::Label(target, "UiSTABILITYtext", "100%", {0, -24, 0}, {132, 50}, 36,
                                        TextAnchor::MiddleCenter, Palette::COLROR_Y);
     ui->UiSTABILITYtext->raycastTarget = false;
     return root.object();

@@ -74,6 +74,8 @@ void BATTLE(BattleManager& bm, Behavior& b) {
 
 void MOBILESHOOTING(BattleManager& bm, Behavior& b) {
     StepPastHandOver(bm);
+    // The chase's soul gauge takes the caption's corner; the chase's end shows the caption again.
+    HideCaption(bm);
     HideTapArea(bm);
     bm.StartCoroutine(bm.CoMobileShooting(b));
 }

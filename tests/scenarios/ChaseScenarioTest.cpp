@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/ChasePlayer.h"
@@ -18,6 +19,7 @@
 #include "chase/BikeShotManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +32,7 @@
 #include "tests/scenarios/CutTaps.h"
 #include "tests/scenarios/HighwayRamp.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "tests/scenarios/ScreenCheck.h"
 #include "tests/scenarios/ScreenTexts.h"
 #include "tests/scenarios/TownEvent.h"
 
@@ -168,6 +171,62 @@ TEST_F(Chase, TheBikeHoldsOutItsGunOrItsFlameWithItsTailLampLitAndTheRidersCardK
     }
 }
 
+// The chase's screen at the phone's size, at each of its steady moments (the wave's banner passed by): every text
+// of the bike panel, the rider's card and the counters legible, on its plate and the screen, none over another.
+TEST_F(Chase, ItsScreenReadsAtThePhonesSizeWhateverTheRiderDoes) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheChase());
+    auto bike = bm->DCHARA->GetComponent<BikeShotManager>();
+    ASSERT_TRUE(bike);
+    const struct {
+        const char* moment;
+        std::function<void()> act;
+    } moments[] = {
+        {"the first wave on the road", [&] { play().RunSeconds(2); }},
+        {"the psy flame chosen",
+         [&] {
+             play().Tap("BUTTON_C");
+             play().RunSeconds(0.5f);
+         }},
+        {"the gun fired and reloading",
+         [&] {
+             play().Tap("BUTTON_A");
+             play().RunSeconds(0.5f);
+             play().Press("BUTTON_SHOT");
+             play().RunSeconds(0.6f);
+             play().Release("BUTTON_SHOT");
+             play().Tap("BUTTON_A");
+             play().RunSeconds(0.2f);
+             EXPECT_TRUE(bike->HandGunReloading);
+         }},
+        {"escape refused",
+         [&] {
+             play().Tap("UiESCAPE");
+             play().RunSeconds(0.4f);
+         }},
+    };
+    // The bike and the vessel riding behind it each keep their own place on the road.
+    auto drawn = [](const Ref<GameObject>& figure) {
+        Vector2 c[4];
+        figure->GetComponent<SpriteRenderer>()->WorldCorners(c);
+        return screen_texts::Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                 std::max(c[0].y, c[2].y)};
+    };
+    Ref<GameObject> vessel;
+    for (const CUT::ObjList& e : bm->OBJLISTs)
+        if (e.UTSUWA) vessel = e.OBJ;
+    ASSERT_TRUE(vessel && vessel->GetComponent<SpriteRenderer>() && bm->DCHARA->GetComponent<SpriteRenderer>());
+    for (const auto& m : moments) {
+        m.act();
+        const screen_texts::Box bikeBox = drawn(bm->DCHARA), vesselBox = drawn(vessel);
+        EXPECT_LT(std::min(bikeBox.x1, vesselBox.x1) - std::max(bikeBox.x0, vesselBox.x0),
+                  0.15f * (bikeBox.x1 - bikeBox.x0))
+            << "the vessel stands over the bike with " << m.moment;
+        EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())),
+                  "")
+            << "with " << m.moment;
+    }
+}
+
 TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     ASSERT_NO_FATAL_FAILURE(EnterTown());
     const int yen = record->YEN;
@@ -179,13 +238,16 @@ TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     auto lamp = ComponentOf<ParticleSystem>(rider->Talelamp);
     ASSERT_TRUE(lamp);
     EXPECT_TRUE(lamp->isPlaying());
-    // The scene talks, then its chase step brings up the bike panel.
+    // While the scene talks, its caption names the town's event the ramp's scene belongs to; the chase puts the
+    // caption away, and its step brings up the bike panel.
+    const std::optional<std::string> caption(gm->ConvT_EVENT("高速のランプ"));
+    EXPECT_TRUE(play().RunUntil([&] { return play().TextOf("NAME") == caption; }, 3))
+        << play().TextOf("NAME").value_or("");
     ASSERT_TRUE(TapThroughCut(
         play(), [&] { return play().IsActive("UiBIKE"); }, 30));
     bm = Director();
     ASSERT_TRUE(bm && bm->MobileShootingFLG);
-    // The cut's caption names the town's event the ramp's scene belongs to.
-    EXPECT_EQ(play().TextOf("NAME"), std::optional<std::string>(gm->ConvT_EVENT("高速のランプ")));
+    EXPECT_FALSE(play().IsActive("CUTINFO"));
     ASSERT_TRUE(play().RunUntil([&] { return !bm->BCHARENEMYs.empty(); }, 3));
     auto chara = ComponentOf<CharaManager>(GameObject::Find(CharaManager::kObjectName));
     EXPECT_EQ(chara->Wave, 1);
@@ -223,6 +285,8 @@ TEST_F(Chase, TheHighwayRampsChaseIsWonWaveByWaveAndHandsBackToItsScene) {
     EXPECT_EQ(chara->Wave, 2);
     EXPECT_FALSE(bm->DCHARA->GetComponent<Status>()->charaData->DEATH);
     ASSERT_TRUE(play().RunUntilActive("ResulButton", 3));
+    EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())), "")
+        << "on the chase's result";
     ASSERT_TRUE(play().Screenshot((ShotsDir() / "chase-result.png").string(), why)) << why;
     EXPECT_GT(record->YEN, yen);  // the enemies' money, paid as it is
     ASSERT_TRUE(play().Tap("ResulButton"));

@@ -8,6 +8,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -217,15 +218,12 @@ std::vector<Fault> Faults() {
                            "\"" + a.text->text + "\" under " + PathOf(gb) + " \"" + b.text->text + "\""});
         }
 
-    // Buttons: on the screen, and not under another plate that takes taps.
-    for (const Ref<Button>& ref : GameObject::FindObjectsOfType<Button>()) {
-        Button& button = *ref;
-        if (!button.isActiveAndEnabled()) continue;
-        GameObject* go = button.gameObject();
-        Graphic* own = button.targetGraphic ? button.targetGraphic.get() : go->GetComponent<Graphic>().get();
-        if (!own || !orderOf.count(own)) continue;
+    // Buttons and the plates that take presses (a held control): on the screen, and not under another plate
+    // that takes taps.
+    auto lookAtControl = [&](GameObject* go, Graphic* own) {
+        if (!own || !orderOf.count(own)) return;
         const Drawn& d = drawn[orderOf[own]];
-        if (d.alpha < 0.05f || !d.raycasts || Empty(d.box) || !d.box.Meets(screen)) continue;
+        if (d.alpha < 0.05f || !d.raycasts || Empty(d.box) || !d.box.Meets(screen)) return;
         const Box whole = Shift(screen_texts::WorldBox(go), d.offset);
         if (!InScrollList(go) && !Contains(screen, whole))
             out.push_back({Kind::OffScreen, PathOf(go), "button past the screen's edge"});
@@ -244,6 +242,16 @@ std::vector<Fault> Faults() {
                            "under " + PathOf(og) + " (" + std::to_string(int(100 * covered / Area(d.box))) + "%)"});
             break;
         }
+    };
+    for (const Ref<Button>& ref : GameObject::FindObjectsOfType<Button>()) {
+        Button& button = *ref;
+        if (!button.isActiveAndEnabled()) continue;
+        GameObject* go = button.gameObject();
+        lookAtControl(go, button.targetGraphic ? button.targetGraphic.get() : go->GetComponent<Graphic>().get());
+    }
+    for (const Ref<EventTrigger>& ref : GameObject::FindObjectsOfType<EventTrigger>()) {
+        if (!ref->isActiveAndEnabled() || ref->GetComponent<Button>()) continue;
+        lookAtControl(ref->gameObject(), ref->GetComponent<Graphic>().get());
     }
     return out;
 }

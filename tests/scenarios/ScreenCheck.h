@@ -5,8 +5,8 @@
 //   broken    a word wrapped across two lines (between two letters of a Latin word or of a katakana run)
 //   overlap   two texts drawn over each other (a text and its own shadow copy excepted), or a text partly
 //             under an opaque picture drawn after it
-//   covered   a button with a plate that takes taps drawn over it (behind a full-screen one it is a modal
-//             screen's background, and not looked at)
+//   covered   a button, or a plate that takes presses, with a plate that takes taps drawn over it (behind a
+//             full-screen one it is a modal screen's background, and not looked at)
 //   offscreen a text or a button running past the screen's edge
 // Texts hidden under an opaque picture drawn after them, clear ones and ones wholly off the screen (panels parked
 // outside it) are not looked at; nor are the entries of scrolling lists where their mask cuts them.

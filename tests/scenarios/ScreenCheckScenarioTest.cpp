@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,13 @@ TEST_F(ScreenCheckTitle, PassesAsItShipsAndFindsEachPlantedFault) {
              auto b = t.Plant("Pressed", {0, 0, 0}, {300, 100});
              b.Add<Image>();
              b.Add<Button>();
+             t.Plant("Plate", {150, 0, 0}, {300, 300}).Add<Image>()->color = {0.2f, 0.2f, 0.3f, 1};
+         }},
+        {"Held", Kind::Covered,
+         [](ScreenCheckTitle& t) {  // a control held down (no button, a press trigger) under another plate
+             auto b = t.Plant("Held", {0, 0, 0}, {300, 100});
+             b.Add<Image>();
+             b.Add<EventTrigger>();
              t.Plant("Plate", {150, 0, 0}, {300, 300}).Add<Image>()->color = {0.2f, 0.2f, 0.3f, 1};
          }},
     };
