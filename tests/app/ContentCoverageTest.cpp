@@ -87,10 +87,7 @@ std::vector<Family> Families(const GameData& data) {
         for (const auto& e : m.Events) town.used.insert(NameOf(e.TYPE));
     out.push_back(town);
 
-    // A shop object calls the event-shop opener with its shop event, but a room object's record carries none, so
-    // it opens nothing and only gives the input back after a second; a dungeon's goods are sold by a talk's shop
-    // line instead.
-    Family room{"room objects", AllOf<DUN::EEVENT>(), {"NOTHING", "SHOP"}, {}, {}};
+    Family room{"room objects", AllOf<DUN::EEVENT>(), {"NOTHING"}, {}, {}};
     ForEachRoomObject(data, [&](const DUN::RoomObj& o) { room.used.insert(NameOf(o.EVENT)); });
     out.push_back(room);
 

@@ -242,6 +242,34 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
         play(), [this] { return InDungeonRoom(DUN::EROOMID::A); }, 60))
         << "the overpass never came";
     play().RunSeconds(1.5f);
+    // The vending machine at the way up sells its goods: two taps open the shop over the room, a potion is bought
+    // and the close gives the room back.
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(play().Tap("OBJ_D42_VENDING"));
+        play().RunSeconds(0.3f);
+    }
+    play().RunSeconds(1);
+    ASSERT_EQ(mm->STATE, MENU::ESTATE::DUNGEON_SHOP) << "the machine opens its shop";
+    {
+        auto carried = [this] {
+            int n = 0;
+            for (const auto& i : Record().itemDatas)
+                if (i.ITEMID == 6001) n += i.AMOUNT;
+            return n;
+        };
+        const int yen = Record().YEN, before = carried();
+        ASSERT_TRUE(play().Tap("Goods6001"));
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the potion asks how many";
+        ASSERT_TRUE(play().Tap("UiOK"));
+        play().RunSeconds(0.5f);
+        EXPECT_EQ(carried(), before + 1);
+        EXPECT_LT(Record().YEN, yen);
+    }
+    ASSERT_TRUE(play().Tap("BSHOPCLOSE"));
+    play().RunSeconds(1);
+    ASSERT_EQ(mm->STATE, MENU::ESTATE::DUNGEON);
+    ASSERT_TRUE(play().IsActive("UiDUNGEON")) << "the room is back";
     ASSERT_TRUE(play().Tap("ROOM_1_B"));
     play().RunSeconds(0.5f);
     ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the room ahead holds a battle: the dungeon asks first";
