@@ -351,9 +351,11 @@ bool BattlePlayer::DrinkPotion(BattleManager& bm, BcUiManager& ui, Status& s, st
         if (auto e = ComponentOf<ItemButtonUseManager>(go))
             for (const auto& up : e->Item_.STATUSUPs)
                 if (up.vALUTYPE == ITEM::VALUTYPE::HP && !potion) potion = e;
+    // A closed window still slides out over the cards until it is destroyed: the cards wait for it.
+    auto gone = [&bm] { return !bm.StorageOpenFLG && !bm.ItemStorage; };
     if (!potion || !ui.UITAPTOUSE_TOUCHPANEL) {
         driver_.Back();  // nothing that heals: the window closes again
-        for (int f = 0; f < 60 && bm.StorageOpenFLG; ++f) Frame();
+        for (int f = 0; f < 60 * 2 && !gone(); ++f) Frame();
         return WaitForChoice(options_.maxFramesPerTurn);
     }
     if (!potion->Select) {
@@ -367,6 +369,7 @@ bool BattlePlayer::DrinkPotion(BattleManager& bm, BcUiManager& ui, Status& s, st
     for (int f = 0; f < 60 && bm.StorageOpenFLG; ++f) Frame();
     if (bm.StorageOpenFLG) driver_.Back();
     for (int f = 0; f < 60 * 2; ++f) Frame();
+    for (int f = 0; f < 60 * 2 && !gone(); ++f) Frame();
     (void)s;
     return WaitForChoice(options_.maxFramesPerTurn);
 }

@@ -1,4 +1,4 @@
-// A town shop event opens the shop with the event's goods.
+// A shop event (a town stall, a dungeon shop object) opens the shop with the event's goods.
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -10,7 +10,7 @@ void MainManager::ShowShop(const EV::Event& ev) {
     for (const ITEM::ItemMonoRef& im : ev.SHOPITEMs)
         if (im) goods.push_back(im->item.ITEMID);
     if (goods.empty()) {
-        Debug::Log("MainManager.ShowShop: the town shop event " + std::to_string(ev.EVENTID) + " sells nothing");
+        Debug::Log("MainManager.ShowShop: the shop event " + std::to_string(ev.EVENTID) + " sells nothing");
         return;
     }
     ShowShop(goods, true);

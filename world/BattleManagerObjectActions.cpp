@@ -175,9 +175,9 @@ void Resume(BattleManager& bm, ObjectManager& o) { bm.ResumeDungeon(o.RESUME_EVE
 
 void Navi(BattleManager& bm, ObjectManager& o) { bm.StartCoroutine(bm.StartCheckNavi(o.EVENT == EEVENT::CHECK_MI)); }
 
-void Shop(BattleManager& bm, ObjectManager&) {
+void Shop(BattleManager& bm, ObjectManager& o) {
     bm.StartCoroutine(bm.SceneWaitOpen(1, true, 9));
-    Debug::Log("MainManager.ShowShop(event): a dungeon shop object opens nothing");
+    if (Ref<::MainManager> menu = LongLived::Menu()) menu->ShowShop(o.SHOPEVENT);
 }
 
 // Kinds with nothing to do give the input back, so the room does not stay locked.

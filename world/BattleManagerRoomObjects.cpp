@@ -189,6 +189,8 @@ void BattleManager::CreateRoomObject(RoomObjectPlacement& p) {
     o->NAME = rec.NAME;
     o->MESSAGE = rec.MESSAGE;
     o->ITEMs = rec.ITEMs;
+    // A room object's record has no shop event of its own: a shop object's goods are the items it lists.
+    if (rec.EVENT == EEVENT::SHOP) o->SHOPEVENT.SHOPITEMs = rec.ITEMs;
     o->EVENT = rec.EVENT;
     o->MONEY = rec.MONEY;
     o->ENSLOT = rec.ENSLOT;

@@ -88,15 +88,11 @@ std::vector<Family> Families(const GameData& data) {
     out.push_back(town);
 
     Family room{"room objects", AllOf<DUN::EEVENT>(), {"NOTHING"}, {}, {}};
-    room.unmet = {
-        {"CHECK_CUTSUB_CONFIRM_RESUME", "the overpass resumes through its room event; no room object asks to yet"},
-        {"SHOP", "no dungeon of the story keeps a shop yet; the town's stall sells instead"}};
     ForEachRoomObject(data, [&](const DUN::RoomObj& o) { room.used.insert(NameOf(o.EVENT)); });
     out.push_back(room);
 
     // The questions a room's talk can put to the player; the other dialog kinds belong to the screens.
     Family dialog{"question dialogs", {"Q_NO", "Q_QUICKHEAL", "Q_SUBMISSION"}, {}, {}, {}};
-    dialog.unmet = {{"Q_SUBMISSION", "no sub-mission is authored yet; the story's missions are main ones"}};
     ForEachRoomObject(data, [&](const DUN::RoomObj& o) {
         for (const auto& t : o.TalkScripts)
             for (const auto& s : t.STORY)
@@ -113,16 +109,12 @@ std::vector<Family> Families(const GameData& data) {
     abilities.withoutEffect = {"SELECT",         "CHAIN",         "HEAL_SP",     "REMOVE_POISON", "REMOVE_YAKEDO",
                                "REMOVE_TOKETSU", "REMOVE_KANDEN", "REMOVE_WORM", "BRAKE",         "HEAL_SP_VALUE",
                                "FORCE",          "FILL",          "REMOVE_ALL"};
-    const char* lower = "a card can lower its level by it, but neither the ability window nor the soul flow starts one";
-    const char* passive =
-        "a passive of this kind changes the start of every battle; the town battles are balanced without one yet";
-    abilities.unmet = {{"LVD", lower},
-                       {"LVDx", lower},
-                       {"PASSIVE", passive},
-                       {"PASSIVE_AWAKE_STATUS", passive},
-                       {"PASSIVE_AP_STATUS", passive},
-                       {"PASSIVE_AP_DEBUFF_CLEAR", passive},
-                       {"PASSIVE_AWAKE_SB_BONUS", passive}};
+    // A card lowers or divides its level when it is marked with one of these, but no chooser marks a card so: the
+    // ability window starts nothing for them and the soul flow powers cards up with LV, LVx and RANGE only.
+    abilities.withoutEffect.insert({"LVD", "LVDx"});
+    // The catalogue gives these a slot cost and nothing reads them further: the battle start passes them over,
+    // the ability window lists them as active abilities whose second tap starts nothing.
+    abilities.withoutEffect.insert({"PASSIVE_AP_STATUS", "PASSIVE_AP_DEBUFF_CLEAR"});
     for (const auto& entry : data.items->ALLITEMs) {
         if (!entry) continue;
         items.used.insert(NameOf(entry->item.TYPE));

@@ -223,7 +223,10 @@ TEST(ShippedItemCatalogue, HoldsTheDerivedValuesAndTextsOfTheRebuild) {
         ASSERT_EQ(s.SOULDRIVER.SYNCBONUSs.size(), r->SOULDRIVER.SYNCBONUSs.size()) << at;
         for (size_t k = 0; k < s.SOULDRIVER.SYNCBONUSs.size(); ++k)
             EXPECT_EQ(s.SOULDRIVER.SYNCBONUSs[k].SF, r->SOULDRIVER.SYNCBONUSs[k].SF) << at;
-        if (s.TYPE == EITEMTYPE::SOULFUL || s.TYPE == EITEMTYPE::UNION) {
+        // An always-on passive has no effect text by the rule: its status-ups are shown as rows instead.
+        if (s.TYPE == EITEMTYPE::SOULFUL && s.SOULABILITY.ESOULABITYPE == ITEM::ESOULABITYPE::PASSIVE) {
+            EXPECT_FALSE(s.STATUSUPs.empty()) << at << " has status-ups to show";
+        } else if (s.TYPE == EITEMTYPE::SOULFUL || s.TYPE == EITEMTYPE::UNION) {
             EXPECT_FALSE(s.DESCRIPTION_E.empty()) << at << " has its effect text";
         }
     }

@@ -371,15 +371,34 @@ TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     ReadSubCut();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Cleared(CUT::ECUTID::C_BRIDGE_01)) << "the cold is lifted";
-    LeaveBy("ROOM_1_EXIT_DISCOVER");
-    ASSERT_FALSE(HasFatalFailure());
+    // The way out asks first and, answered no, leaves the party where it stands; the shortcut beside it asks to
+    // go on to the garage and, answered yes, leaves the bridge for the garage's own event at once.
+    ASSERT_TRUE(play().Tap("ROOM_1_EXIT_DISCOVER"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_TRUE(play().Tap("UiCANCEL"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().Tap("OBJ_D55_SHORTCUT"));
+    play().RunSeconds(0.5f);
+    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
+    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK_CUT_RESUME);
+    EXPECT_EQ(dialog()->UiCONFIRM_TEXT->text, gm->ConvT_WORD("@Aへいどうしますか？", gm->ConvT_EVENT("立体駐車場へ")));
+    ASSERT_TRUE(play().Tap("UiOK"));
 
     // ---- the parking garage's magnetic field, its warped gate, its terminals and its control panel ----
-    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(20); }, 10)) << "no garage event";
+    ASSERT_TRUE(TapThroughCut(
+        play(),
+        [this] {
+            auto d = LongLived::Director();
+            return d && d->DUNGEONFLG && record->CURRENT_DUNGEON == DUN::EDUNGEONID::D3_1_PARKING &&
+                   GameObject::Find("ROOM_1_B");
+        },
+        30))
+        << "the shortcut never led into the garage";
     play().RunSeconds(1.5f);
-    EnterEvent(20);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(record->CURRENT_DUNGEON, DUN::EDUNGEONID::D3_1_PARKING);
+    bm = LongLived::Director();
+    EXPECT_TRUE(Cleared(CUT::ECUTID::C5_5_BRIDGE)) << "the bridge is behind the party";
+    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::A) << "the garage is entered at its start";
     ASSERT_TRUE(play().Tap("OBJ_D31_SIGN"));
     play().RunSeconds(0.5f);
     ASSERT_TRUE(play().IsActive("UiCONFIRM"));

@@ -14,6 +14,7 @@
 #include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
+#include "battle/records/BUFFDEBUFF.h"
 #include "dialogs/SaveSlotFaceAndDriverManager.h"
 #include "dialogs/SaveSlotManager.h"
 #include "items/ItemManager.h"
@@ -44,6 +45,19 @@ protected:
     bool Owns(int itemId) {
         return std::ranges::any_of(Record().itemDatas,
                                    [itemId](const ITEM::ItemData& i) { return i.ITEMID == itemId; });
+    }
+    // An ability the character learned, and whether it is set (switched on).
+    const ITEM::ItemData* Learned(int itemId, int chara) {
+        for (const auto& i : Record().itemDatas)
+            if (i.ITEMID == itemId && i.LEARNINGID == chara) return &i;
+        return nullptr;
+    }
+    // A party member's battle state in the running battle.
+    Ref<Status> InBattle(int chara) {
+        if (auto bm = LongLived::Director())
+            for (const auto& member : bm->BCHARs)
+                if (auto s = ComponentOf<Status>(member); s && s->charaData && s->charaData->ID == chara) return s;
+        return {};
     }
     // The ids of the characters whose cards the main menu shows, in card order (dummies left out).
     std::vector<int> CardIds() {
@@ -116,6 +130,12 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     EXPECT_EQ(Chara(8)->ALT_COOLTIME_MINUTE, 0) << "the other form is ready at once";
     const int hoursPassed = (Record().DAY - dayBefore) * 24 + Record().HOUR - hourBefore;
     EXPECT_LT(hoursPassed, 5) << "the step after the shot is passed over";
+    // She comes fully synchronised with her driver, so every reward on its road comes with her; the passives
+    // come first and are set.
+    for (int ability : {4009, 4010, 4011, 4012, 4013, 4014, 4015, 4016})
+        EXPECT_TRUE(Learned(ability, 6)) << "Hidume's driver reward " << ability;
+    for (int passive : {4014, 4015, 4016})
+        EXPECT_TRUE(Learned(passive, 6) && Learned(passive, 6)->UNIONSWITCH) << "passive " << passive << " set";
 
     // ---- saved, and loaded again after a fresh boot ----
     ASSERT_NO_FATAL_FAILURE(SaveIntoSlot(2));
@@ -163,6 +183,34 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
         play(), [this] { return InDungeonRoom(play(), DUN::EROOMID::A); }, 60))
         << "the overpass never came";
     play().RunSeconds(1.5f);
+    // The vending machine at the way up sells its goods: two taps open the shop over the room, a potion is bought
+    // and the close gives the room back.
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(play().Tap("OBJ_D42_VENDING"));
+        play().RunSeconds(0.3f);
+    }
+    play().RunSeconds(1);
+    ASSERT_EQ(mm->STATE, MENU::ESTATE::DUNGEON_SHOP) << "the machine opens its shop";
+    {
+        auto carried = [this] {
+            int n = 0;
+            for (const auto& i : Record().itemDatas)
+                if (i.ITEMID == 6001) n += i.AMOUNT;
+            return n;
+        };
+        const int yen = Record().YEN, before = carried();
+        ASSERT_TRUE(play().Tap("Goods6001"));
+        play().RunSeconds(0.3f);
+        ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the potion asks how many";
+        ASSERT_TRUE(play().Tap("UiOK"));
+        play().RunSeconds(0.5f);
+        EXPECT_EQ(carried(), before + 1);
+        EXPECT_LT(Record().YEN, yen);
+    }
+    ASSERT_TRUE(play().Tap("BSHOPCLOSE"));
+    play().RunSeconds(1);
+    ASSERT_EQ(mm->STATE, MENU::ESTATE::DUNGEON);
+    ASSERT_TRUE(play().IsActive("UiDUNGEON")) << "the room is back";
     ASSERT_TRUE(play().Tap("ROOM_1_B"));
     play().RunSeconds(0.5f);
     ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the room ahead holds a battle: the dungeon asks first";
@@ -171,6 +219,16 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     ASSERT_TRUE(TapThroughCut(
         play(), [&] { return probe.PartyMayChoose(); }, 60))
         << "the overpass's battle never came";
+    // Hidume's passives are in force from the first turn: her stance's ATK buff and her soul-bit bonus.
+    {
+        Ref<Status> hidume = InBattle(6);
+        ASSERT_TRUE(hidume);
+        // They are announced one after another as the battle opens.
+        EXPECT_TRUE(play().RunUntil([&] { return hidume && hidume->SBBONUS_FLG; }, 2)) << "the soul-bit bonus";
+        EXPECT_TRUE(std::ranges::any_of(hidume->BUFFDEBUFFs, [](const CharaData::BUFFDEBUFF& b) {
+            return b.CATEGORY == CharaData::EBUFFCATEGORY::BUFF && b.vALUTYPE == ITEM::VALUTYPE::ATK && b.RATE == 20;
+        })) << "the stance's ATK buff";
+    }
     bool guideSeen = false;
     ASSERT_TRUE(PlayOtherFormBattle(play(), guideSeen));
     EXPECT_TRUE(guideSeen) << "the guide never asked for the other form";
@@ -181,6 +239,28 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     EXPECT_TRUE(Cleared(ECUTID::ALTANATION));
     EXPECT_TRUE(Cleared(ECUTID::C4_2_HIGHWAY_2));
     play().RunSeconds(1.5f);
+    // The lookout at the far end asks the party to help with his patrol; yes gets his thanks.
+    ASSERT_TRUE(play().Tap("OBJ_D42_LOOKOUT"));
+    play().RunSeconds(0.5f);
+    bool askedToHelp = false;
+    ASSERT_TRUE(play().RunUntil(
+        [&] {
+            auto bm = LongLived::Director();
+            if (!bm || !bm->DUNGEONTALK) return true;
+            if (play().IsActive("UiCONFIRM")) {
+                askedToHelp = askedToHelp || dialog->eCONFIRM == ECONFIRM::Q_SUBMISSION;
+                play().Tap("UiOK");
+            } else if (play().IsActive("EventButton")) {
+                play().Tap("EventButton");
+            }
+            play().RunSeconds(0.4f);
+            return false;
+        },
+        30))
+        << "the lookout's talk never ended";
+    EXPECT_TRUE(askedToHelp);
+    EXPECT_EQ(LongLived::Director()->bkstorycate, DUN::ESTORYCATEGORY::A_YSE);
+    play().RunSeconds(0.5f);
     ASSERT_TRUE(play().Tap("ROOM_1_EXIT_DISCOVER"));
     play().RunSeconds(0.3f);
     if (play().IsActive("UiCONFIRM")) {
