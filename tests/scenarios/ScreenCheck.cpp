@@ -265,21 +265,8 @@ std::span<const Known> KnownFaults() {
         {Kind::Small, "UiDUNGEON/UiMAPPANEL/", "floor map room badges under 14 px"},
         // The room's object list runs up beside the clock's minutes at the top right.
         {Kind::Overlap, "UiDUNGEON/SELECTABLEUI/", "the room's object list beside the clock"},
-        // The battle's own screen (1100 x 2000 units for 540 x 1000 pixels): its panels are laid out for a
-        // larger canvas, letters of 16 to 28 units.
-        {Kind::Small, "SceneCanvas/BcUi(Clone)/",
-         "the party member's HUD rows and its hand's card faces (45 px cards)"},
-        {Kind::Small, "SceneCanvas/UiENEMYDATAS/", "the enemy info panel's rows"},
-        {Kind::Small, "SceneCanvas/Info/", "the INFO panel's element letters and marks"},
-        {Kind::Small, "SceneCanvas/WaveInfo/", "the wave and turn counters"},
-        {Kind::Small, "SceneCanvas/CanvasUtsuwa/", "the vessel's soul figures"},
-        {Kind::Small, "SceneCanvas/Encounter/", "the encounter banners and the result's sync rows"},
-        {Kind::Small, "SceneCanvas/UiSOULABI_BUTTON/", "the soul ability button's name"},
-        {Kind::Small, "SceneCanvas/UiLOGBUTTON/", "the LOG button"},
-        {Kind::Small, "SceneCanvas/UiESCAPE/", "the ESCAPE button"},
-        {Kind::Small, "SceneCanvas/UiINFO", "the INFO button"},
-        // The INFO panel's up and down marks sit on their element's letters.
-        {Kind::Overlap, "SceneCanvas/Info/", "an element's mark over its letters"},
+        // The battle's own screen (1100 x 2000 units for 540 x 1000 pixels): the hand's card faces (45 px cards).
+        {Kind::Small, "SceneCanvas/BcUi(Clone)/SoulPanel(Clone)/", "the hand's card faces (45 px cards)"},
         // The opening bark's balloon and the ENCOUNTER and WAVE banners pass over the counters for their 1.5 s.
         {Kind::Overlap, "SceneCanvas/WaveInfo/", "the counters under the banners and the opening bark"},
         {Kind::Overlap, "SceneCanvas/Encounter/Banners/", "the banners under the opening bark and the vessel"},
