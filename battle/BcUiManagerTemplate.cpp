@@ -195,14 +195,14 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     // The reload prompt lies over the deck strip: a tap on it is a tap on the deck.
     // It shows only while the hand holds four cards or fewer, so it may reach over the fifth and sixth slots.
     constexpr float kPrompt = 260;
-    auto reload = Box(card, "TOUCHRELOADFX", {kBand.x / 2 - 10 - kPrompt / 2, -28, 0}, {kPrompt, 34});
+    auto reload = Box(card, "TOUCHRELOADFX", {kBand.x / 2 - 10 - kPrompt / 2, -28, 0}, {kPrompt, 38});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
     Ref<DeckManager> deck = ui->UiDECK->GetComponent<DeckManager>();
     reload.Add<Button>()->onClick.AddListener([deck] {
         if (deck) deck->TouchDeck();
     });
-    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {kPrompt - 4, 34}, 24, TextAnchor::MiddleCenter, kWhite);
+    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {kPrompt - 4, 36}, kRow, TextAnchor::MiddleCenter, kWhite);
     ui->TOUCHRELOADFX = reload.object();
 
     // The buff panel covers the hand's six slots while the info label is held.

@@ -178,7 +178,7 @@ Ref<GameObject> MakeRow() {
     m->UiNAME->resizeTextMinSize = 29;
     m->UiNAME->resizeTextMaxSize = 30;
 
-    constexpr float kBar = 310;
+    constexpr float kBar = 300;
     auto bar = row.Child<RectTransform>("UiSYNCRATESlider").At({-265 + kBar / 2, -24, 0});
     UiKit::SetSize(bar, {kBar, 18});
     bar.Add<Image>()->color = Palette::COLROR_DB;
@@ -192,18 +192,18 @@ Ref<GameObject> MakeRow() {
     m->UiSYNCRATESlider->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));
     m->UiSYNCRATESlider->interactable = false;
 
-    m->UiTOTALSYNCRATE = UiKit::AddLabel(row, "UiTOTALSYNCRATE", "", 38, {355, 18, 0}, {220, 52});
+    m->UiTOTALSYNCRATE = UiKit::AddLabel(row, "UiTOTALSYNCRATE", "", 38, {375, 18, 0}, {180, 52});
     m->UiTOTALSYNCRATE->alignment = TextAnchor::MiddleRight;
     m->UiTOTALSYNCRATE->color = Color::white();
-    m->UiADDRATE = UiKit::AddLabel(row, "UiADDRATE", "", 29, {355, -30, 0}, {220, 40});
+    m->UiADDRATE = UiKit::AddLabel(row, "UiADDRATE", "", 29, {375, -30, 0}, {180, 40});
     m->UiADDRATE->alignment = TextAnchor::MiddleRight;
     m->UiADDRATE->color = Palette::COLROR_BLUE;
     m->UiADDRATE->supportRichText = true;
 
-    auto bonus = row.Child<RectTransform>("NEWBONUS").At({148, -24, 0});
-    UiKit::SetSize(bonus, {190, 40});
+    auto bonus = row.Child<RectTransform>("NEWBONUS").At({162, -24, 0});
+    UiKit::SetSize(bonus, {230, 40});
     bonus.Add<Image>()->color = Palette::COLROR_ALERT;
-    Ref<Text> caption = UiKit::AddLabel(bonus, "Text", "", 29, {0, 0, 0}, {184, 40});
+    Ref<Text> caption = UiKit::AddLabel(bonus, "Text", "", 29, {0, 0, 0}, {224, 40});
     caption->color = Color::white();
     caption->resizeTextForBestFit = true;
     caption->resizeTextMinSize = 29;
