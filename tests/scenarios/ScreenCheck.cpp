@@ -276,9 +276,6 @@ std::span<const Known> KnownFaults() {
         // marker's scale over the map, too small for 14 px letters.
         {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
-        // The battle's pop-ups (their canvases at 80) draw over the dialogs' (50): a damage number of the opening
-        // battle may rise above the guide's card.
-        {Kind::Overlap, "UiTutorial/UiTR_SB/SoulPanel/UiFACEKIND", "a battle damage number drawn above the guide"},
         // The slot screen's face card: "name:driver" on one 14 px line is wider than a third of the plate.
         {Kind::Small, "FaceCard/UiNAME", "a long driver name shrunk on the slot screen's face card"},
     };
