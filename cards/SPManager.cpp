@@ -101,8 +101,7 @@ void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg)
     SetSBDesign(canceldesignunion);
     if (txtLv) txtLv->text.clear();
     if (txtLvData) txtLvData->text.clear();
-    // The name and the kind as the face's width holds them (CardFaceName): the whole name shows in the caption
-    // over the card when it is picked.
+    // The name and the kind in 14 px letters, as the face's narrow width holds them (CardFaceName).
     auto fit = [](const Ref<Text>& t, const std::string& s, int lines) {
         if (!t) return;
         t->fontSize = kFaceLetters;
