@@ -141,15 +141,14 @@ Ref<GameObject> MakeBcUiEnemy() {
         t->alignment = anchor;
         return t;
     };
-    ui->UiNAME = label("UiNAME", {-20, 26, 0}, {190, 36}, 24, Palette::COLROR_Y, TextAnchor::MiddleLeft);
-    ui->UiNAME->resizeTextForBestFit = true;
-    ui->UiNAME->resizeTextMinSize = 14;
-    ui->UiNAME->resizeTextMaxSize = 24;
-    ui->UiLV = label("UiLV", {90, 26, 0}, {60, 30}, 18, Color::white(), TextAnchor::MiddleRight);
-    ui->UiHP = label("UiHP", {10, -6, 0}, {120, 30}, 22, Color::white(), TextAnchor::MiddleRight);
-    ui->UiMAXHP = label("UiMAXHP", {104, -8, 0}, {60, 26}, 16, Color::white(), TextAnchor::MiddleLeft);
-    auto bar = card.Child<RectTransform>("UiHPSLIDER").At({0, -32, 0});
-    UiKit::SetSize(bar, {230, 10});
+    // The name has the top row to itself; the level and the HP share the row over the bar. Letters of 29
+    // units: 14 px at phone size.
+    ui->UiNAME = label("UiNAME", {0, 26, 0}, {236, 36}, 29, Palette::COLROR_Y, TextAnchor::MiddleLeft);
+    ui->UiLV = label("UiLV", {-82, -10, 0}, {80, 36}, 29, Color::white(), TextAnchor::MiddleLeft);
+    ui->UiHP = label("UiHP", {0, -10, 0}, {80, 36}, 29, Color::white(), TextAnchor::MiddleRight);
+    ui->UiMAXHP = label("UiMAXHP", {82, -10, 0}, {84, 36}, 29, Color::white(), TextAnchor::MiddleLeft);
+    auto bar = card.Child<RectTransform>("UiHPSLIDER").At({0, -36, 0});
+    UiKit::SetSize(bar, {230, 8});
     bar.Add<Image>()->color = Color(0, 0, 0, 0.5f);
     auto fill = bar.Child<RectTransform>("Fill");
     UiKit::Stretch(fill);

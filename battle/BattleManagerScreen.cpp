@@ -164,7 +164,7 @@ Ref<GameObject> BuildEventCopy() {
     bm->CanvasUtsuwa = MakeBattleSoulGauge(canvas.transform());
     bm->CanvasUtsuwa->transform()->localPosition = {-380, 650, 0};
     bm->CanvasUtsuwa->SetActive(false);
-    bm->UiINFO = Label(canvas, "UiINFO", "INFO", {440, -200, 0}, {140, 50}, 26, kGold);
+    bm->UiINFO = Label(canvas, "UiINFO", "INFO", {440, -200, 0}, {140, 50}, 30, kGold);
     bm->UiINFO->raycastTarget = false;  // takes touches once the set-up is done
     {
         Ref<EventTrigger> held = bm->UiINFO->gameObject()->AddComponent<EventTrigger>();
@@ -197,7 +197,7 @@ Ref<GameObject> BuildEventCopy() {
     auto logButton = Box(canvas, "UiLOGBUTTON", {455, 800, 0}, {140, 50});
     logButton.Add<Image>()->color = kPlate;
     Ref<Button> logTap = logButton.Add<Button>();
-    Label(logButton, "Text", "LOG", {0, 0, 0}, {140, 50}, 24, kGold);
+    Label(logButton, "Text", "LOG", {0, 0, 0}, {140, 50}, 30, kGold);
     bm->UiLOGBUTTON = logButton.object();
     Ref<BattleManager> director_ = bm;
     logTap->onClick.AddListener([director_] {
@@ -286,7 +286,7 @@ Ref<GameObject> BuildEventCopy() {
     auto escape = Box(canvas, "UiESCAPE", {-455, 800, 0}, {140, 50});
     escape.Add<Image>()->color = kPlate;
     Ref<Button> escapeTap = escape.Add<Button>();
-    Label(escape, "Text", "ESCAPE", {0, 0, 0}, {140, 50}, 24, kGold)->raycastTarget = false;
+    Label(escape, "Text", "ESCAPE", {0, 0, 0}, {140, 50}, 30, kGold)->raycastTarget = false;
     bm->UiESCAPE = escape.object();
     escapeTap->onClick.AddListener([director_] {
         if (director_) director_->Escape();

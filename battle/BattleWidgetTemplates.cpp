@@ -38,18 +38,19 @@ Ref<Text> Label(ObjectBuilder& parent, const char* name, const char* text, Vecto
     return t;
 }
 
-// A weakness icon: its element's initial on a round plate, with the mark beside it.
+// A weakness icon: its element's initial on a plate, with the mark over it. Letters of 29 units are 14 px at
+// phone size; the mark keeps its own size (28) and its holder is drawn a little larger to reach them.
+constexpr Vector2 kWeakIcon{74, 52};
+constexpr float kMarkScale = 1.05f;
 Ref<WRIIconManager> WeakIcon(ObjectBuilder& parent, const char* name, const char* letter, Vector3 at) {
-    auto b = Box(parent, name, at, {44, 44});
+    auto b = Box(parent, name, at, kWeakIcon);
     auto plate = b.Add<Image>();
     plate->color = Color(1, 1, 1, 0.5f);
     plate->raycastTarget = false;
-    Ref<Text> initial = Label(b, "Letter", "", {0, 0, 0}, {44, 44}, 20, Palette::COLROR_DB);  // the icon's word
-    initial->resizeTextForBestFit = true;  // three letters or a word in some languages
-    initial->resizeTextMinSize = 12;
-    initial->resizeTextMaxSize = 20;
-    // Room for the mark's whole line at its size, so it is not cut.
-    auto mark = Label(b, "VolumeIcon", "", {16, 14, 0}, {40, 40}, 28, Color(0.9f, 0.7f, 0, 1));
+    Ref<Text> initial = Label(b, "Letter", "", {0, 0, 0}, kWeakIcon, 29, Palette::COLROR_DB);  // the icon's word
+    // Room for the mark's whole line at its size, so it is not cut, above the plate.
+    auto mark = Label(b, "VolumeIcon", "", {0, kWeakIcon.y / 2 + 22, 0}, {40, 38}, 28, Color(0.9f, 0.7f, 0, 1));
+    mark->transform()->localScale = {kMarkScale, kMarkScale, 1};
     auto wri = b.Add<WRIIconManager>();
     wri->VolumeIcon = Ref<GameObject>(mark->gameObject());
     wri->Letter = Ref<GameObject>(initial->gameObject());
@@ -66,11 +67,15 @@ void AddEnemyInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     back->raycastTarget = false;
     auto info = panel.Add<EnemyInfoManager>();
     auto gauge = panel.Add<BreakManager>();
-    info->LV = Label(panel, "LV", "", {-480, 40, 0}, {50, 40}, 24, Palette::COLROR_Y);
-    info->LvData = Label(panel, "LvData", "", {-425, 40, 0}, {60, 40}, 30, Color::white(), TextAnchor::MiddleLeft);
-    info->NameData = Label(panel, "NameData", "", {-140, 40, 0}, {520, 44}, 32, Color::white(), TextAnchor::MiddleLeft);
+    // The top row: level, name and the break gauge with its percentage; the weakness icons under it, their
+    // marks between the two.
+    constexpr float kTop = 50, kIcons = -44;
+    info->LV = Label(panel, "LV", "", {-484, kTop, 0}, {48, 40}, 29, Palette::COLROR_Y);
+    info->LvData = Label(panel, "LvData", "", {-426, kTop, 0}, {60, 40}, 30, Color::white(), TextAnchor::MiddleLeft);
+    info->NameData =
+        Label(panel, "NameData", "", {-164, kTop, 0}, {450, 44}, 32, Color::white(), TextAnchor::MiddleLeft);
     info->NameData->resizeTextForBestFit = true;
-    info->NameData->resizeTextMinSize = 18;
+    info->NameData->resizeTextMinSize = 29;
     info->NameData->resizeTextMaxSize = 32;
 
     struct Icon {
@@ -86,14 +91,14 @@ void AddEnemyInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
         {"GRAND", "土", &EnemyInfoManager::GRAND},     {"LUMINUS", "光", &EnemyInfoManager::LUMINUS},
         {"DARK", "闇", &EnemyInfoManager::DARK},       {"HEAL", "癒", &EnemyInfoManager::HEAL},
     };
-    float x = -480;
+    float x = -476;
     for (const Icon& i : icons) {
-        (*info).*i.field = WeakIcon(panel, i.name, i.letter, {x, -30, 0});
-        x += i.field == &EnemyInfoManager::SHOT ? 78 : 58;  // a gap between attack kinds and elements
+        (*info).*i.field = WeakIcon(panel, i.name, i.letter, {x, kIcons, 0});
+        x += kWeakIcon.x + (i.field == &EnemyInfoManager::SHOT ? 26 : 6);  // a gap between attack kinds and elements
     }
 
-    Label(panel, "BREAK", "BREAK", {300, 40, 0}, {120, 34}, 22, Palette::COLROR_Y);
-    auto bar = Box(panel, "UiBREAKSLIDER", {360, -30, 0}, {260, 18});
+    Label(panel, "BREAK", "BREAK", {124, kTop, 0}, {110, 40}, 29, Palette::COLROR_Y);
+    auto bar = Box(panel, "UiBREAKSLIDER", {298, kTop, 0}, {220, 16});
     bar.Add<Image>()->color = Color(0.2f, 0.2f, 0.2f, 0.9f);
     auto fill = bar.Child<RectTransform>("UiFill");
     UiKit::Stretch(fill);
@@ -110,7 +115,7 @@ void AddEnemyInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     gauge->UiBREAKSLIDER = slider;
     gauge->UiBG = bar.object();
     info->BREAKDATA =
-        Label(panel, "BREAKDATA", "0%", {420, 40, 0}, {100, 40}, 30, Palette::COLROR_Y, TextAnchor::MiddleRight);
+        Label(panel, "BREAKDATA", "0%", {464, kTop, 0}, {100, 40}, 30, Palette::COLROR_Y, TextAnchor::MiddleRight);
     auto textBlink = info->BREAKDATA->gameObject()->AddComponent<Blinker>();
     textBlink->text = info->BREAKDATA;
     textBlink->SetEnabled(false);
@@ -129,24 +134,20 @@ void AddWaveInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     auto texts = Box(panel, "TextPanel", {0, 0, 0}, {220, 60});
     texts.Add<CanvasGroup>()->alpha = 0;
     wave->TextPanel = texts.object();
-    Label(texts, "WAVE", "WAVE", {-50, 0, 0}, {100, 50}, 26, Palette::COLROR_Y);
+    Label(texts, "WAVE", "WAVE", {-50, 0, 0}, {100, 50}, 30, Palette::COLROR_Y);
     wave->Wave = Label(texts, "Wave", "", {22, 0, 0}, {40, 50}, 30, Color::white());
-    Label(texts, "Slash", "/", {50, 0, 0}, {20, 50}, 26, Color::white());
+    Label(texts, "Slash", "/", {50, 0, 0}, {20, 50}, 30, Color::white());
     wave->WaveAll = Label(texts, "WaveAll", "", {78, 0, 0}, {40, 50}, 30, Color::white());
-    // The turn counters over it: this wave's turn and the battle's.
-    auto turns = Box(panel, "TurnInfo", {0, 52, 0}, {220, 40});
+    // The turn counters over it: this wave's turn and the battle's, a row wider than the wave's for their words.
+    auto turns = Box(panel, "TurnInfo", {0, 52, 0}, {380, 40});
     Ref<Image> plate = turns.Add<Image>();
     plate->color = Color(0, 0, 0, 0.6f);
     plate->raycastTarget = false;
     const std::string turn = LongLived::Word("TURN"), total = LongLived::Word("TOTAL");
-    for (Ref<Text> word : {Label(turns, "TURN", turn.c_str(), {-70, 0, 0}, {80, 36}, 20, Palette::COLROR_Y),
-                           Label(turns, "TOTAL", total.c_str(), {40, 0, 0}, {80, 36}, 20, Palette::COLROR_Y)}) {
-        word->resizeTextForBestFit = true;  // longer words in some languages
-        word->resizeTextMinSize = 10;
-        word->resizeTextMaxSize = 20;
-    }
-    bm->WaveinfoTurn = Label(turns, "WaveinfoTurn", "", {-20, 0, 0}, {40, 36}, 24, Color::white());
-    bm->WaveinfoTotalTurn = Label(turns, "WaveinfoTotalTurn", "", {92, 0, 0}, {40, 36}, 24, Color::white());
+    Label(turns, "TURN", turn.c_str(), {-130, 0, 0}, {116, 36}, 29, Palette::COLROR_Y);
+    Label(turns, "TOTAL", total.c_str(), {44, 0, 0}, {128, 36}, 29, Palette::COLROR_Y);
+    bm->WaveinfoTurn = Label(turns, "WaveinfoTurn", "", {-46, 0, 0}, {48, 36}, 29, Color::white());
+    bm->WaveinfoTotalTurn = Label(turns, "WaveinfoTotalTurn", "", {150, 0, 0}, {64, 36}, 29, Color::white());
     bm->WaveInfo = panel.object();
 }
 

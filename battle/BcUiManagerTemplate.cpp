@@ -64,6 +64,7 @@ constexpr Vector2 kBand{1080, 164};
 constexpr float kLeft = -400;   // the middle of the left end
 constexpr float kRight = 446;   // the middle of the right column
 constexpr float kColumn = 188;  // its width
+constexpr int kRow = 29;        // a row's letters: 14 px at phone size (1100 units over 540 px)
 }  // namespace
 
 Ref<GameObject> MakeBcUi(Transform* parent) {
@@ -83,28 +84,29 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->ADDFXSE = AudioClip::Load("SE_AP_ADD");
     ui->CHARGEFXSE = AudioClip::Load("SE_CHARGE");
 
-    // ---- the left end: face, name, level, HP and SP
-    auto face = Box(card, "UiFACE", {kLeft - 92, 36, 0}, {80, 80});
-    face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {80, 80});
+    // ---- the left end: face, name, level, HP and SP, each row's letters 14 px tall at phone size
+    auto face = Box(card, "UiFACE", {kLeft - 100, 46, 0}, {72, 72});
+    face.Add<Image>()->sprite = Sprite::Placeholder("FACE", {72, 72});
     // The face opens the member's arts reference page.
     face.Add<Button>()->onClick.AddListener([ui] {
         if (ui) ui->ShowArts();
     });
     ui->UiFACE = face.object();
-    ui->UiNAME = Label(card, "UiNAME", "", {kLeft + 28, 56, 0}, {150, 36}, 28, TextAnchor::MiddleLeft, kGold);
+    ui->UiNAME = Label(card, "UiNAME", "", {kLeft + 44, 64, 0}, {200, 36}, kRow + 1, TextAnchor::MiddleLeft, kGold);
     ui->UiNAME->resizeTextForBestFit = true;
-    ui->UiNAME->resizeTextMinSize = 14;
-    ui->UiNAME->resizeTextMaxSize = 28;
-    ui->UiLV = Label(card, "UiLV", "", {kLeft, 20, 0}, {100, 28}, 20, TextAnchor::MiddleLeft, kWhite);
+    ui->UiNAME->resizeTextMinSize = kRow;
+    ui->UiNAME->resizeTextMaxSize = kRow + 1;
+    ui->UiLV = Label(card, "UiLV", "", {kLeft - 6, 28, 0}, {100, 36}, kRow, TextAnchor::MiddleLeft, kWhite);
 
-    Label(card, "HPLabel", "HP", {kLeft - 112, -18, 0}, {40, 26}, 20, TextAnchor::MiddleLeft, kGold);
-    ui->UiHP = Label(card, "UiHP", "0", {kLeft, -18, 0}, {110, 34}, 24, TextAnchor::MiddleRight, kWhite);
-    ui->UiMAXHP = Label(card, "UiMAXHP", "/0", {kLeft + 92, -20, 0}, {74, 26}, 18, TextAnchor::MiddleLeft, kWhite);
-    ui->UiHPSLIDER = Bar(card, "UiHPSLIDER", {kLeft, -38, 0}, {264, 10}, kGold, true);
-    Label(card, "SPLabel", "SP", {kLeft - 112, -56, 0}, {40, 26}, 20, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
-    ui->UiSP = Label(card, "UiSP", "0", {kLeft, -56, 0}, {110, 34}, 24, TextAnchor::MiddleRight, kWhite);
-    ui->UiMAXSP = Label(card, "UiMAXSP", "/0", {kLeft + 92, -58, 0}, {74, 26}, 18, TextAnchor::MiddleLeft, kWhite);
-    ui->UiSPSLIDER = Bar(card, "UiSPSLIDER", {kLeft, -74, 0}, {264, 8}, Palette::COLROR_BLUE);
+    // HP and SP: the label, the value and the maximum on one row, the bar under it.
+    Label(card, "HPLabel", "HP", {kLeft - 112, -12, 0}, {48, 36}, kRow, TextAnchor::MiddleLeft, kGold);
+    ui->UiHP = Label(card, "UiHP", "0", {kLeft - 46, -12, 0}, {92, 36}, kRow, TextAnchor::MiddleRight, kWhite);
+    ui->UiMAXHP = Label(card, "UiMAXHP", "/0", {kLeft + 52, -12, 0}, {104, 36}, kRow, TextAnchor::MiddleLeft, kWhite);
+    ui->UiHPSLIDER = Bar(card, "UiHPSLIDER", {kLeft, -35, 0}, {272, 6}, kGold, true);
+    Label(card, "SPLabel", "SP", {kLeft - 112, -57, 0}, {48, 36}, kRow, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    ui->UiSP = Label(card, "UiSP", "0", {kLeft - 46, -57, 0}, {92, 36}, kRow, TextAnchor::MiddleRight, kWhite);
+    ui->UiMAXSP = Label(card, "UiMAXSP", "/0", {kLeft + 52, -57, 0}, {104, 36}, kRow, TextAnchor::MiddleLeft, kWhite);
+    ui->UiSPSLIDER = Bar(card, "UiSPSLIDER", {kLeft, -79, 0}, {272, 5}, Palette::COLROR_BLUE);
 
     // ---- the right end: the five action-point marks, each a frame with its lit image
     auto area = Box(card, "UiSELECT", {kRight - 20, 62, 0}, {146, 32});
@@ -129,31 +131,33 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
         *added[i] = Box(mark, "Added", {0, 0, 0}, {24, 24}).object();
     }
 
-    auto storage = Box(card, "UiSTORAGE", {kRight - kColumn / 2 + 52, 20, 0}, {104, 40});
+    // ITEM with its count and ABI share the row under the marks.
+    constexpr float kStorage = 126, kAbi = 56;
+    auto storage = Box(card, "UiSTORAGE", {kRight - kColumn / 2 + kStorage / 2, 20, 0}, {kStorage, 40});
     storage.Add<Image>()->color = kShade;
     Ref<BattleStorageManager> storageButton = storage.Add<BattleStorageManager>();
     storage.Add<Button>()->onClick.AddListener([storageButton] {
         if (storageButton) storageButton->TouchStorage();
     });
     ui->UiSTORAGE = storage.object();
-    auto icon = Box(storage, "ITEM_ICON", {-22, 0, 0}, {58, 34});
+    auto icon = Box(storage, "ITEM_ICON", {-25, 0, 0}, {74, 36});
     icon.Add<CanvasGroup>();
     ui->ITEM_ICON = icon.object();
-    ui->ITEM_LABEL = Label(icon, "ITEM_LABEL", "ITEM", {0, 0, 0}, {58, 32}, 20, TextAnchor::MiddleCenter, kGold);
-    ui->UiSTORAGECOUNT = Label(storage, "ITEM_TEXT", "-", {29, 0, 0}, {46, 32}, 22, TextAnchor::MiddleCenter, kWhite);
+    ui->ITEM_LABEL = Label(icon, "ITEM_LABEL", "ITEM", {0, 0, 0}, {74, 36}, kRow, TextAnchor::MiddleCenter, kGold);
+    ui->UiSTORAGECOUNT = Label(storage, "ITEM_TEXT", "-", {38, 0, 0}, {50, 36}, kRow, TextAnchor::MiddleCenter, kWhite);
     ui->ITEM_TEXT = ui->UiSTORAGECOUNT;
     storageButton->UiBS = ui->UiSTORAGECOUNT;
 
-    auto abi = Box(card, "UiABI", {kRight + kColumn / 2 - 40, 20, 0}, {80, 40});
+    auto abi = Box(card, "UiABI", {kRight + kColumn / 2 - 2 - kAbi / 2, 20, 0}, {kAbi, 40});
     abi.Add<Image>()->color = kShade;
     abi.Add<Button>()->onClick.AddListener([ui] {
         if (ui) ui->TouchAbi();
     });
     ui->UiABI = abi.object();
-    ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {78, 38}, 30, TextAnchor::MiddleCenter, kGold);
+    ui->ABI_LABEL = Label(abi, "ABI_LABEL", "ABI", {0, 0, 0}, {kAbi, 38}, kRow, TextAnchor::MiddleCenter, kGold);
     ui->ABI_TEXT = ui->ABI_LABEL;
     // The guide's marker on the ability button: a frame around it that lets taps through.
-    auto focus = Box(card, "UiABIFOCUS", {kRight + kColumn / 2 - 40, 20, 0}, {90, 50}).Active(false);
+    auto focus = Box(card, "UiABIFOCUS", {kRight + kColumn / 2 - 2 - kAbi / 2, 20, 0}, {kAbi + 8, 48}).Active(false);
     auto frame = focus.Add<Image>();
     frame->color = Palette::COLROR_BLUE;
     frame->raycastTarget = false;
@@ -176,7 +180,7 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     }
     ObjectBuilder deckStrip(ui->UiDECK);
     ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {10, 0, 0}, {62, 36}, 30, TextAnchor::MiddleCenter, kWhite);
-    ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {46, 0, 0}, {20, 34}, 20, TextAnchor::MiddleCenter,
+    ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {26, 36}, kRow, TextAnchor::MiddleCenter,
                                 Palette::COLROR_ALERT);
     // The soul drive's clock beside the action points, and its tag over the hand.
     ui->UiSDCOUNTDOWN =
@@ -191,14 +195,14 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     // The reload prompt lies over the deck strip: a tap on it is a tap on the deck.
     // It shows only while the hand holds four cards or fewer, so it may reach over the fifth and sixth slots.
     constexpr float kPrompt = 260;
-    auto reload = Box(card, "TOUCHRELOADFX", {kBand.x / 2 - 10 - kPrompt / 2, -28, 0}, {kPrompt, 34});
+    auto reload = Box(card, "TOUCHRELOADFX", {kBand.x / 2 - 10 - kPrompt / 2, -28, 0}, {kPrompt, 38});
     reload.Add<Image>()->color = Palette::COLROR_ALERT;
     reload.Add<CanvasGroup>();
     Ref<DeckManager> deck = ui->UiDECK->GetComponent<DeckManager>();
     reload.Add<Button>()->onClick.AddListener([deck] {
         if (deck) deck->TouchDeck();
     });
-    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {kPrompt - 4, 34}, 24, TextAnchor::MiddleCenter, kWhite);
+    Label(reload, "Text", "TAP TO RELOAD", {0, 0, 0}, {kPrompt - 4, 36}, kRow, TextAnchor::MiddleCenter, kWhite);
     ui->TOUCHRELOADFX = reload.object();
 
     // The buff panel covers the hand's six slots while the info label is held.

@@ -67,7 +67,7 @@ Ref<GameObject> BuildLosePanel() {
     root.Add<CanvasGroup>();
     auto canvas = root.Add<Canvas>();
     canvas->overrideSorting = true;
-    canvas->sortingOrder = 34;  // over the battle, under the wipe (35), the slot screen (40) and the dialog (50)
+    canvas->sortingOrder = 34;  // over the battle, under the wipe (35), the slot screen (40) and the dialog (85)
     root.Add<AudioSource>();
     Ref<Image> plate = root.Add<Image>();
     plate->color = Color(0, 0, 0, 0.8f);

@@ -163,9 +163,9 @@ Ref<GameObject> MakeBattleSoulGauge(Transform* parent) {
     auto gauge = ObjectBuilder::With<RectTransform>("CanvasUtsuwa", parent);
     UiKit::SetSize(gauge, {300, 64});
     gauge.Add<CanvasGroup>();
-    UiKit::Label(gauge, "Text_SOULDataB", "SOUL", {-94, 14, 0}, {100, 30}, 22, TextAnchor::MiddleLeft,
+    UiKit::Label(gauge, "Text_SOULDataB", "SOUL", {-94, 14, 0}, {100, 36}, 29, TextAnchor::MiddleLeft,
                  Palette::COLROR_BLUE);
-    UiKit::Label(gauge, "Text_SOULMaxDataB", "0 / 0", {50, 14, 0}, {180, 32}, 24, TextAnchor::MiddleRight,
+    UiKit::Label(gauge, "Text_SOULMaxDataB", "0 / 0", {50, 14, 0}, {180, 36}, 29, TextAnchor::MiddleRight,
                  Color::white());
     auto lamp = UiKit::Box(gauge, "UiFLOWLAMP", {-136, -14, 0}, {16, 16});
     Ref<Image> lampImage = lamp.Add<Image>();

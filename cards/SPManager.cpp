@@ -11,6 +11,7 @@
 #include "cards/rules/CardColor.h"
 #include "cards/rules/CardDescription.h"
 #include "cards/rules/CardFaceKind.h"
+#include "cards/rules/CardFaceName.h"
 #include "cards/rules/CardPlacement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -32,7 +33,14 @@
 
 namespace {
 
-constexpr int kFaceNameMax = 30, kFaceNameMin = 16;  // a card name's sizes, largest first
+// The face's letters: 29 units are 14 px at phone size. The name takes two lines of the face's width.
+constexpr int kFaceLetters = 29, kFaceNameLines = 2;
+
+// What a face text would need on one line.
+float LineWidth(Text& t, const std::string& s) {
+    t.text = s;
+    return t.preferredWidth();
+}
 
 Ref<GameManager> ShellOf(const Ref<GameObject>& go) { return ComponentOf<GameManager>(go); }
 
@@ -93,14 +101,17 @@ void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg)
     SetSBDesign(canceldesignunion);
     if (txtLv) txtLv->text.clear();
     if (txtLvData) txtLvData->text.clear();
-    if (UiFACENAME) {
-        // On one line, as large as the face's width lets it.
-        UiFACENAME->text = Data.NAME;
-        const float room = RectTransform::Of(UiFACENAME->gameObject())->width();
-        for (UiFACENAME->fontSize = kFaceNameMax; UiFACENAME->fontSize > kFaceNameMin; --UiFACENAME->fontSize)
-            if (UiFACENAME->preferredWidth() <= room) break;
-    }
-    if (UiFACEKIND) UiFACEKIND->text = word(CardFaceKind(Data.SPTYPE, Data.ESPSTATUS));
+    // The name and the kind in 14 px letters, as the face's narrow width holds them (CardFaceName).
+    auto fit = [](const Ref<Text>& t, const std::string& s, int lines) {
+        if (!t) return;
+        t->fontSize = kFaceLetters;
+        Text& text = *t;
+        const std::string shown = CardFaceName(s, RectTransform::Of(t->gameObject())->width(), lines,
+                                               [&text](const std::string& line) { return LineWidth(text, line); });
+        t->text = shown;
+    };
+    fit(UiFACENAME, Data.NAME, kFaceNameLines);
+    fit(UiFACEKIND, word(CardFaceKind(Data.SPTYPE, Data.ESPSTATUS)), 1);
 
     if (Data.KIND == KIND::HEAL) {
         if (CardKindGroups::IsHealShowingCost(eSPID) && txtLvData) {
@@ -600,8 +611,10 @@ Ref<Text> FaceText(ObjectBuilder& parent, std::string name, Vector3 at, Vector2 
 }  // namespace
 
 Ref<GameObject> MakeSPManager(Transform* parent) {
+    // A card as tall as the party's band lets it, its face's rows in 14 px letters; its width is the hand's
+    // slot pitch (100) less a gap.
     auto root = ObjectBuilder::With<RectTransform>("SoulPanel", parent);
-    UiKit::SetSize(root, {90, 124});
+    UiKit::SetSize(root, {96, 160});
     root.Add<CanvasGroup>();
     root.Add<AudioSource>();
     auto sp = root.Add<SPManager>();
@@ -619,43 +632,46 @@ Ref<GameObject> MakeSPManager(Transform* parent) {
     back.Add<CanvasGroup>();
     sp->SBTYPEBACK = back.object();
     auto front = root.Child<RectTransform>("SBFRONT");
-    UiKit::SetSize(front, {80, 114});
+    UiKit::SetSize(front, {90, 154});
     front.Add<Image>()->color =
         Color(0.22f, 0.19f, 0.12f, 1);  // a shade off the party card's plate: the card reads as one
     front.Add<ShineEffect>();
     sp->SBFRONT = front.object();
     auto frontDown = root.Child<RectTransform>("SBFRONT_DOWN").Active(false);
-    UiKit::SetSize(frontDown, {80, 114});
+    UiKit::SetSize(frontDown, {90, 154});
     frontDown.Add<Image>()->color = Color::clear();
     frontDown.Add<ShineEffect>();
     sp->SBFRONT_DOWN = frontDown.object();
 
-    sp->CENTER_3 = Layer(root, "CENTER_3", {0, 6, 0}, {62, 62});
-    sp->TOP_L = Layer(root, "TOP_L", {-26, 44, 0}, {26, 26});
-    sp->Image_TYPE = Layer(root, "Image_TYPE", {26, 44, 0}, {26, 26});
-    sp->FOOTER = Layer(root, "FOOTER", {0, -46, 0}, {72, 18});
-    sp->txtLv = FaceText(root, "txtLv", {-18, -24, 0}, {44, 26}, 20);
-    sp->txtLvData = FaceText(root, "txtLvData", {14, -24, 0}, {60, 26}, 20);
-    // The name over the centre art, as large as the face's width lets it, on two lines when it has two words.
-    sp->UiFACENAME =
-        UiKit::Label(root, "UiFACENAME", "", {0, 16, 0}, {80, 52}, 30, TextAnchor::MiddleCenter, Color::white());
+    // Top to foot: the marks in the corners, the name on its two lines over the centre art, the cost (a heal's
+    // SP or an item's HP+, never both), the kind, the footer's mark.
+    sp->CENTER_3 = Layer(root, "CENTER_3", {0, 18, 0}, {62, 62});
+    sp->TOP_L = Layer(root, "TOP_L", {-30, 64, 0}, {24, 24});
+    sp->Image_TYPE = Layer(root, "Image_TYPE", {30, 64, 0}, {24, 24});
+    sp->FOOTER = Layer(root, "FOOTER", {0, -74, 0}, {72, 8});
+    sp->txtLv = FaceText(root, "txtLv", {0, -24, 0}, {90, 36}, kFaceLetters);
+    sp->txtLvData = FaceText(root, "txtLvData", {0, -24, 0}, {90, 36}, kFaceLetters);
+    for (const Ref<Text>& t : {sp->txtLv, sp->txtLvData}) t->alignment = TextAnchor::MiddleCenter;
+    sp->UiFACENAME = UiKit::Label(root, "UiFACENAME", "", {0, 24, 0}, {96, 72}, kFaceLetters, TextAnchor::MiddleCenter,
+                                  Color::white());
     sp->UiFACENAME->horizontalOverflow = HorizontalWrapMode::Overflow;
-    sp->UiFACEKIND =
-        UiKit::Label(root, "UiFACEKIND", "", {0, -44, 0}, {80, 28}, 22, TextAnchor::MiddleCenter, Color::white());
+    sp->UiFACEKIND = UiKit::Label(root, "UiFACEKIND", "", {0, -58, 0}, {96, 36}, kFaceLetters, TextAnchor::MiddleCenter,
+                                  Color::white());
+    sp->UiFACEKIND->horizontalOverflow = HorizontalWrapMode::Overflow;
 
-    auto name = root.Child<RectTransform>("UiSBNAME").At({0, 82, 0});
-    UiKit::SetSize(name, {160, 36});
+    auto name = root.Child<RectTransform>("UiSBNAME").At({0, 102, 0});
+    UiKit::SetSize(name, {200, 40});
     name.Add<CanvasGroup>()->alpha = 0;
     auto nameText = name.Add<Text>();
-    nameText->fontSize = 24;
+    nameText->fontSize = kFaceLetters;
     nameText->alignment = TextAnchor::MiddleCenter;
     nameText->raycastTarget = false;
     nameText->horizontalOverflow = HorizontalWrapMode::Overflow;
     sp->UiSBNAME = name.object();
 
     // The guide's focus: a frame just outside the card's rim, leaving the face as clear as an unfocused one.
-    constexpr Vector2 kFocus{102, 136};
-    constexpr float kEdge = 6;
+    constexpr Vector2 kFocus{100, 168};
+    constexpr float kEdge = 5;
     auto focus = root.Child<RectTransform>("UiTUTORIAL_FOCUT").Active(false);
     UiKit::SetSize(focus, kFocus);
     const struct {

@@ -236,7 +236,9 @@ void BuildLibraryPage(ObjectBuilder& root, Ref<ConfirmManager> d) {
 }  // namespace
 
 Ref<GameObject> MakeConfirmManager() {
-    auto canvas = MakeScreenCanvas("Canvas_CONFIRM", 50);
+    // Over the battle's pop-ups and damage numbers (80), so none rises over a guide's page; under the balloons
+    // (90) and the counters a price question lifts over it (130).
+    auto canvas = MakeScreenCanvas("Canvas_CONFIRM", 85);
     auto root = ObjectBuilder::With<RectTransform>("UiCONFIRM", canvas.transform());
     UiKit::Stretch(root);
     root.Add<CanvasGroup>();

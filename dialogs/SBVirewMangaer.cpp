@@ -135,10 +135,11 @@ void SBVirewMangaer::ShowCard(SPManager& card, bool enhanced) {
 void RegisterSBVirewMangaerTemplate() {
     Templates::Register(SBVirewMangaer::kTemplate, [] {
         auto root = ObjectBuilder::With<RectTransform>(SBVirewMangaer::kTemplate);
-        UiKit::SetSize(root, {940, 290});
+        // Name, description and the strip of cards, each card whole inside its row.
+        UiKit::SetSize(root, {940, 310});
         root.Add<Image>()->color = Palette::COLROR_DBA;
         auto view = root.Add<SBVirewMangaer>();
-        auto name = root.Child<RectTransform>("UiNAME").At({-160, 110, 0});
+        auto name = root.Child<RectTransform>("UiNAME").At({-160, 122, 0});
         UiKit::SetSize(name, {560, 50});
         auto nt = name.Add<Text>();
         nt->fontSize = 30;
@@ -146,18 +147,18 @@ void RegisterSBVirewMangaerTemplate() {
         nt->color = Palette::COLROR_Y;
         nt->raycastTarget = false;
         view->UiNAME = name.object();
-        auto unique = root.Child<RectTransform>("UiUNIQUE").At({380, 110, 0});
+        auto unique = root.Child<RectTransform>("UiUNIQUE").At({380, 122, 0});
         UiKit::SetSize(unique, {140, 40});
         unique.Add<Image>()->color = Palette::COLROR_ALERT;
         auto ut = unique.Child<RectTransform>("Text");
         UiKit::SetSize(ut, {140, 40});
         auto utt = ut.Add<Text>();
         utt->text = "UNIQUE";
-        utt->fontSize = 22;
+        utt->fontSize = 29;
         utt->alignment = TextAnchor::MiddleCenter;
         utt->raycastTarget = false;
         view->UiUNIQUE = unique.object();
-        auto desc = root.Child<RectTransform>("UiDESCRIPTION").At({0, 38, 0});
+        auto desc = root.Child<RectTransform>("UiDESCRIPTION").At({0, 50, 0});
         UiKit::SetSize(desc, {900, 90});
         auto dt = desc.Add<Text>();
         dt->fontSize = 30;
@@ -165,8 +166,8 @@ void RegisterSBVirewMangaerTemplate() {
         dt->color = Palette::COLROR_Y;
         dt->raycastTarget = false;
         view->UiDESCRIPTION = desc.object();
-        auto panel = root.Child<RectTransform>("UiSBPANEL").At({0, -75, 0});
-        UiKit::SetSize(panel, {900, 130});
+        auto panel = root.Child<RectTransform>("UiSBPANEL").At({0, -70, 0});
+        UiKit::SetSize(panel, {900, 160});
         view->UiSBPANEL = panel.object();
         return root.object();
     });

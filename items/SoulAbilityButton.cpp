@@ -13,7 +13,8 @@
 #include "shell/Palette.h"
 
 void MakeSoulAbilityButton(Ref<BattleManager> bm, ObjectBuilder& canvas) {
-    auto button = UiKit::Box(canvas, "UiSOULABI_BUTTON", {-380, 578, 0}, {300, 64});
+    // Room for the worn flow's name in 14 px letters beside its icon, on two lines where it is long.
+    auto button = UiKit::Box(canvas, "UiSOULABI_BUTTON", {-355, 570, 0}, {350, 80});
     Ref<Image> plate = button.Add<Image>();
     plate->color = Palette::COLROR_DBA;
     Ref<Button> tap = button.Add<Button>();
@@ -24,12 +25,12 @@ void MakeSoulAbilityButton(Ref<BattleManager> bm, ObjectBuilder& canvas) {
     });
 
     // The worn ability's icon (a placeholder until its catalogue entry names a picture) and name.
-    auto icon = UiKit::Box(button, "UiSOULABI_ICON", {-118, 0, 0}, {52, 52});
+    auto icon = UiKit::Box(button, "UiSOULABI_ICON", {-148, 0, 0}, {48, 48});
     Ref<Image> iconImage = icon.Add<Image>();
-    iconImage->sprite = Sprite::Placeholder("FLOW", {52, 52});
+    iconImage->sprite = Sprite::Placeholder("FLOW", {48, 48});
     iconImage->color = Palette::COLROR_BLUE;
     iconImage->raycastTarget = false;
-    Ref<Text> name = UiKit::Label(button, "UiSOULABI_NAME", "", {30, 0, 0}, {230, 56}, 22, TextAnchor::MiddleLeft,
+    Ref<Text> name = UiKit::Label(button, "UiSOULABI_NAME", "", {27, 0, 0}, {290, 76}, 29, TextAnchor::MiddleLeft,
                                   Palette::COLROR_Y);
     name->raycastTarget = false;
 

@@ -169,43 +169,45 @@ Ref<GameObject> MakeRow() {
     m->UiICON = icon.Add<Image>();
     m->UiICON->sprite = Sprite::Placeholder("DRIVER", {72, 72});
 
-    // The name leaves the right of its line to the NEW BONUS caption.
-    m->UiNAME = UiKit::AddLabel(row, "UiNAME", "", 28, {-115, 26, 0}, {300, 44});
+    // "name:driver" has its line to itself, 14 px tall at phone size; the bar leaves the right of the line
+    // under it to the NEW BONUS caption.
+    m->UiNAME = UiKit::AddLabel(row, "UiNAME", "", 30, {-15, 26, 0}, {500, 44});
     m->UiNAME->alignment = TextAnchor::MiddleLeft;
     m->UiNAME->color = Palette::COLROR_Y;
     m->UiNAME->resizeTextForBestFit = true;
-    m->UiNAME->resizeTextMinSize = 16;
-    m->UiNAME->resizeTextMaxSize = 28;
+    m->UiNAME->resizeTextMinSize = 29;
+    m->UiNAME->resizeTextMaxSize = 30;
 
-    auto bar = row.Child<RectTransform>("UiSYNCRATESlider").At({-15, -24, 0});
-    UiKit::SetSize(bar, {500, 18});
+    constexpr float kBar = 300;
+    auto bar = row.Child<RectTransform>("UiSYNCRATESlider").At({-265 + kBar / 2, -24, 0});
+    UiKit::SetSize(bar, {kBar, 18});
     bar.Add<Image>()->color = Palette::COLROR_DB;
     auto fill = bar.Child<RectTransform>("Fill");
     UiKit::Stretch(fill);
     // Held at the bar's left edge, so the fill grows to the right as the slider narrows its anchors.
     RectTransform::Of(fill.object().get())->SetPivot({0, 0.5f});
-    fill.object()->transform()->localPosition = {-250, 0, 0};
+    fill.object()->transform()->localPosition = {-kBar / 2, 0, 0};
     fill.Add<Image>()->color = Palette::COLROR_BLUE;
     m->UiSYNCRATESlider = bar.Add<Slider>();
     m->UiSYNCRATESlider->fillRect = Ref<RectTransform>(RectTransform::Of(fill.object().get()));
     m->UiSYNCRATESlider->interactable = false;
 
-    m->UiTOTALSYNCRATE = UiKit::AddLabel(row, "UiTOTALSYNCRATE", "", 38, {355, 18, 0}, {220, 52});
+    m->UiTOTALSYNCRATE = UiKit::AddLabel(row, "UiTOTALSYNCRATE", "", 38, {375, 18, 0}, {180, 52});
     m->UiTOTALSYNCRATE->alignment = TextAnchor::MiddleRight;
     m->UiTOTALSYNCRATE->color = Color::white();
-    m->UiADDRATE = UiKit::AddLabel(row, "UiADDRATE", "", 26, {355, -30, 0}, {220, 40});
+    m->UiADDRATE = UiKit::AddLabel(row, "UiADDRATE", "", 29, {375, -30, 0}, {180, 40});
     m->UiADDRATE->alignment = TextAnchor::MiddleRight;
     m->UiADDRATE->color = Palette::COLROR_BLUE;
     m->UiADDRATE->supportRichText = true;
 
-    auto bonus = row.Child<RectTransform>("NEWBONUS").At({145, 26, 0});
-    UiKit::SetSize(bonus, {180, 40});
+    auto bonus = row.Child<RectTransform>("NEWBONUS").At({162, -24, 0});
+    UiKit::SetSize(bonus, {230, 40});
     bonus.Add<Image>()->color = Palette::COLROR_ALERT;
-    Ref<Text> caption = UiKit::AddLabel(bonus, "Text", "", 26, {0, 0, 0}, {170, 40});
+    Ref<Text> caption = UiKit::AddLabel(bonus, "Text", "", 29, {0, 0, 0}, {224, 40});
     caption->color = Color::white();
     caption->resizeTextForBestFit = true;
-    caption->resizeTextMinSize = 14;
-    caption->resizeTextMaxSize = 26;
+    caption->resizeTextMinSize = 29;
+    caption->resizeTextMaxSize = 29;
     m->NEWBONUS = bonus.object();
     return row.object();
 }

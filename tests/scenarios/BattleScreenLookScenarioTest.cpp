@@ -128,7 +128,11 @@ TEST_F(BattleScreenLook, SixCardsLeaveTheRightColumnClearAndEveryFaceNamesItsCar
     for (const auto& card : hand) {
         SPManager& sp = *card->GetComponent<SPManager>();
         SCOPED_TRACE(sp.Data.NAME);
-        EXPECT_EQ(sp.UiFACENAME->text, sp.Data.NAME);
+        // Read as a player reads it: a hyphen at a line's end joins the word, a line break is a space.
+        std::string read = sp.UiFACENAME->text;
+        for (size_t at; (at = read.find("-\n")) != std::string::npos;) read.erase(at, 2);
+        std::replace(read.begin(), read.end(), '\n', ' ');
+        EXPECT_EQ(read, sp.Data.NAME) << "on the face: " << sp.UiFACENAME->text;
         EXPECT_FALSE(sp.UiFACEKIND->text.empty());
         for (Text* t : {sp.UiFACENAME.get(), sp.UiFACEKIND.get()}) {
             EXPECT_TRUE(t->isActiveAndEnabled());

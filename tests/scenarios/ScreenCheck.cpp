@@ -273,21 +273,6 @@ std::span<const Known> KnownFaults() {
         {Kind::Small, "UiDUNGEON/UiMAPPANEL/", "floor map room badges under 14 px"},
         // The room's object list runs up beside the clock's minutes at the top right.
         {Kind::Overlap, "UiDUNGEON/SELECTABLEUI/", "the room's object list beside the clock"},
-        // The battle's own screen (1100 x 2000 units for 540 x 1000 pixels): its panels are laid out for a
-        // larger canvas, letters of 16 to 28 units.
-        {Kind::Small, "SceneCanvas/BcUi(Clone)/",
-         "the party member's HUD rows and its hand's card faces (45 px cards)"},
-        {Kind::Small, "SceneCanvas/UiENEMYDATAS/", "the enemy info panel's rows"},
-        {Kind::Small, "SceneCanvas/Info/", "the INFO panel's element letters and marks"},
-        {Kind::Small, "SceneCanvas/WaveInfo/", "the wave and turn counters"},
-        {Kind::Small, "SceneCanvas/CanvasUtsuwa/", "the vessel's soul figures"},
-        {Kind::Small, "SceneCanvas/Encounter/", "the encounter banners and the result's sync rows"},
-        {Kind::Small, "SceneCanvas/UiSOULABI_BUTTON/", "the soul ability button's name"},
-        {Kind::Small, "SceneCanvas/UiLOGBUTTON/", "the LOG button"},
-        {Kind::Small, "SceneCanvas/UiESCAPE/", "the ESCAPE button"},
-        {Kind::Small, "SceneCanvas/UiINFO", "the INFO button"},
-        // The INFO panel's up and down marks sit on their element's letters.
-        {Kind::Overlap, "SceneCanvas/Info/", "an element's mark over its letters"},
         // The opening bark's balloon and the ENCOUNTER and WAVE banners pass over the counters for their 1.5 s.
         {Kind::Overlap, "SceneCanvas/WaveInfo/", "the counters under the banners and the opening bark"},
         {Kind::Overlap, "SceneCanvas/Encounter/Banners/", "the banners under the opening bark and the vessel"},
@@ -299,12 +284,6 @@ std::span<const Known> KnownFaults() {
         // marker's scale over the map, too small for 14 px letters.
         {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
-        // The guide's pictures of soul cards: faces at the hand's own card size, whose names and kinds can't
-        // reach 14 px.
-        {Kind::Small, "UiTutorial/SBVIEWScroll/", "the guide's card faces at the hand's card size"},
-        {Kind::Small, "UiTutorial/UiTR_SB/SoulPanel/", "the guide's card face at the hand's card size"},
-        // A damage number of the opening battle still rises above the guide's card.
-        {Kind::Overlap, "UiTutorial/UiTR_SB/SoulPanel/UiFACEKIND", "a battle damage number drawn above the guide"},
         // The slot screen's face card: "name:driver" on one 14 px line is wider than a third of the plate.
         {Kind::Small, "FaceCard/UiNAME", "a long driver name shrunk on the slot screen's face card"},
     };
