@@ -1,12 +1,26 @@
 #include "cards/rules/CardFaceName.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Utf16.h"
 
 namespace {
 
-bool IsHan(char16_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
+// Chinese, Japanese and Korean words break between any two characters, unmarked.
+bool BreaksAnywhere(char16_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFF9F) || (c >= 0x1100 && c <= 0x11FF) ||
+           (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+// Small kana, the long-vowel mark and closing signs never start a line of Japanese or Chinese.
+bool NeverStartsALine(char16_t c) {
+    static constexpr std::u16string_view kSigns =
+        u"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ・、。，．！？）」"
+        u"』】〕〉》";
+    return kSigns.find(c) != std::u16string_view::npos;
+}
 
 // Signs that belong to the letter before them: Devanagari vowel signs, nasal marks, the nukta and the virama,
 // and the joiners.
@@ -77,7 +91,7 @@ std::string CardFaceName(const std::string& name, float width, int lines,
         }
         // A word wider than a whole line: as many letters as go on each line, marked where it goes on.
         const std::vector<std::u16string> letters = Letters(word);
-        const bool han = IsHan(word.front());
+        const bool han = BreaksAnywhere(word.front());
         size_t from = 0;
         while (!dropped) {
             const std::u16string mark = han ? u"" : (int(out.size()) + 1 == lines ? u"." : u"-");
@@ -89,6 +103,12 @@ std::string CardFaceName(const std::string& name, float width, int lines,
                 break;
             }
             if (!han && letters.size() - to == 1 && to - from >= 3) --to;  // never one letter carried on alone
+            if (han) {
+                // Pull a letter down with a sign that can't start the next line, where the letter itself may.
+                size_t t = to;
+                while (t - from > 1 && NeverStartsALine(letters[t].front())) --t;
+                if (!NeverStartsALine(letters[t].front())) to = t;
+            }
             out.push_back(Join(letters, from, to) + mark);
             from = to;
             dropped = int(out.size()) == lines;
@@ -97,10 +117,11 @@ std::string CardFaceName(const std::string& name, float width, int lines,
     }
     if (!dropped && !line.empty()) out.push_back(line);
     if (dropped && !out.empty() && out.back().back() != u'.') {
-        // The last line says that more of the name was left out.
+        // The last line says that more of the name was left out: an ellipsis in the scripts that break anywhere.
+        const std::u16string more = BreaksAnywhere(out.back().front()) ? u"\u2026" : u".";
         std::vector<std::u16string> letters = Letters(out.back());
-        while (letters.size() > 1 && !fits(Join(letters, 0, letters.size()) + u".")) letters.pop_back();
-        out.back() = Join(letters, 0, letters.size()) + u".";
+        while (letters.size() > 1 && !fits(Join(letters, 0, letters.size()) + more)) letters.pop_back();
+        out.back() = Join(letters, 0, letters.size()) + more;
     }
     std::string text;
     for (size_t i = 0; i < out.size(); ++i) text += (i ? "\n" : "") + Utf16::ToUtf8(out[i]);

@@ -1,4 +1,4 @@
-// A card's name on its narrow face: whole words where they fit, Chinese broken between characters, other long
+// A card's name on its narrow face: whole words where they fit, CJK broken between characters, other long
 // words carried on with a hyphen, and a full stop where the face runs out of lines.
 #include <gtest/gtest.h>
 
@@ -34,9 +34,11 @@ TEST(CardFaceName, WholeWordsThenBrokenWordsThenAFullStop) {
         {"Crossfire", 9, 1, "Crossfire"},
         {"Crossfire", 6, 1, "Cross."},
         {"交叉火力", 2, 2, "交叉\n火力"},  // Chinese breaks between characters, unmarked
-        {"交叉火力攻", 2, 2, "交叉\n火."},
-        {"スラッシュ", 3, 2, "スラ-\nッシュ"},
-        {"크로스파이어", 3, 2, "크로-\n스파."},
+        {"交叉火力攻", 2, 2, "交叉\n火…"},
+        {"スラッシュ", 3, 2, "スラッ\nシュ"},  // kana break unmarked too
+        {"バスター", 3, 2, "バス\nター"},      // the long-vowel mark never starts a line
+        {"ショートソード", 3, 2, "ショー\nトソ…"},
+        {"크로스파이어", 3, 2, "크로스\n파이어"},
         {"क्रॉसफ़ायर", 4, 2, "क्रॉस-\nफ़ायर"},  // a conjunct and its signs stay together
         {"", 6, 2, ""},
     };
