@@ -353,8 +353,6 @@ std::span<const Known> KnownFaults() {
         {Kind::Small, "ItemStorage(Clone)/ItemScrollView/ItemContent/Item", "an entry's wearer mark over its name"},
         // The item's soul-bit cards are drawn at the hand's card size, as the guide's are.
         {Kind::Small, "ItemStorage(Clone)/SBVIECONTANT/StorageSBCard", "an item's soul-bit card faces"},
-        // The slot screen's face card: "name:driver" on one 14 px line is wider than a third of the plate.
-        {Kind::Small, "FaceCard/UiNAME", "a long driver name shrunk on the slot screen's face card"},
     };
     return known;
 }
