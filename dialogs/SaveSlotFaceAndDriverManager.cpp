@@ -26,7 +26,7 @@ void SaveSlotFaceAndDriverManager::SetData(const CData& c) {
         Debug::LogError("キャラ画像、ドライバー読み込み時エラー: no character " + std::to_string(c.ID));
         return;
     }
-    if (UiFACE) UiFACE->sprite = CharaFace(chara, gm->ConvT_WORD(c.NAME), {56, 56});
+    if (UiFACE) UiFACE->sprite = CharaFace(chara, gm->ConvT_WORD(c.NAME), {32, 32});
     const ITEM::Item* driver = IOBJ ? IOBJ->FindItem(c.ACCE_2.ITEMID) : nullptr;
     if (!driver) {
         Debug::LogError("キャラ画像、ドライバー読み込み時エラー: no driver " + std::to_string(c.ACCE_2.ITEMID));
@@ -39,33 +39,33 @@ void SaveSlotFaceAndDriverManager::SetData(const CData& c) {
 }
 
 Ref<GameObject> MakeSaveSlotFaceAndDriverManager(Transform* parent) {
+    // One row across the slot's plate: the face, "name:driver" on one 14 px line (a word of a driver's name
+    // never wraps), the driver's icon and its rate.
     auto card = ObjectBuilder::With<RectTransform>("FaceCard", parent);
-    UiKit::SetSize(card, {320, 90});
+    UiKit::SetSize(card, {960, kFaceCardHeight});
     auto view = card.Add<SaveSlotFaceAndDriverManager>();
-    auto mask = card.Child<RectTransform>("UiFACE_MASK").At({-125, 0, 0});
-    UiKit::SetSize(mask, {60, 60});
+    auto mask = card.Child<RectTransform>("UiFACE_MASK").At({-460, 0, 0});
+    UiKit::SetSize(mask, {34, 34});
     mask.Add<Image>()->color = Palette::COLROR_BLUEDARK;
     // Each face shows only inside its own mask, so neighbouring cards never show through each other.
     mask.Add<Mask>();
     view->UiFACE_MASK = mask.object();
     auto face = mask.Child<RectTransform>("UiFACE");
-    UiKit::SetSize(face, {56, 56});
+    UiKit::SetSize(face, {32, 32});
     view->UiFACE = face.Add<Image>();
     view->UiFACE->raycastTarget = false;
-    auto icon = card.Child<RectTransform>("UiICON").At({140, -22, 0});
+    view->UiNAME = UiKit::AddLabel(card, "UiNAME", "", 30, {-145, 0, 0}, {570, kFaceCardHeight});
+    view->UiNAME->color = Palette::COLROR_Y;
+    view->UiNAME->alignment = TextAnchor::MiddleLeft;
+    view->UiNAME->resizeTextForBestFit = true;
+    view->UiNAME->resizeTextMinSize = 29;
+    view->UiNAME->resizeTextMaxSize = 30;
+    auto icon = card.Child<RectTransform>("UiICON").At({165, 0, 0});
     UiKit::SetSize(icon, {28, 28});
     view->UiICON = icon.Add<Image>();
     view->UiICON->color = Color::clear();  // until a driver gives it a picture
     view->UiICON->raycastTarget = false;
-    // The name and driver on the upper line, 14 pixels tall when they fit it (a long driver name shrinks), the
-    // rate below beside the icon.
-    view->UiNAME = UiKit::AddLabel(card, "UiNAME", "", 30, {32, 22, 0}, {250, 44});
-    view->UiNAME->color = Palette::COLROR_Y;
-    view->UiNAME->alignment = TextAnchor::MiddleLeft;
-    view->UiNAME->resizeTextForBestFit = true;
-    view->UiNAME->resizeTextMinSize = 16;
-    view->UiNAME->resizeTextMaxSize = 30;
-    view->UiTOTALSYNCRATE = UiKit::AddLabel(card, "UiTOTALSYNCRATE", "", 30, {0, -22, 0}, {186, 44});
+    view->UiTOTALSYNCRATE = UiKit::AddLabel(card, "UiTOTALSYNCRATE", "", 30, {275, 0, 0}, {180, kFaceCardHeight});
     view->UiTOTALSYNCRATE->alignment = TextAnchor::MiddleLeft;
     view->UiTOTALSYNCRATE->color = Palette::COLROR_Y;
     return card.object();

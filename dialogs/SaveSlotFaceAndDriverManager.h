@@ -20,5 +20,7 @@ public:
     void SetData(const CData& c);
 };
 
+// One card's height: the cards of a party stand one under another.
+inline constexpr float kFaceCardHeight = 36;
 // A face card under `parent` (a slot entry's character panel).
 Ref<GameObject> MakeSaveSlotFaceAndDriverManager(Transform* parent);

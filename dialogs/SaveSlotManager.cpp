@@ -157,15 +157,15 @@ void SaveSlotManager::FillSummary(SlotManager& slot) {
     for (const auto& c : r->CDats)
         if (c && c->PARTYinFLG) party.push_back(c.get());
     std::stable_sort(party.begin(), party.end(), [](auto* a, auto* b) { return a->PARTYSEQ < b->PARTYSEQ; });
-    float x = -230;  // three cards across the plate, from its left edge (the panel sits left of its centre)
+    float y = 0;  // one card under another, from the panel's top row
     for (const CData* c : party) {
         Ref<GameObject> card = MakeSaveSlotFaceAndDriverManager(slot.UiCHARAPANEL->transform());
-        card->transform()->localPosition = {x, 0, 0};
+        card->transform()->localPosition = {0, y, 0};
         Ref<SaveSlotFaceAndDriverManager> view = card->GetComponent<SaveSlotFaceAndDriverManager>();
         view->IOBJ = IOBJ;
         view->COBJ = COBJ;
         view->SetData(*c);
-        x += 330;
+        y -= kFaceCardHeight;
     }
     const int seconds = std::max(r->PLAYTIME, 0);
     Say(slot.UiPLAYTIME, GameManager->ConvT_WORD("PLAY TIME") + "\n" + TwoDigits(seconds / 3600) + ":" +
@@ -493,26 +493,27 @@ Ref<GameObject> Entry(ObjectBuilder& screen, int number, float y) {
     slot->UiPLAYCOUNT = Words(b, "UiPLAYCOUNT", {-30, 130, 0}, {240, 50}, 30);
     slot->UiCLEARMARK = Icon(b, "UiCLEARMARK", {440, 130, 0});
     slot->UiEMPTY = Words(b, "UiEMPTY", {0, 0, 0}, {900, 80}, 52, TextAnchor::MiddleCenter);
-    slot->UiDATE = Words(b, "UiDATE", {-330, 70, 0}, {300, 48}, 30);
-    slot->UiTIME = Words(b, "UiTIME", {-90, 70, 0}, {160, 48}, 30);
-    slot->UiSOUL = Words(b, "UiSOUL", {250, 70, 0}, {400, 48}, 30);
-    slot->UiEVENT_NAME = Words(b, "UiEVENT_NAME", {-180, 20, 0}, {600, 48}, 30);
-    slot->UiEVENT_IMAGEA = Icon(b, "UiEVENT_IMAGEA", {300, 20, 0});
-    slot->UiEVENT_IMAGEB = Icon(b, "UiEVENT_IMAGEB", {350, 20, 0});
-    slot->UiEVENT_IMAGEC = Icon(b, "UiEVENT_IMAGEC", {400, 20, 0});
-    slot->UiEVENT_IMAGED = Icon(b, "UiEVENT_IMAGED", {450, 20, 0});
-    auto faces = b.Child<RectTransform>("UiCHARAPANEL").At({-100, -45, 0});
-    UiKit::SetSize(faces, {800, 60});
+    slot->UiDATE = Words(b, "UiDATE", {-330, 88, 0}, {300, 40}, 30);
+    slot->UiTIME = Words(b, "UiTIME", {-90, 88, 0}, {160, 40}, 30);
+    slot->UiSOUL = Words(b, "UiSOUL", {250, 88, 0}, {400, 40}, 30);
+    slot->UiEVENT_NAME = Words(b, "UiEVENT_NAME", {-180, 46, 0}, {600, 40}, 30);
+    slot->UiEVENT_IMAGEA = Icon(b, "UiEVENT_IMAGEA", {300, 46, 0});
+    slot->UiEVENT_IMAGEB = Icon(b, "UiEVENT_IMAGEB", {350, 46, 0});
+    slot->UiEVENT_IMAGEC = Icon(b, "UiEVENT_IMAGEC", {400, 46, 0});
+    slot->UiEVENT_IMAGED = Icon(b, "UiEVENT_IMAGED", {450, 46, 0});
+    // The party's cards, a row each: three fit between the event's row and the figures'.
+    auto faces = b.Child<RectTransform>("UiCHARAPANEL").At({0, 4, 0});
+    UiKit::SetSize(faces, {960, 3 * kFaceCardHeight});
     slot->UiCHARAPANEL = faces.object();
-    slot->UiSFICON = Icon(b, "UiSFICON", {-460, -115, 0});
-    slot->UiSF = Words(b, "UiSF", {-330, -115, 0}, {200, 48}, 30);
-    slot->UiRFICON = Icon(b, "UiRFICON", {-200, -115, 0});
-    slot->UiRF = Words(b, "UiRF", {-90, -115, 0}, {160, 48}, 30);
-    slot->UiYENICON = Icon(b, "UiYENICON", {20, -115, 0});
+    slot->UiSFICON = Icon(b, "UiSFICON", {-460, -124, 0});
+    slot->UiSF = Words(b, "UiSF", {-330, -124, 0}, {200, 40}, 30);
+    slot->UiRFICON = Icon(b, "UiRFICON", {-200, -124, 0});
+    slot->UiRF = Words(b, "UiRF", {-90, -124, 0}, {160, 40}, 30);
+    slot->UiYENICON = Icon(b, "UiYENICON", {20, -124, 0});
     // Each figure starts a little past its icon, and the play time ends short of the plate's edge.
-    slot->UiYEN = Words(b, "UiYEN", {162, -115, 0}, {220, 48}, 30);
-    slot->UiPLAYTIME = Words(b, "UiPLAYTIME", {375, -100, 0}, {220, 90}, 30, TextAnchor::MiddleRight);
-    slot->UiCHARA = Words(b, "UiCHARA", {0, -45, 0}, {10, 10}, 10);
+    slot->UiYEN = Words(b, "UiYEN", {162, -124, 0}, {220, 40}, 30);
+    slot->UiPLAYTIME = Words(b, "UiPLAYTIME", {375, -120, 0}, {220, 76}, 30, TextAnchor::MiddleRight);
+    slot->UiCHARA = Words(b, "UiCHARA", {0, -40, 0}, {10, 10}, 10);
     return b.object();
 }
 

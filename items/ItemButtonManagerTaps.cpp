@@ -108,9 +108,10 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
     m->SoulSyncRate = UiKit::Label(entry, "SoulSyncRate", "", {108, -22, 0}, {76, 18}, 14, TextAnchor::MiddleRight,
                                    Palette::COLROR_BLUE);
     m->SoulSyncRate->gameObject()->SetActive(false);
+    // The name on one line under the wearer's mark, across to the entry's right edge: a wrap would break a word.
     if (m->UiNAME) {
-        m->UiNAME->rectTransform()->SetSize({140, 56});
-        m->UiNAME->gameObject()->transform()->localPosition = {-14, -4, 0};
+        m->UiNAME->rectTransform()->SetSize({230, 40});
+        m->UiNAME->gameObject()->transform()->localPosition = {31, -10, 0};
     }
     auto frame = UiKit::Box(entry, "UiSELECT", {-156, 0, 0}, {8, 64}).Active(false);
     frame.Add<Image>()->color = Palette::COLROR_Y;

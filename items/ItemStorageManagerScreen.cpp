@@ -75,7 +75,8 @@ Ref<GameObject> MakeItemStorage() {
     s->BUSE = Tab(root, "BUSE", "USE", {-440, 500, 0}, {150, 64}, s, &M::TouchUSE).object();
     s->BGEAR = Tab(root, "BGEAR", "GEAR", {-285, 500, 0}, {150, 64}, s, &M::TouchGEAR).object();
     s->BSKILL = Tab(root, "BSKILL", "ARTS", {-130, 500, 0}, {150, 64}, s, &M::TouchSKILL).object();
-    s->BIMP = Tab(root, "BIMP", "ENHANCE", {25, 500, 0}, {150, 64}, s, &M::TouchIMP).object();
+    // Wider than its neighbours: the longest of the four words in every language.
+    s->BIMP = Tab(root, "BIMP", "ENHANCE", {45, 500, 0}, {190, 64}, s, &M::TouchIMP).object();
     s->BBUY = Tab(root, "BBUY", "BUY", {265, 500, 0}, {200, 64}, s, &M::TouchTab_BUY, &s->BBUY_TEXT).object();
     s->BSELL = Tab(root, "BSELL", "SELL", {440, 500, 0}, {140, 64}, s, &M::TouchTab_SELL, &s->BSELL_TEXT).object();
     for (const Ref<GameObject>& t : {s->BBUY, s->BSELL}) t->SetActive(false);
@@ -120,7 +121,7 @@ Ref<GameObject> MakeItemStorage() {
     s->NAME->resizeTextForBestFit = true;
     s->NAME->resizeTextMinSize = 18;
     s->NAME->resizeTextMaxSize = 36;
-    s->GRADE = Label(root, "GRADE", "", {kPaneX - 60, 328, 0}, {kPaneWidth - 120, 40}, 26, TextAnchor::MiddleLeft,
+    s->GRADE = Label(root, "GRADE", "", {kPaneX - 60, 328, 0}, {kPaneWidth - 120, 40}, 29, TextAnchor::MiddleLeft,
                      Palette::COLROR_Y);
     auto lock = Box(root, "LOCK", {kPaneX + 295, 360, 0}, {90, 90}).Active(false);
     lock.Add<Image>()->color = Palette::COLROR_B;
@@ -132,20 +133,21 @@ Ref<GameObject> MakeItemStorage() {
     });
     s->LOCK = lock.object();
     auto lockIcon = Box(lock, "LOCK_BICON", {0, 0, 0}, {80, 80});
-    Label(lockIcon, "Text", "LOCK", {0, 0, 0}, {80, 80}, 22, TextAnchor::MiddleCenter, Palette::COLROR_Y);
+    Label(lockIcon, "Text", "LOCK", {0, 0, 0}, {80, 80}, 29, TextAnchor::MiddleCenter, Palette::COLROR_Y);
     s->LOCK_BICON = lockIcon.object();
-    s->EFFECT = Words(root, "EFFECT", {kPaneX, 245, 0}, {kPaneWidth, 110}, 28, TextAnchor::UpperLeft, Color::white());
+    s->EFFECT = Words(root, "EFFECT", {kPaneX, 245, 0}, {kPaneWidth, 110}, 29, TextAnchor::UpperLeft, Color::white());
     s->DESCRIPTION =
         Words(root, "DESCRIPTION", {kPaneX, 122, 0}, {kPaneWidth, 130}, 26, TextAnchor::UpperLeft, Palette::COLROR_WY);
-    auto labels = Box(root, "StatusLabelPanel", {0, -250, 0}, {1000, 60});
+    // The stats and the skills start clear of the cards' lower edge.
+    auto labels = Box(root, "StatusLabelPanel", {0, -270, 0}, {1000, 60});
     labels.Add<HorizontalLayoutGroup>()->spacing = 8;
     s->StatusLabelPanel = labels.object();
-    auto skill = Box(root, "UiSKILL", {0, -250, 0}, {1000, 60});
+    auto skill = Box(root, "UiSKILL", {0, -270, 0}, {1000, 60});
     skill.Add<HorizontalLayoutGroup>()->spacing = 8;
     s->UiSKILL = skill.object();
-    auto necessary = Box(root, "UiSKILLNEC", {0, -290, 0}, {1000, 30}).Active(false);
+    auto necessary = Box(root, "UiSKILLNEC", {0, -304, 0}, {1000, 30}).Active(false);
     s->UiSKILLNEC = necessary.object();
-    auto arts = Box(root, "UiArts", {-440, -300, 0}, {120, 36}).Active(false);
+    auto arts = Box(root, "UiArts", {-440, -314, 0}, {120, 36}).Active(false);
     arts.Add<Image>()->color = Palette::COLROR_SKILLNEC;
     Label(arts, "Text", "ARTS", {0, 0, 0}, {120, 40}, 22, TextAnchor::MiddleCenter, Color::white());
     s->UiArts = arts.object();
@@ -154,8 +156,8 @@ Ref<GameObject> MakeItemStorage() {
     row->spacing = 6;
     row->childAlignment = TextAnchor::MiddleLeft;
     s->SBVIECONTANT = sbs.object();
-    auto enhance = Box(root, "ENHANCE", {-440, -478, 0}, {120, 36}).Active(false);
-    Label(enhance, "Text", "ENHANCE", {0, 0, 0}, {120, 40}, 22, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
+    auto enhance = Box(root, "ENHANCE", {-430, -478, 0}, {160, 40}).Active(false);
+    Label(enhance, "Text", "ENHANCE", {0, 0, 0}, {160, 40}, 29, TextAnchor::MiddleLeft, Palette::COLROR_BLUE);
     s->ENHANCE = enhance.object();
     auto slots = Box(root, "UiENHANCE", {-90, -478, 0}, {420, 70}).Active(false);
     slots.Add<HorizontalLayoutGroup>()->spacing = 8;

@@ -62,6 +62,7 @@ bool IsOpened(const SoulData* record, DUN::EDUNGEONID did, const std::string& ob
 }
 
 constexpr float kEntryHeight = 62;
+constexpr float kEntryColumn = 155;  // the list's two columns, either side of its middle
 
 // The talk scripts an object carries: every line's text already in the player's language.
 std::vector<DUN::TalkScript> CopyScripts(const std::vector<DUN::TalkScript>& from, bool shortForm) {
@@ -314,7 +315,9 @@ void BattleManager::EnlistRoomObject(const RoomObjectPlacement& p, int& number) 
         p.o->SELECTABLEUI = entry;
         if (e->UiNAME) e->UiNAME->text = std::string(EnumName(rec.EVENT));
         entry->name = "OBJ_" + rec.OBJID;
-        entry->transform()->localPosition = {0, -kEntryHeight * static_cast<float>(SELECTABLEUI_BUTTONs.size() - 1), 0};
+        const size_t at = SELECTABLEUI_BUTTONs.size() - 1;
+        entry->transform()->localPosition = {at % 2 ? kEntryColumn : -kEntryColumn,
+                                             -kEntryHeight * static_cast<float>(at / 2), 0};
         e->Show();
     }
 }

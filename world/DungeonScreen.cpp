@@ -48,8 +48,9 @@ void MakeDungeonScreen(BattleManager& bm, ObjectBuilder& canvas) {
     UiKit::AddLabel(room, "Text", "", 36, {0, 0, 0}, {420, 60})->color = Palette::COLROR_Y;
     bm.UiROOM = room.object();
 
-    // The room's touchable objects, one entry each, with the arrows that step through them.
-    auto list = UiKit::Box(dungeon, "SELECTABLEUI", {340, 40, 0}, {300, 56});
+    // The room's touchable objects, one entry each, two to a row under the clock (beside it they would run over
+    // its minutes), with the arrows that step through them.
+    auto list = UiKit::Box(dungeon, "SELECTABLEUI", {0, -150, 0}, {620, 56});
     bm.SELECTABLEUI = list.object();
     auto arrow = [&](const char* name, const char* text, Vector3 at, void (BattleManager::*touch)()) {
         auto b = UiKit::Box(dungeon, name, at, {70, 56});
@@ -66,17 +67,18 @@ void MakeDungeonScreen(BattleManager& bm, ObjectBuilder& canvas) {
     bm.DSELECTEDICON = selected.object();
     bm.OBJSELECTR = UiKit::Box(dungeon, "OBJSELECTR", {0, 0, 0}, {60, 60}).object();
 
-    // The party's status strip: a header and one slot per member.
+    // The party's status strip: a header and one slot per member, narrow enough to stand between the room's
+    // doors, whose names it would cover.
     const struct {
         const char* name;
         Vector3 at;
         Ref<GameObject> BattleManager::*field;
     } slots[] = {{"UiStatus01", {0, 560, 0}, &BattleManager::UiStatus01},
-                 {"UiStatus02", {-340, 520, 0}, &BattleManager::UiStatus02},
+                 {"UiStatus02", {-265, 520, 0}, &BattleManager::UiStatus02},
                  {"UiStatus03", {0, 520, 0}, &BattleManager::UiStatus03},
-                 {"UiStatus04", {340, 520, 0}, &BattleManager::UiStatus04}};
+                 {"UiStatus04", {265, 520, 0}, &BattleManager::UiStatus04}};
     for (const auto& s : slots) {
-        auto b = UiKit::Box(dungeon, s.name, s.at, {320, 70});
+        auto b = UiKit::Box(dungeon, s.name, s.at, {250, 70});
         b.Add<Image>()->color = Palette::COLROR_DBA;
         b.Add<CanvasGroup>();
         bm.*s.field = b.object();

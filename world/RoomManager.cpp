@@ -555,6 +555,18 @@ void RoomManager::MakeNearRoomReDraw() {
 
 // ---- the node template ----
 
+namespace {
+// A node's picture. Without its art, a plain tile of the picture's colour: the node's own captions (EXIT, the
+// here mark, the badges) name it, and a placeholder's file name would lie under them.
+std::shared_ptr<Sprite> NodeTile(const char* path) {
+    std::shared_ptr<Sprite> s = Sprite::Load(path);
+    if (!s->placeholder()) return s;
+    auto tile = std::make_shared<Sprite>(*s);
+    tile->name.clear();
+    return tile;
+}
+}  // namespace
+
 void RegisterRoomNodeTemplate() {
     Templates::Register(kRoomNodeTemplate, [] {
         auto root = ObjectBuilder::With<RectTransform>("RoomNode");
@@ -564,9 +576,9 @@ void RegisterRoomNodeTemplate() {
         Ref<LineRenderer> line = root.Add<LineRenderer>();
         line->startColor = line->endColor = Palette::COLROR_Y;
         Ref<RoomManager> rm = root.Add<RoomManager>();
-        rm->RoomImage = Sprite::Load("Dungeon/room");
-        rm->RoomNotOpenImage = Sprite::Load("Dungeon/room_unknown");
-        rm->RoomExitImage = Sprite::Load("Dungeon/room_exit");
+        rm->RoomImage = NodeTile("Dungeon/room");
+        rm->RoomNotOpenImage = NodeTile("Dungeon/room_unknown");
+        rm->RoomExitImage = NodeTile("Dungeon/room_exit");
         rm->sprExit = Sprite::Load("Dungeon/icon_exit");
         rm->RoomTouchSE = AudioClip::Load("SE/room_touch");
         rm->IconTouchSE = AudioClip::Load("SE/icon_touch");
@@ -633,10 +645,11 @@ void RegisterRoomNodeTemplate() {
             {"uiLEFT_OVER", {-40, 58, 0}, &RoomManager::uiLEFT_OVER, &RoomManager::uiLEFT_OVER_TEXT},
         };
         for (const Badge& b : badges) {
-            auto panel = box(root, b.name, b.at, {170, 30});
+            // As wide as a node's pitch allows, its letters 14 pixels tall.
+            auto panel = box(root, b.name, b.at, {220, 40});
             panel.Add<Image>()->color = Palette::COLROR_DBA;
             panel.Add<CanvasGroup>();
-            Ref<Text> t = UiKit::AddLabel(panel, "Text", "", 20, {0, 0, 0}, {170, 30});
+            Ref<Text> t = UiKit::AddLabel(panel, "Text", "", 29, {0, 0, 0}, {220, 40});
             t->color = Palette::COLROR_Y;
             (*rm).*b.panel = panel.object();
             (*rm).*b.text = t->gameObject();

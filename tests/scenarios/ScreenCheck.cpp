@@ -6,6 +6,7 @@
 
 #include "engine/core/Utf16.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -212,10 +213,64 @@ std::vector<Fault> Faults() {
             if (m.x1 - m.x0 < touch || m.y1 - m.y0 < touch) continue;
             const GameObject *ga = a.text->gameObject(), *gb = b.text->gameObject();
             if (IsAncestor(ga, gb) || IsAncestor(gb, ga)) continue;
-            if (a.text->text == b.text->text) continue;  // a shadow copy under its text
-            if (hidden(a.order, m)) continue;            // the later text sits on a plate over the earlier
+            // A shadow copy under its text sits beside it; the same words from another widget at the same place
+            // (a card made twice) are one widget drawn over another.
+            if (a.text->text == b.text->text && ga->transform()->parent() == gb->transform()->parent()) continue;
+            if (hidden(a.order, m)) continue;  // the later text sits on a plate over the earlier
             out.push_back({Kind::Overlap, PathOf(ga),
                            "\"" + a.text->text + "\" under " + PathOf(gb) + " \"" + b.text->text + "\""});
+        }
+
+    // Figures and pictures without their art, each a box with its name: one standing over the middle or a third
+    // of another of about its size hides that one (a picture much larger is a backdrop behind it, much smaller a
+    // mark on it).
+    struct Figure {
+        const Component* owner;
+        const std::string* name;
+        Box box;
+        size_t after;  // the number of canvas graphics drawn before it, less one
+    };
+    auto labelled = [](const std::shared_ptr<Sprite>& sprite) {
+        return sprite && sprite->placeholder() && !sprite->name.empty();
+    };
+    std::vector<Figure> figures;
+    size_t graphics = 0;
+    for (const DrawItem& item : snap.items) {
+        if (item.canvas) {
+            for (const UiGraphicEntry& g : snap.canvases[size_t(item.index)].graphics) {
+                auto* image = dynamic_cast<Image*>(g.graphic);
+                const Drawn& d = drawn[graphics++];
+                if (image && labelled(image->sprite) && d.alpha >= 0.6f && !Empty(d.box) && d.box.Meets(screen))
+                    figures.push_back({image, &image->sprite->name, d.box, graphics - 1});
+            }
+            continue;
+        }
+        const StageEntry& se = snap.stage[size_t(item.index)];
+        if (se.kind != StageKind::Sprite) continue;
+        const auto* sr = static_cast<const SpriteRenderer*>(se.component);
+        if (!labelled(sr->sprite) || sr->color.a < 0.6f) continue;
+        Vector2 c[4];
+        sr->WorldCorners(c);
+        Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+        for (const Vector2& p : c)
+            b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+        b = Shift(b, snap.cameraPosition);
+        if (!Empty(b) && b.Meets(screen)) figures.push_back({sr, &sr->sprite->name, b, graphics - 1});
+    }
+    for (size_t i = 0; i < figures.size(); ++i)
+        for (size_t j = i + 1; j < figures.size(); ++j) {
+            const Figure &under = figures[i], &over = figures[j];
+            if (hidden(under.after, under.box)) continue;  // behind a modal screen or a plate
+            const float x = (under.box.x0 + under.box.x1) / 2, y = (under.box.y0 + under.box.y1) / 2;
+            const float shared = Area(Meet(under.box, over.box));
+            const float ratio = Area(under.box) / std::max(Area(over.box), 1.0f);
+            if (ratio > 4 || ratio < 0.25f) continue;
+            if (!Contains(over.box, {x, y, x, y}) && shared < 0.3f * std::min(Area(under.box), Area(over.box)))
+                continue;
+            const GameObject *gu = under.owner->gameObject(), *go = over.owner->gameObject();
+            if (IsAncestor(gu, go) || IsAncestor(go, gu)) continue;
+            out.push_back({Kind::Overlap, PathOf(gu),
+                           "picture \"" + *under.name + "\" stacked under " + PathOf(go) + " \"" + *over.name + "\""});
         }
 
     // Buttons and the plates that take presses (a held control): on the screen, and not under another plate
@@ -268,11 +323,6 @@ std::vector<Fault> Unexplained(const std::vector<Fault>& faults, std::span<const
 
 std::span<const Known> KnownFaults() {
     static const Known known[] = {
-        // The dungeon's floor map: each room's badges ("YOU'RE HERE") sit in 170 x 30 strips between rooms laid
-        // out at the floor's spacing, too close for 14 px letters.
-        {Kind::Small, "UiDUNGEON/UiMAPPANEL/", "floor map room badges under 14 px"},
-        // The room's object list runs up beside the clock's minutes at the top right.
-        {Kind::Overlap, "UiDUNGEON/SELECTABLEUI/", "the room's object list beside the clock"},
         // The opening bark's balloon and the ENCOUNTER and WAVE banners pass over the counters for their 1.5 s.
         {Kind::Overlap, "SceneCanvas/WaveInfo/", "the counters under the banners and the opening bark"},
         {Kind::Overlap, "SceneCanvas/Encounter/Banners/", "the banners under the opening bark and the vessel"},
@@ -281,11 +331,15 @@ std::span<const Known> KnownFaults() {
         // The loss panel slides in from past the edge.
         {Kind::OffScreen, "SceneCanvas/LosePanel(Clone)", "the loss panel on its way in"},
         // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
-        // marker's scale over the map, too small for 14 px letters.
+        // marker's scale over the map, too small for 14 px letters; a plate large enough for them covers a
+        // neighbouring icon on every side near the map's top.
         {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
-        // The slot screen's face card: "name:driver" on one 14 px line is wider than a third of the plate.
-        {Kind::Small, "FaceCard/UiNAME", "a long driver name shrunk on the slot screen's face card"},
+        // The item screen's list entries are one 14 px row high: the wearer's mark above the name ("E:" and a
+        // name) is drawn smaller to share it.
+        {Kind::Small, "ItemStorage(Clone)/ItemScrollView/ItemContent/Item", "an entry's wearer mark over its name"},
+        // The item's soul-bit cards are drawn at the hand's card size, as the guide's are.
+        {Kind::Small, "ItemStorage(Clone)/SBVIECONTANT/StorageSBCard", "an item's soul-bit card faces"},
     };
     return known;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
@@ -70,6 +71,19 @@ TEST_F(ScreenCheckTitle, PassesAsItShipsAndFindsEachPlantedFault) {
              UiKit::Label(a, "Text", "FIRST", {0, 0, 0}, {400, 60}, 40, TextAnchor::MiddleCenter, {1, 1, 1, 1});
              auto b = t.Plant("Over", {20, 110, 0}, {400, 60});
              UiKit::Label(b, "Text", "SECOND", {0, 0, 0}, {400, 60}, 40, TextAnchor::MiddleCenter, {1, 1, 1, 1});
+         }},
+        {"TwiceA", Kind::Overlap,
+         [](ScreenCheckTitle& t) {  // one card made twice: the same words at the same place
+             for (const char* name : {"TwiceA", "TwiceB"}) {
+                 auto b = t.Plant(name, {0, 100, 0}, {400, 60});
+                 UiKit::Label(b, "Text", "SAME WORDS", {0, 0, 0}, {400, 60}, 40, TextAnchor::MiddleCenter,
+                              {1, 1, 1, 1});
+             }
+         }},
+        {"Stacked", Kind::Overlap,
+         [](ScreenCheckTitle& t) {  // two pictures without art, the second over half of the first
+             t.Plant("Stacked", {0, 300, 0}, {120, 120}).Add<Image>()->sprite = Sprite::Placeholder("FIRST");
+             t.Plant("OnTop", {0, 240, 0}, {120, 120}).Add<Image>()->sprite = Sprite::Placeholder("SECOND");
          }},
         {"FarButton", Kind::OffScreen,
          [](ScreenCheckTitle& t) {

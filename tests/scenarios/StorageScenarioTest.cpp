@@ -63,6 +63,9 @@ protected:
         record->ITEM_INIT = true;
         record->CLEAREVENTs.push_back(CUT::ECUTID::OPENING);
         charas->SetSoulDatas();
+        // The start builds the party itself and never empties it first: left, the party would be listed twice,
+        // two cards of one member drawn at one place.
+        charas->charaDatas.clear();
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(2.5f);
     }
@@ -160,6 +163,8 @@ TEST_F(StorageScreens, TheItemScreenListsDescribesUsesAndDiscards) {
     EXPECT_GE(s->ItemCount, 1) << "the worn main weapon";
     EXPECT_EQ(s->UiGEARSTORAGECAPATEXT->text.substr(s->UiGEARSTORAGECAPATEXT->text.find('/')), "/100");
     Shot("storage-gear.png");
+    // The worn weapon's entry and its stats read in full beside the party cards.
+    EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())), "");
     ASSERT_TRUE(play().Tap("BSUB_ARMOR"));
     play().RunSeconds(0.3f);
     EXPECT_EQ(s->ITEMTYPE, ITEM::EITEMTYPE::ARMOR_A);
