@@ -330,6 +330,9 @@ std::span<const Known> KnownFaults() {
         {Kind::Covered, "SceneCanvas/UiSOULABI_BUTTON", "the soul ability button under the WAVE banner"},
         // The loss panel slides in from past the edge.
         {Kind::OffScreen, "SceneCanvas/LosePanel(Clone)", "the loss panel on its way in"},
+        // A burst of hits (the bike's gun) piles its damage numbers a little above one another as they rise and
+        // fade, so a number can sit on the one before it for a moment.
+        {Kind::Overlap, "SceneCanvas/DamageCanvas/", "a burst of hits' numbers piled as they rise"},
         // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
         // marker's scale over the map, too small for 14 px letters; a plate large enough for them covers a
         // neighbouring icon on every side near the map's top.
