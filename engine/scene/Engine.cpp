@@ -51,6 +51,7 @@ Engine::~Engine() {
     destroys_.clear();
     loads_.clear();
     systems_.clear();
+    roots_.clear();
     objects_.clear();
     tweens_.reset();
     g_current = previous_;
@@ -197,7 +198,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_p
     if (parent && (!parent->alive() || !parent->gameObject()->alive())) parent = nullptr;
     std::unique_ptr<GameObject> g(new GameObject());
     GameObject* raw = g.get();
-    LayoutChanged();
+    raw->made_ = ++objectsMade_;
     raw->name = std::move(name);
     raw->scene_ = active_.handle;
     transform->owner_ = raw;
@@ -210,8 +211,41 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_p
         builtObjects_.push_back(raw);
     }
     objects_.push_back(std::move(g));
+    RootChanged(raw);
+    LayoutChanged(raw, LayoutMark::kFollow | LayoutMark::kComponents);
     if (parent) parent->OnChildrenChanged();
     return raw;
+}
+
+void Engine::RootChanged(GameObject* g) {
+    const bool root = g->transform_->parent() == nullptr;
+    if (root == g->rootListed_) return;
+    if (!root) return Unroot(g);
+    g->rootListed_ = true;
+    // Mostly a new object, which goes last; a root again takes its place by creation.
+    auto at = std::upper_bound(roots_.begin(), roots_.end(), g->made_,
+                               [](uint64_t made, const GameObject* r) { return made < r->made_; });
+    roots_.insert(at, g);
+}
+
+void Engine::Unroot(GameObject* g) {
+    if (!g->rootListed_) return;
+    g->rootListed_ = false;
+    auto at = std::lower_bound(roots_.begin(), roots_.end(), g->made_,
+                               [](const GameObject* r, uint64_t made) { return r->made_ < made; });
+    if (at != roots_.end() && *at == g) roots_.erase(at);
+}
+
+void Engine::LayoutChanged(GameObject* g, uint8_t marks) {
+    ++layoutStamp_;
+    if (!g || !marks) return;
+    g->layoutMarks_ |= marks;
+    // Up to the first object that knows already: the pass clears the marks on its way down.
+    for (Transform* t = g->transform_ ? g->transform_->parent() : nullptr; t && t->owner_; t = t->parent()) {
+        uint8_t& up = t->owner_->layoutMarks_;
+        if (up & LayoutMark::kBelow) break;
+        up |= LayoutMark::kBelow;
+    }
 }
 
 void Engine::BeginBuild() { ++buildDepth_; }
@@ -244,7 +278,7 @@ void Engine::AwakenAndEnable(GameObject* g) {
 }
 
 void Engine::OnAttached(Component* c) {
-    LayoutChanged();
+    LayoutChanged(c->owner_, LayoutMark::kComponents);
     auto* b = dynamic_cast<Behaviour*>(c);
     GameObject* g = c->owner_;
     if (!b || g->building_ || !g->activeInHierarchy_) return;
@@ -282,8 +316,8 @@ void Engine::Disable(Behaviour* b) {
 }
 
 void Engine::SetEnabled(Behaviour* b, bool on) {
-    if (b->enabled_ != on)
-        LayoutChanged();  // the same value again (game code often sets it every frame) changes nothing
+    if (b->enabled_ != on)  // the same value again (game code often sets it every frame) changes nothing
+        LayoutChanged(b->owner_, LayoutMark::kComponents);
     b->enabled_ = on;
     GameObject* g = b->owner_;
     if (!g || g->building_ || !g->activeInHierarchy_ || !b->awoken_) return;
@@ -310,8 +344,9 @@ void Engine::HierarchyChanged(GameObject* g) {
 }
 
 std::vector<Ref<GameObject>> Engine::FlipActiveInHierarchy(GameObject* g, bool on) {
-    // Flags first (a child turns active only when it is active itself), then the callers' callbacks.
-    LayoutChanged();
+    // Flags first (a child turns active only when it is active itself), then the callers' callbacks. Shown
+    // again, the subtree follows whatever its parents did while it was hidden.
+    LayoutChanged(g, on ? LayoutMark::kFollow : 0);
     std::vector<Ref<GameObject>> changed;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
@@ -357,7 +392,7 @@ void Engine::RequestDestroy(GameObject* g, float delay) {
     }
     // Outside a frame (set-up code, tests between frames) it waits for the next frame's end.
     g->destroyPending_ = true;
-    LayoutChanged();
+    LayoutChanged(g, 0);
     destroys_.push_back(PendingDestroy{Ref<GameObject>(g), {}, -1});
 }
 
@@ -368,7 +403,7 @@ void Engine::RequestDestroy(Component* c, float delay) {
         return;
     }
     c->destroyPending_ = true;
-    LayoutChanged();
+    LayoutChanged(c->owner_, 0);
     destroys_.push_back(PendingDestroy{{}, Ref<Component>(c), -1});
 }
 
@@ -408,7 +443,7 @@ void Engine::DestroyNow(GameObject* g) {
     std::vector<GameObject*> tree;
     MarkTree(g, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    LayoutChanged();
+    LayoutChanged(g, 0);
     for (GameObject* o : tree) o->destroyPending_ = true;
     // OnDisable for what was running, then OnDestroy for what woke. A handler may add components: those added
     // meanwhile are left out, as they were never running.
@@ -474,6 +509,7 @@ void Engine::DestroyNow(GameObject* g) {
             }
             c->ReleaseSlot();
         }
+        Unroot(o);
         o->ReleaseSlot();
     }
     // Frames of routines may still hold components; they must not reach their object.
@@ -487,7 +523,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (!c->alive() || !c->owner_) return;
     GameObject* g = c->owner_;
     Ref<Component> keep(c);
-    LayoutChanged();
+    LayoutChanged(g, LayoutMark::kComponents);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Disable(b);
         if (b->awoken_ && b->alive()) {
