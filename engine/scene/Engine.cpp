@@ -1,9 +1,11 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +28,16 @@ constexpr int kKeptScene = 1;
 constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 
 std::vector<std::shared_ptr<Component>> Snapshot(const GameObject* g) { return g->components(); }
+
+// Of up to eight flags from `flags`, those without a bit of `mask` (the mask in every byte), as the top bit of
+// their byte: most entries of the update list are passed over (no Update of their own), eight at a time.
+uint64_t EightToRun(const uint8_t* flags, size_t count, uint64_t mask) {
+    uint64_t w = ~0ull;  // past the end: passed over
+    std::memcpy(&w, flags, std::min<size_t>(count, sizeof w));
+    w &= mask;
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((w & kLow7) + kLow7) | w | kLow7);  // the top bit of each byte left zero
+}
 }  // namespace
 
 Engine::Engine(uint32_t seed) : random(seed), fxRandom(seed ^ 0x5BD1E995u), tweens_(std::make_unique<TweenManager>()) {
@@ -153,19 +165,23 @@ void Engine::UpdatePass(bool late) {
         }
     }
     const uint8_t skip = kNotStarted | (late ? kNoLateUpdate : kNoUpdate);
-    for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        if (updateSkips_[i] & skip) continue;
+    auto runOne = [this, late](size_t i) {
         Behaviour* b = updateList_[i];
-        if (!b) continue;
+        if (!b) return;
         Behaviour::emptyCallbackRan_ = nullptr;
         if (late)
             RunHandler("LateUpdate", b, [b] { b->LateUpdate(); });
         else
             RunHandler("Update", b, [b] { b->Update(); });
-        if (Behaviour::emptyCallbackRan_ != b) continue;
+        if (Behaviour::emptyCallbackRan_ != b) return;
         (late ? b->emptyLateUpdate_ : b->emptyUpdate_) = true;
         updateSkips_[i] |= late ? kNoLateUpdate : kNoUpdate;
-    }
+    };
+    // Behaviours enabled meanwhile go at the end of the list and wait for the next frame.
+    const uint64_t lanes = 0x0101010101010101ull * skip;
+    for (size_t block = 0, n = updateList_.size(); block < n; block += 8)
+        for (uint64_t run = EightToRun(&updateSkips_[block], n - block, lanes); run; run &= run - 1)
+            runOne(block + static_cast<size_t>(std::countr_zero(run)) / 8);
     inUpdatePass_ = false;
 }
 
@@ -430,6 +446,7 @@ void Engine::RunDestroys(bool all) {
 void Engine::MarkTree(GameObject* g, std::vector<GameObject*>& tree) {
     if (!g->inDestroyedTree_) {
         g->inDestroyedTree_ = true;
+        g->destroyPending_ = true;
         g->destroyedTreeIndex_ = static_cast<uint32_t>(tree.size());
         tree.push_back(g);
     }
@@ -444,7 +461,6 @@ void Engine::DestroyNow(GameObject* g) {
     MarkTree(g, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
     LayoutChanged(g, 0);
-    for (GameObject* o : tree) o->destroyPending_ = true;
     // OnDisable for what was running, then OnDestroy for what woke. A handler may add components: those added
     // meanwhile are left out, as they were never running.
     for (auto& r : refs) {
@@ -493,9 +509,10 @@ void Engine::DestroyNow(GameObject* g) {
     for (GameObject* o : tree) {
         if (!o->alive()) continue;
         if (o != g) {
+            // A child moved out during OnDestroy still goes; detach it from its new parent. (A parent in the tree
+            // that this pass went by is already off its object.)
             Transform* p = o->transform_->parent();
-            // A child moved out during OnDestroy still goes; detach it from its new parent.
-            if (p && !p->gameObject()->inDestroyedTree_) o->transform_->Unlink();
+            if (p && p->owner_ && !p->owner_->inDestroyedTree_) o->transform_->Unlink();
         }
         for (auto& c : o->components()) {
             if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->onEnableDelivered_) {
@@ -508,13 +525,11 @@ void Engine::DestroyNow(GameObject* g) {
                 }
             }
             c->ReleaseSlot();
+            c->owner_ = nullptr;  // frames of routines may still hold components; they must not reach their object
         }
         Unroot(o);
         o->ReleaseSlot();
     }
-    // Frames of routines may still hold components; they must not reach their object.
-    for (GameObject* o : tree)
-        for (auto& c : o->components()) c->owner_ = nullptr;
     removedObjects_ = true;
     if (!inFrame_ && !destroyingMany_) Compact();
 }

@@ -362,28 +362,28 @@ TEST_F(UiTest, ALayoutPassPlacesWhatAWholeWalkPlacesAfterEveryKindOfChange) {
 TEST_F(UiTest, AChangeDeepInOnePanelLaysOutThatPartAndLeavesItsSiblingAlone) {
     // A panel: an inset stretched over it, a box hung from the inset's top right, a stretched frame in the box
     // and a marker on the frame's corner.
-    auto panel = [this](GameObject& canvas, const std::string& side, float x) {
+    auto stretched = [](GameObject& parent, const std::string& name, float margin) {
+        auto g = MakeRect(name, parent, {0, 0}, {0, 0});
+        auto* rt = RectTransform::Of(g.get());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({-2 * margin, -2 * margin});
+        return g;
+    };
+    auto topRight = [](GameObject& parent, const std::string& name, Vector2 size) {
+        auto g = MakeRect(name, parent, {0, 0}, size);
+        auto* rt = RectTransform::Of(g.get());
+        rt->SetAnchorMin({1, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetAnchoredPosition({-size.x / 2 - 10, -size.y / 2 - 10});
+        return g;
+    };
+    auto panel = [&](GameObject& canvas, const std::string& side, float x) {
         auto root = MakeRect(side, canvas, {x, 0}, {500, 800});
-        auto inset = MakeRect(side + "Inset", *root, {0, 0}, {0, 0});
-        auto* in = RectTransform::Of(inset.get());
-        in->SetAnchorMin({0, 0});
-        in->SetAnchorMax({1, 1});
-        in->SetSizeDelta({-40, -40});
-        auto box = MakeRect(side + "Box", *inset, {0, 0}, {200, 300});
-        auto* bx = RectTransform::Of(box.get());
-        bx->SetAnchorMin({1, 1});
-        bx->SetAnchorMax({1, 1});
-        bx->SetAnchoredPosition({-110, -160});
-        auto frame = MakeRect(side + "Frame", *box, {0, 0}, {0, 0});
-        auto* fr = RectTransform::Of(frame.get());
-        fr->SetAnchorMin({0, 0});
-        fr->SetAnchorMax({1, 1});
-        fr->SetSizeDelta({-20, -20});
-        auto mark = MakeRect(side + "Mark", *frame, {0, 0}, {30, 30});
-        auto* mk = RectTransform::Of(mark.get());
-        mk->SetAnchorMin({1, 1});
-        mk->SetAnchorMax({1, 1});
-        mk->SetAnchoredPosition({-15, -15});
+        auto inset = stretched(*root, side + "Inset", 20);
+        auto box = topRight(*inset, side + "Box", {200, 300});
+        auto frame = stretched(*box, side + "Frame", 10);
+        topRight(*frame, side + "Mark", {30, 30});
         return root;
     };
     auto placements = [](GameObject& root) {
