@@ -67,6 +67,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     links_.clear();
     nameOf_.clear();
     speedOf_.clear();
+    endLinkOf_.clear();
+    armed_ = 0;
     if (!controller_) return;
     // Each state's clip, found once: the controller is shared and never changes.
     for (const auto& st : controller_->states) clipOf_.push_back(controller_->ClipOf(st));
@@ -89,6 +91,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         link.trigger = t.trigger.empty() ? -1 : parameterOf(t.trigger, AnimatorParameterType::Trigger);
         link.atEnd = t.atEnd;
         links_.push_back(link);
+    }
+    for (const int here : nameOf_) {
+        auto end =
+            std::find_if(links_.begin(), links_.end(), [here](const Link& t) { return t.atEnd && t.from == here; });
+        endLinkOf_.push_back(end == links_.end() ? -1 : static_cast<int>(end - links_.begin()));
     }
     int start = controller_->defaultState.empty() ? 0 : controller_->StateIndex(controller_->defaultState);
     if (start < 0 || controller_->states.empty()) return;
@@ -115,10 +122,16 @@ Animator::Parameter* Animator::Find(std::string_view name, AnimatorParameterType
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (auto* p = Find(name, AnimatorParameterType::Trigger, "set")) p->boolValue = true;
+    if (auto* p = Find(name, AnimatorParameterType::Trigger, "set"); p && !p->boolValue) {
+        p->boolValue = true;
+        ++armed_;
+    }
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto* p = Find(name, AnimatorParameterType::Trigger, "reset")) p->boolValue = false;
+    if (auto* p = Find(name, AnimatorParameterType::Trigger, "reset"); p && p->boolValue) {
+        p->boolValue = false;
+        --armed_;
+    }
 }
 void Animator::SetFloat(std::string_view name, float value) {
     if (auto* p = Find(name, AnimatorParameterType::Float, "set")) p->floatValue = value;
@@ -167,10 +180,7 @@ const AnimationClipDef* Animator::ClipOfState() const {
 bool Animator::TriggerTransition() {
     const AnimatorStateDef* cur = State();
     if (!cur) return false;
-    // Most frames no trigger is set, and then no transition can take one.
-    bool armed = false;
-    for (const auto& p : parameters_) armed = armed || (p.type == AnimatorParameterType::Trigger && p.boolValue);
-    if (!armed) return false;
+    if (armed_ == 0) return false;  // most frames: no transition can be taken
     // Transitions from any state come first, then the current state's, each in authored order.
     const int here = nameOf_[static_cast<size_t>(state_)];
     for (int pass = 0; pass < 2; ++pass)
@@ -180,6 +190,7 @@ bool Animator::TriggerTransition() {
             bool& set = parameters_[static_cast<size_t>(t.trigger)].boolValue;
             if (set) {
                 set = false;  // a trigger is used up by the transition it fires
+                --armed_;
                 Enter(t.to);
                 return true;
             }
@@ -189,13 +200,10 @@ bool Animator::TriggerTransition() {
 
 bool Animator::EndTransition() {
     if (!State()) return false;
-    const int here = nameOf_[static_cast<size_t>(state_)];
-    for (const Link& t : links_)
-        if (t.atEnd && t.from == here) {
-            Enter(t.to);
-            return true;
-        }
-    return false;
+    const int link = endLinkOf_[static_cast<size_t>(state_)];
+    if (link < 0) return false;
+    Enter(links_[static_cast<size_t>(link)].to);
+    return true;
 }
 
 void Animator::Advance(float dt) {

@@ -86,8 +86,10 @@ private:
     };
     static constexpr int kAny = -2;
     std::vector<Link> links_;
-    std::vector<int> nameOf_;   // by state index: the index StateIndex gives its name (the first of that name)
-    std::vector<int> speedOf_;  // by state index: its float speed parameter, -1 for none, kAny to look it up by name
+    std::vector<int> nameOf_;     // by state index: the index StateIndex gives its name (the first of that name)
+    std::vector<int> speedOf_;    // by state index: its float speed parameter, -1 for none, kAny to look it up by name
+    std::vector<int> endLinkOf_;  // by state index: the link its clip's end takes, -1 for none
+    int armed_ = 0;               // triggers set and not used up: most frames none, and no link needs a look
     int state_ = -1;
     double time_ = 0;
     bool entered_ = false;  // the state's first step is still to come

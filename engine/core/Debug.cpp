@@ -10,8 +10,6 @@ struct LogState {
     int nextId = 1;
     std::vector<LogEntry> captured;
     bool echo = true;
-    std::string_view label;
-    const void* subject = nullptr;
     std::string (*describe)(const void*) = nullptr;
     int depth = 0;  // a callback that logs must not recurse forever
 };
@@ -93,18 +91,11 @@ size_t Debug::CapturedCount(LogType type) {
 
 void Debug::SetEcho(bool on) { S().echo = on; }
 std::string Debug::CurrentHandler() {
-    auto& s = S();
-    std::string out(s.label);
-    if (s.subject && s.describe) {
+    std::string out(handlerLabel_);
+    if (handlerSubject_ && S().describe) {
         if (!out.empty()) out += ' ';
-        out += s.describe(s.subject);
+        out += S().describe(handlerSubject_);
     }
     return out;
 }
-void Debug::SetHandlerContext(std::string_view label, const void* subject) {
-    S().label = label;
-    S().subject = subject;
-}
-std::string_view Debug::HandlerLabel() { return S().label; }
-const void* Debug::HandlerSubject() { return S().subject; }
 void Debug::SetSubjectDescriber(std::string (*describe)(const void*)) { S().describe = describe; }

@@ -42,8 +42,16 @@ public:
     // What is running now ("" outside handlers); the engine names every handler it runs with a label
     // and the object it runs on, described only when a line is logged.
     static std::string CurrentHandler();
-    static void SetHandlerContext(std::string_view label, const void* subject);
-    static std::string_view HandlerLabel();
-    static const void* HandlerSubject();
+    static void SetHandlerContext(std::string_view label, const void* subject) {
+        handlerLabel_ = label;
+        handlerSubject_ = subject;
+    }
+    static std::string_view HandlerLabel() { return handlerLabel_; }
+    static const void* HandlerSubject() { return handlerSubject_; }
     static void SetSubjectDescriber(std::string (*describe)(const void* subject));
+
+private:
+    // Set around every handler the engine runs, several hundred a frame: kept where a call site sees it.
+    static inline std::string_view handlerLabel_;
+    static inline const void* handlerSubject_ = nullptr;
 };

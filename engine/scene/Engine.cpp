@@ -1,9 +1,11 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +28,16 @@ constexpr int kKeptScene = 1;
 constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 
 std::vector<std::shared_ptr<Component>> Snapshot(const GameObject* g) { return g->components(); }
+
+// Of up to eight flags from `flags`, those without a bit of `mask` (the mask in every byte), as the top bit of
+// their byte: most entries of the update list are passed over (no Update of their own), eight at a time.
+uint64_t EightToRun(const uint8_t* flags, size_t count, uint64_t mask) {
+    uint64_t w = ~0ull;  // past the end: passed over
+    std::memcpy(&w, flags, std::min<size_t>(count, sizeof w));
+    w &= mask;
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((w & kLow7) + kLow7) | w | kLow7);  // the top bit of each byte left zero
+}
 }  // namespace
 
 Engine::Engine(uint32_t seed) : random(seed), fxRandom(seed ^ 0x5BD1E995u), tweens_(std::make_unique<TweenManager>()) {
@@ -51,6 +63,7 @@ Engine::~Engine() {
     destroys_.clear();
     loads_.clear();
     systems_.clear();
+    roots_.clear();
     objects_.clear();
     tweens_.reset();
     g_current = previous_;
@@ -152,19 +165,23 @@ void Engine::UpdatePass(bool late) {
         }
     }
     const uint8_t skip = kNotStarted | (late ? kNoLateUpdate : kNoUpdate);
-    for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        if (updateSkips_[i] & skip) continue;
+    auto runOne = [this, late](size_t i) {
         Behaviour* b = updateList_[i];
-        if (!b) continue;
+        if (!b) return;
         Behaviour::emptyCallbackRan_ = nullptr;
         if (late)
             RunHandler("LateUpdate", b, [b] { b->LateUpdate(); });
         else
             RunHandler("Update", b, [b] { b->Update(); });
-        if (Behaviour::emptyCallbackRan_ != b) continue;
+        if (Behaviour::emptyCallbackRan_ != b) return;
         (late ? b->emptyLateUpdate_ : b->emptyUpdate_) = true;
         updateSkips_[i] |= late ? kNoLateUpdate : kNoUpdate;
-    }
+    };
+    // Behaviours enabled meanwhile go at the end of the list and wait for the next frame.
+    const uint64_t lanes = 0x0101010101010101ull * skip;
+    for (size_t block = 0, n = updateList_.size(); block < n; block += 8)
+        for (uint64_t run = EightToRun(&updateSkips_[block], n - block, lanes); run; run &= run - 1)
+            runOne(block + static_cast<size_t>(std::countr_zero(run)) / 8);
     inUpdatePass_ = false;
 }
 
@@ -197,7 +214,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_p
     if (parent && (!parent->alive() || !parent->gameObject()->alive())) parent = nullptr;
     std::unique_ptr<GameObject> g(new GameObject());
     GameObject* raw = g.get();
-    LayoutChanged();
+    raw->made_ = ++objectsMade_;
     raw->name = std::move(name);
     raw->scene_ = active_.handle;
     transform->owner_ = raw;
@@ -210,8 +227,41 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_p
         builtObjects_.push_back(raw);
     }
     objects_.push_back(std::move(g));
+    RootChanged(raw);
+    LayoutChanged(raw, LayoutMark::kFollow | LayoutMark::kComponents);
     if (parent) parent->OnChildrenChanged();
     return raw;
+}
+
+void Engine::RootChanged(GameObject* g) {
+    const bool root = g->transform_->parent() == nullptr;
+    if (root == g->rootListed_) return;
+    if (!root) return Unroot(g);
+    g->rootListed_ = true;
+    // Mostly a new object, which goes last; a root again takes its place by creation.
+    auto at = std::upper_bound(roots_.begin(), roots_.end(), g->made_,
+                               [](uint64_t made, const GameObject* r) { return made < r->made_; });
+    roots_.insert(at, g);
+}
+
+void Engine::Unroot(GameObject* g) {
+    if (!g->rootListed_) return;
+    g->rootListed_ = false;
+    auto at = std::lower_bound(roots_.begin(), roots_.end(), g->made_,
+                               [](const GameObject* r, uint64_t made) { return r->made_ < made; });
+    if (at != roots_.end() && *at == g) roots_.erase(at);
+}
+
+void Engine::LayoutChanged(GameObject* g, uint8_t marks) {
+    ++layoutStamp_;
+    if (!g || !marks) return;
+    g->layoutMarks_ |= marks;
+    // Up to the first object that knows already: the pass clears the marks on its way down.
+    for (Transform* t = g->transform_ ? g->transform_->parent() : nullptr; t && t->owner_; t = t->parent()) {
+        uint8_t& up = t->owner_->layoutMarks_;
+        if (up & LayoutMark::kBelow) break;
+        up |= LayoutMark::kBelow;
+    }
 }
 
 void Engine::BeginBuild() { ++buildDepth_; }
@@ -244,7 +294,7 @@ void Engine::AwakenAndEnable(GameObject* g) {
 }
 
 void Engine::OnAttached(Component* c) {
-    LayoutChanged();
+    LayoutChanged(c->owner_, LayoutMark::kComponents);
     auto* b = dynamic_cast<Behaviour*>(c);
     GameObject* g = c->owner_;
     if (!b || g->building_ || !g->activeInHierarchy_) return;
@@ -282,8 +332,8 @@ void Engine::Disable(Behaviour* b) {
 }
 
 void Engine::SetEnabled(Behaviour* b, bool on) {
-    if (b->enabled_ != on)
-        LayoutChanged();  // the same value again (game code often sets it every frame) changes nothing
+    if (b->enabled_ != on)  // the same value again (game code often sets it every frame) changes nothing
+        LayoutChanged(b->owner_, LayoutMark::kComponents);
     b->enabled_ = on;
     GameObject* g = b->owner_;
     if (!g || g->building_ || !g->activeInHierarchy_ || !b->awoken_) return;
@@ -310,8 +360,9 @@ void Engine::HierarchyChanged(GameObject* g) {
 }
 
 std::vector<Ref<GameObject>> Engine::FlipActiveInHierarchy(GameObject* g, bool on) {
-    // Flags first (a child turns active only when it is active itself), then the callers' callbacks.
-    LayoutChanged();
+    // Flags first (a child turns active only when it is active itself), then the callers' callbacks. Shown
+    // again, the subtree follows whatever its parents did while it was hidden.
+    LayoutChanged(g, on ? LayoutMark::kFollow : 0);
     std::vector<Ref<GameObject>> changed;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
@@ -357,7 +408,7 @@ void Engine::RequestDestroy(GameObject* g, float delay) {
     }
     // Outside a frame (set-up code, tests between frames) it waits for the next frame's end.
     g->destroyPending_ = true;
-    LayoutChanged();
+    LayoutChanged(g, 0);
     destroys_.push_back(PendingDestroy{Ref<GameObject>(g), {}, -1});
 }
 
@@ -368,7 +419,7 @@ void Engine::RequestDestroy(Component* c, float delay) {
         return;
     }
     c->destroyPending_ = true;
-    LayoutChanged();
+    LayoutChanged(c->owner_, 0);
     destroys_.push_back(PendingDestroy{{}, Ref<Component>(c), -1});
 }
 
@@ -395,6 +446,7 @@ void Engine::RunDestroys(bool all) {
 void Engine::MarkTree(GameObject* g, std::vector<GameObject*>& tree) {
     if (!g->inDestroyedTree_) {
         g->inDestroyedTree_ = true;
+        g->destroyPending_ = true;
         g->destroyedTreeIndex_ = static_cast<uint32_t>(tree.size());
         tree.push_back(g);
     }
@@ -408,8 +460,7 @@ void Engine::DestroyNow(GameObject* g) {
     std::vector<GameObject*> tree;
     MarkTree(g, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    LayoutChanged();
-    for (GameObject* o : tree) o->destroyPending_ = true;
+    LayoutChanged(g, 0);
     // OnDisable for what was running, then OnDestroy for what woke. A handler may add components: those added
     // meanwhile are left out, as they were never running.
     for (auto& r : refs) {
@@ -458,9 +509,10 @@ void Engine::DestroyNow(GameObject* g) {
     for (GameObject* o : tree) {
         if (!o->alive()) continue;
         if (o != g) {
+            // A child moved out during OnDestroy still goes; detach it from its new parent. (A parent in the tree
+            // that this pass went by is already off its object.)
             Transform* p = o->transform_->parent();
-            // A child moved out during OnDestroy still goes; detach it from its new parent.
-            if (p && !p->gameObject()->inDestroyedTree_) o->transform_->Unlink();
+            if (p && p->owner_ && !p->owner_->inDestroyedTree_) o->transform_->Unlink();
         }
         for (auto& c : o->components()) {
             if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->onEnableDelivered_) {
@@ -473,12 +525,11 @@ void Engine::DestroyNow(GameObject* g) {
                 }
             }
             c->ReleaseSlot();
+            c->owner_ = nullptr;  // frames of routines may still hold components; they must not reach their object
         }
+        Unroot(o);
         o->ReleaseSlot();
     }
-    // Frames of routines may still hold components; they must not reach their object.
-    for (GameObject* o : tree)
-        for (auto& c : o->components()) c->owner_ = nullptr;
     removedObjects_ = true;
     if (!inFrame_ && !destroyingMany_) Compact();
 }
@@ -487,7 +538,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (!c->alive() || !c->owner_) return;
     GameObject* g = c->owner_;
     Ref<Component> keep(c);
-    LayoutChanged();
+    LayoutChanged(g, LayoutMark::kComponents);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         Disable(b);
         if (b->awoken_ && b->alive()) {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -85,12 +86,24 @@ public:
     void RequestDestroy(GameObject* g, float delay);
     void RequestDestroy(Component* c, float delay);
     void KeepThroughLoads(GameObject* g);
+    void RootChanged(GameObject* g);  // after g gained or lost its parent
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // Moves on with every change that can alter what the layout pass does (objects made, moved, reordered,
     // switched on or off or destroyed; components added, switched or removed; a rectangle's anchors, pivot or
     // size): while it stays, the pass may replay its last run's layout controllers instead of walking the scene.
     uint64_t layoutStamp() const { return layoutStamp_; }
-    void LayoutChanged() { ++layoutStamp_; }
+    // Anything may have changed: the next pass lays the whole scene out.
+    void LayoutChanged() {
+        ++layoutStamp_;
+        wholeLayout_ = true;
+    }
+    // A change at g: `marks` (LayoutMark) go on g and the objects above it learn that something
+    // under them is marked. No marks: only what the pass runs changed (a destroy, a reorder).
+    void LayoutChanged(GameObject* g, uint8_t marks);
+    // Whether the next pass must lay the whole scene out; asking clears it.
+    bool TakeWholeLayout() { return std::exchange(wholeLayout_, false); }
+    // The objects without a parent, in creation order (destroyed ones leave at once).
+    const std::vector<GameObject*>& roots() const { return roots_; }
     // Tells this engine from any other one made in the process (a cache of the layout pass is kept per engine).
     uint64_t serial() const { return serial_; }
     Scene activeScene() const { return active_; }
@@ -134,10 +147,14 @@ private:
     void Enable(Behaviour* b);
     void Disable(Behaviour* b);
     void Compact();
+    void Unroot(GameObject* g);
 
     Engine* previous_ = nullptr;
     uint64_t serial_ = 0;
     uint64_t layoutStamp_ = 0;
+    bool wholeLayout_ = true;
+    uint64_t objectsMade_ = 0;
+    std::vector<GameObject*> roots_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> updateList_;  // enabled and active, in enable order; null after removal
     // Beside each entry, what the update passes skip for it, so that they read no behaviour they don't call.

@@ -33,7 +33,6 @@ Component* GameObject::Attach(std::shared_ptr<Component> c) {
 Transform* GameObject::ReplaceTransform(std::shared_ptr<Transform> t) {
     Transform* old = transform_;
     Transform* raw = t.get();
-    if (Engine* e = Engine::CurrentOrNull()) e->LayoutChanged();
     raw->owner_ = this;
     raw->CopyPlacementFrom(*old);
     raw->parent_ = old->parent_;
@@ -55,6 +54,7 @@ Transform* GameObject::ReplaceTransform(std::shared_ptr<Transform> t) {
     kindsKnown_ = 0;
     old->owner_ = nullptr;
     old->ReleaseSlot();
+    if (Engine* e = Engine::CurrentOrNull()) e->LayoutChanged(this, LayoutMark::kFollow | LayoutMark::kComponents);
     raw->OnParentChanged();
     raw->OnChildrenChanged();
     return raw;

@@ -20,6 +20,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentCast.h"
+#include "engine/scene/LayoutMark.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -85,6 +86,9 @@ public:
     static std::vector<GameObject*> AllObjects();
 
     bool destroyPending() const { return destroyPending_; }
+
+    // The layout pass's marks on this object (LayoutMark).
+    uint8_t& layoutMarks() { return layoutMarks_; }
     GameObject* sceneObject() const override { return const_cast<GameObject*>(this); }
 
 private:
@@ -109,6 +113,9 @@ private:
     uint32_t destroyedTreeIndex_ = 0;
     mutable uint32_t kindsKnown_ = 0;  // HasComponentOfKind: the kinds asked since the list last changed
     mutable uint32_t kindsFound_ = 0;  // ... and those present
+    uint64_t made_ = 0;                // creation order, which the list of roots keeps
+    bool rootListed_ = false;
+    uint8_t layoutMarks_ = 0;
 };
 
 // Destroys an object (with its children) or a component at the end of this frame, or `delay` seconds

@@ -2,13 +2,6 @@
 
 namespace handler_detail {
 
-Scope::Scope(std::string_view what, const void* subject)
-    : savedLabel_(Debug::HandlerLabel()), savedSubject_(Debug::HandlerSubject()) {
-    Debug::SetHandlerContext(what, subject);
-}
-
-Scope::~Scope() { Debug::SetHandlerContext(savedLabel_, savedSubject_); }
-
 void LogFault(std::string_view what, const char* message, bool refEmpty) {
     std::string where = Debug::CurrentHandler();
     if (where.empty()) where = std::string(what);

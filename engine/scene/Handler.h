@@ -18,8 +18,11 @@ namespace handler_detail {
 void LogFault(std::string_view what, const char* message, bool refEmpty);
 class Scope {  // names the running handler for log lines (what must outlive the scope)
 public:
-    Scope(std::string_view what, const void* subject);
-    ~Scope();
+    Scope(std::string_view what, const void* subject)
+        : savedLabel_(Debug::HandlerLabel()), savedSubject_(Debug::HandlerSubject()) {
+        Debug::SetHandlerContext(what, subject);
+    }
+    ~Scope() { Debug::SetHandlerContext(savedLabel_, savedSubject_); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 

@@ -81,7 +81,7 @@ void Transform::SetSiblingIndex(int index) {
     v.erase(it);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
-    if (index != was) LayoutChanged();
+    if (index != was) LayoutChanged(0);
     parent_->OnChildrenChanged();
 }
 
@@ -120,24 +120,27 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     localScale = other.localScale;
 }
 
-void Transform::LayoutChanged() {
-    if (Engine* e = Engine::CurrentOrNull()) e->LayoutChanged();
+void Transform::LayoutChanged(uint8_t marks) {
+    if (Engine* e = Engine::CurrentOrNull()) e->LayoutChanged(owner_, marks);
 }
 
 void Transform::LinkParent(Transform* parent, int index) {
-    LayoutChanged();
     parent_ = parent;
-    if (!parent) return;
-    auto& v = parent->children_;
-    if (index < 0 || index > static_cast<int>(v.size()))
-        v.push_back(this);
-    else
-        v.insert(v.begin() + index, this);
+    if (parent) {
+        auto& v = parent->children_;
+        if (index < 0 || index > static_cast<int>(v.size()))
+            v.push_back(this);
+        else
+            v.insert(v.begin() + index, this);
+    }
+    if (!owner_) return;
+    if (Engine* e = Engine::CurrentOrNull()) e->RootChanged(owner_);
+    LayoutChanged(LayoutMark::kFollow);
 }
 
 void Transform::Unlink() {
     if (!parent_) return;
-    LayoutChanged();
+    LayoutChanged(0);
     auto& v = parent_->children_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     parent_ = nullptr;

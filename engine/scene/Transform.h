@@ -62,8 +62,8 @@ public:
 
 protected:
     bool isRect_ = false;  // set by RectTransform
-    // Tells the engine that the layout pass must walk the scene again (see Engine::layoutStamp).
-    static void LayoutChanged();
+    // Tells the layout pass what changed here (GameObject::LayoutMark; see Engine::layoutStamp).
+    void LayoutChanged(uint8_t marks);
     // Called after this transform's parent changed (already re-linked).
     virtual void OnParentChanged() {}
     // Called on the parent after its child list changed (added, removed or reordered).

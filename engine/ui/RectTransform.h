@@ -12,6 +12,7 @@
 //   rt->SetAnchorMin({0, 1}); rt->SetAnchorMax({1, 1});   // hang from the top edge, full width
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/LayoutMark.h"
 #include "engine/scene/Transform.h"
 
 // A rectangle in local units: (x, y) is its lower-left corner.
@@ -93,7 +94,7 @@ private:
     void Change(Vector2& field, Vector2 v) {
         if (field == v) return;
         field = v;
-        LayoutChanged();
+        LayoutChanged(LayoutMark::kFollow);
     }
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -33,16 +33,15 @@ struct LastWalk {
     std::vector<Ref<Component>> controllers;
 };
 LastWalk g_last;
-int g_depth = 0;  // a controller that asks for the layout is given a plain walk, the record left alone
+size_t g_followed = 0;  // rectangles the last outer pass made follow their parents
+int g_depth = 0;        // a controller that asks for the layout is given a plain walk, the record left alone
 
-void Visit(GameObject* g, std::vector<Ref<Component>>& ran) {
-    if (!g->activeInHierarchy() || g->destroyPending()) return;
-    if (RectTransform* rt = RectTransform::Of(g->transform())) rt->FollowParent();
-    struct Found {
-        LayoutController* controller;
-        Component* component;
-    };
-    Found ctrls[8];
+// The object's enabled layout controllers, lowest priority first; how many (at most 8).
+struct Found {
+    LayoutController* controller;
+    Component* component;
+};
+int ControllersOf(GameObject* g, Found (&ctrls)[8]) {
     int n = 0;
     for (const auto& c : g->components()) {
         const uint8_t role = LayoutRole(c.get());
@@ -54,11 +53,57 @@ void Visit(GameObject* g, std::vector<Ref<Component>>& ran) {
         std::stable_sort(ctrls, ctrls + n, [](const Found& a, const Found& b) {
             return a.controller->layoutPriority() < b.controller->layoutPriority();
         });
+    return n;
+}
+
+int RunControllers(GameObject* g, std::vector<Ref<Component>>* ran) {
+    Found ctrls[8];
+    const int n = ControllersOf(g, ctrls);
     for (int i = 0; i < n; ++i) {
-        ran.emplace_back(ctrls[i].component);
+        if (ran) ran->emplace_back(ctrls[i].component);
         ctrls[i].controller->ApplyLayout();
     }
-    for (Transform* ch : g->transform()->children()) Visit(ch->gameObject(), ran);
+    return n;
+}
+
+// Every rectangle follows its parent, every controller runs: what a nested pass gets.
+void VisitAll(GameObject* g) {
+    if (!g->activeInHierarchy() || g->destroyPending()) return;
+    if (RectTransform* rt = RectTransform::Of(g->transform())) rt->FollowParent();
+    RunControllers(g, nullptr);
+    for (Transform* ch : g->transform()->children()) VisitAll(ch->gameObject());
+}
+
+using namespace LayoutMark;
+
+// Whether the pass must go into an object: it or something under it is marked, a controller ran there.
+bool Wanted(GameObject* g) { return (g->layoutMarks() & (kFollow | kComponents | kBelow | kRanBelow)) != 0; }
+
+// The walk down the marks. Under a change that can move rectangles (`follow`) every rectangle follows its parent
+// and every object's controllers are looked for again; elsewhere the walk only goes where controllers ran, to run
+// them in tree order. Marks made on the way (a controller resizing its object) move what comes after them at once
+// and stay for the next pass, which walks there again. Returns whether a controller ran here or below.
+bool Visit(GameObject* g, bool follow, std::vector<Ref<Component>>& ran) {
+    uint8_t& marks = g->layoutMarks();
+    const uint8_t had = marks;
+    marks = 0;
+    if (!g->activeInHierarchy() || g->destroyPending()) return false;  // shown again, it is marked to follow
+    follow = follow || (had & kFollow);
+    if (follow)
+        if (RectTransform* rt = RectTransform::Of(g->transform())) {
+            rt->FollowParent();
+            ++g_followed;
+        }
+    bool here = false;
+    if (follow || (had & (kComponents | kRanHere))) here = RunControllers(g, &ran) > 0;
+    follow = follow || (marks & kFollow);
+    bool below = false;
+    for (Transform* ch : g->transform()->children()) {
+        GameObject* c = ch->gameObject();
+        if (follow || Wanted(c)) below = Visit(c, follow, ran) || below;
+    }
+    marks = uint8_t(marks | (here ? kRanHere : 0) | (here || below ? kRanBelow : 0));
+    return here || below;
 }
 
 // The last walk's controllers again; false when one is gone or changed a rectangle (the walk must follow).
@@ -82,18 +127,25 @@ void UiLayout::Run() {
         ~Depth() { --g_depth; }
     } depth;
     const bool outer = g_depth == 1;
+    if (outer) g_followed = 0;
     if (outer && g_last.valid && g_last.engine == e->serial() && g_last.stamp == e->layoutStamp() && Replay(*e)) return;
     // A change made by a controller during the walk leaves the stamp moved on: the next pass walks again.
     const uint64_t stamp = e->layoutStamp();
     if (outer) g_last.valid = false;
+    // The roots are copied: a controller may make or move one.
+    std::vector<GameObject*> roots = e->roots();
+    if (!outer) {
+        for (GameObject* g : roots) VisitAll(g);
+        return;
+    }
+    const bool whole = e->TakeWholeLayout();
     std::vector<Ref<Component>> ran;
-    std::vector<GameObject*> roots;
-    for (const auto& up : e->objects())
-        if (up->transform()->parent() == nullptr) roots.push_back(up.get());
-    for (GameObject* g : roots) Visit(g, ran);
-    if (!outer) return;
+    for (GameObject* g : roots)
+        if (whole || Wanted(g)) Visit(g, whole, ran);
     g_last.engine = e->serial();
     g_last.stamp = stamp;
     g_last.controllers = std::move(ran);
     g_last.valid = true;
 }
+
+size_t UiLayout::lastPassFollowed() { return g_followed; }

@@ -1,6 +1,7 @@
 // Scene objects: hierarchy and placement, finding, templates, lifecycle, deferred destroy, checked refs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,28 @@ TEST_F(SceneObjects, UpdatesKeepTheirOrderWhileBehavioursWithoutThemAreLeftOut) 
     EXPECT_EQ(events, (std::vector<std::string>{"b.OnDisable", "a.Update", "a.LateUpdate", "b.OnEnable", "a.Update",
                                                 "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     EXPECT_EQ(quiet->late, 4) << "a behaviour with only a LateUpdate gets it every frame it is enabled";
+}
+
+// Long runs of behaviours without an Update are passed over several at a time: those with one, wherever they
+// stand (a run's first or last place, the list's end), still get it once a frame, in their order.
+TEST_F(SceneObjects, UpdatesAmongLongRunsOfBehavioursWithoutThemAllRunInOrder) {
+    auto g = GameObject::Create("G");
+    const std::vector<int> probes = {0, 7, 8, 15, 17, 31, 32, 40};
+    std::vector<std::string> expected;
+    for (int i = 0; i <= probes.back(); ++i) {
+        if (std::find(probes.begin(), probes.end(), i) == probes.end()) {
+            g->AddComponent<Plain>();
+            continue;
+        }
+        AddProbe(g, std::to_string(i));
+        expected.push_back(std::to_string(i) + ".Update");
+    }
+    for (int i : probes) expected.push_back(std::to_string(i) + ".LateUpdate");
+    engine.Step();
+    engine.Step();  // started, and the empty callbacks found out
+    events.clear();
+    engine.Step();
+    EXPECT_EQ(events, expected);
 }
 
 TEST_F(SceneObjects, ATransformSubclassReplacesThePlainTransformInPlace) {

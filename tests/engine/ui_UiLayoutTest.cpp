@@ -357,4 +357,98 @@ TEST_F(UiTest, ALayoutPassPlacesWhatAWholeWalkPlacesAfterEveryKindOfChange) {
     }
 }
 
+// A change deep in one panel lays out only the part it can move: the rectangles under the changed object follow
+// their parents and land where a walk over the whole scene puts them, and a sibling panel is left as it was.
+TEST_F(UiTest, AChangeDeepInOnePanelLaysOutThatPartAndLeavesItsSiblingAlone) {
+    // A panel: an inset stretched over it, a box hung from the inset's top right, a stretched frame in the box
+    // and a marker on the frame's corner.
+    auto stretched = [](GameObject& parent, const std::string& name, float margin) {
+        auto g = MakeRect(name, parent, {0, 0}, {0, 0});
+        auto* rt = RectTransform::Of(g.get());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({-2 * margin, -2 * margin});
+        return g;
+    };
+    auto topRight = [](GameObject& parent, const std::string& name, Vector2 size) {
+        auto g = MakeRect(name, parent, {0, 0}, size);
+        auto* rt = RectTransform::Of(g.get());
+        rt->SetAnchorMin({1, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetAnchoredPosition({-size.x / 2 - 10, -size.y / 2 - 10});
+        return g;
+    };
+    auto panel = [&](GameObject& canvas, const std::string& side, float x) {
+        auto root = MakeRect(side, canvas, {x, 0}, {500, 800});
+        auto inset = stretched(*root, side + "Inset", 20);
+        auto box = topRight(*inset, side + "Box", {200, 300});
+        auto frame = stretched(*box, side + "Frame", 10);
+        topRight(*frame, side + "Mark", {30, 30});
+        return root;
+    };
+    auto placements = [](GameObject& root) {
+        std::vector<float> out;
+        for (const auto& rt : root.GetComponentsInChildren<RectTransform>(true)) {
+            Vector3 c[4];
+            rt->GetWorldCorners(c);
+            out.insert(out.end(), {c[0].x, c[0].y, c[2].x, c[2].y});
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* changed;  // the object whose tree the pass lays out
+        const char* moved;    // an object under it the change must move
+    };
+    auto rect = [](const char* name) { return RectTransform::Of(GameObject::Find(name).get()); };
+    const std::vector<Case> cases = {
+        {"a box resized",
+         [&] {
+             rect("LeftBox")->SetSize({300, 120});
+         },
+         "LeftBox", "LeftMark"},
+        {"a stretched frame's anchors moved",
+         [&] {
+             rect("LeftFrame")->SetAnchorMin({0.5f, 0});
+         },
+         "LeftFrame", "LeftMark"},
+        {"a marker shown after its box was resized while it was hidden",
+         [&] {
+             Ref<GameObject> mark = GameObject::Find("LeftMark");
+             mark->SetActive(false);
+             UiLayout::Run();
+             rect("LeftBox")->SetSize({120, 120});
+             UiLayout::Run();
+             mark->SetActive(true);
+         },
+         "LeftMark", "LeftMark"},
+        {"a marker moved from the frame to the inset", [&] { rect("LeftMark")->SetParent(rect("LeftInset"), false); },
+         "LeftMark", "LeftMark"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto canvas = MakeCanvas("Canvas");
+        auto left = panel(*canvas, "Left", -280);
+        auto right = panel(*canvas, "Right", 280);
+        UiLayout::Run();
+        UiLayout::Run();
+        const std::vector<float> rightBefore = placements(*right);
+        const Vector3 from = GameObject::Find(c.moved)->transform()->position();
+        c.change();
+        UiLayout::Run();
+        EXPECT_EQ(UiLayout::lastPassFollowed(),
+                  GameObject::Find(c.changed)->GetComponentsInChildren<RectTransform>(true).size());
+        EXPECT_NE(GameObject::Find(c.moved)->transform()->position(), from) << c.moved << " did not move";
+        EXPECT_EQ(placements(*right), rightBefore);
+        const std::vector<float> leftGot = placements(*left);
+        engine.LayoutChanged();  // the next pass walks the whole scene
+        UiLayout::Run();
+        EXPECT_EQ(placements(*left), leftGot);
+        EXPECT_EQ(placements(*right), rightBefore);
+        Destroy(canvas);
+        engine.Step();
+    }
+}
+
 }  // namespace
