@@ -353,7 +353,8 @@ bool BattlePlayer::DrinkPotion(BattleManager& bm, BcUiManager& ui, Status& s, st
                 if (up.vALUTYPE == ITEM::VALUTYPE::HP && !potion) potion = e;
     if (!potion || !ui.UITAPTOUSE_TOUCHPANEL) {
         driver_.Back();  // nothing that heals: the window closes again
-        for (int f = 0; f < 60 && bm.StorageOpenFLG; ++f) Frame();
+        // It slides away before it goes: until then it still lies over the cards.
+        for (int f = 0; f < 60 * 2 && (bm.StorageOpenFLG || bm.ItemStorage); ++f) Frame();
         return WaitForChoice(options_.maxFramesPerTurn);
     }
     if (!potion->Select) {
