@@ -246,10 +246,9 @@ TEST_P(StoryEnding, TheWholeStoryPlaysByTapsFromANewGameThroughASavedSlotToTheEn
     EXPECT_TRUE(Cleared(ECUTID::C3_1_PARKING));
     EXPECT_TRUE(Owns(6803)) << "the warped gate's drop";
     EXPECT_EQ(CardIds(), (std::vector<int>{8, 9}));
-    if (Record().aDRESS != EV::ADRESS::suzaku_1_2) {
-        ASSERT_NO_FATAL_FAILURE(MoveBy(5, EV::ADRESS::suzaku_1_2));
-        ClosePages();
-    }
+    EXPECT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_1) << "the car park is left where its event was";
+    ASSERT_NO_FATAL_FAILURE(MoveBy(5, EV::ADRESS::suzaku_1_2));  // Genzo waits in the second district
+    ClosePages();
 
     // ---- Genzo's request ----
     ASSERT_NO_FATAL_FAILURE(PlayChapter(21, 1));
