@@ -1,6 +1,7 @@
 // The turn loop: the per-frame step that starts the actors one at a time and notices the turn's end, the
 // turn's end itself, the next wave, and the bookkeeping that follows both.
 #include <string>
+#include <vector>
 
 #include "actions/ActionManager.h"
 #include "battle/ActorParts.h"
@@ -13,6 +14,7 @@
 #include "battle/EnemyInfoManager.h"
 #include "battle/Status.h"
 #include "battle/WaveInfoManager.h"
+#include "battle/rules/AlternationGuide.h"
 #include "battle/rules/BreakRecovery.h"
 #include "battle/rules/WaveRefund.h"
 #include "cards/SPManager.h"
@@ -419,8 +421,11 @@ Routine BattleManager::TurnProgress(float wait, bool sdfnflg, int sdfnseq) {
     if (TR_ALTANATION_FLG && !TR_ALTANATION2_FLG && chara && chara->Wave == 2 && !BCHARs.empty()) {
         auto s = StatusOf(BCHARs[0]);
         auto a = ActorOf(BCHARs[0]);
-        const float whole = s && s->charaData ? static_cast<float>(s->charaData->HPX + s->charaData->MAXHP) : 0;
-        if (s && a && whole > 0 && static_cast<float>(s->charaData->HP) / whole < 0.4f) {
+        std::vector<int> foes;
+        for (const auto& enemy : BCHARENEMYs)
+            if (auto e = StatusOf(enemy); e && e->charaData) foes.push_back(e->charaData->HP);
+        if (s && a && s->charaData &&
+            AlternationGuideDue(s->charaData->HP, s->charaData->HPX + s->charaData->MAXHP, foes)) {
             a->ChangeABIandSOTRAGE_ALT(false);
             if (auto b = ComponentOf<Button>(UiSOULABI_BUTTON)) b->interactable = false;
             TR_ALTANATION2_FLG = true;

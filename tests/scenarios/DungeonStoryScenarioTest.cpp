@@ -7,14 +7,12 @@
 #include "app/Game.h"
 #include "cutscenes/records/ECUTID.h"
 #include "dialogs/ConfirmManager.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/MainManager.h"
 #include "shell/SoulData.h"
 #include "tests/scenarios/DungeonWalk.h"
-#include "world/BcManager.h"
+#include "tests/scenarios/RoadToTheCarPark.h"
 #include "world/CityManager.h"
-#include "world/ObjectManager.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -78,38 +76,8 @@ protected:
 
     // A town event into a dungeon, its scene read through until its first room takes taps.
     void EnterEvent(int id) {
-        ASSERT_TRUE(RunTownEvent(play(), id));
-        ASSERT_TRUE(TapThroughCut(
-            play(),
-            [] { return LongLived::Director() && LongLived::Director()->DUNGEONFLG && GameObject::Find("ROOM_1_B"); },
-            20))
-            << "event " << id << " never reached its dungeon";
-        play().RunSeconds(1.5f);
+        road::EnterEvent(play(), id);
         bm = LongLived::Director();
-    }
-
-    // Out through an exit node, answered OK, back in the town.
-    void LeaveBy(const char* node) {
-        ASSERT_TRUE(play().Tap(node)) << node;
-        play().RunSeconds(0.5f);
-        ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-        ASSERT_TRUE(play().Tap("UiOK"));
-        ASSERT_TRUE(play().RunUntil([] { return !LongLived::Director(); }, 6)) << "the dungeon was not left";
-        play().RunSeconds(1.5f);
-    }
-
-    // Whether a room object's picture is drawn with the backdrop's lit material (else its default one).
-    bool DrawnLit(const std::string& objid) {
-        for (const Ref<GameObject>& obj : bm->ROOMOBJs) {
-            Ref<ObjectManager> o = ComponentOf<ObjectManager>(obj);
-            if (!o || o->OBJID != objid) continue;
-            Ref<Image> picture = ComponentOf<Image>(o->PICTURE);
-            Ref<BcManager> bc = obj->GetComponentInParent<BcManager>(true);
-            EXPECT_TRUE(picture && bc && picture->material) << objid << " is drawn with no backdrop material";
-            return picture && bc && picture->material == bc->M_Difuse;
-        }
-        ADD_FAILURE() << objid << " is not in the room";
-        return false;
     }
 
     std::vector<std::string> questions;
@@ -232,226 +200,15 @@ TEST_F(DungeonStory, TheMapsSceneThenTheRoomsMinutesAndTheWorkersTalk) {
 
 // Every room of the station by taps: the lever in the stair hall, the stairs up, the strange gate on the
 // platform, the standing gate that bars the way east until it is broken (and is not offered again), the boss
-// at the platform's end, and the way out the party discovers.
+// at the platform's end, and the way out the party discovers; then the cold bridge and the car park it opens.
 TEST_F(DungeonStory, EveryRoomTheGatesTheBossAndTheDiscoveredExit) {
     options.seed = 11;
     options.seedGiven = true;
     EnterStationAsNewGame();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_FALSE(DrawnLit("D001_SIGN1")) << "indoors the objects keep the default material";
-    ASSERT_TRUE(play().Tap("ROOM_1_B"));
-    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 4));
-    ReadSubCut();
-    ASSERT_FALSE(HasFatalFailure());
-
-    // The stair hall's lever, pulled once.
-    Move("ROOM_1_D");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::D);
-    ASSERT_TRUE(play().Tap("OBJ_D001_LEVER"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK_SWITCH);
-    EXPECT_NE(dialog()->UiCONFIRM_TEXT->text, "");
-    ASSERT_TRUE(play().Tap("UiOK"));
-    play().RunSeconds(2);
-    EXPECT_TRUE(Cleared(CUT::ECUTID::C_STATION_02));
-    EXPECT_TRUE(std::ranges::any_of(record->OPEN_OBJECTs, [](const auto& o) { return o.OBJID == "D001_LEVER"; }));
-
-    // Up the stairs.
-    Stairs("OBJ_D001_UP");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_FLOOR, 2);
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::A);
-    EXPECT_TRUE(bm->DTORI && bm->DTORI->activeInHierarchy()) << "the bird flies with the party";
-
-    // The strange gate asks its own question; it is left standing.
-    ASSERT_TRUE(play().Tap("OBJ_D001_SGATE"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::GATE);
-    EXPECT_TRUE(bm->SGATE_FLG);
-    ASSERT_TRUE(play().Tap("UiCANCEL"));
-    play().RunSeconds(1);
-
-    // The standing gate bars the way east.
-    Move("ROOM_2_B");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
-    ASSERT_TRUE(play().Tap("ROOM_2_C"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the locked way says why";
-    ASSERT_TRUE(play().Tap("UiCLOSE"));
-    play().RunSeconds(1.5f);
-    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
-
-    // Broken, it opens the way and is stored once; its entry offers nothing more.
-    ASSERT_TRUE(play().Tap("OBJ_D001_GATE1"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_TRUE(play().Tap("UiOK"));
-    ASSERT_TRUE(play().RunUntil([this] { return InBattle(); }, 6)) << "the gate's battle never started";
-    play().RunSeconds(2);
-    WinBattle();
-    ASSERT_FALSE(HasFatalFailure());
-    const auto stored =
-        std::ranges::count_if(record->OPEN_OBJECTs, [](const auto& o) { return o.OBJID == "D001_GATE1"; });
-    EXPECT_EQ(stored, 1);
-    if (play().IsActive("OBJ_D001_GATE1")) {
-        play().Tap("OBJ_D001_GATE1");
-        play().RunSeconds(0.5f);
-        EXPECT_FALSE(play().IsActive("UiCONFIRM")) << "a broken gate asks nothing";
-    }
-    Move("ROOM_2_C");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C);
-
-    // The boss at the platform's end.
-    Move("ROOM_2_D");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::D);
-    ASSERT_TRUE(play().Tap("OBJ_D001_BOSS"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::BOSS);
-    ASSERT_TRUE(play().Tap("UiOK"));
-    ASSERT_TRUE(play().RunUntil([this] { return InBattle(); }, 6)) << "the boss's battle never started";
-    play().RunSeconds(2);
-    WinBattle();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(Cleared(CUT::ECUTID::C_STATION_03));
-
-    // Out through the way the party found.
-    Move("ROOM_2_C");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(play().Tap("ROOM_2_EXIT_DISCOVER"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    const int before = record->HOUR * 60 + record->MIN;
-    ASSERT_TRUE(play().Tap("UiOK"));
-    play().RunSeconds(4);
-    EXPECT_FALSE(LongLived::Director());
-    EXPECT_FALSE(record->DUNGEON_FLG);
-    EXPECT_TRUE(Cleared(CUT::ECUTID::DISCOVER_STATION));
-    EXPECT_EQ((record->HOUR * 60 + record->MIN - before + 1440) % 1440, 1);
-
-    // ---- the cold bridge, offered once the station's way out is found: a time limit, a coat, a stone ----
-    ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && TownEventIcon(19); }, 10)) << "no bridge event";
-    play().RunSeconds(1.5f);
-    EnterEvent(19);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(record->CURRENT_DUNGEON, DUN::EDUNGEONID::D5_5_BRIDGE);
-    EXPECT_TRUE(bm->DUNGEON_LIFE_FLG) << "the bridge is explored against the clock";
-    EXPECT_EQ(record->DUNGEON_LIFE_MIN, 30);
-    ASSERT_TRUE(play().Tap("OBJ_D55_BOX1"));
-    play().RunSeconds(1);
-    EXPECT_TRUE(std::ranges::any_of(record->itemDatas, [](const auto& i) { return i.ITEMID == 2006; }))
-        << "the coat against the cold";
-    Move("ROOM_1_B");
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(DrawnLit("D55_BENCH")) << "outdoors the objects are lit";
-    EXPECT_FALSE(DrawnLit("D55_HUT")) << "the hut's door keeps its own material";
-    for (const char* still : {"OBJ_D55_BENCH", "OBJ_D55_HUT"}) {
-        ASSERT_TRUE(play().Tap(still)) << still;
-        play().RunSeconds(0.3f);
-        ASSERT_TRUE(play().Tap(still)) << still;
-        play().RunSeconds(0.5f);
-        EXPECT_FALSE(play().IsActive("UiCONFIRM")) << still << " does nothing";
-    }
-    EXPECT_LT(record->DUNGEON_LIFE_MIN, 30);
-    Move("ROOM_1_C");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C) << "the room takes taps after the still objects";
-    ASSERT_TRUE(play().Tap("OBJ_D55_STONE"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK_CUT);
-    ASSERT_TRUE(play().Tap("UiOK"));
-    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 3)) << "the stone's scene never started";
-    ReadSubCut();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(Cleared(CUT::ECUTID::C_BRIDGE_01)) << "the cold is lifted";
-    // The way out asks first and, answered no, leaves the party where it stands; the shortcut beside it asks to
-    // go on to the garage and, answered yes, leaves the bridge for the garage's own event at once.
-    ASSERT_TRUE(play().Tap("ROOM_1_EXIT_DISCOVER"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_TRUE(play().Tap("UiCANCEL"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().Tap("OBJ_D55_SHORTCUT"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK_CUT_RESUME);
-    EXPECT_EQ(dialog()->UiCONFIRM_TEXT->text, gm->ConvT_WORD("@Aへいどうしますか？", gm->ConvT_EVENT("立体駐車場へ")));
-    ASSERT_TRUE(play().Tap("UiOK"));
-
-    // ---- the parking garage's magnetic field, its warped gate, its terminals and its control panel ----
-    ASSERT_TRUE(TapThroughCut(
-        play(),
-        [this] {
-            auto d = LongLived::Director();
-            return d && d->DUNGEONFLG && record->CURRENT_DUNGEON == DUN::EDUNGEONID::D3_1_PARKING &&
-                   GameObject::Find("ROOM_1_B");
-        },
-        30))
-        << "the shortcut never led into the garage";
-    play().RunSeconds(1.5f);
-    bm = LongLived::Director();
-    EXPECT_TRUE(Cleared(CUT::ECUTID::C5_5_BRIDGE)) << "the bridge is behind the party";
-    EXPECT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::A) << "the garage is entered at its start";
-    ASSERT_TRUE(play().Tap("OBJ_D31_SIGN"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    EXPECT_EQ(dialog()->eCONFIRM, ECONFIRM::CHECK);
-    ASSERT_TRUE(play().Tap("UiCLOSE"));
-    play().RunSeconds(0.5f);
-    for (const char* still : {"OBJ_D31_NUMDOOR"}) {
-        ASSERT_TRUE(play().Tap(still));
-        play().RunSeconds(0.3f);
-        ASSERT_TRUE(play().Tap(still));
-        play().RunSeconds(0.5f);
-    }
-    Move("ROOM_1_B");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B);
-    ASSERT_TRUE(play().Tap("OBJ_D31_MEMO"));
-    play().RunSeconds(0.3f);
-    ASSERT_TRUE(play().Tap("OBJ_D31_MEMO"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM")) << "the memo reads";
-    ASSERT_TRUE(play().Tap("UiCLOSE"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().Tap("OBJ_D31_WGATE"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("UiCONFIRM"));
-    ASSERT_EQ(dialog()->eCONFIRM, ECONFIRM::GATE);
-    ASSERT_TRUE(play().Tap("UiOK"));
-    ASSERT_TRUE(play().RunUntil([this] { return InBattle(); }, 6)) << "the warped gate's battle never started";
-    play().RunSeconds(2);
-    WinBattle();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(Cleared(CUT::ECUTID::PARKING_GATE01));
-    Move("ROOM_1_C");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::C);
-    EXPECT_TRUE(DrawnLit("D31_PANEL")) << "the control room is a lit room";
-    // The mission terminal opens the missions; its close gives the room back.
-    ASSERT_TRUE(play().Tap("OBJ_D31_MISSIONS"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().IsActive("NaviClose"));
-    ASSERT_TRUE(play().Tap("NaviClose"));
-    play().RunSeconds(0.5f);
-    ASSERT_TRUE(play().Tap("OBJ_D31_PANEL"));
-    ASSERT_TRUE(play().RunUntil([this] { return bm->CUTSUB_FLG; }, 3)) << "the panel's scene never started";
-    ReadSubCut();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(Cleared(CUT::ECUTID::C_PARKING_06)) << "the field is gone";
-    Move("ROOM_1_B");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(bm->CURRENT_ROOMID, DUN::EROOMID::B) << "the room takes taps after the terminal and the scene";
-    Move("ROOM_1_A");
-    ASSERT_FALSE(HasFatalFailure());
-    LeaveBy("ROOM_1_EXIT");
+    ASSERT_NO_FATAL_FAILURE(road::WalkTheStation(play()));
+    ASSERT_NO_FATAL_FAILURE(road::CrossTheBridge(play(), road::BridgeWayOut::Shortcut));
+    ASSERT_NO_FATAL_FAILURE(road::ClearTheCarPark(play()));
 }
 
 // The forced exit asks and, answered OK, charges a quarter of an hour and leaves for the town.

@@ -5,8 +5,10 @@
 //
 //   class MyChase : public highway_ramp::HighwayRamp {};
 //   ASSERT_NO_FATAL_FAILURE(EnterTheChase());
+//   ASSERT_NO_FATAL_FAILURE(highway_ramp::RideTheRamp(play()));  // from any town with the ramp on its map
 #include <gtest/gtest.h>
 
+#include "app/ChasePlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/CharaManager.h"
 #include "cutscenes/records/ECUTID.h"
@@ -19,6 +21,30 @@
 #include "tests/scenarios/TownEvent.h"
 
 namespace highway_ramp {
+
+// The ramp's event run from its map icon and its scene read to the chase, until the first wave is on the road.
+inline void ReachTheChase(Driver& play) {
+    ASSERT_TRUE(RunTownEvent(play, 9));
+    // The scene talks, then its chase step brings up the bike panel.
+    ASSERT_TRUE(TapThroughCut(
+        play, [&] { return play.IsActive("UiBIKE"); }, 30));
+    Ref<BattleManager> bm = LongLived::Director();
+    ASSERT_TRUE(bm && bm->MobileShootingFLG);
+    ASSERT_TRUE(play.RunUntil([&] { return !bm->BCHARENEMYs.empty(); }, 3));
+}
+
+// The ramp's chase ridden with care to its win, its result tapped, and its scene read on to the town.
+inline void RideTheRamp(Driver& play) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheChase(play));
+    ChasePlayer player(play, {ChasePlayer::Style::Careful, 600});
+    ASSERT_EQ(player.Play(), ChasePlayer::Outcome::Won) << player.why();
+    ASSERT_TRUE(play.RunUntilActive("ResulButton", 3));
+    ASSERT_TRUE(play.Tap("ResulButton"));
+    ASSERT_TRUE(TapThroughCut(
+        play, [] { return !GameObject::Find(BattleManager::kObjectName); }, 30))
+        << "the ramp's scene never ended";
+    play.RunSeconds(1.5f);
+}
 
 class HighwayRamp : public Scenario {
 protected:
@@ -44,13 +70,8 @@ protected:
 
     void EnterTheChase() {
         ASSERT_NO_FATAL_FAILURE(EnterTown());
-        ASSERT_TRUE(RunTownEvent(play(), 9));
-        // The scene talks, then its chase step brings up the bike panel.
-        ASSERT_TRUE(TapThroughCut(
-            play(), [&] { return play().IsActive("UiBIKE"); }, 30));
+        ASSERT_NO_FATAL_FAILURE(ReachTheChase(play()));
         bm = LongLived::Director();
-        ASSERT_TRUE(bm && bm->MobileShootingFLG);
-        ASSERT_TRUE(play().RunUntil([&] { return !bm->BCHARENEMYs.empty(); }, 3));
     }
 
     Ref<GameManager> gm;

@@ -30,10 +30,7 @@ protected:
         if (!languageRadio.empty()) {
             ASSERT_NO_FATAL_FAILURE(ChooseLanguage());
         }
-        ASSERT_NO_FATAL_FAILURE(OpenSlot(1));
-        Answer(ECONFIRM::NEW, "UiOK");
-        Answer(ECONFIRM::GAMEMODE, "UiOK");
-        Answer(ECONFIRM::NOAUTOSAVE, "UiCLOSE");
+        ASSERT_NO_FATAL_FAILURE(NewGameInSlot(1));
         play().RunSeconds(1.0f);
         SoulData* record = gm->Record();
         ASSERT_TRUE(record);
@@ -102,6 +99,14 @@ protected:
         mm = LongLived::Menu();
         city = LongLived::Town();
         dialog = gm->UiCONFIRM->GetComponent<ConfirmManager>();
+    }
+
+    // From the title: the slot screen, an empty slot, NEW, the difficulty and the notice; the opening begins.
+    void NewGameInSlot(int slot) {
+        ASSERT_NO_FATAL_FAILURE(OpenSlot(slot));
+        Answer(ECONFIRM::NEW, "UiOK");
+        Answer(ECONFIRM::GAMEMODE, "UiOK");
+        Answer(ECONFIRM::NOAUTOSAVE, "UiCLOSE");
     }
 
 private:

@@ -7,6 +7,9 @@
 //   OpeningGuide guide(play());
 //   guide.onStep = [&](int turn) { ... };       // the guide has shown the turn's step
 //   ASSERT_TRUE(guide.WinByTaps()) << guide.why();
+//   ASSERT_TRUE(PlayOpeningByTaps(play()));   // the whole opening, from its first line to the town
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +29,9 @@
 #include "items/ItemButtonUseManager.h"
 #include "items/ItemStorageManager.h"
 #include "shell/LongLivedObjects.h"
+#include "tests/scenarios/CutTaps.h"
+#include "tests/scenarios/TownEvent.h"
+#include "world/CityManager.h"
 
 class OpeningGuide {
 public:
@@ -231,3 +237,23 @@ private:
     BattlePlayer player_;
     std::string why_;
 };
+
+// A new game's opening as a player plays it: the scene tapped through to its battle, the battle won by following
+// the guide, and the scene read on to its end in the town.
+inline ::testing::AssertionResult PlayOpeningByTaps(Driver& play) {
+    const auto battle = [] {
+        auto d = LongLived::Director();
+        return d && d->OpeningFLG_8 && !d->BCHARs.empty();
+    };
+    if (!TapThroughCut(play, battle, 120)) return ::testing::AssertionFailure() << "the opening's battle never came";
+    play.RunSeconds(2.5f);  // the battle's set-up and its first page
+    OpeningGuide guide(play);
+    if (!guide.WinByTaps()) return ::testing::AssertionFailure() << guide.why();
+    const auto town = [] {
+        auto city = LongLived::Town();
+        return city && !city->BPrefab && TownEventIcon(4);
+    };
+    if (!TapThroughCut(play, town, 120)) return ::testing::AssertionFailure() << "the opening never ended in the town";
+    play.RunSeconds(1.5f);  // the map's input lock after the hand-over
+    return ::testing::AssertionSuccess();
+}

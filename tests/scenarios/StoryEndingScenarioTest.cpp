@@ -1,26 +1,33 @@
-// The story's last chapters played by taps from a play-through saved at the end of the road so far (the station,
-// the park, the ramp, the bridge and the car park behind it, Izuna in the party): Genzo's request (a mission
-// starts, he joins, the party is healed, a battle), the parting road (he leaves, Hidume joins, the other form is
-// ready at once, a shot passes over the hours of the walk, a battle), a save into slot 2 from the main menu and a
-// fresh boot that loads it, the first district's rarer treasures and stray giant and every way between the two
-// districts (ferry, train, slopes, car, rooftop helicopter), the overpass (its room's battle guides the lead into the
-// other form; the event ends there and the next one takes the dungeon up where the battle was, to its far exit), and
-// the dawn: Genzo back as the reserve, the ending credits, the ending's save screen and the title. The record is held
-// to each chapter's changes and the cards to the party; two seeds end the same way.
+// The whole story played by taps from a new game: the opening and its guided battle, the station (its lever, its
+// stairs, its gates, its boss and the way out the boss leaves), the girl in the park (Izuna joins), the highway
+// ramp's chase, the cold bridge and the car park; then Genzo's request (a mission starts, he joins, the party is
+// healed, a battle), the parting road (he leaves, Hidume joins, the other form is ready at once, a shot passes over
+// the hours of the walk, a battle), a save into slot 2 from the main menu and a fresh boot that loads it, the first
+// district's rarer treasures and stray giant and every way between the two districts (ferry, train, slopes, car,
+// rooftop helicopter), the overpass (its room's battle guides the lead into the other form; the event ends there and
+// the next one takes the dungeon up where the battle was, to its far exit), and the dawn: Genzo back as the reserve,
+// the ending credits, the ending's save screen and the title. The record is held to each chapter's changes and the
+// cards to the party; two seeds end the same way.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/Status.h"
 #include "battle/records/BUFFDEBUFF.h"
+#include "dialogs/MissionConManager.h"
 #include "dialogs/SaveSlotFaceAndDriverManager.h"
 #include "dialogs/SaveSlotManager.h"
 #include "items/ItemManager.h"
 #include "menu/McUiManager.h"
 #include "tests/scenarios/CutTaps.h"
+#include "tests/scenarios/HighwayRamp.h"
 #include "tests/scenarios/LoadedSlot.h"
+#include "tests/scenarios/OpeningGuide.h"
+#include "tests/scenarios/RoadToTheCarPark.h"
 #include "tests/scenarios/StoryEvent.h"
 #include "tests/scenarios/TownEvent.h"
 
@@ -42,10 +49,7 @@ protected:
         play().RunSeconds(2.5f);
         ASSERT_EQ(Record().aDRESS, to) << "event " << event;
     }
-    bool Owns(int itemId) {
-        return std::ranges::any_of(Record().itemDatas,
-                                   [itemId](const ITEM::ItemData& i) { return i.ITEMID == itemId; });
-    }
+    static bool Owns(int itemId) { return road::Owns(itemId); }
     // An ability the character learned, and whether it is set (switched on).
     const ITEM::ItemData* Learned(int itemId, int chara) {
         for (const auto& i : Record().itemDatas)
@@ -80,6 +84,42 @@ protected:
         play().RunSeconds(1.5f);
     }
 
+    // The missions the navi window lists, opened and closed by taps: each row's number ("M01", a sub mission's
+    // "S02_01") with "done" or "open", in the window's order.
+    std::vector<std::string> Missions() {
+        std::vector<std::string> out;
+        EXPECT_TRUE(play().Tap("UiMISSION_BUTTON"));
+        play().RunSeconds(0.3f);
+        EXPECT_TRUE(play().Tap("UiMISSION_BUTON"));
+        play().RunSeconds(0.3f);
+        std::vector<Ref<MissionConManager>> rows = GameObject::FindObjectsOfType<MissionConManager>();
+        std::ranges::sort(rows, std::greater<>(), [](const Ref<MissionConManager>& r) {
+            return r->transform()->position().y;  // top first
+        });
+        for (const auto& row : rows) {
+            const bool sub = row->Name.size() > 7 && std::isdigit(static_cast<unsigned char>(row->Name[4]));
+            out.push_back(row->Name.substr(0, sub ? 6 : 3) + (row->CLEAR_FLG ? " done" : " open"));
+        }
+        EXPECT_TRUE(play().Tap("NaviClose"));
+        play().RunSeconds(0.3f);
+        return out;
+    }
+    using Rows = std::vector<std::string>;
+
+    // Before the next fight a careful player rests while anyone in the party is hurt: the rest button, the hours
+    // it suggests, OK.
+    void RestIfHurt() {
+        const bool hurt = std::ranges::any_of(Record().CDats, [](const std::shared_ptr<CData>& c) {
+            return c && c->PARTYinFLG && c->HP < c->MAXHP + c->HPX;
+        });
+        if (!hurt) return;
+        ASSERT_TRUE(play().Tap("UiREST"));
+        play().RunSeconds(0.3f);
+        Answer(ECONFIRM::BREAKTIME, "UiOK");
+        play().RunSeconds(3.5f);
+        ClosePages();
+    }
+
     // The pages the town opens on arrival, read and closed.
     void ClosePages() {
         for (int i = 0; i < 5 && play().IsActive("UiCONFIRM"); ++i) {
@@ -102,12 +142,67 @@ protected:
 
 class StoryEnding : public StoryRoad, public ::testing::WithParamInterface<std::uint64_t> {};
 
-TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheTitle) {
+TEST_P(StoryEnding, TheWholeStoryPlaysByTapsFromANewGameThroughASavedSlotToTheEndingAndTheTitle) {
     options.seed = GetParam();
     options.seedGiven = true;
-    ASSERT_NO_FATAL_FAILURE(BootIntoSlot(SavedAtTheCarPark));
-    ASSERT_EQ(CardIds(), (std::vector<int>{8, 9}));
-    ASSERT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_2);
+
+    // ---- a new game, the opening and its guided battle ----
+    ASSERT_NO_FATAL_FAILURE(BootToTitle());
+    ASSERT_NO_FATAL_FAILURE(NewGameInSlot(1));
+    ASSERT_TRUE(PlayOpeningByTaps(play()));
+    ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 10));
+    EXPECT_TRUE(Cleared(ECUTID::OPENING));
+    EXPECT_EQ(CardIds(), (std::vector<int>{8})) << "the lead alone";
+    EXPECT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_1);
+    EXPECT_EQ(Chara(8)->ACCE_2.ITEMID, 1594) << "the lead wears the soul driver";
+    ClosePages();
+    EXPECT_EQ(Missions(), (Rows{"M01 open"})) << "the station's mission, open";
+
+    // ---- the station: its rooms, its gates, its boss and the way out ----
+    ASSERT_TRUE(EnterFirstDungeon(play()));
+    ASSERT_NO_FATAL_FAILURE(road::WalkTheStation(play()));
+    ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 10)) << "the station never let go";
+    play().RunSeconds(1.5f);
+    ClosePages();
+    EXPECT_TRUE(Cleared(ECUTID::SOULCONTACT));
+    EXPECT_TRUE(Cleared(ECUTID::RAMP_EXIT)) << "the concourse's scene";
+    EXPECT_TRUE(Cleared(ECUTID::DISCOVER_STATION));
+    EXPECT_EQ(CardIds(), (std::vector<int>{8}));
+    EXPECT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_1);
+    EXPECT_TRUE(Owns(6801)) << "the standing gate's drop";
+    EXPECT_TRUE(Owns(6802)) << "the boss's drop";
+    EXPECT_EQ(Missions(), (Rows{"M01 done", "M02 done"})) << "the station's and the map's missions, done";
+
+    // ---- the girl in the park ----
+    ASSERT_NO_FATAL_FAILURE(PlayChapter(8, 0));
+    ASSERT_NO_FATAL_FAILURE(FinishChapter(8));
+    ClosePages();
+    EXPECT_TRUE(Cleared(ECUTID::IZUNA));
+    ASSERT_TRUE(Chara(9));
+    EXPECT_TRUE(Chara(9)->PARTYinFLG) << "Izuna joined";
+    EXPECT_EQ(CardIds(), (std::vector<int>{8, 9}));
+
+    // ---- the highway ramp's chase ----
+    const int yenBeforeChase = Record().YEN;
+    ASSERT_NO_FATAL_FAILURE(highway_ramp::RideTheRamp(play()));
+    ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 10));
+    ClosePages();
+    EXPECT_TRUE(Cleared(ECUTID::HIGHWAYRAMP));
+    EXPECT_GT(Record().YEN, yenBeforeChase) << "the chase paid";
+
+    // ---- the cold bridge and the car park ----
+    ASSERT_NO_FATAL_FAILURE(road::CrossTheBridge(play()));
+    ClosePages();
+    EXPECT_TRUE(Cleared(ECUTID::C5_5_BRIDGE));
+    EXPECT_TRUE(Owns(2006)) << "the bridge's coat";
+    ASSERT_NO_FATAL_FAILURE(road::ClearTheCarPark(play()));
+    ASSERT_TRUE(play().RunUntil([this] { return InTown(); }, 10));
+    ClosePages();
+    EXPECT_TRUE(Cleared(ECUTID::C3_1_PARKING));
+    EXPECT_TRUE(Owns(6803)) << "the warped gate's drop";
+    EXPECT_EQ(CardIds(), (std::vector<int>{8, 9}));
+    EXPECT_EQ(Record().aDRESS, EV::ADRESS::suzaku_1_1) << "the car park is left where its event was";
+    ASSERT_NO_FATAL_FAILURE(MoveBy(5, EV::ADRESS::suzaku_1_2));  // Genzo waits in the second district
     ClosePages();
 
     // ---- Genzo's request ----
@@ -118,8 +213,10 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     EXPECT_TRUE(Chara(3)->PARTYinFLG) << "Genzo joined";
     EXPECT_EQ(Chara(3)->ACCE_2.ITEMID, 1594) << "wearing his driver";
     EXPECT_EQ(CardIds(), (std::vector<int>{8, 9, 3})) << "his card takes the third place";
+    EXPECT_EQ(Missions(), (Rows{"M03 open", "M01 done", "M02 done"})) << "Genzo's mission, open above the done ones";
 
     // ---- the parting road ----
+    ASSERT_NO_FATAL_FAILURE(RestIfHurt());
     const int hourBefore = Record().HOUR, dayBefore = Record().DAY;
     ASSERT_NO_FATAL_FAILURE(PlayChapter(22, 1));
     ASSERT_NO_FATAL_FAILURE(FinishChapter(22));
@@ -167,6 +264,7 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     }
     EXPECT_TRUE(Owns(6102)) << "the rubble's drink";
     EXPECT_TRUE(Owns(3087)) << "the shrine's charm";
+    ASSERT_NO_FATAL_FAILURE(RestIfHurt());
     ASSERT_NO_FATAL_FAILURE(PlayChapter(28, 1));
     ASSERT_TRUE(play().RunUntil([this] { return !city->BPrefab && InTown(); }, 20)) << "the town never came back";
     play().RunSeconds(1.5f);
@@ -272,6 +370,7 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
     play().RunSeconds(1.5f);
     EXPECT_TRUE(Cleared(ECUTID::C4_3));
     ClosePages();
+    EXPECT_EQ(Missions(), (Rows{"M01 done", "M02 done", "M03 done"})) << "Genzo's mission, done";
 
     // ---- the dawn: the ending, its save screen and the title ----
     ASSERT_NO_FATAL_FAILURE(PlayChapter(23, 0));
@@ -294,11 +393,12 @@ TEST_P(StoryEnding, TheLastChaptersPlayByTapsThroughASavedSlotToTheEndingAndTheT
 
 INSTANTIATE_TEST_SUITE_P(TwoSeeds, StoryEnding, ::testing::Values(std::uint64_t{11}, std::uint64_t{29}));
 
-// The parting road's battle, reached as the story reaches it (Genzo's request won with care first), is lost when
-// played carelessly (whatever damages first, HP never minded); the story's run above wins it with care.
+// The story's battles, reached as the story reaches them (the chapters before won with care first), are lost when
+// played carelessly (whatever damages first, HP never minded); the story's run above wins them with care.
 struct StoryFight {
     int event;
     int chaptersBefore;  // of Genzo's request and the parting road, played first with care, in that order
+    int wayThere;        // the move taken first to the fight's district (0: fought where the car park left off)
     std::uint64_t seed;
 };
 
@@ -312,9 +412,15 @@ TEST_P(StoryBattleBalance, IsLostCarelessly) {
     ClosePages();
     const int chapters[] = {21, 22};
     for (int i = 0; i < f.chaptersBefore && i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(RestIfHurt());
         ASSERT_NO_FATAL_FAILURE(PlayChapter(chapters[i], 1));
         ASSERT_NO_FATAL_FAILURE(FinishChapter(chapters[i]));
     }
+    if (f.wayThere) {
+        ASSERT_NO_FATAL_FAILURE(MoveBy(f.wayThere, EV::ADRESS::suzaku_1_1));
+        ClosePages();
+    }
+    ASSERT_NO_FATAL_FAILURE(RestIfHurt());  // even a careless player comes to the fight rested
     ASSERT_TRUE(RunTownEvent(play(), f.event));
     BattlePlayer probe(play());
     ASSERT_TRUE(TapThroughCut(
@@ -323,10 +429,13 @@ TEST_P(StoryBattleBalance, IsLostCarelessly) {
     BattlePlayer::Options careless;
     careless.cards = BattlePlayer::Cards::DamagingFirst;
     BattlePlayer player(play(), careless);
-    EXPECT_EQ(player.Play(), BattlePlayer::Outcome::Lost) << player.why();
+    EXPECT_EQ(player.Play(), BattlePlayer::Outcome::Lost) << player.why() << TurnsOf(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fights, StoryBattleBalance, ::testing::Values(StoryFight{22, 1, 3}, StoryFight{22, 1, 8}),
+// Genzo's request, the parting road and the stray giant the parting road lets out, each on two seeds.
+INSTANTIATE_TEST_SUITE_P(Fights, StoryBattleBalance,
+                         ::testing::Values(StoryFight{21, 0, 0, 3}, StoryFight{21, 0, 0, 8}, StoryFight{22, 1, 0, 3},
+                                           StoryFight{22, 1, 0, 8}, StoryFight{28, 2, 33, 3}, StoryFight{28, 2, 33, 8}),
                          [](const ::testing::TestParamInfo<StoryFight>& info) {
                              return "Event" + std::to_string(info.param.event) + "Seed" +
                                     std::to_string(info.param.seed);

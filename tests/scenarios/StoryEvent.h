@@ -7,6 +7,8 @@
 //   ASSERT_TRUE(PlayStoryEvent(play(), 21, 1));
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/BattlePlayer.h"
 #include "battle/BattleManager.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +39,14 @@ inline void SavedAtTheCarPark(SoulData& r) {
     r.aDRESS = EV::ADRESS::suzaku_1_2;  // saved in the second district, where the car park's way came back
 }
 
+// The player's turns, one line each, for a failure's message.
+inline std::string TurnsOf(const BattlePlayer& player) {
+    std::string out;
+    for (const std::string& line : player.log())
+        if (line.starts_with("turn")) out += "\n" + line;
+    return out;
+}
+
 inline ::testing::AssertionResult PlayStoryEvent(Driver& play, int event, int battles, float seconds = 120) {
     if (auto ran = RunTownEvent(play, event); !ran) return ran;
     if (!play.RunUntil(
@@ -55,7 +65,7 @@ inline ::testing::AssertionResult PlayStoryEvent(Driver& play, int event, int ba
         careful.cards = BattlePlayer::Cards::Careful;
         BattlePlayer player(play, careful);
         if (player.Play() != BattlePlayer::Outcome::Won)
-            return ::testing::AssertionFailure() << "event " << event << ": " << player.why();
+            return ::testing::AssertionFailure() << "event " << event << ": " << player.why() << TurnsOf(player);
         if (!play.RunUntilActive("ResulButton", 10))
             return ::testing::AssertionFailure() << "no result panel after the win";
         play.RunSeconds(0.5f);
