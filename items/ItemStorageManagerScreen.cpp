@@ -181,11 +181,10 @@ void RegisterStorageSBCardTemplate() {
         UiKit::SetSize(card, {104, 104});
         card.Add<Image>()->color = Palette::COLROR_B;
         card.Add<CanvasGroup>();
-        Ref<Text> name =
-            Label(card, "UiSBNAME", "", {0, 8, 0}, {100, 80}, 20, TextAnchor::MiddleCenter, Color::white());
-        name->horizontalOverflow = HorizontalWrapMode::Wrap;
-        Label(card, "UiLV", "", {0, -38, 0}, {100, 26}, 18, TextAnchor::MiddleCenter, Palette::COLROR_Y);
-        auto mark = Box(card, "UiEN", {40, 40, 0}, {20, 20}).Active(false);
+        // 29-unit letters are 14 px at phone size: two lines of name over the level.
+        Label(card, "UiSBNAME", "", {0, 16, 0}, {100, 70}, 29, TextAnchor::MiddleCenter, Color::white());
+        Label(card, "UiLV", "", {0, -34, 0}, {100, 34}, 29, TextAnchor::MiddleCenter, Palette::COLROR_Y);
+        auto mark = Box(card, "UiEN", {42, -34, 0}, {16, 16}).Active(false);
         mark.Add<Image>()->color = Palette::COLROR_BLUE;
         return card.object();
     });

@@ -341,8 +341,6 @@ std::span<const Known> KnownFaults() {
         // The item screen's list entries are one 14 px row high: the wearer's mark above the name ("E:" and a
         // name) is drawn smaller to share it.
         {Kind::Small, "ItemStorage(Clone)/ItemScrollView/ItemContent/Item", "an entry's wearer mark over its name"},
-        // The item's soul-bit cards are drawn at the hand's card size, as the guide's are.
-        {Kind::Small, "ItemStorage(Clone)/SBVIECONTANT/StorageSBCard", "an item's soul-bit card faces"},
     };
     return known;
 }
