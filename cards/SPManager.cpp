@@ -36,12 +36,6 @@ namespace {
 // The face's letters: 29 units are 14 px at phone size. The name takes two lines of the face's width.
 constexpr int kFaceLetters = 29, kFaceNameLines = 2;
 
-// What a face text would need on one line.
-float LineWidth(Text& t, const std::string& s) {
-    t.text = s;
-    return t.preferredWidth();
-}
-
 Ref<GameManager> ShellOf(const Ref<GameObject>& go) { return ComponentOf<GameManager>(go); }
 
 void Show(const Ref<Image>& image, bool on) {
@@ -82,6 +76,16 @@ void SPManager::Awake() {
 
 // ---- set-up and face ----
 
+void SPManager::SetFaceText(Text& text, const std::string& s, int lines) {
+    text.fontSize = kFaceLetters;
+    const std::string shown =
+        CardFaceName(s, RectTransform::Of(text.gameObject())->width(), lines, [&text](const std::string& line) {
+            text.text = line;  // measured on one line as it would be drawn
+            return text.preferredWidth();
+        });
+    text.text = shown;
+}
+
 void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg) {
     if (IsEnd()) return;
     // A view built with the screens, before the shell, finds it now: its name is in the player's language.
@@ -101,17 +105,9 @@ void SPManager::SetSoulPanel(bool owchange, bool canceldesignunion, bool abiflg)
     SetSBDesign(canceldesignunion);
     if (txtLv) txtLv->text.clear();
     if (txtLvData) txtLvData->text.clear();
-    // The name and the kind in 14 px letters, as the face's narrow width holds them (CardFaceName).
-    auto fit = [](const Ref<Text>& t, const std::string& s, int lines) {
-        if (!t) return;
-        t->fontSize = kFaceLetters;
-        Text& text = *t;
-        const std::string shown = CardFaceName(s, RectTransform::Of(t->gameObject())->width(), lines,
-                                               [&text](const std::string& line) { return LineWidth(text, line); });
-        t->text = shown;
-    };
-    fit(UiFACENAME, Data.NAME, kFaceNameLines);
-    fit(UiFACEKIND, word(CardFaceKind(Data.SPTYPE, Data.ESPSTATUS)), 1);
+    // The name and the kind in 14 px letters, as the face's narrow width holds them.
+    if (UiFACENAME) SetFaceText(*UiFACENAME, Data.NAME, kFaceNameLines);
+    if (UiFACEKIND) SetFaceText(*UiFACEKIND, word(CardFaceKind(Data.SPTYPE, Data.ESPSTATUS)), 1);
 
     if (Data.KIND == KIND::HEAL) {
         if (CardKindGroups::IsHealShowingCost(eSPID) && txtLvData) {

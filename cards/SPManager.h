@@ -40,6 +40,8 @@ public:
 
     // The end marker's selection time: after every selected card, before every card not selected.
     static DateTime EndMarkerTime() { return DateTime(2998, 12, 31); }
+    // A card face's text in 14 px letters on at most `lines` lines of its width, as CardFaceName lays it.
+    static void SetFaceText(Text& text, const std::string& s, int lines);
 
     Ref<GameObject> battleManager, gameManager;
     std::shared_ptr<const SoulPanelObject> SPOBJ;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cards/rules/CardFaceName.h"
+#include "cards/SPManager.h"
 #include "engine/io/EnumTraits.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -120,14 +120,7 @@ void AddSBCard(const Ref<GameObject>& view, const Template& card, const std::str
         Transform* t = go->transform()->Find(part);
         return t ? t->gameObject()->GetComponent<Text>() : Ref<Text>();
     };
-    if (Ref<Text> face = text("UiSBNAME")) {
-        // Laid on the card's two lines as a hand card's face lays it: no word broken unmarked.
-        Text& t = *face;
-        t.text = CardFaceName(name, RectTransform::Of(t.gameObject())->width(), 2, [&t](const std::string& line) {
-            t.text = line;
-            return t.preferredWidth();
-        });
-    }
+    if (Ref<Text> face = text("UiSBNAME")) SPManager::SetFaceText(*face, name, 2);  // as a hand card's face
     SetText(text("UiLV"), lv > 0 ? "Lv" + std::to_string(lv) : "");
     if (Transform* mark = go->transform()->Find("UiEN")) mark->gameObject()->SetActive(enhanced);
 }
