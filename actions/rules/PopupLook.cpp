@@ -41,7 +41,7 @@ Number NumberOf(const NumberInput& in) {
         h += 6;
     }
     const float x = in.shooting ? in.local.x : in.homeX;
-    out.at = {x, h + in.local.y - 210 + 20.0f * static_cast<float>(in.damageCount % 10),
+    out.at = {x, h + in.local.y - 210 + kStackLine * out.scale * static_cast<float>(in.damageCount % 10),
               -100.0f - static_cast<float>(in.damageCount)};
     out.damageCountAfter = in.damageCount + 1;
     return out;

@@ -16,6 +16,9 @@ inline constexpr Color kHealGreen{0.4f, 1, 0.7f, 1};
 inline constexpr Color kSpGreen{0.8f, 1, 0.3f, 0.8f};
 inline constexpr Color kPurple{0.6f, 0.1f, 0.5f, 1};
 inline constexpr Color kBlue{0.2f, 0.4f, 1, 1};
+// An enemy's stacked numbers climb one number's height each, at the number's scale: the number template's
+// 20-unit letters and a gap, so a burst of hits (the bike's gun) reads as a column, not a pile.
+inline constexpr float kStackLine = 22;
 
 // A damaging kind: the ones that flinch and stack as hits.
 bool Damaging(KIND kind);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actions/ActionManager.h"
+#include "actions/rules/PopupLook.h"
 #include "battle/records/ENEMYIDPOSGROUP.h"
 #include "battle/records/EnemyObject.h"
 #include "cards/SPManager.h"
@@ -249,7 +250,9 @@ TEST_F(HitScene, PopupsStackOnAnEnemyAndAThrownTargetOnlyShowsItsCrack) {
     hero->PopDamge(p);
     auto pops = Popups("PopDamge");
     ASSERT_EQ(pops.size(), 2u);
-    EXPECT_FLOAT_EQ(std::fabs(pops[0]->PopupPosition.y - pops[1]->PopupPosition.y), 20);
+    // The second one a number's height (at its scale) above the first.
+    EXPECT_FLOAT_EQ(std::fabs(pops[0]->PopupPosition.y - pops[1]->PopupPosition.y),
+                    PopupLook::kStackLine * pops[1]->PopupTextScale);
     EXPECT_EQ(worm->DamageCount, 2);
     EXPECT_TRUE(worm->on_damage);
 

@@ -172,7 +172,17 @@ TEST(PopupLook, NumbersTakeTheirKindsColourAndAnEnemysStackClimbsAndWraps) {
     EXPECT_FLOAT_EQ(broken.width - weak.width, 4);
     EXPECT_EQ(broken.color, PopupLook::kOrange);
 
-    EXPECT_FLOAT_EQ(PopupLook::NumberOf(Enemy(3)).at.y, -110 + 60);
+    // Each stacked number clears the one under it by a number's height (20-unit letters at its scale), for
+    // plain and larger looks alike.
+    for (bool large : {false, true})
+        for (int count = 0; count < 9; ++count) {
+            auto under = Enemy(count), over = Enemy(count + 1);
+            under.caption = over.caption = large ? "WEAK" : "";
+            under.broken = over.broken = large;
+            const auto a = PopupLook::NumberOf(under), b = PopupLook::NumberOf(over);
+            EXPECT_GE(b.at.y - a.at.y, 20 * b.scale) << count << (large ? " large" : " plain");
+            EXPECT_LT(b.at.y - a.at.y, 30 * b.scale) << "a column, not scattered";
+        }
     auto eleventh = PopupLook::NumberOf(Enemy(10));
     EXPECT_FLOAT_EQ(eleventh.at.y, -110);
     EXPECT_FLOAT_EQ(eleventh.at.z, -110);

@@ -280,7 +280,8 @@ std::vector<Fault> Faults() {
         const Drawn& d = drawn[orderOf[own]];
         if (d.alpha < 0.05f || !d.raycasts || Empty(d.box) || !d.box.Meets(screen)) return;
         const Box whole = Shift(screen_texts::WorldBox(go), d.offset);
-        if (!InScrollList(go) && !Contains(screen, whole))
+        // A tap-anywhere plate (a modal screen's) may stand past the edges: it covers the whole screen.
+        if (!InScrollList(go) && !Contains(screen, whole) && !Contains(whole, screen))
             out.push_back({Kind::OffScreen, PathOf(go), "button past the screen's edge"});
         for (size_t i = orderOf[own] + 1; i < drawn.size(); ++i) {
             const Drawn& over = drawn[i];
@@ -328,11 +329,6 @@ std::span<const Known> KnownFaults() {
         {Kind::Overlap, "SceneCanvas/Encounter/Banners/", "the banners under the opening bark and the vessel"},
         {Kind::Overlap, "SceneCanvas/UiSOULABI_BUTTON/", "the soul ability's name under the ENCOUNTER banner"},
         {Kind::Covered, "SceneCanvas/UiSOULABI_BUTTON", "the soul ability button under the WAVE banner"},
-        // The loss panel slides in from past the edge.
-        {Kind::OffScreen, "SceneCanvas/LosePanel(Clone)", "the loss panel on its way in"},
-        // A burst of hits (the bike's gun) piles its damage numbers a little above one another as they rise and
-        // fade, so a number can sit on the one before it for a moment.
-        {Kind::Overlap, "SceneCanvas/DamageCanvas/", "a burst of hits' numbers piled as they rise"},
         // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
         // marker's scale over the map, too small for 14 px letters; a plate large enough for them covers a
         // neighbouring icon on every side near the map's top.

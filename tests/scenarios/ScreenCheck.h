@@ -7,7 +7,8 @@
 //             under an opaque picture drawn after it
 //   covered   a button, or a plate that takes presses, with a plate that takes taps drawn over it (behind a
 //             full-screen one it is a modal screen's background, and not looked at)
-//   offscreen a text or a button running past the screen's edge
+//   offscreen a text or a button running past the screen's edge (a tap-anywhere plate over the whole screen
+//             excepted)
 // Texts hidden under an opaque picture drawn after them, clear ones and ones wholly off the screen (panels parked
 // outside it) are not looked at; nor are the entries of scrolling lists where their mask cuts them.
 //

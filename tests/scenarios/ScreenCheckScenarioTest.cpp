@@ -126,6 +126,20 @@ TEST_F(ScreenCheckTitle, PassesAsItShipsAndFindsEachPlantedFault) {
     }
 }
 
+TEST_F(ScreenCheckTitle, ATapAnywherePlatePastTheEdgesIsNotOffScreenButAStripPastOneIs) {
+    // A modal screen's plate stretched over a canvas a little taller than the window: it covers all of it.
+    auto plate = Plant("TapAnywhere", {0, 0, 0}, {1200, 2200});
+    plate.Add<Image>()->color = {0, 0, 0, 0.5f};
+    plate.Add<Button>();
+    EXPECT_EQ(Count(Kind::OffScreen, "TapAnywhere"), 0) << screen_check::Lines(screen_check::Faults());
+    Clear();
+    auto strip = Plant("Strip", {0, 0, 0}, {1200, 300});
+    strip.Add<Image>();
+    strip.Add<Button>();
+    EXPECT_EQ(Count(Kind::OffScreen, "Strip"), 1) << screen_check::Lines(screen_check::Faults());
+    Clear();
+}
+
 TEST(ScreenCheckWords, AWrapInsideAWordBreaksIt) {
     const struct {
         const char *source, *before, *after;
