@@ -175,6 +175,11 @@ void BattleManager::InitBcUiCanvas(int i, bool rider) {
     if (SceneCanvas) ci->transform()->SetParent(SceneCanvas->transform(), false);
     ci->transform()->localPosition =
         rider ? Vector3(65, -370, 0) : Vector3(0, -170.0f * static_cast<float>(i) - 307, 0);
+    // Whichever band drives, its tag and clock read in one place: under the third band, over the bottom
+    // buttons.
+    constexpr float kDriveStripY = -778;
+    if (Transform* strip = ci->transform()->Find(BcUiManager::kDriveStrip))
+        strip->localPosition = {-ci->transform()->localPosition.x, kDriveStripY - ci->transform()->localPosition.y, 0};
     Ref<Canvas> canvas = ci->GetComponent<Canvas>();
     if (!canvas) canvas = ci->AddComponent<Canvas>();
     canvas->overrideSorting = true;

@@ -39,6 +39,8 @@ public:
 
 class BcUiManager : public Behaviour {
 public:
+    // The child holding the soul drive's tag and clock, laid by the director where the bands leave room.
+    static constexpr const char* kDriveStrip = "UiSDSTRIP";
     // ---- links and identity ----
     Ref<GameObject> battleManager, GameManager;
     Ref<AudioSource> audioSource;

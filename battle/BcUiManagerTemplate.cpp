@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -182,15 +183,23 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiINFO = Label(deckStrip, "UiINFO", "x00", {10, 0, 0}, {62, 36}, 30, TextAnchor::MiddleCenter, kWhite);
     ui->UiReciveAddData = Label(deckStrip, "UiReciveAddData", "", {40, 0, 0}, {26, 36}, kRow, TextAnchor::MiddleCenter,
                                 Palette::COLROR_ALERT);
-    // The soul drive's clock beside the action points, and its tag over the hand.
-    ui->UiSDCOUNTDOWN =
-        Label(card, "UiSDCOUNTDOWN", "", {170, 70, 0}, {112, 28}, 24, TextAnchor::MiddleRight, kGold)->gameObject();
-    ui->UiSDCOUNTDOWN->SetActive(false);
-    auto driveTag = Box(card, "UiSOULDRIVETEXT", {0, 72, 0}, {200, 20});
+    // The soul drive's tag and clock: a strip of their own, which the director lays under the party's bands,
+    // above the bottom buttons (room no band has), where the drive's lower bar frames it.
+    auto drive = Box(card, BcUiManager::kDriveStrip, {0, 0, 0}, {kBand.x, 48});
+    {
+        auto canvas = drive.Add<Canvas>();  // over the lower bar (on the battle canvas, order 10)
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = 11;
+    }
+    auto driveTag = Box(drive, "UiSOULDRIVETEXT", {-110, 0, 0}, {280, 44});
     driveTag.Add<Image>()->color = Palette::COLROR_ALERT;
-    Label(driveTag, "Text", "SOUL DRIVE", {0, 0, 0}, {196, 20}, 16, TextAnchor::MiddleCenter, kWhite);
+    Label(driveTag, "Text", "SOUL DRIVE", {0, 0, 0}, {270, 40}, kRow + 1, TextAnchor::MiddleCenter, kWhite);
     ui->UiSOULDRIVETEXT = driveTag.object();
     ui->UiSOULDRIVETEXT->SetActive(false);
+    ui->UiSDCOUNTDOWN =
+        Label(drive, "UiSDCOUNTDOWN", "", {115, 0, 0}, {150, 44}, kRow + 3, TextAnchor::MiddleLeft, kGold)
+            ->gameObject();
+    ui->UiSDCOUNTDOWN->SetActive(false);
 
     // The reload prompt lies over the deck strip: a tap on it is a tap on the deck.
     // It shows only while the hand holds four cards or fewer, so it may reach over the fifth and sixth slots.

@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
+#include "tests/scenarios/ScreenCheck.h"
 #include "tests/scenarios/TownBattleFixture.h"
 #include "world/BcManager.h"
 #include "world/CityManager.h"
@@ -73,6 +74,10 @@ TEST_F(SoulDrive, TheDriversAbilityStartsItsClockRunsOutAndTheSoulLimitThenEndsI
     play().RunSeconds(2);
     EXPECT_LT(clock->text, first) << "the drive's clock runs down";
     Shot("soul-drive-window.png");
+    // Its tag and clock read at the phone's size, clear of the bands and the bottom buttons.
+    for (const auto& widget : {card->UiSOULDRIVETEXT, card->UiSDCOUNTDOWN}) EXPECT_TRUE(widget->activeInHierarchy());
+    EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())), "")
+        << "with the drive running";
 
     // Nothing chosen: its time runs out, the drive ends, and the soul limit counts from there.
     ASSERT_TRUE(play().RunUntil([&] { return !bm->SOULDRIVEflg; }, 15)) << "the drive never ended";
