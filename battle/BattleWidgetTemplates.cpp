@@ -127,11 +127,14 @@ void AddWaveInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     auto panel = Box(canvas, "WaveInfo", {-1.4f, 460, 0}, {220, 60});
     panel.Add<CanvasGroup>()->alpha = 0;  // the set-up shows it
     auto wave = panel.Add<WaveInfoManager>();
-    auto bg = Box(panel, "BG", {0, 0, 0}, {220, 60});
+    // The counters keep to the stage's left half: the party stands on the right, and its barks' balloons
+    // rise over their heads for as long as the counters show.
+    constexpr float kLeft = -250;
+    auto bg = Box(panel, "BG", {kLeft, 0, 0}, {220, 60});
     bg.Add<Image>()->color = Color(0, 0, 0, 0.6f);
     bg.Add<CanvasGroup>()->alpha = 0;
     wave->BG = bg.object();
-    auto texts = Box(panel, "TextPanel", {0, 0, 0}, {220, 60});
+    auto texts = Box(panel, "TextPanel", {kLeft, 0, 0}, {220, 60});
     texts.Add<CanvasGroup>()->alpha = 0;
     wave->TextPanel = texts.object();
     Label(texts, "WAVE", "WAVE", {-50, 0, 0}, {100, 50}, 30, Palette::COLROR_Y);
@@ -139,7 +142,7 @@ void AddWaveInfo(ObjectBuilder& canvas, const Ref<BattleManager>& bm) {
     Label(texts, "Slash", "/", {50, 0, 0}, {20, 50}, 30, Color::white());
     wave->WaveAll = Label(texts, "WaveAll", "", {78, 0, 0}, {40, 50}, 30, Color::white());
     // The turn counters over it: this wave's turn and the battle's, a row wider than the wave's for their words.
-    auto turns = Box(panel, "TurnInfo", {0, 52, 0}, {380, 40});
+    auto turns = Box(panel, "TurnInfo", {kLeft, 52, 0}, {380, 40});
     Ref<Image> plate = turns.Add<Image>();
     plate->color = Color(0, 0, 0, 0.6f);
     plate->raycastTarget = false;

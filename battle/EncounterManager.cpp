@@ -233,24 +233,26 @@ Ref<GameObject> MakeEncounterManager(Transform* parent) {
     e->UiSYNCRATRESULTPrefab = SsrResultManager::kTemplateName;
 
     // ---- the wave banner ----
-    // The banners slide through a strip over the top of the stage, above the enemies' heads and clear of the
-    // enemy panel under the stage; their own moves are along the strip.
-    auto banners = root.Child<RectTransform>("Banners").At({0, 470, 0});
-    UiKit::SetSize(banners, {1100, 200});
-    auto wave = Panel(banners, "WavePanel", {-1200, 0, 0}, {1100, 190}, Palette::COLROR_DBA);
+    // The banners slide through a strip across the stage's floor, under the actors' feet and clear of the enemy
+    // panel below: the HUD over the stage (the counters, the soul ability, the vessel) and the party's opening
+    // barks over their heads stay in view while they pass.
+    auto banners = root.Child<RectTransform>("Banners").At({0, 76, 0});
+    UiKit::SetSize(banners, {1100, 110});
+    auto wave = Panel(banners, "WavePanel", {-1200, 0, 0}, {1100, 110}, Palette::COLROR_DBA);
     LongLived::SetGroupAlpha(wave.object(), 0);
-    Label(wave, "WaveCaption", "WAVE", {220, -50, 0}, {160, 60}, 36, Palette::COLROR_Y, TextAnchor::MiddleRight);
-    e->Wave = Label(wave, "Wave", "1", {350, -50, 0}, {90, 70}, 56, Color::white(), TextAnchor::MiddleRight);
-    Label(wave, "Slash", "/", {410, -50, 0}, {30, 70}, 44, Palette::COLROR_Y);
-    e->WaveAll = Label(wave, "WaveAll", "1", {465, -50, 0}, {80, 70}, 44, Palette::COLROR_Y, TextAnchor::MiddleLeft);
+    Label(wave, "WaveCaption", "WAVE", {220, -22, 0}, {160, 48}, 32, Palette::COLROR_Y, TextAnchor::MiddleRight);
+    e->Wave = Label(wave, "Wave", "1", {350, -22, 0}, {90, 52}, 44, Color::white(), TextAnchor::MiddleRight);
+    Label(wave, "Slash", "/", {410, -22, 0}, {30, 52}, 40, Palette::COLROR_Y);
+    e->WaveAll = Label(wave, "WaveAll", "1", {465, -22, 0}, {80, 52}, 40, Palette::COLROR_Y, TextAnchor::MiddleLeft);
     e->WavePanel = wave.object();
-    auto advent = Panel(banners, "AdventPanel", {1200, 63, 0}, {800, 100}, Color(0, 0, 0, 0));
+    // ENCOUNTER rides the band's upper half, short of the feet of the enemies standing lowest.
+    auto advent = Panel(banners, "AdventPanel", {1200, 63, 0}, {800, 60}, Color(0, 0, 0, 0));
     LongLived::SetGroupAlpha(advent.object(), 0);
-    Label(advent, "Text", "ENCOUNTER", {0, 0, 0}, {800, 100}, 72, Palette::COLROR_Y);
+    Label(advent, "Text", "ENCOUNTER", {0, 0, 0}, {800, 60}, 48, Palette::COLROR_Y);
     e->AdventPanel = advent.object();
-    auto boss = Panel(banners, "BossAddventPanel", {1200, -50, 0}, {420, 70}, Palette::COLROR_RED);
+    auto boss = Panel(banners, "BossAddventPanel", {1200, -50, 0}, {420, 44}, Palette::COLROR_RED);
     LongLived::SetGroupAlpha(boss.object(), 0);
-    Label(boss, "Text", "LAST WAVE", {0, 0, 0}, {400, 70}, 40, Color::white());
+    Label(boss, "Text", "LAST WAVE", {0, 0, 0}, {400, 44}, 34, Color::white());
     e->BossAddventPanel = boss.object();
     for (auto [name, field] : {std::pair{"EncounterEFFECT", &EncounterManager::EncounterEFFECT},
                                std::pair{"EncounterEFFECTLASTWAVE", &EncounterManager::EncounterEFFECTLASTWAVE}}) {

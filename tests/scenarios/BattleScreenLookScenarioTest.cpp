@@ -243,6 +243,9 @@ TEST_F(BattleScreenLook, TheOpeningBannersPassOverTheStageClearOfTheEnemyPanelAn
         SCOPED_TRACE(banner->name);
         const Box b = WorldBox(*banner);
         EXPECT_FALSE(b.Meets(panel)) << "over the enemy panel";
+        EXPECT_FALSE(b.Meets(WorldBox(*bm->UiSOULABI_BUTTON))) << "over the soul ability";
+        for (const char* counter : {"TurnInfo", "TextPanel"})
+            EXPECT_FALSE(b.Meets(WorldBox(*bm->WaveInfo->transform()->Find(counter)->gameObject()))) << counter;
         for (const auto& enemy : bm->BCHARENEMYs)
             EXPECT_FALSE(b.Meets(DrawnBox(*enemy->GetComponent<SpriteRenderer>()))) << "over " << enemy->name;
         EXPECT_TRUE(b.Meets(Screen()));

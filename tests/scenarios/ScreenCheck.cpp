@@ -324,11 +324,6 @@ std::vector<Fault> Unexplained(const std::vector<Fault>& faults, std::span<const
 
 std::span<const Known> KnownFaults() {
     static const Known known[] = {
-        // The opening bark's balloon and the ENCOUNTER and WAVE banners pass over the counters for their 1.5 s.
-        {Kind::Overlap, "SceneCanvas/WaveInfo/", "the counters under the banners and the opening bark"},
-        {Kind::Overlap, "SceneCanvas/Encounter/Banners/", "the banners under the opening bark and the vessel"},
-        {Kind::Overlap, "SceneCanvas/UiSOULABI_BUTTON/", "the soul ability's name under the ENCOUNTER banner"},
-        {Kind::Covered, "SceneCanvas/UiSOULABI_BUTTON", "the soul ability button under the WAVE banner"},
         // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
         // marker's scale over the map, too small for 14 px letters; a plate large enough for them covers a
         // neighbouring icon on every side near the map's top.
