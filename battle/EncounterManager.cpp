@@ -250,9 +250,10 @@ Ref<GameObject> MakeEncounterManager(Transform* parent) {
     LongLived::SetGroupAlpha(advent.object(), 0);
     Label(advent, "Text", "ENCOUNTER", {0, 0, 0}, {800, 60}, 48, Palette::COLROR_Y);
     e->AdventPanel = advent.object();
-    auto boss = Panel(banners, "BossAddventPanel", {1200, -50, 0}, {420, 44}, Palette::COLROR_RED);
+    // LAST WAVE under the band's foot, a thin plate that stops short of the enemy panel's letters.
+    auto boss = Panel(banners, "BossAddventPanel", {1200, -50, 0}, {420, 40}, Palette::COLROR_RED);
     LongLived::SetGroupAlpha(boss.object(), 0);
-    Label(boss, "Text", "LAST WAVE", {0, 0, 0}, {400, 44}, 34, Color::white());
+    Label(boss, "Text", "LAST WAVE", {0, 0, 0}, {400, 40}, 30, Color::white());
     e->BossAddventPanel = boss.object();
     for (auto [name, field] : {std::pair{"EncounterEFFECT", &EncounterManager::EncounterEFFECT},
                                std::pair{"EncounterEFFECTLASTWAVE", &EncounterManager::EncounterEFFECTLASTWAVE}}) {
