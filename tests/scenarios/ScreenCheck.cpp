@@ -338,9 +338,6 @@ std::span<const Known> KnownFaults() {
         // neighbouring icon on every side near the map's top.
         {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
-        // The item screen's list entries are one 14 px row high: the wearer's mark above the name ("E:" and a
-        // name) is drawn smaller to share it.
-        {Kind::Small, "ItemStorage(Clone)/ItemScrollView/ItemContent/Item", "an entry's wearer mark over its name"},
     };
     return known;
 }
