@@ -135,9 +135,12 @@ void ItemButtonManager::LayOutStorageRows() {
     if (ButtonBase) size(ButtonBase.get(), {292, kHeight - 8});
     if (UiLAMP) size(UiLAMP->gameObject(), {12, kHeight - 12});
     if (UiSELECT) size(UiSELECT.get(), {8, kHeight});
-    // The upper row: the mark from the picture's right; a driver's sync rate, an ability's slots or a second
-    // count at the right.
-    place(Category, {-9, 22, 0}, {150, 36}, 30);
+    // The upper row: the mark from the picture's right, across the row unless a driver's sync rate, an ability's
+    // slots or a second count stand at its right.
+    auto shows = [](const Ref<Text>& t) { return t && t->gameObject()->activeSelf() && !t->text.empty(); };
+    const bool right = shows(SoulSyncRate) || shows(Slot) || shows(Ammountx);
+    const float mark = right ? 150 : 230;
+    place(Category, {-84 + mark / 2, 22, 0}, {mark, 36}, 30);
     place(SoulSyncRate, {100, 22, 0}, {92, 36}, 30);
     place(Slot, {100, 22, 0}, {92, 36}, 30);
     place(Ammountx, {100, 22, 0}, {92, 36}, 30);
