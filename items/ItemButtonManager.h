@@ -68,6 +68,9 @@ public:
     void OutBox();
     // The storage lists' parts of the entry template: caption, price, count, selection marks and the tap.
     static void AddStorageParts(const Ref<GameObject>& root, const Ref<ItemButtonManager>& m);
+    // The storage screen's look of an entry: two rows, the wearer mark ("E:" and a name) over the item's name,
+    // each in letters a phone's player reads.
+    void LayOutStorageRows();
     // The item's kind caption into TEXTA, its status text into TEXTB, and one label per status row under the
     // panel when one is given (TEXTC and msg are not used).
     void SetGearDescription(Ref<Text> TEXTA, Ref<Text> TEXTB, Ref<Text> TEXTC = {}, const std::string& msg = {},

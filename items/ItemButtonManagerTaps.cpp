@@ -120,6 +120,40 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
     root->AddComponent<Click>();
 }
 
+void ItemButtonManager::LayOutStorageRows() {
+    constexpr float kHeight = 84;
+    auto size = [](GameObject* go, Vector2 to) {
+        if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
+    };
+    auto place = [&size](const Ref<Text>& t, Vector3 at, Vector2 to, int font) {
+        if (!t) return;
+        size(t->gameObject(), to);
+        t->gameObject()->transform()->localPosition = at;
+        t->fontSize = font;
+    };
+    size(gameObject(), {300, kHeight});
+    if (ButtonBase) size(ButtonBase.get(), {292, kHeight - 8});
+    if (UiLAMP) size(UiLAMP->gameObject(), {12, kHeight - 12});
+    if (UiSELECT) size(UiSELECT.get(), {8, kHeight});
+    // The upper row: the mark from the picture's right, across the row unless a driver's sync rate, an ability's
+    // slots or a second count stand at its right.
+    auto shows = [](const Ref<Text>& t) { return t && t->gameObject()->activeSelf() && !t->text.empty(); };
+    const bool right = shows(SoulSyncRate) || shows(Slot) || shows(Ammountx);
+    const float mark = right ? 150 : 230;
+    place(Category, {-84 + mark / 2, 22, 0}, {mark, 36}, 30);
+    place(SoulSyncRate, {100, 22, 0}, {92, 36}, 30);
+    place(Slot, {100, 22, 0}, {92, 36}, 30);
+    place(Ammountx, {100, 22, 0}, {92, 36}, 30);
+    // The lower row: the name across to the right edge, a count and the price (or level) at its end.
+    if (UiNAME) {
+        size(UiNAME->gameObject(), {230, 44});
+        UiNAME->gameObject()->transform()->localPosition = {31, -16, 0};
+    }
+    place(Ammount, {42, -16, 0}, {60, 44}, 30);
+    place(SORTKEYtext, {104, -16, 0}, {80, 44}, 30);
+    if (SoulSyncRateBar) SoulSyncRateBar->gameObject()->transform()->localPosition = {4, -38, 0};
+}
+
 namespace {
 // The wide view's lists mark the selected entry by its name and lamp, the storage's by its plate.
 void ShowSelected(ItemButtonManager& e, bool on) {

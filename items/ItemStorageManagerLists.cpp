@@ -233,6 +233,7 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
         e->SHOPBUY = false;
         e->SHOPFLG = sell;
         e->SetData(item.UID, menu, false, CSO::ESORTKEY::GRADE, false, static_cast<int>(category), 0, storage);
+        e->LayOutStorageRows();
         Items.push_back(go);
     };
 
@@ -248,6 +249,7 @@ Routine ItemStorageManager::CoAddItem(ITEM::EITEMTYPE iTEMTYPE, int EnhanceSEQ) 
             e->SHOPFLG = true;
             e->SetData(im, CSO::ESORTKEY::GRADE, false, false, true);
             SetText(e->SORTKEYtext, std::to_string(im->item.BUYC));
+            e->LayOutStorageRows();
             Items.push_back(go);
         }
     } else if (SoulData* record = Record().get()) {

@@ -51,6 +51,11 @@ bool Dark(ETIMECATEGORY t) {
            t == ETIMECATEGORY::EMORNING;
 }
 
+// What stands on a door's own slot is the door's mark (an exit's): it sits on the door's lower part, clear of
+// the door's middle, where a picture without art writes its name.
+constexpr float kDoorMarkDrop = 50;
+bool OnDoorSlot(EPOS slot) { return slot == EPOS::DUN_LEFT || slot == EPOS::DUN_RIGHT || slot == EPOS::DUN_UPDOOR; }
+
 bool Decorative(EEVENT e) {
     return e == EEVENT::NOTHING || e == EEVENT::EXIT || e == EEVENT::FX || e == EEVENT::EXIT_DISCOVER;
 }
@@ -280,6 +285,7 @@ void BattleManager::LayOutRoomObject(const RoomObjectPlacement& p) {
         if (rec.DIRECT_POS.z > 9) canvas->sortingOrder = 1;
     } else {
         obj->transform()->localPosition = pos.GetPOS(rec.POS, false);
+        if (OnDoorSlot(rec.POS)) obj->transform()->localPosition += Vector3{0, -kDoorMarkDrop, 0};
         if (rt) rt->SetSize({50, 50});
     }
     if (p.o->SH) {

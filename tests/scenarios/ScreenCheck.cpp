@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -98,6 +99,35 @@ std::vector<std::string> LinesOf(const TextLayoutResult& layout) {
         lines.back() += run.text;
     }
     return lines;
+}
+
+// A stage sprite's rectangle on the screen, turn and flips alike.
+Box StageBox(const SpriteRenderer& sr, Vector2 camera) {
+    Vector2 c[4];
+    sr.WorldCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const Vector2& p : c) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    return Shift(b, camera);
+}
+
+// Where the renderer writes a picture without art's name on it: centred, as large as fits its height and
+// width, none when that is too small to draw.
+Box NameBox(const Box& picture, const std::string& name, float pixelsPerUnit) {
+    const float w = (picture.x1 - picture.x0) * pixelsPerUnit, h = (picture.y1 - picture.y0) * pixelsPerUnit;
+    if (name.empty() || w < 14 || h < 10) return {0, 0, 0, 0};
+    FontLibrary& fonts = FontLibrary::Instance();
+    const int face = std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })
+                         ? FontLibrary::CJK
+                         : FontLibrary::Latin;
+    const float border = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f), room = w - 2 * border - 6;
+    float size = std::clamp(h * 0.24f, 9.0f, 30.0f);
+    const int measured = fonts.Measure(face, int(size), 0, name);
+    if (measured > room && measured > 0) size = size * room / float(measured);
+    if (size < 7) return {0, 0, 0, 0};
+    const float tw = float(fonts.Measure(face, int(size), 0, name)) / pixelsPerUnit;
+    const float th = float(fonts.Ascent(face, int(size), 0) - fonts.Descent(face, int(size), 0)) / pixelsPerUnit;
+    const float x = (picture.x0 + picture.x1) / 2, y = (picture.y0 + picture.y1) / 2;
+    return {x - tw / 2, y - th / 2, x + tw / 2, y + th / 2};
 }
 
 }  // namespace
@@ -229,6 +259,7 @@ std::vector<Fault> Faults() {
         const std::string* name;
         Box box;
         size_t after;  // the number of canvas graphics drawn before it, less one
+        Box whole;     // unclipped
     };
     auto labelled = [](const std::shared_ptr<Sprite>& sprite) {
         return sprite && sprite->placeholder() && !sprite->name.empty();
@@ -241,7 +272,8 @@ std::vector<Fault> Faults() {
                 auto* image = dynamic_cast<Image*>(g.graphic);
                 const Drawn& d = drawn[graphics++];
                 if (image && labelled(image->sprite) && d.alpha >= 0.6f && !Empty(d.box) && d.box.Meets(screen))
-                    figures.push_back({image, &image->sprite->name, d.box, graphics - 1});
+                    figures.push_back({image, &image->sprite->name, d.box, graphics - 1,
+                                       Shift(screen_texts::WorldBox(image->gameObject()), d.offset)});
             }
             continue;
         }
@@ -249,13 +281,8 @@ std::vector<Fault> Faults() {
         if (se.kind != StageKind::Sprite) continue;
         const auto* sr = static_cast<const SpriteRenderer*>(se.component);
         if (!labelled(sr->sprite) || sr->color.a < 0.6f) continue;
-        Vector2 c[4];
-        sr->WorldCorners(c);
-        Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-        for (const Vector2& p : c)
-            b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-        b = Shift(b, snap.cameraPosition);
-        if (!Empty(b) && b.Meets(screen)) figures.push_back({sr, &sr->sprite->name, b, graphics - 1});
+        const Box b = StageBox(*sr, snap.cameraPosition);
+        if (!Empty(b) && b.Meets(screen)) figures.push_back({sr, &sr->sprite->name, b, graphics - 1, b});
     }
     for (size_t i = 0; i < figures.size(); ++i)
         for (size_t j = i + 1; j < figures.size(); ++j) {
@@ -272,6 +299,54 @@ std::vector<Fault> Faults() {
             out.push_back({Kind::Overlap, PathOf(gu),
                            "picture \"" + *under.name + "\" stacked under " + PathOf(go) + " \"" + *over.name + "\""});
         }
+
+    // A figure's name, drawn on it, partly under any opaque picture drawn after it (a mark laid on its
+    // middle): the name at the size the renderer draws it, centred.
+    struct Cover {
+        const GameObject* owner;
+        Box box;
+        float alpha;
+    };
+    std::vector<Cover> covers;  // the pictures, in draw order
+    {
+        size_t g = 0;
+        for (const DrawItem& item : snap.items) {
+            if (item.canvas) {
+                for (const UiGraphicEntry& e : snap.canvases[size_t(item.index)].graphics) {
+                    const Drawn& d = drawn[g++];
+                    if (dynamic_cast<Image*>(e.graphic) && !Empty(d.box))
+                        covers.push_back({e.graphic->gameObject(), d.box, d.alpha});
+                }
+                continue;
+            }
+            const StageEntry& se = snap.stage[size_t(item.index)];
+            if (se.kind != StageKind::Sprite) continue;
+            const auto* sr = static_cast<const SpriteRenderer*>(se.component);
+            if (!sr->sprite) continue;
+            covers.push_back({sr->gameObject(), StageBox(*sr, snap.cameraPosition), sr->color.a});
+        }
+    }
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const Figure& f = figures[i];
+        const Box name = NameBox(f.whole, *f.name, vp.scale());
+        if (Empty(name) || hidden(f.after, name)) continue;
+        const GameObject* fg = f.owner->gameObject();
+        // Those drawn after it: canvas pictures past its own place, and every later stage sprite.
+        auto at = std::find_if(covers.begin(), covers.end(), [&](const Cover& c) { return c.owner == fg; });
+        if (at == covers.end()) continue;
+        for (auto c = at + 1; c != covers.end(); ++c) {
+            if (c->alpha < 0.9f || IsAncestor(c->owner, fg) || IsAncestor(fg, c->owner)) continue;
+            const Box m = Meet(c->box, name);
+            if (m.x1 - m.x0 < 2 / vp.scale() || m.y1 - m.y0 < 2 / vp.scale()) continue;
+            const std::string path = PathOf(fg), over = PathOf(c->owner);
+            const bool stacked = std::any_of(out.begin(), out.end(), [&](const Fault& o) {
+                return o.kind == Kind::Overlap && o.object == path && o.detail.find(over) != std::string::npos;
+            });
+            if (!stacked)
+                out.push_back({Kind::Overlap, path, "the name of picture \"" + *f.name + "\" partly under " + over});
+            break;
+        }
+    }
 
     // Buttons and the plates that take presses (a held control): on the screen, and not under another plate
     // that takes taps.
@@ -324,14 +399,13 @@ std::vector<Fault> Unexplained(const std::vector<Fault>& faults, std::span<const
 
 std::span<const Known> KnownFaults() {
     static const Known known[] = {
+        // The chase's beams and the psy flame's cut-in pass over the storm bit they are shot at.
+        {Kind::Overlap, "BattleManager/Enemy0_StormBit", "the storm bit's name under the shots at it"},
         // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
         // marker's scale over the map, too small for 14 px letters; a plate large enough for them covers a
         // neighbouring icon on every side near the map's top.
         {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
         {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
-        // The item screen's list entries are one 14 px row high: the wearer's mark above the name ("E:" and a
-        // name) is drawn smaller to share it.
-        {Kind::Small, "ItemStorage(Clone)/ItemScrollView/ItemContent/Item", "an entry's wearer mark over its name"},
     };
     return known;
 }

@@ -85,6 +85,11 @@ TEST_F(ScreenCheckTitle, PassesAsItShipsAndFindsEachPlantedFault) {
              t.Plant("Stacked", {0, 300, 0}, {120, 120}).Add<Image>()->sprite = Sprite::Placeholder("FIRST");
              t.Plant("OnTop", {0, 240, 0}, {120, 120}).Add<Image>()->sprite = Sprite::Placeholder("SECOND");
          }},
+        {"Marked", Kind::Overlap,
+         [](ScreenCheckTitle& t) {  // a small plate laid on the middle of a picture without art, over its name
+             t.Plant("Marked", {0, 300, 0}, {240, 320}).Add<Image>()->sprite = Sprite::Placeholder("DOOR");
+             t.Plant("Mark", {0, 300, 0}, {50, 50}).Add<Image>()->color = {0.3f, 0.6f, 0.3f, 1};
+         }},
         {"FarButton", Kind::OffScreen,
          [](ScreenCheckTitle& t) {
              auto b = t.Plant("FarButton", {560, 0, 0}, {200, 100});

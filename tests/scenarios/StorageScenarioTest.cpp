@@ -193,6 +193,31 @@ TEST_F(StorageScreens, TheItemScreenListsDescribesUsesAndDiscards) {
     EXPECT_FALSE(mm->ItemStroage);
 }
 
+TEST_F(StorageScreens, TheWornGearsMarkReadsInEveryLanguage) {
+    EnterNewGame();
+    ASSERT_TRUE(play().Tap("BSTORAGE"));
+    play().RunSeconds(1);
+    ASSERT_TRUE(play().Tap("BGEAR"));
+    play().RunSeconds(0.5f);
+    Answer("UiCLOSE");
+    // Each list built anew in the player's language: the wearer's mark ("E:" and the wearer's translated name)
+    // on its own row, a soul driver's sync rate beside it.
+    for (ELANG lang : {ELANG::JAPANESE, ELANG::ENGLISH, ELANG::FRENCH, ELANG::CHINES_S, ELANG::CHINES_T, ELANG::KOREAN,
+                       ELANG::DEUTSCH, ELANG::BRAZILIAN, ELANG::SPAINISH, ELANG::HINDI, ELANG::ITALIAN}) {
+        gm->LANG = lang;
+        for (const char* tab : {"BSUB_WEAPON", "BSUB_ARMOR", "BSUB_ACCE"}) {
+            ASSERT_TRUE(play().Tap(tab));
+            play().RunSeconds(0.3f);
+            std::vector<screen_check::Fault> entries;
+            for (const screen_check::Fault& f : screen_check::Faults())
+                for (const char* part : {"/Category", "/SoulSyncRate"})
+                    if (f.object.find("ItemContent/") != std::string::npos && f.object.ends_with(part))
+                        entries.push_back(f);
+            EXPECT_EQ(screen_check::Lines(entries), "") << tab << " in language " << static_cast<int>(lang);
+        }
+    }
+}
+
 TEST_F(StorageScreens, ALockedStackRefusesTheDiscardUntilUnlocked) {
     EnterNewGame();
     ASSERT_TRUE(play().Tap("BSTORAGE"));
