@@ -333,11 +333,6 @@ std::span<const Known> KnownFaults() {
         // A burst of hits (the bike's gun) piles its damage numbers a little above one another as they rise and
         // fade, so a number can sit on the one before it for a moment.
         {Kind::Overlap, "SceneCanvas/DamageCanvas/", "a burst of hits' numbers piled as they rise"},
-        // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
-        // marker's scale over the map, too small for 14 px letters; a plate large enough for them covers a
-        // neighbouring icon on every side near the map's top.
-        {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
-        {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
         // The item screen's list entries are one 14 px row high: the wearer's mark above the name ("E:" and a
         // name) is drawn smaller to share it.
         {Kind::Small, "ItemStorage(Clone)/ItemScrollView/ItemContent/Item", "an entry's wearer mark over its name"},
