@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -118,18 +120,18 @@ std::vector<Vector2> IconSelectManager::FitPlate(const EV::Event& ev, float mark
     auto tall = [](const Ref<Text>& t, const std::string& s, float width) {
         return s.empty() ? 0.0f : Measure(*t, s, width).preferredHeight + kSlack;
     };
-    const float name = wide(UiNAME, rows.name), place = wide(UiADDRESS, rows.place),
-                tap = wide(UiDISCRIPTION, rows.tap);
+    const float nameWide = wide(UiNAME, rows.name), placeWide = wide(UiADDRESS, rows.place),
+                tapWide = wide(UiDISCRIPTION, rows.tap);
     // Low and wide, the place and "TAP TO ENTER" side by side under the name, when they fit a row; then tall
     // and narrow, the three stacked.
-    const float pair = place > 0 ? place + kRowGap + tap : tap;
+    const float pair = placeWide > 0 ? placeWide + kRowGap + tapWide : tapWide;
     for (const bool shared : {true, false}) {
         if (shared && pair > kRowsMaxWidth) continue;
         const float width =
-            std::clamp(std::max(name, shared ? pair : std::max(place, tap)), kRowsMinWidth, kRowsMaxWidth);
+            std::clamp(std::max(nameWide, shared ? pair : std::max(placeWide, tapWide)), kRowsMinWidth, kRowsMaxWidth);
         const float nameHigh = tall(UiNAME, rows.name, width);
-        const float placeHigh = tall(UiADDRESS, rows.place, shared ? place : width);
-        const float tapHigh = tall(UiDISCRIPTION, rows.tap, shared ? tap : width);
+        const float placeHigh = tall(UiADDRESS, rows.place, shared ? placeWide : width);
+        const float tapHigh = tall(UiDISCRIPTION, rows.tap, shared ? tapWide : width);
         const float rowsHigh = shared ? std::max(placeHigh, tapHigh) : placeHigh + tapHigh;
         PlateShape shape;
         shape.size = {width + 2 * kPlatePad, nameHigh + rowsHigh + 2 * kPlatePad};
@@ -140,8 +142,8 @@ std::vector<Vector2> IconSelectManager::FitPlate(const EV::Event& ev, float mark
         };
         shape.name = row(0, 0, {width, nameHigh});
         if (shared) {
-            shape.place = row(-pair / 2 + place / 2, nameHigh, {place, rowsHigh});
-            shape.tap = row(pair / 2 - tap / 2, nameHigh, {tap, rowsHigh});
+            shape.place = row(-pair / 2 + placeWide / 2, nameHigh, {placeWide, rowsHigh});
+            shape.tap = row(pair / 2 - tapWide / 2, nameHigh, {tapWide, rowsHigh});
         } else {
             shape.place = row(0, nameHigh, {width, placeHigh});
             shape.tap = row(0, nameHigh + placeHigh, {width, tapHigh});
