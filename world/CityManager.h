@@ -98,7 +98,7 @@ public:
     // Where the map rests with `ev` selected, so that every icon it can show stays clear of the view's edges.
     Vector3 PanFor(const EV::Event& ev) const;
     // Turns the marker's caption to the side of the selected icon where it covers nothing.
-    void PlaceCaption();
+    void PlaceCaption(const EV::Event& ev);
     Routine CoSelect(Ref<GameObject> icon, bool selectseflg);
     void SetEventPanel(const EV::Event& ev, Ref<GameObject> icon);
     void SetNextEvent(const EV::Event& ev);

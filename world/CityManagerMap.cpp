@@ -205,7 +205,7 @@ Routine CityManager::CoMoveMap(float x, float y, EV::Event ev) {
     if (Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX)) marker->Clear();
     if (MAP) Tween::LocalMove(Ref<Transform>(MAP->transform()), {x, y, 0}, 0.25f).SetEase(Ease::OutCirc);
     co_await Wait(0.26f);
-    PlaceCaption();
+    PlaceCaption(ev);
     if (Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX)) marker->SetData(ev);
     co_await Wait(0.1f);
     for (const Ref<GameObject>& object : EventIconPrefabs)
@@ -250,7 +250,7 @@ Vector3 CityManager::PanFor(const EV::Event& ev) const {
     return EventPan(ev.POS, places, {size.x / 2 - kEdgeRoom.x, size.y / 2 - kEdgeRoom.y}, floor);
 }
 
-void CityManager::PlaceCaption() {
+void CityManager::PlaceCaption(const EV::Event& ev) {
     Ref<IconSelectManager> marker = ComponentOf<IconSelectManager>(SelectFX);
     RectTransform* view = CityMASK ? RectTransform::Of(CityMASK.get()) : nullptr;
     if (!marker || !marker->SELECTEVENT || !view) return;
@@ -260,13 +260,13 @@ void CityManager::PlaceCaption() {
     const CaptionBox selected = BoxOf(marker->SELECTEVENT, origin);
     layout.icon = selected.centre;
     layout.gap = (IconSelectManager::kFrameEdge + IconSelectManager::kLineLength) * scale;
-    layout.plate = IconSelectManager::kPlate * scale;
+    layout.plates = marker->FitPlate(ev, scale);
     layout.view = view->size();
     for (const Ref<GameObject>& object : EventIconPrefabs)
         if (object && object != marker->SELECTEVENT) layout.obstacles.push_back(BoxOf(object, origin));
     for (const Ref<GameObject>& cover : MapCovers)
         if (cover && cover->activeInHierarchy()) layout.obstacles.push_back(BoxOf(cover, origin));
-    marker->SetSide(PickCaptionSide(layout));
+    marker->SetSide(PickCaptionPlace(layout));
 }
 
 void CityManager::SetEventPanel(const EV::Event& ev, Ref<GameObject> icon) {

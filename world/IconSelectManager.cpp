@@ -1,6 +1,9 @@
 #include "world/IconSelectManager.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
@@ -9,6 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiKit.h"
 #include "shell/GameManager.h"
 #include "shell/LongLivedObjects.h"
@@ -56,6 +61,22 @@ void TypeInto(const Ref<Text>& text, std::string msg, float duration, Ease ease)
 void Place(const Ref<GameObject>& object, Vector3 at) {
     if (object) object->transform()->localPosition = at;
 }
+
+// A row's text laid out as the label lays it, unwrapped (`width` 0) or wrapped at `width`, never cut.
+TextLayoutResult Measure(const Text& label, const std::string& text, float width) {
+    TextSettings s;
+    s.fontSize = label.fontSize;
+    s.alignment = label.alignment;
+    s.lineSpacing = label.lineSpacing;
+    s.richText = label.supportRichText;
+    s.horizontalOverflow = width > 0 ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    s.width = width > 0 ? width : 1e5f;
+    s.height = 1e5f;
+    TextLayoutResult out;
+    TextLayout::Layout(text, s, out);
+    return out;
+}
 }  // namespace
 
 void IconSelectManager::Awake() {
@@ -80,14 +101,86 @@ void IconSelectManager::Clear() {
     Place(UiDOWNALLOW, {2.3f, -60, 0});
 }
 
-void IconSelectManager::SetSide(CaptionSide s) {
-    side = s;
+IconSelectManager::Rows IconSelectManager::RowsOf(const EV::Event& ev) const {
+    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
+    return {gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME, gm ? gm->ConvT_EVENT(ev.PLACE) : ev.PLACE,
+            LongLived::Word(gm, "TAP TO ENTER")};
+}
+
+std::vector<Vector2> IconSelectManager::FitPlate(const EV::Event& ev, float markerScale) {
+    markerScale_ = markerScale > 0 ? markerScale : 1;
+    shapes_.clear();
+    if (!UiNAME || !UiADDRESS || !UiDISCRIPTION || !UiDISCRIPTIONBASE) return {};
+    const Rows rows = RowsOf(ev);
+    // Slack for rounding, so a row measured to fit is never wrapped or cut by its own rectangle.
+    constexpr float kSlack = 2;
+    auto wide = [](const Ref<Text>& t, const std::string& s) {
+        return s.empty() ? 0.0f : Measure(*t, s, 0).preferredWidth + kSlack;
+    };
+    auto tall = [](const Ref<Text>& t, const std::string& s, float width) {
+        return s.empty() ? 0.0f : Measure(*t, s, width).preferredHeight + kSlack;
+    };
+    const float nameWide = wide(UiNAME, rows.name), placeWide = wide(UiADDRESS, rows.place),
+                tapWide = wide(UiDISCRIPTION, rows.tap);
+    // Low and wide, the place and "TAP TO ENTER" side by side under the name, when they fit a row; then tall
+    // and narrow, the three stacked.
+    const float pair = placeWide > 0 ? placeWide + kRowGap + tapWide : tapWide;
+    for (const bool shared : {true, false}) {
+        if (shared && pair > kRowsMaxWidth) continue;
+        const float width =
+            std::clamp(std::max(nameWide, shared ? pair : std::max(placeWide, tapWide)), kRowsMinWidth, kRowsMaxWidth);
+        const float nameHigh = tall(UiNAME, rows.name, width);
+        const float placeHigh = tall(UiADDRESS, rows.place, shared ? placeWide : width);
+        const float tapHigh = tall(UiDISCRIPTION, rows.tap, shared ? tapWide : width);
+        const float rowsHigh = shared ? std::max(placeHigh, tapHigh) : placeHigh + tapHigh;
+        PlateShape shape;
+        shape.size = {width + 2 * kPlatePad, nameHigh + rowsHigh + 2 * kPlatePad};
+        // Each row's rectangle by its top edge.
+        const float top = shape.size.y / 2 - kPlatePad;
+        auto row = [top](float x, float below, Vector2 size) {
+            return RowBox{{x, top - below - size.y / 2}, {std::max(size.x, 1.0f), std::max(size.y, 1.0f)}};
+        };
+        shape.name = row(0, 0, {width, nameHigh});
+        if (shared) {
+            shape.place = row(-pair / 2 + placeWide / 2, nameHigh, {placeWide, rowsHigh});
+            shape.tap = row(pair / 2 - tapWide / 2, nameHigh, {tapWide, rowsHigh});
+        } else {
+            shape.place = row(0, nameHigh, {width, placeHigh});
+            shape.tap = row(0, nameHigh + placeHigh, {width, tapHigh});
+        }
+        shapes_.push_back(shape);
+    }
+    std::vector<Vector2> sizes;
+    for (const PlateShape& shape : shapes_) sizes.push_back(shape.size);
+    return sizes;
+}
+
+void IconSelectManager::LayPlate(const PlateShape& shape) {
+    if (!UiNAME || !UiADDRESS || !UiDISCRIPTION || !UiDISCRIPTIONBASE) return;
+    plate_ = shape.size;
+    const std::pair<const Ref<Text>*, const RowBox*> rows[] = {
+        {&UiNAME, &shape.name}, {&UiADDRESS, &shape.place}, {&UiDISCRIPTION, &shape.tap}};
+    for (const auto& row : rows) {
+        RectTransform::Of((*row.first)->gameObject())->SetSize(row.second->size);
+        (*row.first)->transform()->localPosition = {row.second->at.x, row.second->at.y, 0};
+    }
+    RectTransform::Of(UiDISCRIPTIONBASE.get())->SetSize(plate_);
+    UiDISCRIPTIONBASE->transform()->localScale = {1 / markerScale_, 1 / markerScale_, 1};
+}
+
+void IconSelectManager::SetSide(const CaptionPlace& p) {
+    place = p;
+    if (p.shape < shapes_.size()) LayPlate(shapes_[p.shape]);
     const Vector2 dir = Direction();
-    const float reach = kFrameEdge + kLineLength / 2;
+    const float length = kLineLength + p.extra / markerScale_;
+    const float reach = kFrameEdge + length / 2;
     Place(UiLINE, {dir.x * reach, dir.y * reach, 0});
     if (RectTransform* line = UiLINE ? RectTransform::Of(UiLINE.get()) : nullptr)
-        line->SetSize(dir.x != 0 ? Vector2{kLineLength, 6} : Vector2{6, kLineLength});
-    const Vector2 at = CaptionOffset(s, kFrameEdge + kLineLength, kPlate);
+        line->SetSize(dir.x != 0 ? Vector2{length, 6} : Vector2{6, length});
+    CaptionPlace inMarker = p;
+    inMarker.slide /= markerScale_;
+    inMarker.extra /= markerScale_;
+    const Vector2 at = CaptionOffset(inMarker, kFrameEdge + kLineLength, plate_ / markerScale_);
     Place(UiDISCRIPTIONBASE, {at.x, at.y, 0});
     // The line grows away from the icon, the plate from its near end across.
     if (Ref<Image> image = ComponentOf<Image>(UiLINE)) {
@@ -106,10 +199,10 @@ void IconSelectManager::PlaceArrow(float reach) {
 void IconSelectManager::SetData(const EV::Event& ev) {
     Clear();
     CurrentEV = ev;
-    Ref<::GameManager> gm = ComponentOf<::GameManager>(GameManager);
-    TypeInto(UiNAME, gm ? gm->ConvT_EVENT(ev.NAME) : ev.NAME, 0.1f, Easing::Default);
-    TypeInto(UiADDRESS, gm ? gm->ConvT_EVENT(ev.PLACE) : ev.PLACE, 0.2f, Easing::Default);
-    TypeInto(UiDISCRIPTION, LongLived::Word(gm, "TAP TO ENTER"), 0.3f, Ease::OutCubic);
+    Rows rows = RowsOf(ev);
+    TypeInto(UiNAME, std::move(rows.name), 0.1f, Easing::Default);
+    TypeInto(UiADDRESS, std::move(rows.place), 0.2f, Easing::Default);
+    TypeInto(UiDISCRIPTION, std::move(rows.tap), 0.3f, Ease::OutCubic);
     StartCoroutine(Line());
     StartCoroutine(Description());
 }
@@ -184,27 +277,23 @@ void RegisterEventSelectTemplate() {
         FilledBar(line, Palette::COLROR_Y);
         marker->UiLINE = line.object();
 
-        constexpr Vector2 kPlate = IconSelectManager::kPlate;
-        constexpr float kPlateAt = IconSelectManager::kFrameEdge + IconSelectManager::kLineLength + kPlate.x / 2;
-        auto base = root.Child<RectTransform>("UiDISCRIPTIONBASE").At({kPlateAt, 0, 0});
-        UiKit::SetSize(base, kPlate);
+        // Sized to its rows and drawn at the view's scale when an event is shown (FitPlate).
+        auto base = root.Child<RectTransform>("UiDISCRIPTIONBASE");
         FilledBar(base, Palette::COLROR_DB);
         marker->UiDISCRIPTIONBASE = base.object();
-        // A long name takes two lines and a smaller size rather than running out of the plate.
-        const float inner = kPlate.x - 16;
-        marker->UiNAME = UiKit::AddLabel(base, "UiNAME", "", 28, {0, 24, 0}, {inner, 50});
-        marker->UiNAME->color = Color::white();
-        marker->UiNAME->resizeTextForBestFit = true;
-        marker->UiNAME->resizeTextMinSize = 12;
-        marker->UiNAME->resizeTextMaxSize = 28;
-        marker->UiADDRESS = UiKit::AddLabel(base, "UiADDRESS", "", 20, {0, -12, 0}, {inner, 26});
-        marker->UiADDRESS->color = Palette::COLROR_WY;
-        marker->UiDISCRIPTION = UiKit::AddLabel(base, "UiDISCRIPTION", "", 20, {0, -38, 0}, {inner, 26});
-        marker->UiDISCRIPTION->color = Palette::COLROR_Y;
-        for (const Ref<Text>& t : {marker->UiADDRESS, marker->UiDISCRIPTION}) {
-            t->resizeTextForBestFit = true;
-            t->resizeTextMinSize = 12;
-            t->resizeTextMaxSize = 20;
+        struct RowLook {
+            const char* name;
+            int size;
+            Color color;
+        };
+        const RowLook looks[] = {{"UiNAME", IconSelectManager::kNameSize, Color::white()},
+                                 {"UiADDRESS", IconSelectManager::kRowSize, Palette::COLROR_WY},
+                                 {"UiDISCRIPTION", IconSelectManager::kRowSize, Palette::COLROR_Y}};
+        Ref<Text>* rows[] = {&marker->UiNAME, &marker->UiADDRESS, &marker->UiDISCRIPTION};
+        for (size_t i = 0; i < 3; ++i) {
+            *rows[i] = UiKit::AddLabel(base, looks[i].name, "", looks[i].size, {0, 0, 0},
+                                       {IconSelectManager::kRowsMinWidth, float(looks[i].size)});
+            (*rows[i])->color = looks[i].color;
         }
 
         auto arrow = root.Child<RectTransform>("UiALLOW");

@@ -204,20 +204,23 @@ void MakeTownScreen(Ref<CityManager> city, const MainCanvas& game, const TownObj
     });
     city->EventData = events.object();
 
-    // The selected event's small pictures and its six pictures sit along the foot of the map.
+    // The selected event's small pictures and its six pictures sit along the foot of the map, the pictures
+    // right of the down hold button so that it shows whole.
     constexpr float kFoot = kMapViewAt.y - kMapViewSize.y / 2 + 100;
+    constexpr float kPictureX = 110, kPictureStep = 110;
     auto strip = panel.Child<RectTransform>("UiICONPANEL").At({-250, kFoot - 40, 0});
     UiKit::SetSize(strip, {440, 64});
     auto row = strip.Add<HorizontalLayoutGroup>();
     row->spacing = 8;
     row->childAlignment = TextAnchor::MiddleLeft;
     city->UiICONPANEL = strip.object();
-    city->UiEVENTIMAGE_A = PictureSlot(panel, "UiEVENTIMAGE_A", {60, kFoot, 0});
-    city->UiEVENTIMAGE_B = PictureSlot(panel, "UiEVENTIMAGE_B", {170, kFoot, 0});
-    city->UiEVENTIMAGE_C = PictureSlot(panel, "UiEVENTIMAGE_C", {280, kFoot, 0});
-    city->UiEVENTIMAGE_D = PictureSlot(panel, "UiEVENTIMAGE_D", {390, kFoot, 0});
-    city->UiEVENTIMAGE_E_L = PictureSlot(panel, "UiEVENTIMAGE_E_L", {60, kFoot + 110, 0});
-    city->UiEVENTIMAGE_E_R = PictureSlot(panel, "UiEVENTIMAGE_E_R", {390, kFoot + 110, 0});
+    city->UiEVENTIMAGE_A = PictureSlot(panel, "UiEVENTIMAGE_A", {kPictureX, kFoot, 0});
+    city->UiEVENTIMAGE_B = PictureSlot(panel, "UiEVENTIMAGE_B", {kPictureX + kPictureStep, kFoot, 0});
+    city->UiEVENTIMAGE_C = PictureSlot(panel, "UiEVENTIMAGE_C", {kPictureX + 2 * kPictureStep, kFoot, 0});
+    city->UiEVENTIMAGE_D = PictureSlot(panel, "UiEVENTIMAGE_D", {kPictureX + 3 * kPictureStep, kFoot, 0});
+    city->UiEVENTIMAGE_E_L = PictureSlot(panel, "UiEVENTIMAGE_E_L", {kPictureX, kFoot + kPictureStep, 0});
+    city->UiEVENTIMAGE_E_R =
+        PictureSlot(panel, "UiEVENTIMAGE_E_R", {kPictureX + 3 * kPictureStep, kFoot + kPictureStep, 0});
     city->ContentDetail = UiKit::AddLabel(panel, "ContentDetail", "", 24, {-250, kFoot + 20, 0}, {440, 40});
     for (const Ref<Image>& slot : {city->UiEVENTIMAGE_A, city->UiEVENTIMAGE_B, city->UiEVENTIMAGE_C,
                                    city->UiEVENTIMAGE_D, city->UiEVENTIMAGE_E_L, city->UiEVENTIMAGE_E_R})

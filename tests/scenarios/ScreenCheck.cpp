@@ -401,11 +401,6 @@ std::span<const Known> KnownFaults() {
     static const Known known[] = {
         // The chase's beams and the psy flame's cut-in pass over the storm bit they are shot at.
         {Kind::Overlap, "BattleManager/Enemy0_StormBit", "the storm bit's name under the shots at it"},
-        // The town map's caption beside the selected icon: its three rows share a 220 x 110 plate drawn at the
-        // marker's scale over the map, too small for 14 px letters; a plate large enough for them covers a
-        // neighbouring icon on every side near the map's top.
-        {Kind::Small, "EventSelect(Clone)/UiDISCRIPTIONBASE/", "the map caption's rows under 14 px"},
-        {Kind::Overlap, "CityCanvas/CityPanel/TapUnder/", "the map's scroll mark under the event picture"},
     };
     return known;
 }

@@ -1,8 +1,7 @@
 // Every built screen at the phone's size, in every language the game offers: no text a player sees is cut short by its
 // plate, runs past the screen's edge or out of the view it is masked by, nor shows Japanese to a player of another
-// language. The title, the slot screen and the
-// new game's questions, the opening, the town with each of its icons selected, a town battle, its result and
-// its loss.
+// language. The title, the slot screen and the new game's questions, the opening, the town with each of its icons
+// selected (in both districts), a town battle, its result and its loss.
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -76,6 +75,19 @@ protected:
         gm->StartCoroutine(gm->WaitMain());
         play().RunSeconds(2.5f);
     }
+    // Taps each icon of the current district in turn and looks at the map with its caption (the one selected
+    // already has been looked at: a tap on it would ask to run it).
+    void SelectEachIcon(const std::string& screen) {
+        auto city = GameObject::Find("CityManager")->GetComponent<CityManager>();
+        std::vector<std::string> icons;
+        for (const Ref<GameObject>& icon : city->EventIconPrefabs)
+            if (!icon->GetComponent<EventIconManager>()->READY_FLG) icons.push_back(icon->name);
+        for (const std::string& icon : icons) {
+            ASSERT_TRUE(play().Tap(icon)) << icon;
+            play().RunSeconds(0.8f);
+            ExpectFits((screen + icon).c_str());
+        }
+    }
     void Run(const std::string& script) {
         std::ostringstream out, err;
         ASSERT_EQ(ScriptRunner::RunText(script, "screen.txt", play(), out, err), 0) << err.str();
@@ -114,14 +126,19 @@ TEST_P(ScreenFit, TheTownWithEachOfItsIconsSelected) {
     EnterTown();
     if (HasFatalFailure()) return;
     ExpectFits("the town");
-    auto city = GameObject::Find("CityManager")->GetComponent<CityManager>();
-    std::vector<std::string> icons;
-    for (const Ref<GameObject>& icon : city->EventIconPrefabs) icons.push_back(icon->name);
-    for (const std::string& icon : icons) {
-        ASSERT_TRUE(play().Tap(icon)) << icon;
-        play().RunSeconds(0.8f);
-        ExpectFits(icon.c_str());
-    }
+    SelectEachIcon("");
+}
+
+// The second district's icons reach the map's top corners and its edges: each caption finds room there too,
+// looked at where legibility is held.
+TEST_P(ScreenFit, TheSecondDistrictWithEachOfItsIconsSelected) {
+    if (std::string(GetParam()) != "ja_JP.UTF-8" && std::string(GetParam()) != "en_US.UTF-8")
+        GTEST_SKIP() << "the first district's visit covers this language";
+    EnterTown();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunTownEvent(play(), 5));  // the move to the second district
+    play().RunSeconds(3);
+    SelectEachIcon("second district ");
 }
 
 TEST_P(ScreenFit, TheItemScreenItsTabsTheEquipmentAndTheOptions) {

@@ -95,11 +95,18 @@ protected:
         return std::abs(at.x - c.x) < size.x / 2 - margin && std::abs(at.y - c.y) < size.y / 2 - margin;
     }
 
-    // Whether the point lies under the selection marker's caption plate (the marker is scaled 1.2).
+    // The caption plate's size as drawn, in canvas units.
+    static Vector2 DrawnSize(const Ref<GameObject>& plate) {
+        const Vector3 scale = plate->transform()->lossyScale();
+        const Vector2 size = RectTransform::Of(plate.get())->size();
+        return {size.x * scale.x, size.y * scale.y};
+    }
+
+    // Whether the point lies under the selection marker's caption plate.
     bool UnderCaption(Vector3 at) const {
         Ref<IconSelectManager> marker = city->SelectFX->GetComponent<IconSelectManager>();
         const Vector3 c = marker->UiDISCRIPTIONBASE->transform()->position();
-        const Vector2 size = RectTransform::Of(marker->UiDISCRIPTIONBASE.get())->size() * 1.2f;
+        const Vector2 size = DrawnSize(marker->UiDISCRIPTIONBASE);
         return std::abs(at.x - c.x) < size.x / 2 + 10 && std::abs(at.y - c.y) < size.y / 2 + 10;
     }
 
@@ -362,7 +369,7 @@ TEST_F(Town, EverySelectionKeepsTheIconsInViewAndItsCaptionOffTheOtherIcons) {
             Ref<IconSelectManager> marker = city->SelectFX->GetComponent<IconSelectManager>();
             const Ref<GameObject> plate = marker->UiDISCRIPTIONBASE;
             const Vector3 p = plate->transform()->position();
-            const Vector2 half = RectTransform::Of(plate.get())->size() * 0.6f;  // the marker is scaled 1.2
+            const Vector2 half = DrawnSize(plate) / 2;
             for (const Vector3& corner : {p + Vector3{-half.x, -half.y, 0}, p + Vector3{half.x, half.y, 0}})
                 EXPECT_TRUE(Inside(city->CityMASK, corner, 0)) << "the caption stays in the view";
             for (const Ref<GameObject>& object : city->EventIconPrefabs) {
