@@ -1,7 +1,11 @@
 #include "engine/core/BlockPool.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <thread>
 #include <vector>
+
+#include "engine/core/Debug.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SV_POOL_POISON 1
@@ -38,6 +42,14 @@ struct Pool {
     SizeClass classes[kClasses];
     std::vector<void*> chunks;
     size_t live = 0;
+#ifdef SV_POOL_POISON
+    // Freed blocks wait here, still reading as freed, before they are handed out again, so a use after free
+    // is caught for a long while and not only until the block's next owner.
+    static constexpr size_t kQuarantine = 1 << 14;
+    std::vector<std::pair<FreeBlock*, size_t>> quarantine = std::vector<std::pair<FreeBlock*, size_t>>(kQuarantine);
+    size_t held = 0, oldest = 0;
+    std::thread::id owner = std::this_thread::get_id();
+#endif
 };
 
 // Never destroyed: blocks may be freed by the last static destructors, after any pool object would be gone.
@@ -48,10 +60,29 @@ Pool& ThePool() {
 }
 
 size_t ClassOf(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / BlockPool::kGrain; }
+
+void PushFree(SizeClass& sc, FreeBlock* f) {
+    POOL_UNPOISON(f, sizeof(FreeBlock));
+    f->next = sc.free;
+    sc.free = f;
+    POOL_POISON(f, sizeof(FreeBlock));
+}
+
+#ifdef SV_POOL_POISON
+// The pool keeps no locks: the checked build stops at the first use from another thread.
+void CheckThread(const Pool& pool) {
+    if (std::this_thread::get_id() == pool.owner) return;
+    Debug::LogError("BlockPool used off the game thread");
+    std::abort();
+}
+#else
+void CheckThread(const Pool&) {}
+#endif
 }  // namespace
 
 void* BlockPool::Allocate(size_t bytes) {
     Pool& pool = ThePool();
+    CheckThread(pool);
     if (bytes > kLargestBlock) {
         void* p = ::operator new(bytes);
         ++pool.live;
@@ -84,19 +115,35 @@ void* BlockPool::Allocate(size_t bytes) {
 void BlockPool::Free(void* p, size_t bytes) noexcept {
     if (!p) return;
     Pool& pool = ThePool();
+    CheckThread(pool);
     --pool.live;
     if (bytes > kLargestBlock) {
         ::operator delete(p);
         return;
     }
-    SizeClass& sc = pool.classes[ClassOf(bytes)];
-    auto* f = static_cast<FreeBlock*>(p);
-    f->next = sc.free;
-    sc.free = f;
     POOL_POISON(p, (ClassOf(bytes) + 1) * kGrain);
+#ifdef SV_POOL_POISON
+    if (pool.held == Pool::kQuarantine) {
+        const auto [block, cls] = pool.quarantine[pool.oldest];
+        PushFree(pool.classes[cls], block);
+        pool.oldest = (pool.oldest + 1) % Pool::kQuarantine;
+        --pool.held;
+    }
+    pool.quarantine[(pool.oldest + pool.held++) % Pool::kQuarantine] = {static_cast<FreeBlock*>(p), ClassOf(bytes)};
+#else
+    PushFree(pool.classes[ClassOf(bytes)], static_cast<FreeBlock*>(p));
+#endif
 }
 
 size_t BlockPool::LiveBlocks() { return ThePool().live; }
+
+size_t BlockPool::QuarantineLength() {
+#ifdef SV_POOL_POISON
+    return Pool::kQuarantine;
+#else
+    return 0;
+#endif
+}
 
 size_t BlockPool::ChunkBytes() { return ThePool().chunks.size() * kChunkBytes; }
 
@@ -110,5 +157,8 @@ bool BlockPool::ReleaseIfUnused() {
     pool.chunks.clear();
     pool.chunks.shrink_to_fit();
     for (SizeClass& sc : pool.classes) sc = SizeClass{};
+#ifdef SV_POOL_POISON
+    pool.held = pool.oldest = 0;
+#endif
     return true;
 }

@@ -2,7 +2,8 @@
 // Memory for scene objects, their components and their component lists: blocks of one size class come out of
 // large chunks one after another, so a tree made in one go lies together in memory and the passes that walk it
 // (a closing panel's destroy, the frees after it) read neighbouring memory instead of a block anywhere on the heap.
-// A freed block goes back to its class at once, with no merging of neighbours. Sizes past the largest class
+// A freed block goes back to its class at once (in the address-checked build after a long wait, so a use
+// after free still reads as one), with no merging of neighbours. Sizes past the largest class
 // go to the ordinary heap. Game thread only, like the scene objects.
 //
 //   void* p = BlockPool::Allocate(sizeof(GameObject));
@@ -21,6 +22,8 @@ public:
     static void Free(void* p, size_t bytes) noexcept;
     // Blocks handed out and not freed yet (those of the ordinary heap too).
     static size_t LiveBlocks();
+    // How many freed blocks wait before one is handed out again: 0, except in the address-checked build.
+    static size_t QuarantineLength();
     // Bytes of chunks held.
     static size_t ChunkBytes();
     // Gives every chunk back when no block is live (the engine's end); false and nothing done otherwise.

@@ -65,6 +65,10 @@ TEST(BlockPool, ObjectsMadeOneAfterAnotherLieTogetherAndComeBackTogether) {
 TEST(BlockPool, AFreedBlockServesItsOwnSizeClassOnly) {
     void* a = BlockPool::Allocate(40);
     BlockPool::Free(a, 40);
+    // The checked build holds freed blocks back for a while: push this one through with blocks of another class.
+    std::vector<void*> filler(BlockPool::QuarantineLength());
+    for (void*& f : filler) f = BlockPool::Allocate(64);
+    for (void* f : filler) BlockPool::Free(f, 64);
     void* other = BlockPool::Allocate(64);  // another class: not the freed block
     EXPECT_NE(other, a);
     void* same = BlockPool::Allocate(33);  // 33..48 share a class
