@@ -46,17 +46,26 @@ FrameTimes Driver::TimeFrames(float seconds) {
     const double cpuStart = ProcessCpuSeconds();
     const auto start = Clock::now();
     auto last = start;
+    double waited = game_.frameWaitSeconds(), workMs = 0;
     while (!QuitRequested() && t.seconds < seconds) {
         game_.Frame();
         const auto now = Clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+        const double waitedNow = game_.frameWaitSeconds();
+        const double work = std::max(0.0, ms - (waitedNow - waited) * 1000.0);
+        waited = waitedNow;
         last = now;
         ++t.frames;
         t.worstMs = std::max(t.worstMs, ms);
+        t.worstWorkMs = std::max(t.worstWorkMs, work);
+        workMs += work;
         if (ms >= 1.5 * 1000.0 / 60.0) ++t.missed;
         t.seconds = std::chrono::duration<double>(now - start).count();
     }
-    if (t.frames > 0) t.cpuMsPerFrame = (ProcessCpuSeconds() - cpuStart) * 1000.0 / t.frames;
+    if (t.frames > 0) {
+        t.cpuMsPerFrame = (ProcessCpuSeconds() - cpuStart) * 1000.0 / t.frames;
+        t.workMsPerFrame = workMs / t.frames;
+    }
     return t;
 }
 

@@ -5,13 +5,16 @@
 class Game;
 
 // Real frames timed from the start of one to the start of the next (in a window that includes the wait for
-// the next 1/60 s): what a player sees.
+// the next 1/60 s): what a player sees. And each frame's own work (update, layout, drawing, the present's
+// hand-over), without that wait: what is judged against the frame's budget.
 struct FrameTimes {
     int frames = 0;
-    double seconds = 0;        // wall time of them all
-    double worstMs = 0;        // the longest frame
-    int missed = 0;            // frames that took half a frame or more over the 1/60 s
-    double cpuMsPerFrame = 0;  // the process's processor time (every thread), per frame
+    double seconds = 0;         // wall time of them all
+    double worstMs = 0;         // the longest frame
+    int missed = 0;             // frames that took half a frame or more over the 1/60 s
+    double cpuMsPerFrame = 0;   // the process's processor time (every thread), per frame
+    double workMsPerFrame = 0;  // a frame's time less its wait for its turn to show, on average
+    double worstWorkMs = 0;     // ... and the most of it
 };
 
 // Drives a running game like a player: taps through the event system, the back key, whole 1/60 s frames.

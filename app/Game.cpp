@@ -105,6 +105,8 @@ bool Game::ReadDataBehindLoader(const std::filesystem::path& assets, std::string
     return true;
 }
 
+double Game::frameWaitSeconds() const { return window_ ? window_->waitedSeconds() : 0; }
+
 bool Game::quitRequested() const { return device_.quitRequested() || (window_ && window_->closeRequested()); }
 
 void Game::Frame() {

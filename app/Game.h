@@ -34,6 +34,8 @@ public:
 
     bool quitRequested() const;
     bool windowed() const { return window_ != nullptr; }
+    // Seconds the window's frames waited for their turn to show, in all (0 headless).
+    double frameWaitSeconds() const;
     const AppOptions& options() const { return options_; }
     Engine& engine() { return engine_; }
     EventSystem& events() { return *events_; }

@@ -98,12 +98,12 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name, Driv
             float secs;
             if (!need(1) || !ToFloat(l.words[0], secs)) return scriptError("frame-times needs seconds");
             const FrameTimes t = driver.TimeFrames(secs);
-            char line[200];
+            char line[300];
             std::snprintf(line, sizeof line,
                           "frame-times: %d frames in %.3f s, %.1f a second, worst %.1f ms, %d missed, %.2f ms of "
-                          "processor a frame\n",
+                          "processor a frame, %.2f ms of work a frame, worst work %.2f ms\n",
                           t.frames, t.seconds, t.seconds > 0 ? t.frames / t.seconds : 0.0, t.worstMs, t.missed,
-                          t.cpuMsPerFrame);
+                          t.cpuMsPerFrame, t.workMsPerFrame, t.worstWorkMs);
             out << line << std::flush;
         } else if (c == "until-active") {
             float secs;

@@ -831,8 +831,19 @@ void SdlRenderBackend::FilterPixels(const DrawList& list, int shift) {
 
 void SdlRenderBackend::Present() {
     if (!window_ || !renderer_) return;
-    if (!vsync_) HoldFrameRate();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    if (!vsync_) {
+        const Uint64 before = SDL_GetPerformanceCounter();
+        HoldFrameRate();
+        waitedSeconds_ += double(SDL_GetPerformanceCounter() - before) / freq;
+        SDL_RenderPresent(renderer_);  // the software renderer's present is the copy to the window: work
+        return;
+    }
+    // The drawing is handed over first, so that what the present then takes is the wait for the display.
+    SDL_RenderFlush(renderer_);
+    const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    waitedSeconds_ += double(SDL_GetPerformanceCounter() - before) / freq;
 }
 
 void SdlRenderBackend::HoldFrameRate() {

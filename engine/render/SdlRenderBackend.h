@@ -32,6 +32,9 @@ public:
     bool closeRequested() const { return closeRequested_; }
     bool isWindow() const { return window_ != nullptr; }
     bool softwareRenderer() const { return software_; }
+    // Seconds this window's presents spent waiting for the frame's turn (the frame rate held without the
+    // display's sync, or the display's sync itself), in all: a frame's own work is its time less this.
+    double waitedSeconds() const { return waitedSeconds_; }
     // Offscreen: the picture of the last frame (ARGB8888).
     SDL_Surface* surface() const { return surface_; }
     // The last frame as a PNG (the window's pixels read back, or the offscreen surface).
@@ -99,6 +102,7 @@ private:
     bool closeRequested_ = false;
     bool vsync_ = false;        // presenting waits for the display
     uint64_t nextPresent_ = 0;  // without it: when the next frame may show (performance counter)
+    double waitedSeconds_ = 0;
     Viewport frameVp_;
     int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip set last, in pixels
     int64_t frame_ = 0;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentCast.h"
@@ -27,7 +28,7 @@ Engine* g_current = nullptr;
 constexpr int kKeptScene = 1;
 constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 
-std::vector<std::shared_ptr<Component>> Snapshot(const GameObject* g) { return g->components(); }
+ComponentList Snapshot(const GameObject* g) { return g->components(); }
 
 // Of up to eight flags from `flags`, those without a bit of `mask` (the mask in every byte), as the top bit of
 // their byte: most entries of the update list are passed over (no Update of their own), eight at a time.
@@ -67,6 +68,8 @@ Engine::~Engine() {
     objects_.clear();
     tweens_.reset();
     g_current = previous_;
+    // The last engine gone: the scene objects' memory goes back too (unless something still holds a component).
+    if (!g_current) BlockPool::ReleaseIfUnused();
 }
 
 Engine& Engine::Current() {
@@ -219,6 +222,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_p
     raw->scene_ = active_.handle;
     transform->owner_ = raw;
     raw->transform_ = transform.get();
+    raw->components_.reserve(4);  // most objects carry a few components: the list is never moved while built
     raw->components_.push_back(std::move(transform));
     if (parent) raw->transform_->LinkParent(parent, -1);
     raw->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
@@ -234,6 +238,8 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, std::shared_p
 }
 
 void Engine::RootChanged(GameObject* g) {
+    if (Transform* p = g->transform_->parent(); p && p->owner_ && p->owner_->inDestroyedTree_)
+        destroyedTreeGrew_ = true;
     const bool root = g->transform_->parent() == nullptr;
     if (root == g->rootListed_) return;
     if (!root) return Unroot(g);
@@ -293,7 +299,12 @@ void Engine::AwakenAndEnable(GameObject* g) {
     }
 }
 
+void Engine::ComponentsChanged(GameObject* g) {
+    if (g->inDestroyedTree_) destroyedTreeGrew_ = true;
+}
+
 void Engine::OnAttached(Component* c) {
+    ComponentsChanged(c->owner_);
     LayoutChanged(c->owner_, LayoutMark::kComponents);
     auto* b = dynamic_cast<Behaviour*>(c);
     GameObject* g = c->owner_;
@@ -443,54 +454,97 @@ void Engine::RunDestroys(bool all) {
     }
 }
 
-void Engine::MarkTree(GameObject* g, std::vector<GameObject*>& tree) {
+namespace {
+constexpr uint64_t kRankOfComponent = 1ull << 63;
+}
+
+void Engine::SetDestroyRank(DestroyedTree& tree, ObjectId id, uint64_t rank) {
+    if (id.index >= destroyRanks_.size())
+        destroyRanks_.resize(std::max<size_t>(id.index + 1, destroyRanks_.size() * 2));
+    destroyRanks_[id.index] = rank;
+    tree.rankedSlots.push_back(id.index);
+}
+
+uint64_t Engine::DestroyRank(ObjectId id) const {
+    if (id.index >= destroyRanks_.size() || !ObjectTable::IsLive(id)) return 0;
+    return destroyRanks_[id.index];
+}
+
+void Engine::MarkTree(GameObject* g, DestroyedTree& tree) {
     if (!g->inDestroyedTree_) {
         g->inDestroyedTree_ = true;
         g->destroyPending_ = true;
-        g->destroyedTreeIndex_ = static_cast<uint32_t>(tree.size());
-        tree.push_back(g);
+        g->destroyedTreeIndex_ = static_cast<uint32_t>(tree.objects.size());
+        tree.objects.push_back(g);
+        tree.firstBehaviour.push_back(static_cast<uint32_t>(tree.behaviours.size()));
+        const uint64_t place = static_cast<uint64_t>(g->destroyedTreeIndex_) << 32;
+        const size_t n = g->components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = g->components_[i].get();
+            SetDestroyRank(tree, c->id(), (place | i) + 1 + kRankOfComponent);
+            if (i == 0) continue;  // the transform
+            if (auto* b = ComponentCast<Behaviour>(c)) tree.behaviours.push_back(b);
+        }
+        SetDestroyRank(tree, g->id(), (place | n) + 1);  // the object after its components
     }
     for (Transform* c : g->transform_->children()) MarkTree(c->gameObject(), tree);
+}
+
+template <class F>
+void Engine::EachDestroyedBehaviour(const DestroyedTree& tree, F&& fn) {
+    const size_t marked = tree.firstBehaviour.size();
+    for (size_t k = 0; k < marked; ++k) {
+        if (!destroyedTreeGrew_) {
+            const size_t end = k + 1 < marked ? tree.firstBehaviour[k + 1] : tree.behaviours.size();
+            for (size_t i = tree.firstBehaviour[k]; i < end; ++i) fn(tree.behaviours[i]);
+            continue;
+        }
+        // A handler added components: from here on each object's list as it is now, as the lists were never
+        // copied. Those added to the object being called are left out, as they were never running.
+        GameObject* o = tree.objects[k];
+        if (!o->alive()) continue;
+        for (size_t i = 1, n = o->components_.size(); i < n && i < o->components_.size(); ++i)
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get())) fn(b);
+    }
 }
 
 void Engine::DestroyNow(GameObject* g) {
     if (!g->alive()) return;
     // A whole tree goes at once (a closing panel, a scene). Being part of it is a mark on each object, not a
-    // set of ids, and each pass is one walk over the tree: a big tree's cost keeps in line with its size.
-    std::vector<GameObject*> tree;
-    MarkTree(g, tree);
-    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+    // set of ids; the callback passes read the behaviours listed as it was marked, not every object and its
+    // components again: a big tree's cost keeps in line with its size.
+    DestroyedTree tree;
+    destroyedTreeGrew_ = false;
+    { MarkTree(g, tree); }
     LayoutChanged(g, 0);
-    // OnDisable for what was running, then OnDestroy for what woke. A handler may add components: those added
-    // meanwhile are left out, as they were never running.
-    for (auto& r : refs) {
-        GameObject* o = r.get();
-        if (!o) continue;
-        for (size_t i = 1, n = o->components_.size(); i < n && i < o->components_.size(); ++i)  // 0: the transform
-            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && b->alive()) Disable(b);
-    }
-    for (auto& r : refs) {
-        GameObject* o = r.get();
-        if (!o) continue;
-        for (size_t i = 1, n = o->components_.size(); i < n && i < o->components_.size(); ++i) {
-            auto* b = ComponentCast<Behaviour>(o->components_[i].get());
-            if (b && b->awoken_ && b->alive()) {
-                std::shared_ptr<Component> keep = o->components_[i];
-                b->awoken_ = false;  // OnDestroy once
-                RunHandler("OnDestroy", b, [b] { b->OnDestroy(); });
-            }
+    // OnDisable for what was running, then OnDestroy for what woke.
+    EachDestroyedBehaviour(tree, [this](Behaviour* b) {
+        if (b->alive()) Disable(b);
+    });
+    EachDestroyedBehaviour(tree, [](Behaviour* b) {
+        if (b->awoken_ && b->alive()) {
+            std::shared_ptr<Component> keep = KeepComponentAlive(*b);
+            b->awoken_ = false;  // OnDestroy once
+            RunHandler("OnDestroy", b, [b] { b->OnDestroy(); });
         }
-    }
-    // Whatever was put under the tree meanwhile goes with it.
-    if (g->alive()) MarkTree(g, tree);
-    routines.StopAllOnHosts([](ObjectId host) {
+    });
+    if (destroyedTreeGrew_ && g->alive()) MarkTree(g, tree);
+    // The routines of the tree's behaviours stop, and its tweens die, in one pass over each for the whole tree.
+    // While the tree is as it was marked, a host's or target's place in it is read from the flat table.
+    routines.StopAllOnHosts([this](ObjectId host) {
+        if (!destroyedTreeGrew_) return (DestroyRank(host) & kRankOfComponent) != 0;
         Object* o = ObjectTable::Resolve(host);
         GameObject* s = o ? o->sceneObject() : nullptr;
         return s && s != o && s->inDestroyedTree_;
     });
-    // One pass over the tweens for the whole tree; they die object by object, components before the
-    // object itself, as if each were killed on its own.
-    tweens_->KillTargets([](ObjectId id, size_t& rank) {
+    // The tweens die object by object, components before the object itself, as if each were killed on its own.
+    tweens_->KillTargets([this](ObjectId id, size_t& rank) {
+        if (!destroyedTreeGrew_) {
+            const uint64_t r = DestroyRank(id);
+            if (r == 0) return false;
+            rank = static_cast<size_t>((r & ~kRankOfComponent) - 1);
+            return true;
+        }
         Object* o = ObjectTable::Resolve(id);
         GameObject* s = o ? o->sceneObject() : nullptr;
         if (!s || !s->inDestroyedTree_) return false;
@@ -500,13 +554,14 @@ void Engine::DestroyNow(GameObject* g) {
         rank = (static_cast<size_t>(s->destroyedTreeIndex_) << 32) | at;
         return true;
     });
+    for (uint32_t slot : tree.rankedSlots) destroyRanks_[slot] = 0;
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
                                      [](Behaviour* b) { return b->owner_ && b->owner_->inDestroyedTree_; }),
                       startQueue_.end());
     Transform* parent = g->transform_->parent();
     g->transform_->Unlink();
     if (parent) parent->OnChildrenChanged();
-    for (GameObject* o : tree) {
+    for (GameObject* o : tree.objects) {
         if (!o->alive()) continue;
         if (o != g) {
             // A child moved out during OnDestroy still goes; detach it from its new parent. (A parent in the tree

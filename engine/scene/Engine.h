@@ -79,7 +79,8 @@ public:
     void BeginBuild();
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
-    void OnAttached(Component* c);  // lifecycle for a new component
+    void OnAttached(Component* c);          // lifecycle for a new component
+    void ComponentsChanged(GameObject* g);  // a component was added or replaced
     void SetEnabled(Behaviour* b, bool on);
     void SetActive(GameObject* g, bool on);
     void HierarchyChanged(GameObject* g);  // after a re-parent: active flags may change
@@ -132,9 +133,22 @@ private:
     void RunSystems(FramePhase phase);
     void UpdatePass(bool late);
     void RunDestroys(bool all);
+    // A tree being destroyed: its objects in pre-order and, beside them, their behaviours as the tree was marked
+    // (those of objects[k] from behaviours[firstBehaviour[k]] on), so that the callback passes read only those.
+    struct DestroyedTree {
+        std::vector<GameObject*> objects;
+        std::vector<Behaviour*> behaviours;
+        std::vector<uint32_t> firstBehaviour;
+        std::vector<uint32_t> rankedSlots;  // the handle slots given a place in destroyRanks_
+    };
     void DestroyNow(GameObject* g);
     // Marks the objects of g's tree not marked yet and adds them to `tree` in pre-order.
-    void MarkTree(GameObject* g, std::vector<GameObject*>& tree);
+    void MarkTree(GameObject* g, DestroyedTree& tree);
+    void SetDestroyRank(DestroyedTree& tree, ObjectId id, uint64_t rank);
+    uint64_t DestroyRank(ObjectId id) const;  // 0 when id is stale or not in the tree
+    // One callback pass over a destroyed tree's behaviours, in tree order.
+    template <class F>
+    void EachDestroyedBehaviour(const DestroyedTree& tree, F&& fn);
     void DestroyComponentNow(Component* c);
     void AdvanceSceneLoads();
     void SwitchScene(const std::string& name);
@@ -176,4 +190,11 @@ private:
     bool removedFromUpdate_ = false;
     bool removedObjects_ = false;
     bool destroyingMany_ = false;  // compaction waits until a batch of destroys is over
+    // A tree being destroyed gained a component or a child during its callbacks: the lists made when it was
+    // marked no longer hold all of it.
+    bool destroyedTreeGrew_ = false;
+    // By handle slot, while a tree is destroyed: the place of each of its objects and components in the order
+    // their tweens die, plus one (0: not in the tree), and whether it is a component. The passes over every
+    // routine and tween read this flat table instead of each target's object and component list.
+    std::vector<uint64_t> destroyRanks_;
 };

@@ -10,7 +10,7 @@ GameObject::~GameObject() {
 }
 
 Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
-    return CreateWith(std::move(name), parent, std::make_shared<Transform>());
+    return CreateWith(std::move(name), parent, std::allocate_shared<Transform>(PoolAllocator<Transform>{}));
 }
 
 Ref<GameObject> GameObject::CreateWith(std::string name, Transform* parent, std::shared_ptr<Transform> t) {
@@ -54,7 +54,10 @@ Transform* GameObject::ReplaceTransform(std::shared_ptr<Transform> t) {
     kindsKnown_ = 0;
     old->owner_ = nullptr;
     old->ReleaseSlot();
-    if (Engine* e = Engine::CurrentOrNull()) e->LayoutChanged(this, LayoutMark::kFollow | LayoutMark::kComponents);
+    if (Engine* e = Engine::CurrentOrNull()) {
+        e->ComponentsChanged(this);
+        e->LayoutChanged(this, LayoutMark::kFollow | LayoutMark::kComponents);
+    }
     raw->OnParentChanged();
     raw->OnChildrenChanged();
     return raw;

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/LayoutMark.h"
@@ -26,6 +27,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
+// An object's components, the transform first; held in the scene objects' pool.
+using ComponentList = std::vector<std::shared_ptr<Component>, PoolAllocator<std::shared_ptr<Component>>>;
+
 class GameObject final : public Object {
 public:
     std::string name;
@@ -33,6 +37,9 @@ public:
     int layer = 0;
 
     ~GameObject() override;
+    // From the pool, beside the objects made just before and after it.
+    static void* operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* p, size_t bytes) { BlockPool::Free(p, bytes); }
 
     // A new active object (under `parent` keeping the parent-relative zero placement), in the active scene.
     static Ref<GameObject> Create(std::string name = "New Game Object", Transform* parent = nullptr);
@@ -64,7 +71,7 @@ public:
     Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     // Whether any component is a T (a class or an interface). Remembered until the component list changes,
     // for the passes that ask it of every object each frame.
     template <class T>
@@ -103,7 +110,7 @@ private:
     void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive, bool firstOnly) const;
 
     Transform* transform_ = nullptr;
-    std::vector<std::shared_ptr<Component>> components_;
+    ComponentList components_;
     int scene_ = 0;  // meaningful on roots; children belong to their root's scene
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -137,13 +144,13 @@ void DontDestroyOnLoad(Ref<GameObject> obj);
 template <class TT>
 Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TT>);
-    return CreateWith(std::move(name), parent, std::make_shared<TT>());
+    return CreateWith(std::move(name), parent, std::allocate_shared<TT>(PoolAllocator<TT>{}));
 }
 
 template <class T, class... A>
 Ref<T> GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
-    auto c = std::make_shared<T>(std::forward<A>(args)...);
+    auto c = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<A>(args)...);
     T* raw = c.get();
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(c));

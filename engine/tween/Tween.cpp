@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Utf16.h"
@@ -13,6 +14,13 @@
 #include "engine/tween/TweenManager.h"
 
 namespace {
+
+// From the scene objects' pool: the tweens of a screen, made together, lie together for the frames that advance
+// them and the destroy that kills them.
+template <class T, class... A>
+std::shared_ptr<T> NewTween(A&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<A>(args)...);
+}
 
 // ---- where a transform tween reads and writes ----
 enum class Space { Local, World };
@@ -417,7 +425,7 @@ Tweener AddTransformTween(std::shared_ptr<TweenCore> core, const Ref<Transform>&
 Tweener Vector3Tween(const Ref<Transform>& t, float duration, const char* property, Vector3 end,
                      std::function<Vector3()> get, std::function<void(const Vector3&)> set) {
     Need(t);
-    auto core = std::make_shared<ValueTween<Vector3>>(std::move(get), std::move(set), end);
+    auto core = NewTween<ValueTween<Vector3>>(std::move(get), std::move(set), end);
     return AddTransformTween(std::move(core), t, duration, property);
 }
 
@@ -434,7 +442,7 @@ Tweener Tween::Add(std::shared_ptr<TweenCore> core) {
 }
 
 Tweener Tween::DelayedCall(float delay, std::function<void()> fn, Ref<Object> target) {
-    auto core = std::make_shared<ValueTween<float>>(nullptr, nullptr, 0.0f);
+    auto core = NewTween<ValueTween<float>>(nullptr, nullptr, 0.0f);
     core->duration = 0;
     core->delay = delay > 0 ? delay : 0;
     core->target = target ? target.id() : ObjectId{};
@@ -443,7 +451,7 @@ Tweener Tween::DelayedCall(float delay, std::function<void()> fn, Ref<Object> ta
 }
 
 Sequence Tween::NewSequence(Ref<Object> target) {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = NewTween<SequenceCore>();
     core->target = target ? target.id() : ObjectId{};
     Add(core);
     return Sequence(core);
@@ -468,42 +476,40 @@ Tweener Tween::Move(Ref<Transform> t, const Vector3& to, float duration) {
 }
 
 Tweener Tween::LocalMoveX(Ref<Transform> t, float to, float d) {
-    return AddTransformTween(std::make_shared<MoveAxisTween>(t, Space::Local, 0, to), t, d, "position.x");
+    return AddTransformTween(NewTween<MoveAxisTween>(t, Space::Local, 0, to), t, d, "position.x");
 }
 Tweener Tween::LocalMoveY(Ref<Transform> t, float to, float d) {
-    return AddTransformTween(std::make_shared<MoveAxisTween>(t, Space::Local, 1, to), t, d, "position.y");
+    return AddTransformTween(NewTween<MoveAxisTween>(t, Space::Local, 1, to), t, d, "position.y");
 }
 Tweener Tween::LocalMoveZ(Ref<Transform> t, float to, float d) {
-    return AddTransformTween(std::make_shared<MoveAxisTween>(t, Space::Local, 2, to), t, d, "position.z");
+    return AddTransformTween(NewTween<MoveAxisTween>(t, Space::Local, 2, to), t, d, "position.z");
 }
 Tweener Tween::MoveX(Ref<Transform> t, float to, float d) {
-    return AddTransformTween(std::make_shared<MoveAxisTween>(t, Space::World, 0, to), t, d, "position.x");
+    return AddTransformTween(NewTween<MoveAxisTween>(t, Space::World, 0, to), t, d, "position.x");
 }
 Tweener Tween::MoveY(Ref<Transform> t, float to, float d) {
-    return AddTransformTween(std::make_shared<MoveAxisTween>(t, Space::World, 1, to), t, d, "position.y");
+    return AddTransformTween(NewTween<MoveAxisTween>(t, Space::World, 1, to), t, d, "position.y");
 }
 
 Tweener Tween::LocalJump(Ref<Transform> t, const Vector3& to, float power, int jumps, float d) {
-    return AddTransformTween(std::make_shared<JumpTween>(t, Space::Local, to, power, jumps), t, d, "position");
+    return AddTransformTween(NewTween<JumpTween>(t, Space::Local, to, power, jumps), t, d, "position");
 }
 Tweener Tween::Jump(Ref<Transform> t, const Vector3& to, float power, int jumps, float d) {
-    return AddTransformTween(std::make_shared<JumpTween>(t, Space::World, to, power, jumps), t, d, "position");
+    return AddTransformTween(NewTween<JumpTween>(t, Space::World, to, power, jumps), t, d, "position");
 }
 
 Tweener Tween::LocalPath(Ref<Transform> t, std::vector<Vector3> pts, float d, PathType type, int resolution) {
-    return AddTransformTween(std::make_shared<PathTween>(t, Space::Local, std::move(pts), type, resolution), t, d,
-                             "position");
+    return AddTransformTween(NewTween<PathTween>(t, Space::Local, std::move(pts), type, resolution), t, d, "position");
 }
 Tweener Tween::Path(Ref<Transform> t, std::vector<Vector3> pts, float d, PathType type, int resolution) {
-    return AddTransformTween(std::make_shared<PathTween>(t, Space::World, std::move(pts), type, resolution), t, d,
-                             "position");
+    return AddTransformTween(NewTween<PathTween>(t, Space::World, std::move(pts), type, resolution), t, d, "position");
 }
 
 Tweener Tween::LocalRotate(Ref<Transform> t, const Vector3& euler, float d, RotateMode mode) {
-    return AddTransformTween(std::make_shared<RotateTween>(t, Space::Local, euler, mode), t, d, "rotation");
+    return AddTransformTween(NewTween<RotateTween>(t, Space::Local, euler, mode), t, d, "rotation");
 }
 Tweener Tween::Rotate(Ref<Transform> t, const Vector3& euler, float d, RotateMode mode) {
-    return AddTransformTween(std::make_shared<RotateTween>(t, Space::World, euler, mode), t, d, "rotation");
+    return AddTransformTween(NewTween<RotateTween>(t, Space::World, euler, mode), t, d, "rotation");
 }
 
 Tweener Tween::Scale(Ref<Transform> t, const Vector3& to, float d) {
@@ -516,34 +522,33 @@ Tweener Tween::Scale(Ref<Transform> t, const Vector3& to, float d) {
 Tweener Tween::Scale(Ref<Transform> t, float to, float d) { return Scale(t, Vector3(to, to, to), d); }
 
 Tweener Tween::PunchPosition(Ref<Transform> t, const Vector3& punch, float d, int vibrato, float elasticity) {
-    return AddTransformTween(std::make_shared<PunchTween>(t, Channel::Position, punch, vibrato, elasticity), t, d,
+    return AddTransformTween(NewTween<PunchTween>(t, Channel::Position, punch, vibrato, elasticity), t, d,
                              "punchPosition");
 }
 Tweener Tween::PunchScale(Ref<Transform> t, const Vector3& punch, float d, int vibrato, float elasticity) {
-    return AddTransformTween(std::make_shared<PunchTween>(t, Channel::Scale, punch, vibrato, elasticity), t, d,
-                             "punchScale");
+    return AddTransformTween(NewTween<PunchTween>(t, Channel::Scale, punch, vibrato, elasticity), t, d, "punchScale");
 }
 Tweener Tween::PunchRotation(Ref<Transform> t, const Vector3& punch, float d, int vibrato, float elasticity) {
-    return AddTransformTween(std::make_shared<PunchTween>(t, Channel::Rotation, punch, vibrato, elasticity), t, d,
+    return AddTransformTween(NewTween<PunchTween>(t, Channel::Rotation, punch, vibrato, elasticity), t, d,
                              "punchRotation");
 }
 
 Tweener Tween::ShakePosition(Ref<Transform> t, float d, const Vector3& s, int vibrato, float randomness, bool fadeOut) {
-    return AddTransformTween(std::make_shared<ShakeTween>(t, Channel::Position, s, vibrato, randomness, fadeOut), t, d,
+    return AddTransformTween(NewTween<ShakeTween>(t, Channel::Position, s, vibrato, randomness, fadeOut), t, d,
                              "shakePosition");
 }
 Tweener Tween::ShakePosition(Ref<Transform> t, float d, float s, int vibrato, float randomness, bool fadeOut) {
     return ShakePosition(t, d, Vector3(s, s, 0), vibrato, randomness, fadeOut);
 }
 Tweener Tween::ShakeScale(Ref<Transform> t, float d, const Vector3& s, int vibrato, float randomness, bool fadeOut) {
-    return AddTransformTween(std::make_shared<ShakeTween>(t, Channel::Scale, s, vibrato, randomness, fadeOut), t, d,
+    return AddTransformTween(NewTween<ShakeTween>(t, Channel::Scale, s, vibrato, randomness, fadeOut), t, d,
                              "shakeScale");
 }
 Tweener Tween::ShakeScale(Ref<Transform> t, float d, float s, int vibrato, float randomness, bool fadeOut) {
     return ShakeScale(t, d, Vector3(s, s, 0), vibrato, randomness, fadeOut);
 }
 Tweener Tween::ShakeRotation(Ref<Transform> t, float d, const Vector3& s, int vibrato, float randomness, bool fadeOut) {
-    return AddTransformTween(std::make_shared<ShakeTween>(t, Channel::Rotation, s, vibrato, randomness, fadeOut), t, d,
+    return AddTransformTween(NewTween<ShakeTween>(t, Channel::Rotation, s, vibrato, randomness, fadeOut), t, d,
                              "shakeRotation");
 }
 
@@ -551,7 +556,7 @@ Tweener Tween::ShakeRotation(Ref<Transform> t, float d, const Vector3& s, int vi
 
 Tweener Tween::Counter(Ref<Object> target, int from, int to, float duration, bool sep,
                        std::function<void(const std::string&)> write, std::string property) {
-    auto core = std::make_shared<CounterTween>(from, to, sep, std::move(write));
+    auto core = NewTween<CounterTween>(from, to, sep, std::move(write));
     core->duration = duration;
     core->target = target ? target.id() : ObjectId{};
     core->property = std::move(property);
@@ -561,7 +566,7 @@ Tweener Tween::Counter(Ref<Object> target, int from, int to, float duration, boo
 Tweener Tween::Typing(Ref<Object> target, std::function<std::string()> read,
                       std::function<void(const std::string&)> write, std::string text, float duration, bool richText,
                       std::string property) {
-    auto core = std::make_shared<TypingTween>(std::move(read), std::move(write), std::move(text), richText);
+    auto core = NewTween<TypingTween>(std::move(read), std::move(write), std::move(text), richText);
     core->duration = duration;
     core->target = target ? target.id() : ObjectId{};
     core->property = std::move(property);

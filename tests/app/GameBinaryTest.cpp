@@ -72,6 +72,7 @@ TEST_F(GameBinary, ScriptExitStatusTellsPassFailAndScriptError) {
         {"tap\n", 2, "s.txt:1: tap needs an object name"},
         // The window benchmark reads this line.
         {"frame-times 0.1\n", 0, " a second, worst "},
+        {"frame-times 0.1\n", 0, " ms of work a frame, worst work "},
         {"frame-times\n", 2, "s.txt:1: frame-times needs seconds"},
     };
     for (const auto& c : cases) {

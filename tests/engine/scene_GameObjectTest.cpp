@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -476,4 +478,96 @@ TEST_F(SceneObjects, PathsFromTheRootFindRootsAndTheirChildren) {
     EXPECT_EQ(GameObject::Find("/Canvas/OK"), button);
     EXPECT_EQ(GameObject::Find("Holder/Canvas"), inner);
     EXPECT_FALSE(GameObject::Find("/OK"));
+}
+
+namespace {
+// Runs `hook` from its OnDisable or OnDestroy, once.
+class Grower : public Probe {
+public:
+    bool onDestroy = false;
+    std::function<void()> hook;
+    void OnDisable() override {
+        Probe::OnDisable();
+        if (!onDestroy && hook) std::exchange(hook, nullptr)();
+    }
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        if (onDestroy && hook) std::exchange(hook, nullptr)();
+    }
+};
+}  // namespace
+
+TEST_F(SceneObjects, WhatADestroyedTreesCallbacksAddToItGoesWithIt) {
+    struct Case {
+        const char* what;
+        bool onDestroy;
+        // Root > A (the grower) > B; Out stands apart. Adds to the tree; names the probes it made.
+        std::function<void(Ref<GameObject> a, Ref<GameObject> b, Ref<GameObject> out)> grow;
+        std::vector<std::string> called;  // what the added probes hear, in order (among all the callbacks)
+        std::vector<std::string> order;   // the whole destroy, by the labels it names
+    };
+    const Case cases[] = {
+        {"a probe added to a later object while switching off: switched off and destroyed in turn",
+         false,
+         [](auto, auto b, auto) { AddProbe(b, "late"); },
+         {"late.OnDisable", "late.OnDestroy"},
+         {"root.OnDisable", "a.OnDisable", "b.OnDisable", "late.OnDisable", "root.OnDestroy", "a.OnDestroy",
+          "b.OnDestroy", "late.OnDestroy"}},
+        {"a probe added to the object switching off: left out of that pass, destroyed in the next",
+         false,
+         [](auto a, auto, auto) { AddProbe(a, "self"); },
+         {"self.OnDestroy"},
+         {"root.OnDisable", "a.OnDisable", "b.OnDisable", "root.OnDestroy", "a.OnDestroy", "self.OnDestroy",
+          "b.OnDestroy"}},
+        {"a probe added to an earlier object while destroyed: never called",
+         true,
+         [](auto, auto, auto) { AddProbe(GameObject::Find("Root"), "early"); },
+         {},
+         {"root.OnDisable", "a.OnDisable", "b.OnDisable", "root.OnDestroy", "a.OnDestroy", "b.OnDestroy"}},
+        {"a child made under the tree while destroyed: gone without callbacks",
+         true,
+         [](auto, auto b, auto) { AddProbe(GameObject::Create("New", b->transform()), "new"); },
+         {},
+         {"root.OnDisable", "a.OnDisable", "b.OnDisable", "root.OnDestroy", "a.OnDestroy", "b.OnDestroy"}},
+        {"an object moved under the tree while switching off: destroyed in turn",
+         false,
+         [](auto, auto b, auto out) { out->transform()->SetParent(b->transform()); },
+         {},
+         {"root.OnDisable", "a.OnDisable", "b.OnDisable", "root.OnDestroy", "a.OnDestroy", "b.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = GameObject::Create("Root");
+        auto a = GameObject::Create("A", root->transform());
+        auto b = GameObject::Create("B", a->transform());
+        auto out = GameObject::Create("Out");
+        AddProbe(root, "root");
+        auto grower = a->AddComponent<Grower>();
+        grower->label = "a";
+        grower->onDestroy = c.onDestroy;
+        AddProbe(b, "b");
+        AddProbe(out, "out");
+        grower->hook = [&] { c.grow(a, b, out); };
+        engine.Step();
+        events.clear();
+        Destroy(root);
+        engine.Step();
+        std::vector<std::string> order, heard;
+        for (const std::string& e : events) {
+            if (e.find(".OnDisable") == std::string::npos && e.find(".OnDestroy") == std::string::npos) continue;
+            const std::string who = e.substr(0, e.find('.'));
+            const bool added = who != "root" && who != "a" && who != "b";
+            if (added) heard.push_back(e);
+            if (!added || who == "late" || who == "self") order.push_back(e);
+        }
+        EXPECT_EQ(heard, c.called);
+        EXPECT_EQ(order, c.order);
+        EXPECT_FALSE(root);
+        EXPECT_FALSE(GameObject::Exists("New", true));
+        const bool outMoved = !out;
+        EXPECT_EQ(outMoved, std::string(c.what).find("moved") != std::string::npos);
+        EXPECT_EQ(engine.objectCount(), outMoved ? 0u : 1u);
+        if (out) Destroy(out);
+        engine.Step();
+    }
 }
