@@ -399,6 +399,9 @@ std::vector<Fault> Unexplained(const std::vector<Fault>& faults, std::span<const
 
 std::span<const Known> KnownFaults() {
     static const Known known[] = {
+        // A party member's opening bark rises over its head, where the vessel standing beside it shows its name;
+        // the balloon goes in a moment.
+        {Kind::Overlap, "BattleManager/BATTLEUTSUWA", "the vessel's name under a party member's opening bark"},
         // The chase's beams and the psy flame's cut-in pass over the storm bit they are shot at.
         {Kind::Overlap, "BattleManager/Enemy0_StormBit", "the storm bit's name under the shots at it"},
     };
