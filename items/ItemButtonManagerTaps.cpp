@@ -1,7 +1,9 @@
 // A tap on an equipment-kind entry of the storage screens: a first tap selects and describes it, a later one
 // describes arts, moves gear into or out of the gear box, or asks about a purchase or a sale.
+#include <cmath>
 #include <string>
 
+#include "cards/rules/CardFaceName.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -121,37 +123,74 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
 }
 
 void ItemButtonManager::LayOutStorageRows() {
-    constexpr float kHeight = 84;
+    constexpr float kHeight = 84, kNameWidth = 230, kWideName = 292;
+    constexpr int kLetters = 30, kLeastLetters = 29;  // 29: 14 pixels on the phone
     auto size = [](GameObject* go, Vector2 to) {
         if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
     };
+    // A name too long for its row gets a band of its own under both rows, across the entry's whole width, on
+    // at most two lines broken as a card face breaks them.
+    float band = 0;
+    if (UiNAME) {
+        Text& name = *UiNAME;
+        name.resizeTextForBestFit = false;
+        name.fontSize = kLetters;
+        auto measure = [&name](const std::string& line) {
+            name.text = line;
+            return name.preferredWidth();
+        };
+        const std::string whole = name.text;
+        if (measure(whole) > kNameWidth) {
+            name.fontSize = kLeastLetters;
+            name.text = CardFaceName(whole, kWideName, 2, measure);
+            size(name.gameObject(), {kWideName, 200});
+            band = std::ceil(name.preferredHeight()) + 4;
+        } else {
+            name.text = whole;
+        }
+    }
+    const float height = kHeight + band, up = band / 2;
     auto place = [&size](const Ref<Text>& t, Vector3 at, Vector2 to, int font) {
         if (!t) return;
         size(t->gameObject(), to);
         t->gameObject()->transform()->localPosition = at;
         t->fontSize = font;
     };
-    size(gameObject(), {300, kHeight});
-    if (ButtonBase) size(ButtonBase.get(), {292, kHeight - 8});
-    if (UiLAMP) size(UiLAMP->gameObject(), {12, kHeight - 12});
-    if (UiSELECT) size(UiSELECT.get(), {8, kHeight});
+    auto lift = [up](const auto& part, Vector3 at) {
+        if (part) part->gameObject()->transform()->localPosition = at + Vector3{0, up, 0};
+    };
+    size(gameObject(), {300, height});
+    if (ButtonBase) size(ButtonBase.get(), {292, height - 8});
+    if (UiLAMP) size(UiLAMP->gameObject(), {12, height - 12});
+    if (UiSELECT) size(UiSELECT.get(), {8, height});
+    lift(Icon, {-110, 0, 0});
+    lift(SubIcon, {-96, -14, 0});
+    lift(IconLeft, {-126, 18, 0});
+    lift(IconRight, {-94, 18, 0});
+    lift(UiOVER, {118, 16, 0});
     // The upper row: the mark from the picture's right, across the row unless a driver's sync rate, an ability's
     // slots or a second count stand at its right.
     auto shows = [](const Ref<Text>& t) { return t && t->gameObject()->activeSelf() && !t->text.empty(); };
     const bool right = shows(SoulSyncRate) || shows(Slot) || shows(Ammountx);
     const float mark = right ? 150 : 230;
-    place(Category, {-84 + mark / 2, 22, 0}, {mark, 36}, 30);
-    place(SoulSyncRate, {100, 22, 0}, {92, 36}, 30);
-    place(Slot, {100, 22, 0}, {92, 36}, 30);
-    place(Ammountx, {100, 22, 0}, {92, 36}, 30);
-    // The lower row: the name across to the right edge, a count and the price (or level) at its end.
+    place(Category, {-84 + mark / 2, 22 + up, 0}, {mark, 36}, 30);
+    place(SoulSyncRate, {100, 22 + up, 0}, {92, 36}, 30);
+    place(Slot, {100, 22 + up, 0}, {92, 36}, 30);
+    place(Ammountx, {100, 22 + up, 0}, {92, 36}, 30);
+    // The lower row: the name across to the right edge (or in its band below), a count and the price (or level)
+    // at its end.
     if (UiNAME) {
-        size(UiNAME->gameObject(), {230, 44});
-        UiNAME->gameObject()->transform()->localPosition = {31, -16, 0};
+        if (band > 0) {
+            size(UiNAME->gameObject(), {kWideName, band});
+            UiNAME->gameObject()->transform()->localPosition = {0, -height / 2 + 4 + band / 2, 0};
+        } else {
+            size(UiNAME->gameObject(), {kNameWidth, 44});
+            UiNAME->gameObject()->transform()->localPosition = {31, -16, 0};
+        }
     }
-    place(Ammount, {42, -16, 0}, {60, 44}, 30);
-    place(SORTKEYtext, {104, -16, 0}, {80, 44}, 30);
-    if (SoulSyncRateBar) SoulSyncRateBar->gameObject()->transform()->localPosition = {4, -38, 0};
+    place(Ammount, {42, -16 + up, 0}, {60, 44}, 30);
+    place(SORTKEYtext, {104, -16 + up, 0}, {80, 44}, 30);
+    if (SoulSyncRateBar) SoulSyncRateBar->gameObject()->transform()->localPosition = {4, -38 + up, 0};
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The item screen, the shop and the gear box in the real game, by taps: a new game's items listed by tab,
 // one selected and described, a potion used on a member, gear listed by kind, a stack thrown away; a town
 // shop's purchase and sale; gear put into the box and taken out again. Each tab is drawn for a look.
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -103,6 +104,56 @@ protected:
 
     Ref<EnhanceManager> SlotWidget(int seq) const {
         return ComponentOf<EnhanceManager>(GameObject::Find("EnhanceSlot" + std::to_string(seq)));
+    }
+
+    // Each tab's list, built anew in each language: every entry's name on its lines in 14 px letters, nothing cut,
+    // no word broken.
+    void CheckListedNames(std::initializer_list<const char*> tabs) {
+        for (ELANG lang :
+             {ELANG::JAPANESE, ELANG::ENGLISH, ELANG::FRENCH, ELANG::CHINES_S, ELANG::CHINES_T, ELANG::KOREAN,
+              ELANG::DEUTSCH, ELANG::BRAZILIAN, ELANG::SPAINISH, ELANG::HINDI, ELANG::ITALIAN}) {
+            gm->LANG = lang;
+            for (const char* tab : tabs) {
+                ASSERT_TRUE(play().Tap(tab)) << tab << " in language " << static_cast<int>(lang);
+                play().RunFrames(3);
+                if (play().IsActive("UiCONFIRM")) Answer("UiCLOSE");
+                std::string faults;
+                int listed = 0;
+                for (Transform* entry : Screen()->ItemContent->transform()->children()) {
+                    Ref<ItemButtonManager> e = entry->gameObject()->GetComponent<ItemButtonManager>();
+                    const int id = e ? e->Item.ITEMID : 0;
+                    Ref<Text> name = e ? e->UiNAME : Ref<Text>();
+                    if (!id || !name || name->text.empty()) continue;
+                    ++listed;
+                    const std::string whole = ItemName(id);
+                    bool broken = false;
+                    const std::vector<std::string> lines = LinesOf(*name);
+                    for (size_t l = 0; l + 1 < lines.size(); ++l)
+                        broken = broken || screen_check::BreaksWord(whole, lines[l], lines[l + 1]);
+                    // A name cut at its last line ends in an ellipsis (or a full stop) its catalogue name lacks.
+                    const bool ellipsis =
+                        (name->text.find("\u2026") != std::string::npos && whole.find("\u2026") == std::string::npos) ||
+                        (name->text.ends_with('.') && !whole.ends_with('.'));
+                    if (name->isTruncated() || name->fontSize < 29 || broken || ellipsis)
+                        faults +=
+                            "\n  " + whole + " shown as \"" + name->text + "\" at " + std::to_string(name->fontSize);
+                }
+                EXPECT_GT(listed, 0) << tab << " lists nothing";
+                EXPECT_EQ(faults, "") << tab << " in language " << static_cast<int>(lang);
+            }
+        }
+    }
+
+    // A text's lines as laid out.
+    static std::vector<std::string> LinesOf(Text& text) {
+        std::vector<std::string> out;
+        float top = 1;
+        for (const TextRun& run : text.layout().runs) {
+            if (out.empty() || std::abs(run.top - top) > 0.5f) out.emplace_back();
+            top = run.top;
+            out.back() += run.text;
+        }
+        return out;
     }
 
     // Answers the dialog with the named button and lets it close.
@@ -216,6 +267,38 @@ TEST_F(StorageScreens, TheWornGearsMarkReadsInEveryLanguage) {
             EXPECT_EQ(screen_check::Lines(entries), "") << tab << " in language " << static_cast<int>(lang);
         }
     }
+}
+
+// Every name the lists can show, whole: one of each catalogue item carried (and offered, in the shop), each list
+// built anew in every language. A name too long for its row takes a band of two lines under it, broken between
+// words (or characters).
+TEST_F(StorageScreens, EveryItemsNameReadsWholeInEveryLanguage) {
+    EnterNewGame();
+    Ref<ItemManager> factory = LongLived::Factory();
+    for (const auto& mono : factory->IOBJ->ALLITEMs) factory->MakeItem(mono->item);
+    ASSERT_TRUE(play().Tap("BSTORAGE"));
+    play().RunSeconds(1);
+    CheckListedNames({"BSKILL", "BGEAR", "BSUB_WEAPON", "BSUB_ARMOR", "BSUB_ACCE"});
+}
+
+TEST_F(StorageScreens, EveryItemsNameReadsWholeInTheShopAndTheGearBox) {
+    EnterNewGame();
+    Ref<ItemManager> factory = LongLived::Factory();
+    std::vector<int> goods;
+    for (const auto& mono : factory->IOBJ->ALLITEMs) {
+        factory->MakeItem(mono->item);
+        goods.push_back(mono->item.ITEMID);
+    }
+    mm->ShowBox();
+    play().RunSeconds(1);
+    ASSERT_TRUE(Screen() && Screen()->BOX_FLG);
+    CheckListedNames({"BSELL", "BSUB_WEAPON", "BSUB_ARMOR", "BSUB_ACCE"});  // the carried gear, to put in
+    ASSERT_TRUE(play().Tap("BSHOPCLOSE"));
+    play().RunSeconds(1);
+    mm->ShowShop(goods, true);
+    play().RunSeconds(1);
+    ASSERT_TRUE(Screen() && Screen()->SHOP_FLG);
+    CheckListedNames({"BBUY", "BSELL"});
 }
 
 TEST_F(StorageScreens, ALockedStackRefusesTheDiscardUntilUnlocked) {
