@@ -1,6 +1,7 @@
 #include "items/ItemButtonUseManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "actions/ActionManager.h"
@@ -8,8 +9,11 @@
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
+#include "cards/rules/CardFaceName.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "items/ItemStorageManager.h"
 #include "items/rules/AbilityUseRules.h"
 #include "shell/GameManager.h"
@@ -31,6 +35,68 @@ Ref<GameObject> ItemButtonUseManager::Member(const Ref<BattleManager>& bm, int s
 }
 
 void ItemButtonUseManager::SetData(std::int64_t uid) {
+    SetTexts(uid);
+    LayOutRow();
+}
+
+namespace {
+constexpr float kRowHeight = 64;
+}
+
+float ItemButtonUseManager::EntryHeight() const {
+    const RectTransform* rt = RectTransform::Of(gameObject());
+    return rt ? rt->sizeDelta.y : kRowHeight;
+}
+
+// The name beside the count where it fits at full size; otherwise on a line (two at most) of its own across the
+// entry, over the count, in 14 px letters: never shrunk or cut.
+void ItemButtonUseManager::LayOutRow() {
+    constexpr float kLeft = -128, kRight = 140, kGap = 8, kCountRow = 40;
+    constexpr int kLetters = 30, kLeastLetters = 29;  // 29: 14 pixels on the phone
+    auto size = [](GameObject* go, Vector2 to) {
+        if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
+    };
+    float count = 0;
+    if (Ammount) {
+        Ammount->fontSize = kLetters;
+        if (!Ammount->text.empty()) count = std::ceil(Ammount->preferredWidth()) + 2;
+    }
+    float height = kRowHeight;
+    if (UiNAME) {
+        Text& name = *UiNAME;
+        name.resizeTextForBestFit = false;
+        name.fontSize = kLetters;
+        auto measure = [&name](const std::string& line) {
+            name.text = line;
+            return name.preferredWidth();
+        };
+        const std::string whole = name.text;
+        const float beside = kRight - kLeft - (count > 0 ? count + kGap : 0);
+        if (measure(whole) <= beside) {
+            name.text = whole;
+            size(name.gameObject(), {beside, 60});
+            name.gameObject()->transform()->localPosition = {kLeft + beside / 2, 0, 0};
+        } else {
+            name.fontSize = kLeastLetters;
+            name.text = CardFaceName(whole, kRight - kLeft, 2, measure);
+            const float lines = std::ceil(name.preferredHeight()) + 4;
+            height = std::max(kRowHeight, lines + kCountRow + 12);
+            size(name.gameObject(), {kRight - kLeft, lines});
+            name.gameObject()->transform()->localPosition = {(kLeft + kRight) / 2, height / 2 - 6 - lines / 2, 0};
+        }
+    }
+    if (Ammount) {
+        const float y = height > kRowHeight ? -height / 2 + 6 + kCountRow / 2 : 0;
+        size(Ammount->gameObject(), {std::max(count, 1.0f), kCountRow});
+        Ammount->gameObject()->transform()->localPosition = {kRight - count / 2, y, 0};
+    }
+    size(gameObject(), {300, height});
+    if (ButtonBase) size(ButtonBase.get(), {292, height - 8});
+    if (UiLAMP) size(UiLAMP->gameObject(), {12, height - 12});
+    if (UiSELECT) size(UiSELECT.get(), {8, height});
+}
+
+void ItemButtonUseManager::SetTexts(std::int64_t uid) {
     UID = uid;
     for (const auto& t : {UiNAME, Ammount})
         if (t) t->text.clear();

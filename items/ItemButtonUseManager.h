@@ -46,6 +46,8 @@ public:
     void SetData(ITEM::ItemMonoRef im, bool over, bool result);
     // An owned item: its name, and for an ability its cost (dimmed when the window's member can't pay).
     void SetData(std::int64_t uid);
+    // The entry's height after `SetData`: taller when the name needs a line of its own over the count.
+    float EntryHeight() const;
     // The catalogue's pictures of the item, or with `book` the shell's arts book alone.
     void ShowPictures(int itemId, bool book = false);
 
@@ -107,8 +109,9 @@ private:
     int PutItemSoulBits(int member);
     // The director's party member at that place, or empty.
     static Ref<GameObject> Member(const Ref<BattleManager>& bm, int seq);
-
-public:
+    // `SetData`'s texts, then the row laid out around them.
+    void SetTexts(std::int64_t uid);
+    void LayOutRow();
 };
 
 // Registers the use-item and gear entry templates (idempotent).

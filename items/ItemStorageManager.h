@@ -208,6 +208,8 @@ private:
     // The end of both battle lists: "NO DATA" over an empty list, else the first entry shown in the details
     // and selected. The first entry, or empty when the list is empty.
     Ref<ItemButtonUseManager> SelectFirstBattleEntry();
+    // A battle list's new entry (not in `Items` yet) 12 units under the last one, by their heights.
+    void PlaceBattleEntry(ItemButtonUseManager& entry);
 };
 
 // The storage template "ItemStorage": the item screen, the shop and the gear box.

@@ -77,11 +77,11 @@ void ItemStorageManager::TouchUSE_ABI() {
                                   ItemContent ? ItemContent->transform() : transform());
             auto entry = ComponentOf<ItemButtonUseManager>(go);
             if (!entry) continue;
-            go->transform()->localPosition = {0, -76.0f * static_cast<float>(Items.size()), 0};
             entry->Storage = GetComponent<ItemStorageManager>();
             entry->BFLG = true;
             entry->ABIFLG = true;
             entry->SetData(item->UID);
+            PlaceBattleEntry(*entry);
             if (stage2 && item->SOULABILITY.ESOULABITYPE != ABI::ALTANATE) {
                 LongLived::SetGroupAlpha(go, 0.2f);
                 if (auto b = go->GetComponent<Button>()) b->interactable = false;
@@ -90,6 +90,14 @@ void ItemStorageManager::TouchUSE_ABI() {
         }
     }
     SelectFirstBattleEntry();
+}
+
+void ItemStorageManager::PlaceBattleEntry(ItemButtonUseManager& entry) {
+    float y = 32 - entry.EntryHeight() / 2;  // the list's top where a one-row entry's top is
+    if (!Items.empty() && Items.back())
+        if (auto last = Items.back()->GetComponent<ItemButtonUseManager>())
+            y = last->transform()->localPosition.y - last->EntryHeight() / 2 - 12 - entry.EntryHeight() / 2;
+    entry.transform()->localPosition = {0, y, 0};
 }
 
 Ref<ItemButtonUseManager> ItemStorageManager::SelectFirstBattleEntry() {

@@ -34,11 +34,11 @@ void ItemStorageManager::TouchUSE_BATTLE() {
                                   ItemContent ? ItemContent->transform() : transform());
             auto entry = ComponentOf<ItemButtonUseManager>(go);
             if (!entry) continue;
-            go->transform()->localPosition = {0, -76.0f * static_cast<float>(Items.size()), 0};
             entry->Storage = GetComponent<ItemStorageManager>();
             entry->BFLG = true;
             entry->ABIFLG = false;
             entry->SetData(item->UID);
+            PlaceBattleEntry(*entry);
             Items.push_back(go);
         }
     }
