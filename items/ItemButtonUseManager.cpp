@@ -45,7 +45,7 @@ constexpr float kRowHeight = 64;
 
 float ItemButtonUseManager::EntryHeight() const {
     const RectTransform* rt = RectTransform::Of(gameObject());
-    return rt ? rt->sizeDelta.y : kRowHeight;
+    return rt ? rt->sizeDelta().y : kRowHeight;
 }
 
 // The name beside the count where it fits at full size; otherwise on a line (two at most) of its own across the

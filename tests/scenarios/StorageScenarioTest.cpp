@@ -120,9 +120,16 @@ protected:
                 std::string faults;
                 int listed = 0;
                 for (Transform* entry : Screen()->ItemContent->transform()->children()) {
-                    Ref<ItemButtonManager> e = entry->gameObject()->GetComponent<ItemButtonManager>();
-                    const int id = e ? e->Item.ITEMID : 0;
-                    Ref<Text> name = e ? e->UiNAME : Ref<Text>();
+                    // The use tab's entries are the battle list's kind; the others the gear kind.
+                    int id = 0;
+                    Ref<Text> name;
+                    if (auto e = entry->gameObject()->GetComponent<ItemButtonManager>()) {
+                        id = e->Item.ITEMID;
+                        name = e->UiNAME;
+                    } else if (auto u = entry->gameObject()->GetComponent<ItemButtonUseManager>()) {
+                        id = u->Item_.ITEMID;
+                        name = u->UiNAME;
+                    }
                     if (!id || !name || name->text.empty()) continue;
                     ++listed;
                     const std::string whole = ItemName(id);
@@ -278,7 +285,7 @@ TEST_F(StorageScreens, EveryItemsNameReadsWholeInEveryLanguage) {
     for (const auto& mono : factory->IOBJ->ALLITEMs) factory->MakeItem(mono->item);
     ASSERT_TRUE(play().Tap("BSTORAGE"));
     play().RunSeconds(1);
-    CheckListedNames({"BSKILL", "BGEAR", "BSUB_WEAPON", "BSUB_ARMOR", "BSUB_ACCE"});
+    CheckListedNames({"BUSE", "BSKILL", "BGEAR", "BSUB_WEAPON", "BSUB_ARMOR", "BSUB_ACCE"});
 }
 
 TEST_F(StorageScreens, EveryItemsNameReadsWholeInTheShopAndTheGearBox) {
