@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "cards/rules/CardFaceName.h"
 #include "dialogs/ConfirmManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiKit.h"
 #include "items/Click.h"
+#include "items/EntryNameLayout.h"
 #include "items/ItemButtonManager.h"
 #include "items/ItemManager.h"
 #include "items/ItemStorageManager.h"
@@ -124,31 +124,12 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
 
 void ItemButtonManager::LayOutStorageRows() {
     constexpr float kHeight = 84, kNameWidth = 230, kWideName = 292;
-    constexpr int kLetters = 30, kLeastLetters = 29;  // 29: 14 pixels on the phone
     auto size = [](GameObject* go, Vector2 to) {
         if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
     };
     // A name too long for its row gets a band of its own under both rows, across the entry's whole width, on
     // at most two lines broken as a card face breaks them.
-    float band = 0;
-    if (UiNAME) {
-        Text& name = *UiNAME;
-        name.resizeTextForBestFit = false;
-        name.fontSize = kLetters;
-        auto measure = [&name](const std::string& line) {
-            name.text = line;
-            return name.preferredWidth();
-        };
-        const std::string whole = name.text;
-        if (measure(whole) > kNameWidth) {
-            name.fontSize = kLeastLetters;
-            name.text = CardFaceName(whole, kWideName, 2, measure);
-            size(name.gameObject(), {kWideName, 200});
-            band = std::ceil(name.preferredHeight()) + 4;
-        } else {
-            name.text = whole;
-        }
-    }
+    const float band = UiNAME ? LayOutEntryName(*UiNAME, kNameWidth, kWideName) : 0;
     const float height = kHeight + band, up = band / 2;
     auto place = [&size](const Ref<Text>& t, Vector3 at, Vector2 to, int font) {
         if (!t) return;

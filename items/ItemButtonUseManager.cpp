@@ -9,11 +9,11 @@
 #include "battle/BcUiManager.h"
 #include "battle/Status.h"
 #include "battle/records/CData.h"
-#include "cards/rules/CardFaceName.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "items/EntryNameLayout.h"
 #include "items/ItemStorageManager.h"
 #include "items/rules/AbilityUseRules.h"
 #include "shell/GameManager.h"
@@ -52,7 +52,7 @@ float ItemButtonUseManager::EntryHeight() const {
 // entry, over the count, in 14 px letters: never shrunk or cut.
 void ItemButtonUseManager::LayOutRow() {
     constexpr float kLeft = -128, kRight = 140, kGap = 8, kCountRow = 40;
-    constexpr int kLetters = 30, kLeastLetters = 29;  // 29: 14 pixels on the phone
+    constexpr int kLetters = 30;
     auto size = [](GameObject* go, Vector2 to) {
         if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
     };
@@ -63,26 +63,14 @@ void ItemButtonUseManager::LayOutRow() {
     }
     float height = kRowHeight;
     if (UiNAME) {
-        Text& name = *UiNAME;
-        name.resizeTextForBestFit = false;
-        name.fontSize = kLetters;
-        auto measure = [&name](const std::string& line) {
-            name.text = line;
-            return name.preferredWidth();
-        };
-        const std::string whole = name.text;
         const float beside = kRight - kLeft - (count > 0 ? count + kGap : 0);
-        if (measure(whole) <= beside) {
-            name.text = whole;
-            size(name.gameObject(), {beside, 60});
-            name.gameObject()->transform()->localPosition = {kLeft + beside / 2, 0, 0};
+        if (const float lines = LayOutEntryName(*UiNAME, beside, kRight - kLeft); lines == 0) {
+            size(UiNAME->gameObject(), {beside, 60});
+            UiNAME->gameObject()->transform()->localPosition = {kLeft + beside / 2, 0, 0};
         } else {
-            name.fontSize = kLeastLetters;
-            name.text = CardFaceName(whole, kRight - kLeft, 2, measure);
-            const float lines = std::ceil(name.preferredHeight()) + 4;
             height = std::max(kRowHeight, lines + kCountRow + 12);
-            size(name.gameObject(), {kRight - kLeft, lines});
-            name.gameObject()->transform()->localPosition = {(kLeft + kRight) / 2, height / 2 - 6 - lines / 2, 0};
+            size(UiNAME->gameObject(), {kRight - kLeft, lines});
+            UiNAME->gameObject()->transform()->localPosition = {(kLeft + kRight) / 2, height / 2 - 6 - lines / 2, 0};
         }
     }
     if (Ammount) {

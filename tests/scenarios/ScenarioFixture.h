@@ -54,11 +54,13 @@ protected:
     AppOptions options;
 
 private:
-    // The game registers every template when it starts: one it instantiates without that is a fault of play
-    // (an effect, a row or a window that never shows), however the scenario itself went.
+    // The game registers every template when it starts, and every pose a character is told to take is in its
+    // animation: a template it instantiates without that, or a trigger its animator lacks, is a fault of play
+    // (an effect, a row, a window or a pose that never shows), however the scenario itself went.
     static void ExpectEveryTemplateRegistered() {
         for (const LogEntry& line : Debug::Captured())
-            if (line.type == LogType::Error && line.message.find("is not registered") != std::string::npos)
+            if ((line.type == LogType::Error && line.message.find("is not registered") != std::string::npos) ||
+                line.message.find("no trigger parameter") != std::string::npos)
                 ADD_FAILURE() << line.message << " (" << line.stackTrace << ")";
     }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+class Text;
+
+// An item entry's name laid out for its list row: in 30-unit letters on one line where it fits `row`; otherwise
+// in 29 (14 px on the phone) on at most two lines of `wide`, broken as a card face breaks names, never shrunk
+// or cut. Returns the two lines' height, or 0 when the name stayed on its row.
+float LayOutEntryName(Text& name, float row, float wide);
