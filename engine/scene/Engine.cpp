@@ -515,7 +515,7 @@ void Engine::DestroyNow(GameObject* g) {
     // components again: a big tree's cost keeps in line with its size.
     DestroyedTree tree;
     destroyedTreeGrew_ = false;
-    { MarkTree(g, tree); }
+    MarkTree(g, tree);
     LayoutChanged(g, 0);
     // OnDisable for what was running, then OnDestroy for what woke.
     EachDestroyedBehaviour(tree, [this](Behaviour* b) {
