@@ -1,6 +1,5 @@
 // A tap on an equipment-kind entry of the storage screens: a first tap selects and describes it, a later one
 // describes arts, moves gear into or out of the gear box, or asks about a purchase or a sale.
-#include <cmath>
 #include <string>
 
 #include "dialogs/ConfirmManager.h"
