@@ -13,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SaveFile.h"
 #include "engine/loc/LocalizationSettings.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +29,12 @@ Game::Game(AppOptions options)
     events_ = std::make_unique<EventSystem>(&engine_);
     if (options_.headless) {
         Audio::Install(&soundRecord_);
+        // The canvas lays out and sizes its texts for the screen last drawn: a headless game starts on its own
+        // screen, not on one a window or a picture before it left.
+        Viewport screen;
+        screen.pixelWidth = options_.width;
+        screen.pixelHeight = options_.height;
+        SceneRenderer::SetViewport(screen);
     } else {
         // The sound device opens in Boot, once the window shows the loader.
         window_ = SdlRenderBackend::CreateWindow("Soul Vessel", options_.width, options_.height);

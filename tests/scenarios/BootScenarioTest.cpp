@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 
 TEST_F(Scenario, TitleSceneLoadsMainThenTheTitleShowsVersionAndBuildId) {
@@ -32,4 +33,17 @@ TEST(GameLifetime, TheDeviceAndTheSoundBackendGoWithTheGame) {
     }
     EXPECT_NE(&Device::Current(), device);
     EXPECT_NE(&Audio::Backend(), sound);
+}
+
+TEST(GameLifetime, AHeadlessGameStartsOnItsOwnScreenWhateverWasDrawnBefore) {
+    // A picture taken at twice the size, as a look check takes, must not leave the next game laid out for it.
+    Viewport large;
+    large.pixelWidth = 1080;
+    large.pixelHeight = 2000;
+    SceneRenderer::SetViewport(large);
+    AppOptions options;
+    options.headless = true;
+    Game game(options);
+    EXPECT_EQ(SceneRenderer::viewport().pixelWidth, options.width);
+    EXPECT_EQ(SceneRenderer::viewport().pixelHeight, options.height);
 }

@@ -139,6 +139,10 @@ TEST_P(ScreenFit, TheSecondDistrictWithEachOfItsIconsSelected) {
     ASSERT_TRUE(RunTownEvent(play(), 5));  // the move to the second district
     play().RunSeconds(3);
     SelectEachIcon("second district ");
+    // The way back, selected on arrival, at the view's left edge.
+    ASSERT_TRUE(play().Tap("EventIcon10"));
+    play().RunSeconds(0.8f);
+    ExpectFits("second district EventIcon10");
 }
 
 TEST_P(ScreenFit, TheItemScreenItsTabsTheEquipmentAndTheOptions) {
