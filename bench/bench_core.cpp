@@ -96,4 +96,46 @@ void BM_DestroyTree(benchmark::State& state) {
 }
 BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 
+// The least a destroy must do, on the same tree built the same way: visit each object down the hierarchy and
+// read each of its components once. Past the caches this grows faster than the objects too; its ratio between
+// the two sizes is what the memory alone costs, and the destroy's ratio is measured against it.
+void BM_TreeWalk(benchmark::State& state) {
+    Debug::SetEcho(false);
+    Engine engine;
+    int destroyed = 0;
+    const int rows = static_cast<int>(state.range(0));
+    auto add = [&](GameObject* g) { g->AddComponent<Dies>()->destroyed = &destroyed; };
+    uint64_t seen = 0;
+    auto walk = [&seen](auto& self, GameObject* g) -> void {
+        for (const auto& c : g->components()) seen += c->id().index;
+        for (Transform* t : g->transform()->children()) self(self, t->gameObject());
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto root = GameObject::Create("Panel");
+        add(root.get());
+        for (int r = 0; r < rows; ++r) {
+            auto row = GameObject::Create("Row", root->transform());
+            add(row.get());
+            for (int c = 0; c < 50; ++c) {
+                auto cell = GameObject::Create("Cell", row->transform());
+                add(cell.get());
+                if (c % 10 == 0) Tween::LocalMove(cell->transform(), {10, 0, 0}, 1.0f).SetLoops(-1, LoopType::Yoyo);
+            }
+        }
+        engine.Step();
+        state.ResumeTiming();
+        walk(walk, root.get());
+        state.PauseTiming();
+        Destroy(root);
+        engine.Step();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(seen);
+    ReportBudget(state);
+    ReportWork(state, rows * 51 + 1);
+    Debug::SetEcho(true);
+}
+BENCHMARK(BM_TreeWalk)->ArgName("rows")->Arg(40)->Arg(400)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
