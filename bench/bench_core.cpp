@@ -63,8 +63,9 @@ public:
 };
 
 // A big panel going away in one frame: a root with rows of 50 cells (40 rows: 2,041 objects; 400 rows:
-// 20,401), each with a behaviour, every tenth cell tweening. Timed: the frame that destroys it. The cost grows
-// in line with the objects: ten times the rows take about ten times as long.
+// 20,401; 4,000 rows: 204,001), each with a behaviour, every tenth cell tweening. Timed: the frame that destroys
+// it. The first step outgrows the caches and costs more than ten times (as the walk below does); past them the
+// cost grows in line with the objects.
 void BM_DestroyTree(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;
@@ -94,7 +95,7 @@ void BM_DestroyTree(benchmark::State& state) {
     state.counters["left"] = static_cast<double>(engine.objectCount());
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 // The least a destroy must do, on the same tree built the same way: visit each object down the hierarchy and
 // read each of its components once. Past the caches this grows faster than the objects too; its ratio between
@@ -136,6 +137,6 @@ void BM_TreeWalk(benchmark::State& state) {
     ReportWork(state, rows * 51 + 1);
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_TreeWalk)->ArgName("rows")->Arg(40)->Arg(400)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeWalk)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,22 +38,28 @@ public:
     }
 
 private:
-    // For each benchmark run at two or more sizes: the largest over the smallest, work against time.
+    // For each benchmark run at two or more sizes: each size over the one before, work against time. A step
+    // that crosses the caches' size shows what memory costs on top of the work; the steps past it, the growth.
     void PrintScaling() const {
         bool any = false;
-        for (size_t i = 0; i < scaled_.size(); ++i) {
-            const Scaled& small = scaled_[i];
-            if (i > 0 && scaled_[i - 1].name == small.name) continue;
-            const Scaled* large = &small;
-            for (size_t j = i + 1; j < scaled_.size() && scaled_[j].name == small.name; ++j) large = &scaled_[j];
-            if (large == &small || small.work <= 0 || small.time <= 0) continue;
+        for (size_t i = 1; i < scaled_.size(); ++i) {
+            const Scaled& small = scaled_[i - 1];
+            const Scaled& large = scaled_[i];
+            if (large.name != small.name || small.work <= 0 || small.time <= 0) continue;
             if (!any)
                 std::printf(
-                    "\nScaling (largest size over smallest: work, time; linear or better when time <= work):\n");
+                    "\nScaling (each size over the one before: work, time; linear or better when time <= "
+                    "work):\n");
             any = true;
-            std::printf("  %-60s %7.1f x the work in %7.1f x the time\n", small.name.c_str(), large->work / small.work,
-                        large->time / small.time);
+            const std::string step = small.name + " " + Count(small.work) + " -> " + Count(large.work);
+            std::printf("  %-60s %7.1f x the work in %7.1f x the time\n", step.c_str(), large.work / small.work,
+                        large.time / small.time);
         }
+    }
+    static std::string Count(double work) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", work);
+        return text;
     }
     struct Scaled {
         std::string name;
