@@ -71,9 +71,9 @@ public:
 
     template <class T>
     IoResult Load(const std::string& key, T& value, const std::string& file = kDefaultFile) const {
-        FlatJson doc;
+        std::shared_ptr<const FlatJson> doc;  // the parsed file as kept, not a copy of it
         if (auto read = ReadDocument(file, doc); !read) return read;
-        const FlatJson::Value node = doc.root().find(key);
+        const FlatJson::Value node = doc->root().find(key);
         if (!node) return IoResult::Fail(PathOf(file), "holds no key \"" + key + "\"", key);
         if (auto err = ReadRecord(node, value, EnumForm::Number, PathOf(file))) {
             PrefixField(*err, key);
