@@ -12,7 +12,6 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Prefetch.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
@@ -206,18 +205,8 @@ void Engine::Compact() {
     systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),
                    systems_.end());
     if (removedObjects_) {
-        // Kept in order; the dead go (and are freed) in one pass.
-        size_t w = 0;
-        for (size_t r = 0; r < objects_.size(); ++r) {
-            if (r + kPrefetchAhead < objects_.size()) Prefetch(objects_[r + kPrefetchAhead].get());
-            if (objects_[r]->alive()) {
-                if (w != r) objects_[w] = std::move(objects_[r]);
-                ++w;
-            } else {
-                objects_[r].reset();
-            }
-        }
-        objects_.resize(w);
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& g) { return !g->alive(); }),
+                       objects_.end());
         removedObjects_ = false;
     }
 }
@@ -498,10 +487,7 @@ void Engine::MarkTree(GameObject* g, DestroyedTree& tree) {
         }
         SetDestroyRank(tree, g->id(), (place | n) + 1);  // the object after its components
     }
-    const std::vector<Transform*>& children = g->transform_->children();
-    for (Transform* c : children) Prefetch(c);
-    for (Transform* c : children) Prefetch(c->gameObject());
-    for (Transform* c : children) MarkTree(c->gameObject(), tree);
+    for (Transform* c : g->transform_->children()) MarkTree(c->gameObject(), tree);
 }
 
 template <class F>
@@ -510,10 +496,7 @@ void Engine::EachDestroyedBehaviour(const DestroyedTree& tree, F&& fn) {
     for (size_t k = 0; k < marked; ++k) {
         if (!destroyedTreeGrew_) {
             const size_t end = k + 1 < marked ? tree.firstBehaviour[k + 1] : tree.behaviours.size();
-            for (size_t i = tree.firstBehaviour[k]; i < end; ++i) {
-                if (i + kPrefetchAhead < tree.behaviours.size()) Prefetch(tree.behaviours[i + kPrefetchAhead]);
-                fn(tree.behaviours[i]);
-            }
+            for (size_t i = tree.firstBehaviour[k]; i < end; ++i) fn(tree.behaviours[i]);
             continue;
         }
         // A handler added components: from here on each object's list as it is now, as the lists were never
@@ -578,9 +561,7 @@ void Engine::DestroyNow(GameObject* g) {
     Transform* parent = g->transform_->parent();
     g->transform_->Unlink();
     if (parent) parent->OnChildrenChanged();
-    for (size_t k = 0; k < tree.objects.size(); ++k) {
-        if (k + kPrefetchAhead < tree.objects.size()) Prefetch(tree.objects[k + kPrefetchAhead]);
-        GameObject* o = tree.objects[k];
+    for (GameObject* o : tree.objects) {
         if (!o->alive()) continue;
         if (o != g) {
             // A child moved out during OnDestroy still goes; detach it from its new parent. (A parent in the tree
