@@ -62,29 +62,34 @@ public:
     void OnDestroy() override { ++*destroyed; }
 };
 
-// A big panel going away in one frame: a root with rows of 50 cells (40 rows: 2,041 objects; 400 rows:
-// 20,401; 4,000 rows: 204,001), each with a behaviour, every tenth cell tweening. Timed: the frame that destroys
-// it. The first step outgrows the caches and costs more than ten times (as the walk below does); past them the
-// cost grows in line with the objects.
+// A big panel: a root with rows of 50 cells, each with a behaviour, every tenth cell tweening.
+Ref<GameObject> BuildPanel(int rows, int& destroyed) {
+    auto add = [&destroyed](GameObject* g) { g->AddComponent<Dies>()->destroyed = &destroyed; };
+    Ref<GameObject> root = GameObject::Create("Panel");
+    add(root.get());
+    for (int r = 0; r < rows; ++r) {
+        auto row = GameObject::Create("Row", root->transform());
+        add(row.get());
+        for (int c = 0; c < 50; ++c) {
+            auto cell = GameObject::Create("Cell", row->transform());
+            add(cell.get());
+            if (c % 10 == 0) Tween::LocalMove(cell->transform(), {10, 0, 0}, 1.0f).SetLoops(-1, LoopType::Yoyo);
+        }
+    }
+    return root;
+}
+
+// The panel going away in one frame (40 rows: 2,041 objects; 400 rows:
+// 20,401; 4,000 rows: 204,001). Timed: the frame that destroys it. The first step outgrows the caches and costs more
+// than ten times (as the walk below does); past them the cost grows in line with the objects.
 void BM_DestroyTree(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;
     int destroyed = 0;
     const int rows = static_cast<int>(state.range(0));
-    auto add = [&](GameObject* g) { g->AddComponent<Dies>()->destroyed = &destroyed; };
     for (auto _ : state) {
         state.PauseTiming();
-        auto root = GameObject::Create("Panel");
-        add(root.get());
-        for (int r = 0; r < rows; ++r) {
-            auto row = GameObject::Create("Row", root->transform());
-            add(row.get());
-            for (int c = 0; c < 50; ++c) {
-                auto cell = GameObject::Create("Cell", row->transform());
-                add(cell.get());
-                if (c % 10 == 0) Tween::LocalMove(cell->transform(), {10, 0, 0}, 1.0f).SetLoops(-1, LoopType::Yoyo);
-            }
-        }
+        Ref<GameObject> root = BuildPanel(rows, destroyed);
         engine.Step();
         Destroy(root);
         state.ResumeTiming();
@@ -95,7 +100,7 @@ void BM_DestroyTree(benchmark::State& state) {
     state.counters["left"] = static_cast<double>(engine.objectCount());
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // The least a destroy must do, on the same tree built the same way: visit each object down the hierarchy and
 // read each of its components once. Past the caches this grows faster than the objects too; its ratio between
@@ -105,7 +110,6 @@ void BM_TreeWalk(benchmark::State& state) {
     Engine engine;
     int destroyed = 0;
     const int rows = static_cast<int>(state.range(0));
-    auto add = [&](GameObject* g) { g->AddComponent<Dies>()->destroyed = &destroyed; };
     uint64_t seen = 0;
     auto walk = [&seen](auto& self, GameObject* g) -> void {
         for (const auto& c : g->components()) seen += c->id().index;
@@ -113,17 +117,7 @@ void BM_TreeWalk(benchmark::State& state) {
     };
     for (auto _ : state) {
         state.PauseTiming();
-        auto root = GameObject::Create("Panel");
-        add(root.get());
-        for (int r = 0; r < rows; ++r) {
-            auto row = GameObject::Create("Row", root->transform());
-            add(row.get());
-            for (int c = 0; c < 50; ++c) {
-                auto cell = GameObject::Create("Cell", row->transform());
-                add(cell.get());
-                if (c % 10 == 0) Tween::LocalMove(cell->transform(), {10, 0, 0}, 1.0f).SetLoops(-1, LoopType::Yoyo);
-            }
-        }
+        Ref<GameObject> root = BuildPanel(rows, destroyed);
         engine.Step();
         state.ResumeTiming();
         walk(walk, root.get());
@@ -137,6 +131,6 @@ void BM_TreeWalk(benchmark::State& state) {
     ReportWork(state, rows * 51 + 1);
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_TreeWalk)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeWalk)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
