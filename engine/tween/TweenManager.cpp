@@ -10,7 +10,7 @@ TweenManager::~TweenManager() {
 void TweenManager::Add(const std::shared_ptr<TweenCore>& t) {
     if (!t) return;
     if (t->target && !t->property.empty()) {
-        const PropertyKey key{t->target.Packed(), t->property};
+        auto key = std::make_pair(t->target.Packed(), t->property);
         auto it = byProperty_.find(key);
         if (it != byProperty_.end() && it->second != t.get()) {
             TweenCore* old = it->second;
@@ -23,7 +23,7 @@ void TweenManager::Add(const std::shared_ptr<TweenCore>& t) {
 
 void TweenManager::Unkey(TweenCore* t) {
     if (!t->target || t->property.empty()) return;
-    auto it = byProperty_.find(PropertyKey{t->target.Packed(), t->property});
+    auto it = byProperty_.find(std::make_pair(t->target.Packed(), t->property));
     if (it != byProperty_.end() && it->second == t) byProperty_.erase(it);
 }
 

@@ -2,6 +2,7 @@
 // Engine-internal: the running tweens, advanced once per frame in the tween pass.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,18 +31,6 @@ private:
     bool Matches(const TweenCore& t, ObjectId target) const;
     void Unkey(TweenCore* t);
     std::vector<std::shared_ptr<TweenCore>> tweens_;
-    // The tween that drives each (target, property): a later one takes it over. Looked up on every start and
-    // every kill, so hashed.
-    struct PropertyKey {
-        uint64_t target;
-        std::string property;
-        bool operator==(const PropertyKey&) const = default;
-    };
-    struct PropertyKeyHash {
-        size_t operator()(const PropertyKey& k) const noexcept {
-            return std::hash<uint64_t>{}(k.target) ^ (std::hash<std::string>{}(k.property) * 0x9e3779b97f4a7c15ull);
-        }
-    };
-    std::unordered_map<PropertyKey, TweenCore*, PropertyKeyHash> byProperty_;
+    std::map<std::pair<uint64_t, std::string>, TweenCore*> byProperty_;
     bool advancing_ = false;
 };
