@@ -225,13 +225,23 @@ Ref<GameObject> MakeBcUi(Transform* parent) {
     ui->UiBUFFDEBUFFPANEL_TEXT->resizeTextMaxSize = 30;
 
     // The tap-to-use overlay and its panel lie over the card's left end (face, name and bars): the battle
-    // storage window covers the rest of the card while an item waits for its member.
+    // storage window covers the rest of the card while an item waits for its member. The overlay only tints
+    // (taps go to the panel over it); the prompt has a dark plate of its own over the SP row, so the name, the
+    // level and the HP an item would mend stay readable.
     constexpr Vector2 kUseArea{280, 160};
     auto tapToUse = Box(card, "UITAPTOUSE", {kLeft, 0, 0}, kUseArea).Active(false);
-    tapToUse.Add<Image>()->color = Palette::COLROR_DBA;
+    Ref<Image> useTint = tapToUse.Add<Image>();
+    useTint->color = Palette::COLROR_DBA;
+    useTint->raycastTarget = false;
     auto useFrame = Box(tapToUse, "Frame", {0, 0, 0}, kUseArea);
-    useFrame.Add<Image>()->color = Palette::COLROR_WWY;
-    Label(tapToUse, "Text", "TAP TO USE", {0, 0, 0}, {270, 48}, 32, TextAnchor::MiddleCenter, kGold);
+    Ref<Image> frameTint = useFrame.Add<Image>();
+    frameTint->color = Palette::COLROR_WWY;
+    frameTint->raycastTarget = false;
+    auto prompt = Box(tapToUse, "Plate", {0, -57, 0}, {kUseArea.x, 48});
+    Ref<Image> promptPlate = prompt.Add<Image>();
+    promptPlate->color = Color(0, 0, 0, 0.9f);
+    promptPlate->raycastTarget = false;
+    Label(tapToUse, "Text", "TAP TO USE", {0, -57, 0}, {270, 48}, 32, TextAnchor::MiddleCenter, kGold);
     ui->UITAPTOUSE = tapToUse.object();
     auto useItem = Box(card, "UITAPTOUSE_TOUCHPANEL", {kLeft, 0, 0}, kUseArea).Active(false);
     useItem.Add<Image>()->color = Color(0, 0, 0, 0);

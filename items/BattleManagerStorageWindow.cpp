@@ -106,8 +106,9 @@ void BattleManager::OpenStorage(int seq, bool abi) {
         title->text = LongLived::Word(gm, abi ? "ABILITY" : "ITEM");
         title->fontSize = abi ? 54 : 52;
     }
-    // The close button sits at the plate's foot: 100 units lower it would lie over the ACTION button.
-    if (storage->UiTOUCHCLOSE) storage->UiTOUCHCLOSE->transform()->localPosition = {-280, -280, 0};
+    // The close button sits at the foot of the plate's right half: 100 units lower it would lie over the ACTION
+    // button, further left over the list's last entries.
+    if (storage->UiTOUCHCLOSE) storage->UiTOUCHCLOSE->transform()->localPosition = {-195, -280, 0};
     if (SceneCanvas) ItemStorage->transform()->SetParent(SceneCanvas->transform(), false);
     ItemStorage->transform()->localPosition = {500, -480, 0};
     ItemStorage->transform()->SetAsLastSibling();  // drawn over the battle canvas's other parts
@@ -145,11 +146,9 @@ Routine BattleManager::StorageDescription() {
     auto storage = ComponentOf<ItemStorageManager>(ItemStorage);
     if (!storage || !storage->SELECTEDBUTTON || !storage->UiBATTLE_DESCRIPTION) co_return;
     FadeGroup(GroupOf(storage->UiBATTLE_DESCRIPTION), 1, 0.1f);
-    // Placed from the selected entry, then kept in the window where it landed.
-    Transform* panel = storage->UiBATTLE_DESCRIPTION->transform();
-    panel->SetParent(storage->SELECTEDBUTTON->transform());
-    panel->SetPosition({0, -50, 0});
-    panel->SetParent(storage->transform());
+    // Drawn over the window, where it stands in the window's right half beside the list: at the screen's
+    // middle, on this canvas, it would lie on the enemy's panel.
+    storage->UiBATTLE_DESCRIPTION->transform()->SetAsLastSibling();
 }
 
 void BattleManager::CloseStorage(bool use, float wait) {

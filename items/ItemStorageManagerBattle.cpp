@@ -142,9 +142,12 @@ Ref<GameObject> MakeBattleStorage() {
     root.Add<CanvasGroup>();
     Ref<ItemStorageManager> storage = root.Add<ItemStorageManager>();
 
-    // The plate lies left of the window's anchor, over the lower half of the battle scene, the close button
-    // inside it.
-    auto plate = Box(root, "UiABIWINDOW", {-330, -20, 0}, {640, 620});
+    // The plate lies left of the window's anchor, over the lower half of the battle scene and clear of the
+    // card's ITEM, ABI and deck column: the list down its left half, the description and the close button in
+    // its right half.
+    constexpr Vector3 kPlateAt{-350, -20, 0};
+    constexpr Vector2 kPlate{600, 620};
+    auto plate = Box(root, "UiABIWINDOW", kPlateAt, kPlate);
     plate.Add<Image>()->color = Palette::COLROR_DB;
     plate.Add<CanvasGroup>();
     storage->UiABIWINDOW = plate.object();
@@ -168,26 +171,26 @@ Ref<GameObject> MakeBattleStorage() {
             ->gameObject();
     storage->textNODATA->SetActive(false);
 
-    auto description = Box(root, "UiBATTLE_DESCRIPTION", {-170, 40, 0}, {300, 300});
+    auto description = Box(root, "UiBATTLE_DESCRIPTION", {-195, 40, 0}, {260, 300});
     description.Add<Image>()->color = Palette::COLROR_DB;
     description.Add<CanvasGroup>()->alpha = 0;
     storage->UiBATTLE_DESCRIPTION = description.object();
     storage->DESCRIPTION =
-        Label(description, "DESCRIPTION", "", {0, 0, 0}, {280, 280}, 24, TextAnchor::UpperLeft, Color::white());
+        Label(description, "DESCRIPTION", "", {0, 0, 0}, {240, 280}, 29, TextAnchor::UpperLeft, Color::white());
 
     storage->UiERROR =
         Label(root, "UiERROR", "", {-339, 283, 0}, {600, 40}, 22, TextAnchor::MiddleLeft, Palette::COLROR_ALERT);
     storage->UiERROR->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
 
-    auto close = Box(root, "UiTOUCHCLOSE", {-280, -280, 0}, {200, 64});
+    auto close = Box(root, "UiTOUCHCLOSE", {-195, -280, 0}, {200, 64});
     close.Add<Image>()->color = Palette::COLROR_B;
     close.Add<Button>()->onClick.AddListener([storage] {
         if (storage) storage->TouchCloseBattleStorage();
     });
-    Label(close, "Text", "CLOSE", {0, 0, 0}, {200, 64}, 28, TextAnchor::MiddleCenter, Palette::COLROR_Y);
+    Label(close, "Text", "CLOSE", {0, 0, 0}, {200, 64}, 30, TextAnchor::MiddleCenter, Palette::COLROR_Y);
     storage->UiTOUCHCLOSE = close.object();
 
-    auto cancel = Box(root, "UiABICLOSEPANEL", {-330, -20, 0}, {640, 620});
+    auto cancel = Box(root, "UiABICLOSEPANEL", kPlateAt, kPlate);
     storage->UiABICLOSEPANEL = cancel.Add<Image>();
     storage->UiABICLOSEPANEL->color = Color(0, 0, 0, 0);
     storage->UiABICLOSEPANEL->raycastTarget = false;

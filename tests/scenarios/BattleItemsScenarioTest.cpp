@@ -15,6 +15,7 @@
 #include "items/ItemStorageManager.h"
 #include "items/records/ItemObjects.h"
 #include "shell/LongLivedObjects.h"
+#include "tests/scenarios/ScreenCheck.h"
 #include "tests/scenarios/TownBattleFixture.h"
 
 namespace {
@@ -141,6 +142,8 @@ TEST_F(BattleItems, ItemsAndCardAbilitiesAreUsedByTaps) {
     EXPECT_TRUE(Card()->UITAPTOUSE_TOUCHPANEL->activeSelf());
     play().RunSeconds(0.3f);
     Shot("battle-items.png");
+    EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())), "")
+        << "with the item window open";
 
     TapOn(Card()->UITAPTOUSE_TOUCHPANEL, "the lead's tap-to-use panel");
     play().RunSeconds(1.5f);
@@ -174,6 +177,9 @@ TEST_F(BattleItems, ItemsAndCardAbilitiesAreUsedByTaps) {
     // The range ability: selected, then used; the player picks the KICK card among the marked ones.
     play().RunSeconds(0.5f);
     OpenThroughPage(Card()->UiABI, "the ability button again");
+    play().RunSeconds(0.3f);
+    EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())), "")
+        << "with the ability window open";
     TapOn(EntryOf(4008), "the range ability");
     TapOn(EntryOf(4008), "the range ability, used");
     ASSERT_TRUE(Window()->ChoiceOpen) << Window()->UiERROR->text;
