@@ -79,9 +79,9 @@ Ref<GameObject> BuildPanel(int rows, int& destroyed) {
     return root;
 }
 
-// The panel going away in one frame (40 rows: 2,041 objects; 400 rows:
-// 20,401; 4,000 rows: 204,001). Timed: the frame that destroys it. The first step outgrows the caches and costs more
-// than ten times (as the walk below does); past them the cost grows in line with the objects.
+// The panel going away in one frame (40 rows: 2,041 objects; 400 rows: 20,401; 4,000 rows: 204,001). Timed:
+// the frame that destroys it. The first step outgrows the caches and costs more than ten times (as the walk below
+// does); past them the cost grows in line with the objects.
 void BM_DestroyTree(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;

@@ -26,3 +26,13 @@ float LayOutEntryName(Text& name, float row, float wide) {
     if (RectTransform* rt = RectTransform::Of(name.gameObject())) rt->SetSize({wide, 200});
     return std::ceil(name.preferredHeight()) + 4;
 }
+
+void SizeEntryPlate(GameObject* entry, GameObject* base, GameObject* lamp, GameObject* select, float height) {
+    auto size = [](GameObject* go, Vector2 to) {
+        if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
+    };
+    size(entry, {300, height});
+    size(base, {292, height - 8});
+    size(lamp, {12, height - 12});
+    size(select, {8, height});
+}

@@ -139,10 +139,7 @@ void ItemButtonManager::LayOutStorageRows() {
     auto lift = [up](const auto& part, Vector3 at) {
         if (part) part->gameObject()->transform()->localPosition = at + Vector3{0, up, 0};
     };
-    size(gameObject(), {300, height});
-    if (ButtonBase) size(ButtonBase.get(), {292, height - 8});
-    if (UiLAMP) size(UiLAMP->gameObject(), {12, height - 12});
-    if (UiSELECT) size(UiSELECT.get(), {8, height});
+    SizeEntryPlate(gameObject(), ButtonBase.get(), UiLAMP ? UiLAMP->gameObject() : nullptr, UiSELECT.get(), height);
     lift(Icon, {-110, 0, 0});
     lift(SubIcon, {-96, -14, 0});
     lift(IconLeft, {-126, 18, 0});

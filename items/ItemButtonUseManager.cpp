@@ -78,10 +78,7 @@ void ItemButtonUseManager::LayOutRow() {
         size(Ammount->gameObject(), {std::max(count, 1.0f), kCountRow});
         Ammount->gameObject()->transform()->localPosition = {kRight - count / 2, y, 0};
     }
-    size(gameObject(), {300, height});
-    if (ButtonBase) size(ButtonBase.get(), {292, height - 8});
-    if (UiLAMP) size(UiLAMP->gameObject(), {12, height - 12});
-    if (UiSELECT) size(UiSELECT.get(), {8, height});
+    SizeEntryPlate(gameObject(), ButtonBase.get(), UiLAMP ? UiLAMP->gameObject() : nullptr, UiSELECT.get(), height);
 }
 
 void ItemButtonUseManager::SetTexts(std::int64_t uid) {
