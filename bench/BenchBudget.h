@@ -1,6 +1,9 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 // The frame budget of a 60 Hz display.
 inline constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
@@ -16,3 +19,7 @@ inline void ReportBudget(benchmark::State& state, double budgetSeconds = kFrameB
 // The amount of work a run of a scaled benchmark does (objects, texts, items): the bench program prints, for each
 // pair of sizes of one benchmark, how much more time the larger took for how much more work.
 inline void ReportWork(benchmark::State& state, double units) { state.counters["work"] = units; }
+
+// With repetitions, a scaled benchmark's sizes are compared by their fastest repetition (register it with
+// ->ComputeStatistics("min", Fastest)): on a shared machine other work only ever adds time.
+inline double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }

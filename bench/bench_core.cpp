@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchBudget.h"
+#include "bench/ColdCaches.h"
 
 #include <memory>
 #include <vector>
@@ -80,8 +81,7 @@ Ref<GameObject> BuildPanel(int rows, int& destroyed) {
 }
 
 // The panel going away in one frame (40 rows: 2,041 objects; 400 rows: 20,401; 4,000 rows: 204,001). Timed:
-// the frame that destroys it. The first step outgrows the caches and costs more than ten times (as the walk below
-// does); past them the cost grows in line with the objects.
+// the frame that destroys it, from cold caches.
 void BM_DestroyTree(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;
@@ -92,6 +92,7 @@ void BM_DestroyTree(benchmark::State& state) {
         Ref<GameObject> root = BuildPanel(rows, destroyed);
         engine.Step();
         Destroy(root);
+        EvictCaches();
         state.ResumeTiming();
         engine.Step();
     }
@@ -100,11 +101,24 @@ void BM_DestroyTree(benchmark::State& state) {
     state.counters["left"] = static_cast<double>(engine.objectCount());
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+// Counted runs: each is built and the caches swept before it, which takes longer than the run itself.
+BENCHMARK(BM_DestroyTree)
+    ->ArgName("rows")
+    ->Arg(40)
+    ->Arg(400)
+    ->Iterations(300)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyTree)
+    ->ArgName("rows")
+    ->Arg(4000)
+    ->Iterations(40)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMicrosecond);
 
 // The least a destroy must do, on the same tree built the same way: visit each object down the hierarchy and
-// read each of its components once. Past the caches this grows faster than the objects too; its ratio between
-// the two sizes is what the memory alone costs, and the destroy's ratio is measured against it.
+// read each of its components once, from cold caches. What the memory alone costs at each size, to hold the
+// destroy's figures against.
 void BM_TreeWalk(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;
@@ -119,6 +133,7 @@ void BM_TreeWalk(benchmark::State& state) {
         state.PauseTiming();
         Ref<GameObject> root = BuildPanel(rows, destroyed);
         engine.Step();
+        EvictCaches();
         state.ResumeTiming();
         walk(walk, root.get());
         state.PauseTiming();
@@ -131,6 +146,13 @@ void BM_TreeWalk(benchmark::State& state) {
     ReportWork(state, rows * 51 + 1);
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_TreeWalk)->ArgName("rows")->Arg(40)->Arg(400)->Arg(4000)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeWalk)
+    ->ArgName("rows")
+    ->Arg(40)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Iterations(100)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

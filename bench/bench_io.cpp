@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/BenchBudget.h"
+#include "bench/ColdCaches.h"
 #include "engine/io/SaveFile.h"
 
 namespace {
@@ -99,11 +100,22 @@ void BM_ItemRecordLoad(benchmark::State& state) {
     SaveFile store(BenchDir());
     BenchSlot slot = MakeSlot(int(state.range(0)));
     if (!store.Save("SoulData1", slot, "SoulData1")) state.SkipWithError("save failed");
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        EvictCaches();
+        state.ResumeTiming();
         if (!store.Load("SoulData1", slot, "SoulData1")) state.SkipWithError("load failed");
+    }
     ReportBudget(state);
     ReportWork(state, static_cast<double>(slot.itemDatas.size()));
 }
-BENCHMARK(BM_ItemRecordLoad)->ArgName("items_x")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ItemRecordLoad)
+    ->ArgName("items_x")
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(200)  // each after a sweep of the caches, which takes longer than the load
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -158,7 +158,13 @@ void BM_SlotLoad(benchmark::State& state) {
     ReportBudget(state);
     ReportWork(state, static_cast<double>(live.itemDatas.size()));
 }
-BENCHMARK(BM_SlotLoad)->Arg(1)->Arg(10)->ArgName("copies")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SlotLoad)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgName("copies")
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_SlotLoadCold(benchmark::State& state) {
     if (!Data().ok) return state.SkipWithError("the shipped data doesn't load");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchBudget.h"
+#include "bench/ColdCaches.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ChromaticAberration.h"
@@ -137,7 +138,8 @@ void ChangeAll(std::vector<Ref<Text>>& texts, int frame) {
         texts[i]->text = "HP " + std::to_string(size_t(frame) * texts.size() + i) + " <color=#FF1010>弱点</color>";
 }
 
-// Every text asked for its layout with nothing changed: the cost grows in line with the texts.
+// Every text asked for its layout with nothing changed, from cold caches as a frame asks after the last one's
+// drawing: the cost grows in line with the texts.
 void BM_TextLayoutCacheHits(benchmark::State& state) {
     Debug::SetEcho(false);
     Engine engine;
@@ -145,13 +147,23 @@ void BM_TextLayoutCacheHits(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<Ref<Text>> texts = MakeTexts(canvas->transform(), count, 0);
     for (auto& t : texts) t->layout();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        EvictCaches();
+        state.ResumeTiming();
         for (auto& t : texts) benchmark::DoNotOptimize(t->layout().visibleCharacterCount);
+    }
     ReportBudget(state);
     ReportWork(state, count);
     Debug::SetEcho(true);
 }
-BENCHMARK(BM_TextLayoutCacheHits)->ArgName("texts")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextLayoutCacheHits)
+    ->ArgName("texts")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(300)  // each after a sweep of the caches, which takes longer than the run
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TextLayoutEveryTextChanges(benchmark::State& state) {
     Debug::SetEcho(false);

@@ -1,6 +1,7 @@
 // Runs the benchmarks and prints, for each that names a budget, its time as a share of that budget.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -11,14 +12,19 @@ class BudgetReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        const bool repeated =
+            std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.run_type == Run::RT_Aggregate; });
         for (const Run& r : runs) {
-            // With repetitions (a shared machine), each figure is judged by its median.
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            // With repetitions (a shared machine), a size of a scaled cost is its fastest repetition, and every
+            // other figure its median.
+            const bool single = !repeated && r.run_type == Run::RT_Iteration;
+            if (auto work = r.counters.find("work"); work != r.counters.end() && r.iterations > 0 &&
+                                                     !r.error_occurred && (single || r.aggregate_name == "min"))
+                scaled_.push_back({r.run_name.function_name, work->second.value, r.GetAdjustedRealTime()});
+            if (!single && r.aggregate_name != "median") continue;
             if (auto speed = r.counters.find("game_over_wall");
                 speed != r.counters.end() && r.iterations > 0 && !r.error_occurred)
                 speeds_.push_back({r.benchmark_name(), speed->second.value});
-            if (auto work = r.counters.find("work"); work != r.counters.end() && r.iterations > 0 && !r.error_occurred)
-                scaled_.push_back({r.run_name.function_name, work->second.value, r.GetAdjustedRealTime()});
             auto it = r.counters.find("budget_ms");
             if (it == r.counters.end() || r.iterations == 0 || r.error_occurred) continue;
             double ms = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;

@@ -10,7 +10,7 @@ void RecordReaderBase::Fail(const std::string& message) {
     if (error_) return;
     std::string field;
     for (const auto& step : path_) {
-        if (step.name) {
+        if (!step.name.empty()) {
             if (!field.empty()) field += '.';
             field += step.name;
         } else {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -127,7 +128,7 @@ struct Objects<OrderedJson> {
     static Cursor Open(const OrderedJson& j) { return {&j, 0}; }
     static const OrderedJson& Node(const Cursor& c) { return *c.node; }
     // The member `name` of the cursor's object, or null.
-    static const OrderedJson* Member(Cursor& c, const char* name) {
+    static const OrderedJson* Member(Cursor& c, std::string_view name) {
         const auto& members = c.node->get_ref<const OrderedJson::object_t&>();  // a vector of (key, value)
         const auto first = members.begin();
         if (c.next < members.size() && first[c.next].first == name) return &first[c.next++].second;
@@ -141,6 +142,14 @@ struct Objects<OrderedJson> {
     static const OrderedJson& Deref(const OrderedJson* member) { return *member; }
 };
 
+// Keys are a few letters: compared inline, as a call to memcmp for each field cost more than the compare.
+inline bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 template <>
 struct Objects<FlatJson::Value> {
     struct Cursor {
@@ -150,13 +159,12 @@ struct Objects<FlatJson::Value> {
     static Cursor Open(const FlatJson::Value& v) { return {v, v.at() + 1}; }
     static const FlatJson::Value& Node(const Cursor& c) { return c.node; }
     // The member `name` of the cursor's object, or a false value.
-    static FlatJson::Value Member(Cursor& c, const char* name) {
+    static FlatJson::Value Member(Cursor& c, std::string_view want) {
         const FlatJson& doc = *c.node.document();
         const FlatJson::Entry& object = doc.entries()[c.node.at()];
-        const std::string_view want(name);
         if (object.repeatsKey) return c.node.find(want);  // the last value counts: search them all
         const size_t end = static_cast<size_t>(object.end);
-        if (c.next < end && doc.TextOf(doc.entries()[c.next]) == want) {
+        if (c.next < end && SameKey(doc.TextOf(doc.entries()[c.next]), want)) {
             const size_t at = c.next + 1;
             c.next = doc.After(at);
             return {&doc, at};
@@ -182,7 +190,7 @@ public:
 protected:
     RecordReaderBase(EnumForm form, std::string file) : form_(form), file_(std::move(file)) {}
     struct Step {
-        const char* name;  // null for a list element
+        std::string_view name;  // empty for a list element
         size_t index;
     };
     EnumForm form_;
@@ -197,11 +205,14 @@ class BasicRecordReader : public RecordReaderBase {
     using Objects = record_detail::Objects<Node>;
 
 public:
-    explicit BasicRecordReader(const Node& root, EnumForm form = EnumForm::Number, std::string file = {})
-        : RecordReaderBase(form, std::move(file)), cursor_(Objects::Open(root)) {}
+    // A check reads and judges everything as a read would, and writes nothing.
+    enum class Mode { Read, Check };
+    explicit BasicRecordReader(const Node& root, EnumForm form = EnumForm::Number, std::string file = {},
+                               Mode mode = Mode::Read)
+        : RecordReaderBase(form, std::move(file)), cursor_(Objects::Open(root)), check_(mode == Mode::Check) {}
 
     template <class T>
-    void operator()(const char* name, T& value) {
+    void operator()(std::string_view name, T& value) {
         if (error_) return;
         if (!Objects::Node(cursor_).is_object()) return Fail("is not an object");
         const auto field = Objects::Member(cursor_, name);
@@ -216,23 +227,28 @@ public:
         using namespace record_detail;
         if (error_) return;
         if constexpr (HasCodec<T>) {
-            RecordCodec<T>::Read(j, value, *this);
+            if (check_) {
+                T scratch = value;
+                RecordCodec<T>::Read(j, scratch, *this);
+            } else {
+                RecordCodec<T>::Read(j, value, *this);
+            }
         } else if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) return Fail("expects true or false");
-            value = j.template get<bool>();
+            if (!check_) value = j.template get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(StoredEnum<T>, "a stored enumeration needs EnumTraits");
             if (j.is_string()) {
                 auto v = EnumFromName<T>(j.template get<std::string>());
                 if (!v) return Fail("unknown name \"" + j.template get<std::string>() + "\"");
-                value = *v;
+                if (!check_) value = *v;
             } else if (j.is_number_integer()) {
                 if (j.is_number_unsigned() &&
                     j.template get<unsigned long long>() > std::numeric_limits<long long>::max())
                     return Fail("no value " + std::to_string(j.template get<unsigned long long>()));
                 auto v = EnumFromNumber<T>(j.template get<long long>());
                 if (!v) return Fail("no value " + std::to_string(j.template get<long long>()));
-                value = *v;
+                if (!check_) value = *v;
             } else {
                 return Fail("expects a name or a number");
             }
@@ -243,51 +259,55 @@ public:
                 unsigned long long u = j.template get<unsigned long long>();
                 if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
                     return Fail("is " + std::to_string(u) + ", out of range");
-                value = static_cast<T>(u);
+                if (!check_) value = static_cast<T>(u);
             } else {
                 long long n = j.template get<long long>();
                 if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
                     (n > 0 && static_cast<unsigned long long>(n) >
                                   static_cast<unsigned long long>(std::numeric_limits<T>::max())))
                     return Fail("is " + std::to_string(n) + ", out of range");
-                value = static_cast<T>(n);
+                if (!check_) value = static_cast<T>(n);
             }
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return Fail("expects a number");
             const double d = j.template get<double>();
             if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
                 return Fail("is out of range");
-            value = static_cast<T>(d);
+            if (!check_) value = static_cast<T>(d);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return Fail("expects a text");
-            value = j.template get<std::string>();
+            if (!check_) value = j.template get<std::string>();
         } else if constexpr (IsVector<T>::value) {
             if (!j.is_array()) return Fail("expects a list");
             T out;
-            out.resize(j.size());
+            out.resize(check_ ? 1 : j.size());  // a check reads every element into one that is never kept
             size_t i = 0;
             for (const auto& item : j) {
                 if (error_) break;
-                path_.push_back({nullptr, i});
-                Decode(item, out[i]);
+                path_.push_back({{}, i});
+                Decode(item, out[check_ ? 0 : i]);
                 path_.pop_back();
                 ++i;
             }
-            if (!error_) value = std::move(out);
+            if (!error_ && !check_) value = std::move(out);
         } else if constexpr (IsOptional<T>::value) {
             if (j.is_null()) {
-                value.reset();
+                if (!check_) value.reset();
             } else {
                 typename T::value_type v{};
                 Decode(j, v);
-                if (!error_) value = std::move(v);
+                if (!error_ && !check_) value = std::move(v);
             }
         } else if constexpr (IsShared<T>::value) {
             // A shared record is read into a fresh object: the old one may be held elsewhere.
+            using E = typename T::element_type;
             if (j.is_null()) {
-                value.reset();
+                if (!check_) value.reset();
+            } else if (check_) {
+                if (value) return Decode(j, *value);
+                E scratch{};
+                Decode(j, scratch);
             } else {
-                using E = typename T::element_type;
                 auto v = value ? std::make_shared<E>(*value) : std::make_shared<E>();
                 Decode(j, *v);
                 if (!error_) value = std::move(v);
@@ -304,6 +324,7 @@ public:
 
 private:
     typename Objects::Cursor cursor_;
+    bool check_;
 };
 
 using RecordReader = BasicRecordReader<OrderedJson>;
@@ -316,18 +337,21 @@ OrderedJson WriteRecord(const T& record, EnumForm form = EnumForm::Number) {
 }
 
 namespace record_detail {
+// A check first, then the read in place: a failed read leaves `record` untouched without a copy of it made (a
+// big slot's copy cost as much as its read). The check judges exactly as the read does, so the read can't fail.
 template <class Node, class T>
 std::optional<RecordError> ReadInto(const Node& j, T& record, EnumForm form, const std::string& file) {
-    T copy = record;
-    BasicRecordReader<Node> r(j, form, file);
-    r.Decode(j, copy);
-    if (r.error()) return r.error();
-    record = std::move(copy);
-    return std::nullopt;
+    using Reader = BasicRecordReader<Node>;
+    Reader check(j, form, file, Reader::Mode::Check);
+    check.Decode(j, record);
+    if (check.error()) return check.error();
+    Reader r(j, form, file);
+    r.Decode(j, record);
+    return r.error();
 }
 }  // namespace record_detail
 
-// Reads into a copy first, so a failed read leaves `record` untouched.
+// A failed read leaves `record` untouched.
 template <class T>
 std::optional<RecordError> ReadRecord(const OrderedJson& j, T& record, EnumForm form = EnumForm::Number,
                                       const std::string& file = {}) {

@@ -83,7 +83,9 @@ int TweenManager::KillTargets(const std::function<bool(ObjectId, size_t&)>& rank
                 due.emplace_back(rank, t);
         }
         if (due.empty()) break;
-        std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Tweens are mostly made in the order of the tree they move: sorting is then only a check.
+        const auto byRank = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(due.begin(), due.end(), byRank)) std::stable_sort(due.begin(), due.end(), byRank);
         for (auto& [rank, t] : due) {
             if (t->killed || t->inSequence) continue;
             t->KillNow();

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -149,6 +151,85 @@ TEST_F(SaveFileTest, BrokenFilesReturnAnErrorAndLeaveTheRecordUntouched) {
         EXPECT_EQ(loaded.error().field, c.field) << loaded.Describe();
         EXPECT_EQ(store.KeyExists("K", "Broken"), c.field.size() > 1) << "only a readable file holds keys";
     }
+}
+
+// Every kind of field a record can hold, the one at fault last: what comes before it must not be written either.
+struct Kit {
+    int FIRST = 0;
+    std::optional<int> OPT;
+    std::shared_ptr<Gear> MAIN;
+    std::vector<Gear> GEARs;
+    Mood MOOD = Mood::Calm;
+    int LAST = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("FIRST", FIRST);
+        v("OPT", OPT);
+        v("MAIN", MAIN);
+        v("GEARs", GEARs);
+        v("MOOD", MOOD);
+        v("LAST", LAST);
+    }
+};
+
+TEST_F(SaveFileTest, AFailedReadWritesNoFieldOfAnyKindAndAGoodOneWritesThemAll) {
+    const std::string good =
+        R"({"FIRST": 99, "OPT": null, "MAIN": {"ID": 8, "NAME": "new"}, "GEARs": [{"ID": 1}, {"ID": 2, "SLOTs": [4]}],)"
+        R"( "MOOD": "Angry", "LAST": 7})";
+    const auto broken = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string field;
+    } cases[] = {
+        {"a whole number", broken("\"LAST\": 7", "\"LAST\": \"seven\""), "K.LAST"},
+        {"an enumeration", broken("\"Angry\"", "\"Sulky\""), "K.MOOD"},
+        {"a list element's list", broken("[4]", "[4, true]"), "K.GEARs[1].SLOTs[1]"},
+        {"a shared record", broken("\"NAME\": \"new\"", "\"NAME\": 3"), "K.MAIN.NAME"},
+        {"an optional value", broken("\"OPT\": null", "\"OPT\": 1.5"), "K.OPT"},
+    };
+    const auto live = [] {
+        Kit k;
+        k.FIRST = 5;
+        k.OPT = 3;
+        k.MAIN = std::make_shared<Gear>(Gear{6, "old", {9}});
+        k.GEARs = {{7, "keep", {1}}};
+        return k;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteRaw("Kit", "{\"K\": " + c.text + "}");
+        SaveFile store(dir.string());
+        Kit kit = live();
+        const std::shared_ptr<Gear> main = kit.MAIN;
+        auto loaded = store.Load("K", kit, "Kit");
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().field, c.field) << loaded.Describe();
+        EXPECT_EQ(kit.FIRST, 5);
+        EXPECT_EQ(kit.OPT, 3);
+        EXPECT_EQ(kit.MAIN, main);
+        EXPECT_EQ(*kit.MAIN, (Gear{6, "old", {9}}));
+        EXPECT_EQ(kit.GEARs, (std::vector<Gear>{{7, "keep", {1}}}));
+        EXPECT_EQ(kit.MOOD, Mood::Calm);
+        EXPECT_EQ(kit.LAST, 0);
+    }
+
+    WriteRaw("Kit", "{\"K\": " + good + "}");
+    SaveFile store(dir.string());
+    Kit kit = live();
+    const std::shared_ptr<Gear> held = kit.MAIN;
+    ASSERT_TRUE(store.Load("K", kit, "Kit"));
+    EXPECT_EQ(kit.FIRST, 99);
+    EXPECT_FALSE(kit.OPT.has_value());
+    EXPECT_EQ(*kit.MAIN, (Gear{8, "new", {9}})) << "a field the file lacks keeps its value";
+    EXPECT_EQ(*held, (Gear{6, "old", {9}})) << "a shared record held elsewhere is not written through";
+    EXPECT_EQ(kit.GEARs, (std::vector<Gear>{{1, "", {}}, {2, "", {4}}})) << "list elements start from a fresh one";
+    EXPECT_EQ(kit.MOOD, Mood::Angry);
+    EXPECT_EQ(kit.LAST, 7);
 }
 
 TEST_F(SaveFileTest, MissingFileIsAnErrorAndNotAKey) {
