@@ -23,3 +23,11 @@ inline void ReportWork(benchmark::State& state, double units) { state.counters["
 // With repetitions, a scaled benchmark's sizes are compared by their fastest repetition (register it with
 // ->ComputeStatistics("min", Fastest)): on a shared machine other work only ever adds time.
 inline double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+// Registers a scaled cost timed from cold caches: a counted number of runs (each follows a sweep of the caches,
+// which takes longer than the run itself), compared across sizes by the fastest repetition.
+//   BENCHMARK(BM_Load)->Arg(1)->Arg(10)->Apply(ColdScaled<200>);
+template <int Runs>
+void ColdScaled(benchmark::internal::Benchmark* b) {
+    b->Iterations(Runs)->ComputeStatistics("min", Fastest);
+}

@@ -101,20 +101,9 @@ void BM_DestroyTree(benchmark::State& state) {
     state.counters["left"] = static_cast<double>(engine.objectCount());
     Debug::SetEcho(true);
 }
-// Counted runs: each is built and the caches swept before it, which takes longer than the run itself.
-BENCHMARK(BM_DestroyTree)
-    ->ArgName("rows")
-    ->Arg(40)
-    ->Arg(400)
-    ->Iterations(300)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DestroyTree)
-    ->ArgName("rows")
-    ->Arg(4000)
-    ->Iterations(40)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMicrosecond);
+// The largest tree takes long to build before each run: it gets fewer runs.
+BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(40)->Arg(400)->Apply(ColdScaled<300>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyTree)->ArgName("rows")->Arg(4000)->Apply(ColdScaled<40>)->Unit(benchmark::kMicrosecond);
 
 // The least a destroy must do, on the same tree built the same way: visit each object down the hierarchy and
 // read each of its components once, from cold caches. What the memory alone costs at each size, to hold the
@@ -151,8 +140,7 @@ BENCHMARK(BM_TreeWalk)
     ->Arg(40)
     ->Arg(400)
     ->Arg(4000)
-    ->Iterations(100)
-    ->ComputeStatistics("min", Fastest)
+    ->Apply(ColdScaled<100>)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

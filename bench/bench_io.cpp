@@ -113,8 +113,7 @@ BENCHMARK(BM_ItemRecordLoad)
     ->ArgName("items_x")
     ->Arg(1)
     ->Arg(10)
-    ->Iterations(200)  // each after a sweep of the caches, which takes longer than the load
-    ->ComputeStatistics("min", Fastest)
+    ->Apply(ColdScaled<200>)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -161,8 +161,7 @@ BENCHMARK(BM_TextLayoutCacheHits)
     ->ArgName("texts")
     ->Arg(1000)
     ->Arg(10000)
-    ->Iterations(300)  // each after a sweep of the caches, which takes longer than the run
-    ->ComputeStatistics("min", Fastest)
+    ->Apply(ColdScaled<300>)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_TextLayoutEveryTextChanges(benchmark::State& state) {
