@@ -44,8 +44,8 @@ public:
     }
 
 private:
-    // For each benchmark run at two or more sizes: each size over the one before, work against time. A step
-    // that crosses the caches' size shows what memory costs on top of the work; the steps past it, the growth.
+    // For each benchmark run at two or more sizes: each size over the one before, work against time. The sizes
+    // are timed from cold caches (ColdScaled), so a small one is not flattered by fitting them.
     void PrintScaling() const {
         bool any = false;
         for (size_t i = 1; i < scaled_.size(); ++i) {

@@ -23,16 +23,17 @@ float LayOutEntryName(Text& name, float row, float wide) {
     }
     name.fontSize = kLeastLetters;
     name.text = CardFaceName(whole, wide, 2, measure);
-    if (RectTransform* rt = RectTransform::Of(name.gameObject())) rt->SetSize({wide, 200});
+    SizeRect(name.gameObject(), {wide, 200});
     return std::ceil(name.preferredHeight()) + 4;
 }
 
+void SizeRect(GameObject* part, Vector2 size) {
+    if (RectTransform* rt = part ? RectTransform::Of(part) : nullptr) rt->SetSize(size);
+}
+
 void SizeEntryPlate(GameObject* entry, GameObject* base, GameObject* lamp, GameObject* select, float height) {
-    auto size = [](GameObject* go, Vector2 to) {
-        if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
-    };
-    size(entry, {300, height});
-    size(base, {292, height - 8});
-    size(lamp, {12, height - 12});
-    size(select, {8, height});
+    SizeRect(entry, {300, height});
+    SizeRect(base, {292, height - 8});
+    SizeRect(lamp, {12, height - 12});
+    SizeRect(select, {8, height});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 class GameObject;
 class Text;
 
@@ -11,3 +13,6 @@ float LayOutEntryName(Text& name, float row, float wide);
 // An entry of a list sized to `height`: its root, the plate inside its frame, the lamp at its left and the
 // selection frame. Either part may be missing.
 void SizeEntryPlate(GameObject* entry, GameObject* base, GameObject* lamp, GameObject* select, float height);
+
+// An entry part's rectangle set to `size`; nothing for a missing part or one without a rectangle.
+void SizeRect(GameObject* part, Vector2 size);

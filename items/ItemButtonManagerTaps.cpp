@@ -123,16 +123,13 @@ void ItemButtonManager::AddStorageParts(const Ref<GameObject>& root, const Ref<I
 
 void ItemButtonManager::LayOutStorageRows() {
     constexpr float kHeight = 84, kNameWidth = 230, kWideName = 292;
-    auto size = [](GameObject* go, Vector2 to) {
-        if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
-    };
     // A name too long for its row gets a band of its own under both rows, across the entry's whole width, on
     // at most two lines broken as a card face breaks them.
     const float band = UiNAME ? LayOutEntryName(*UiNAME, kNameWidth, kWideName) : 0;
     const float height = kHeight + band, up = band / 2;
-    auto place = [&size](const Ref<Text>& t, Vector3 at, Vector2 to, int font) {
+    auto place = [](const Ref<Text>& t, Vector3 at, Vector2 to, int font) {
         if (!t) return;
-        size(t->gameObject(), to);
+        SizeRect(t->gameObject(), to);
         t->gameObject()->transform()->localPosition = at;
         t->fontSize = font;
     };
@@ -158,10 +155,10 @@ void ItemButtonManager::LayOutStorageRows() {
     // at its end.
     if (UiNAME) {
         if (band > 0) {
-            size(UiNAME->gameObject(), {kWideName, band});
+            SizeRect(UiNAME->gameObject(), {kWideName, band});
             UiNAME->gameObject()->transform()->localPosition = {0, -height / 2 + 4 + band / 2, 0};
         } else {
-            size(UiNAME->gameObject(), {kNameWidth, 44});
+            SizeRect(UiNAME->gameObject(), {kNameWidth, 44});
             UiNAME->gameObject()->transform()->localPosition = {31, -16, 0};
         }
     }

@@ -53,9 +53,6 @@ float ItemButtonUseManager::EntryHeight() const {
 void ItemButtonUseManager::LayOutRow() {
     constexpr float kLeft = -128, kRight = 140, kGap = 8, kCountRow = 40;
     constexpr int kLetters = 30;
-    auto size = [](GameObject* go, Vector2 to) {
-        if (RectTransform* rt = go ? RectTransform::Of(go) : nullptr) rt->SetSize(to);
-    };
     float count = 0;
     if (Ammount) {
         Ammount->fontSize = kLetters;
@@ -65,17 +62,17 @@ void ItemButtonUseManager::LayOutRow() {
     if (UiNAME) {
         const float beside = kRight - kLeft - (count > 0 ? count + kGap : 0);
         if (const float lines = LayOutEntryName(*UiNAME, beside, kRight - kLeft); lines == 0) {
-            size(UiNAME->gameObject(), {beside, 60});
+            SizeRect(UiNAME->gameObject(), {beside, 60});
             UiNAME->gameObject()->transform()->localPosition = {kLeft + beside / 2, 0, 0};
         } else {
             height = std::max(kRowHeight, lines + kCountRow + 12);
-            size(UiNAME->gameObject(), {kRight - kLeft, lines});
+            SizeRect(UiNAME->gameObject(), {kRight - kLeft, lines});
             UiNAME->gameObject()->transform()->localPosition = {(kLeft + kRight) / 2, height / 2 - 6 - lines / 2, 0};
         }
     }
     if (Ammount) {
         const float y = height > kRowHeight ? -height / 2 + 6 + kCountRow / 2 : 0;
-        size(Ammount->gameObject(), {std::max(count, 1.0f), kCountRow});
+        SizeRect(Ammount->gameObject(), {std::max(count, 1.0f), kCountRow});
         Ammount->gameObject()->transform()->localPosition = {kRight - count / 2, y, 0};
     }
     SizeEntryPlate(gameObject(), ButtonBase.get(), UiLAMP ? UiLAMP->gameObject() : nullptr, UiSELECT.get(), height);

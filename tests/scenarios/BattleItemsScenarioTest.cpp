@@ -178,6 +178,7 @@ TEST_F(BattleItems, ItemsAndCardAbilitiesAreUsedByTaps) {
     play().RunSeconds(0.5f);
     OpenThroughPage(Card()->UiABI, "the ability button again");
     play().RunSeconds(0.3f);
+    Shot("battle-abilities.png");
     EXPECT_EQ(screen_check::Lines(screen_check::Unexplained(screen_check::Faults(), screen_check::KnownFaults())), "")
         << "with the ability window open";
     TapOn(EntryOf(4008), "the range ability");
